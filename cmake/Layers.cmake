@@ -1,0 +1,29 @@
+# Each folder of src/ is one static library that links the layer above it, in the order of docs/architecture.md.
+# A layer folder with no sources yet is skipped; the chain goes on through the next one.
+set(MENDWICK_LAYERS
+  base platform engine core core_ext statistics player items visuals gui entities town effects billing
+  services windows board quests tasks dialogue features rooms economy network screens app)
+
+set(MENDWICK_PCH
+  <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <string_view> <unordered_map>
+  <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+
+# mendwick_layer(NAME [LIBS ...]): builds src/NAME into mendwick_NAME on top of the previous layer.
+function(mendwick_layer name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(mendwick_${name} STATIC ${sources})
+  target_include_directories(mendwick_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(MENDWICK_LAST_LAYER)
+    target_link_libraries(mendwick_${name} PUBLIC ${MENDWICK_LAST_LAYER})
+    target_precompile_headers(mendwick_${name} REUSE_FROM mendwick_base)
+  else()
+    target_precompile_headers(mendwick_${name} PRIVATE ${MENDWICK_PCH})
+  endif()
+  target_link_libraries(mendwick_${name} PRIVATE ${ARG_LIBS})
+  set(MENDWICK_LAST_LAYER mendwick_${name} PARENT_SCOPE)
+  set_property(GLOBAL APPEND PROPERTY MENDWICK_BUILT_LAYERS ${name})
+endfunction()
