@@ -559,6 +559,12 @@ public:
         return *this;
     }
 
+    /// Gives the class an early (negative) or late (positive) place in the frame.
+    Type& ExecutionOrder(int order) {
+        info.executionOrder = order;
+        return *this;
+    }
+
     TypeInfo& Info() { return info; }
 
 private:
@@ -596,6 +602,7 @@ const TypeInfo& RegisterType() {
         }
     }
     info->flags = DescribeFlags(static_cast<T*>(nullptr));
+    if (base) info->executionOrder = base->executionOrder;
     Type<T> builder(*info);
     T::Describe(builder);
     return RegisterTypeInfo(std::move(info));

@@ -19,6 +19,7 @@ struct FieldInfo;
 struct MethodInfo;
 template <typename T>
 class Type;
+struct DescribeAccess;
 
 /// The run-time description of one class: name, base, fields, methods and how to make one.
 class TypeInfo {
@@ -69,6 +70,8 @@ public:
     std::function<void(void*)> destroyValue;
     void* (*fromObject)(Object*) = nullptr;
     uint32_t flags = 0;
+    /// Place in the frame and in waking: lower runs earlier; 0 is the common place.
+    int executionOrder = 0;
     bool isObject = false;
 
 private:
@@ -95,6 +98,7 @@ public:                                                                      \
     static const ::Engine::TypeInfo& StaticType();                           \
     const ::Engine::TypeInfo& GetType() const override { return StaticType(); } \
     static void Describe(::Engine::Type<Class>& type);                       \
+    friend struct ::Engine::DescribeAccess;                                  \
                                                                              \
 private:
 

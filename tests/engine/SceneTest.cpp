@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/scene/World.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public Component {
+    DESCRIBED(Probe, Component)
+
+public:
+    std::string label = "p";
+    Ref<Node> target;
+    int updates = 0;
+    bool destroySelfInUpdate = false;
+    bool throwInUpdate = false;
+
+protected:
+    void OnCreate() override { journal.push_back(label + ".create"); }
+    void OnEnable() override { journal.push_back(label + ".enable"); }
+    void OnStart() override { journal.push_back(label + ".start"); }
+    void Update() override {
+        ++updates;
+        if (destroySelfInUpdate) {
+            GetNode().DestroyNow();
+            journal.push_back(label + ".still-here");
+        }
+        if (throwInUpdate) throw std::runtime_error("broken probe");
+    }
+    void OnDisable() override { journal.push_back(label + ".disable"); }
+    void OnDestroy() override { journal.push_back(label + ".destroy"); }
+};
+
+class Quiet : public Component {
+    DESCRIBED(Quiet, Component)
+};
+
+DESCRIBE(Probe)
+void Probe::Describe(Type<Probe>& type) {
+    type.Field("label", &Probe::label);
+    type.Field("target", &Probe::target);
+}
+DESCRIBE(Quiet)
+void Quiet::Describe(Type<Quiet>&) {}
+
+void Frame() {
+    RoutineScheduler::Main().BeginFrame(0.016, 0.016);
+    World::Main().RunUpdate();
+    World::Main().RunLateUpdate();
+    World::Main().EndFrame();
+}
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        scene = &World::Main().CreateScene("test");
+    }
+    void TearDown() override { World::Main().Clear(); }
+    Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, HooksRunInsideActivationAndOnlyOverriddenFrameHooksAreListed) {
+    EXPECT_TRUE(Probe::StaticType().Flags() & kHasUpdate);
+    EXPECT_FALSE(Quiet::StaticType().Flags() & kHasUpdate);
+    Node* root = scene->CreateRoot("root");
+    Node* sleeper = root->AddChild("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Probe>()->label = "s";
+    root->AddComponent<Quiet>();
+    EXPECT_TRUE(journal.empty());  // an inactive node's components get no hooks
+    auto* probe = root->AddComponent<Probe>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.create", "p.enable"}));
+    EXPECT_EQ(World::Main().ObjectsInFrameLists(), 1u);
+    Frame();
+    EXPECT_EQ(probe->updates, 1);
+    sleeper->SetActive(true);
+    EXPECT_EQ(journal.back(), "s.enable");
+}
+
+TEST_F(SceneTest, DestroyInsideOwnHookAndThrowingHooksAreHarmless) {
+    Node* root = scene->CreateRoot("root");
+    auto* a = root->AddChild("a")->AddComponent<Probe>();
+    a->label = "a";
+    a->destroySelfInUpdate = true;
+    auto* b = root->AddChild("b")->AddComponent<Probe>();
+    b->label = "b";
+    b->throwInUpdate = true;
+    Ref<Probe> aRef(a);
+    Log::SetQuiet(true);
+    Frame();
+    Frame();
+    Log::SetQuiet(false);
+    EXPECT_FALSE(aRef);
+    EXPECT_EQ(b->updates, 2);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "a.still-here"), journal.end());
+    EXPECT_EQ(root->ChildCount(), 1u);
+    EXPECT_THROW(aRef->label, NullReference);
+}
+
+TEST_F(SceneTest, CloneRemapsInnerReferencesAndTemplatesStayAsleep) {
+    auto templ = std::make_unique<Node>("button");
+    Node* label = templ->AddChild("label");
+    auto* probe = templ->AddComponent<Probe>();
+    probe->target = Ref<Node>(label);
+    probe->label = "t";
+    Node* outside = scene->CreateRoot("outside");
+    label->AddComponent<Probe>()->target = Ref<Node>(outside);
+    EXPECT_TRUE(journal.empty());
+
+    Node* copy = World::Main().Instantiate(*templ);
+    auto* copied = copy->GetComponent<Probe>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->target.Get(), copy->Find("label"));
+    EXPECT_EQ(copy->Find("label")->GetComponent<Probe>()->target.Get(), outside);
+    EXPECT_EQ(journal.front(), "t.create");
+}
