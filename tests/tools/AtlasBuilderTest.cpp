@@ -1,6 +1,7 @@
 #include "atlas/AtlasBuilder.h"
 #include "atlas/AtlasPacker.h"
 #include "atlas/AtlasWriter.h"
+#include "engine/render/Atlas.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,24 @@ TEST_F(AtlasBuild, ShadowFallsBelowAndPivotAndBorderFollowTheContent) {
     EXPECT_GT(below, 100);
     EXPECT_LT(above, below / 4);
     EXPECT_EQ(picture.At(rect[0] + 26, rect[1] + 20), (std::array<int, 4>{0, 255, 0, 255}));
+}
+
+TEST_F(AtlasBuild, TheRendererReadsWhatTheBuilderWrites) {
+    WriteSvg("corner.svg", 40, 20, 10, 0, 10, "#ff0000");
+    WriteSvg("box.svg", 40, 40, 0, 0, 40, "#00ff00");
+    Write("art/sprites.json", R"({"atlases": {"ui": {"shadow": true}}, "sprites": {
+        "corner": {"atlas": "ui", "svg": "corner.svg", "trim": true},
+        "box": {"atlas": "ui", "svg": "box.svg", "border": [4, 6, 8, 10], "ppu": 64}}})");
+    Build();
+    std::ifstream stream(root / "out/ui.json");
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const AtlasDescription atlas = ParseAtlasDescription(text, "ui.json");
+    ASSERT_EQ(atlas.sprites.size(), 2u);
+    for (const Sprite& sprite : atlas.sprites) {
+        EXPECT_EQ(sprite.Trimmed(), sprite.name == "corner");
+        EXPECT_EQ(sprite.HasBorder(), sprite.name == "box");
+        EXPECT_EQ(sprite.pixelsPerUnit, sprite.name == "box" ? 64 : 100);
+    }
 }
 
 TEST_F(AtlasBuild, RebuildsOnlyAtlasesWhoseInputsChanged) {
