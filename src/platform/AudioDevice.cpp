@@ -3,11 +3,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
-#include <strings.h>
 #include <vector>
 
 #include "base/Log.h"
@@ -22,7 +22,8 @@ bool devicesOpen = false;
 bool SilenceRequested() {
     const char* audio = std::getenv("MENDWICK_AUDIO");
     const char* sdl = std::getenv("SDL_AUDIODRIVER");
-    return (audio && strcasecmp(audio, "none") == 0) || (sdl && strcasecmp(sdl, "dummy") == 0);
+    return (audio && strcasecmp(audio, "none") == 0) ||
+           (sdl && (strcasecmp(sdl, "dummy") == 0 || strcasecmp(sdl, "none") == 0));
 }
 
 /// The device's right-handed frame from our left-handed one.
@@ -172,8 +173,7 @@ AudioBuffer::~AudioBuffer() {
     std::erase(device->buffers, this);
 }
 
-AudioSource::AudioSource(std::shared_ptr<AudioDevice::State> device, unsigned id)
-    : device(std::move(device)), id(id) {
+AudioSource::AudioSource(std::shared_ptr<AudioDevice::State> device, unsigned id) : device(std::move(device)), id(id) {
     this->device->sources.push_back(this);
     ApplyPlacement();
 }

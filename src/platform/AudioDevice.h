@@ -13,8 +13,8 @@ class AudioBuffer;
 class AudioSource;
 
 /// The sound device and its one listener. Only one is open at a time. With no device, or `MENDWICK_AUDIO=none`, or
-/// `SDL_AUDIODRIVER=dummy`, every call still works and nothing is heard. The clock must outlive the device and its
-/// sources; sources and clips may outlive the device.
+/// `SDL_AUDIODRIVER=dummy` (or `none`), every call still works and nothing is heard. The clock must outlive the device
+/// and its sources; sources and clips may outlive the device.
 class AudioDevice {
 public:
     struct State;

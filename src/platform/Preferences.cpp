@@ -21,9 +21,7 @@ struct SqliteFailure {
     // A readable database whose table has another shape is as unusable as a damaged one.
     bool wrongShape = false;
 
-    bool IsDamage() const {
-        return wrongShape || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
-    }
+    bool IsDamage() const { return wrongShape || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
 };
 
 void Check(int code, sqlite3* db, std::string_view doing) {
@@ -69,6 +67,21 @@ private:
 
 void Exec(sqlite3* db, const char* sql, std::string_view doing) {
     Check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, doing);
+}
+
+PreferencesError SaveFailure(const fs::path& file, std::string_view reason) {
+    return PreferencesError(
+        fmt::format("{}: cannot save preferences ({}); they are kept in memory", file.string(), reason));
+}
+
+template <typename T>
+T ParseOr(std::string_view key, const std::string* text, T fallback, std::string_view kind) {
+    if (!text) return fallback;
+    T value{};
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error == std::errc{} && end == text->data() + text->size()) return value;
+    Log::Warning("preferences: '{}' holds '{}', not {}; using {}", key, *text, kind, fallback);
+    return fallback;
 }
 
 std::string FileTime(int64_t utcMicroseconds) {
@@ -139,8 +152,7 @@ void Preferences::Load() {
             Log::Error("{}: cannot be read ({}); changes are kept in memory only", file.string(), failure.message);
             return;
         }
-        MoveAside(failure.message);
-        if (movedAside) Guard("opening preferences", [this] { Open(); });
+        if (MoveAside(failure.message)) Guard("opening preferences", [this] { Open(); });
     }
 }
 
@@ -162,11 +174,11 @@ void Preferences::Open() {
     try {
         database = std::make_unique<Database>(file, true);
     } catch (const SqliteFailure& failure) {
-        throw PreferencesError(fmt::format("{}: {}", file.string(), failure.message));
+        throw SaveFailure(file, failure.message);
     }
 }
 
-void Preferences::MoveAside(std::string_view reason) {
+bool Preferences::MoveAside(std::string_view reason) {
     database.reset();
     std::error_code error;
     std::string base = file.string() + ".damaged-" + FileTime(clock.UtcMicroseconds());
@@ -174,9 +186,9 @@ void Preferences::MoveAside(std::string_view reason) {
     for (int n = 2; fs::exists(fs::symlink_status(target, error)); ++n) target = base + "-" + std::to_string(n);
     fs::rename(file, target, error);
     if (error) {
-        Log::Error("{}: is damaged ({}) and cannot be moved aside ({}); changes are kept in memory only",
-                   file.string(), reason, error.message());
-        return;
+        Log::Error("{}: is damaged ({}) and cannot be moved aside ({}); changes are kept in memory only", file.string(),
+                   reason, error.message());
+        return false;
     }
     // A journal left beside the old file would otherwise be played into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
@@ -186,20 +198,20 @@ void Preferences::MoveAside(std::string_view reason) {
     movedAside = target;
     Log::Error("{}: is damaged ({}); moved to {} and starting with default settings", file.string(), reason,
                target.filename().string());
+    return true;
 }
 
 std::optional<std::string> Preferences::Get(std::string_view key) const {
-    auto it = values.find(key);
-    if (it == values.end()) return std::nullopt;
-    return it->second;
+    const std::string* text = Find(key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-    auto it = values.find(key);
-    return it == values.end() ? std::string(fallback) : it->second;
+    const std::string* text = Find(key);
+    return text ? *text : std::string(fallback);
 }
 
-bool Preferences::Has(std::string_view key) const { return values.find(key) != values.end(); }
+bool Preferences::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 void Preferences::Set(std::string_view key, std::string_view value) {
     values.insert_or_assign(std::string(key), std::string(value));
@@ -213,34 +225,25 @@ void Preferences::Delete(std::string_view key) {
     pending.insert_or_assign(std::string(key), std::nullopt);
 }
 
-int64_t Preferences::GetInt(std::string_view key, int64_t fallback) const {
+const std::string* Preferences::Find(std::string_view key) const {
     auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    const std::string& text = it->second;
-    int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc{} && end == text.data() + text.size()) return value;
-    Log::Warning("preferences: '{}' holds '{}', not a whole number; using {}", key, text, fallback);
-    return fallback;
+    return it == values.end() ? nullptr : &it->second;
+}
+
+int64_t Preferences::GetInt(std::string_view key, int64_t fallback) const {
+    return ParseOr(key, Find(key), fallback, "a whole number");
 }
 
 double Preferences::GetFloat(std::string_view key, double fallback) const {
-    auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    const std::string& text = it->second;
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc{} && end == text.data() + text.size()) return value;
-    Log::Warning("preferences: '{}' holds '{}', not a number; using {}", key, text, fallback);
-    return fallback;
+    return ParseOr(key, Find(key), fallback, "a number");
 }
 
 bool Preferences::GetBool(std::string_view key, bool fallback) const {
-    auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    if (it->second == "1" || it->second == "true") return true;
-    if (it->second == "0" || it->second == "false") return false;
-    Log::Warning("preferences: '{}' holds '{}', not true or false; using {}", key, it->second, fallback);
+    const std::string* text = Find(key);
+    if (!text) return fallback;
+    if (*text == "1" || *text == "true") return true;
+    if (*text == "0" || *text == "false") return false;
+    Log::Warning("preferences: '{}' holds '{}', not true or false; using {}", key, *text, fallback);
     return fallback;
 }
 
@@ -260,21 +263,16 @@ void Preferences::Flush() {
     try {
         Write();
     } catch (const SqliteFailure& failure) {
-        if (!failure.IsDamage()) {
-            throw PreferencesError(fmt::format("{}: cannot save preferences ({}); they are kept in memory",
-                                               file.string(), failure.message));
-        }
+        if (!failure.IsDamage()) throw SaveFailure(file, failure.message);
         // The file was damaged under us: set it aside and write the whole store afresh.
-        MoveAside(failure.message);
-        if (!movedAside) throw PreferencesError(fmt::format("{}: is damaged ({})", file.string(), failure.message));
+        if (!MoveAside(failure.message)) throw SaveFailure(file, "the file is damaged: " + failure.message);
         Open();
         pending.clear();
         for (const auto& [key, value] : values) pending.emplace(key, value);
         try {
             Write();
         } catch (const SqliteFailure& again) {
-            throw PreferencesError(fmt::format("{}: cannot save preferences ({}); they are kept in memory",
-                                               file.string(), again.message));
+            throw SaveFailure(file, again.message);
         }
     }
     pending.clear();

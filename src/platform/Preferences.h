@@ -65,10 +65,11 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
+    const std::string* Find(std::string_view key) const;
     void Open();
     void Load();
     void ReadValues();
-    void MoveAside(std::string_view reason);
+    bool MoveAside(std::string_view reason);
     void Write();
 
     std::filesystem::path file;

@@ -44,9 +44,9 @@ TEST(SteppedClock, ParsesStartTimes) {
     EXPECT_EQ(SteppedClock::ParseUtc("2027-03-01T12:00:00Z"), kMarchFirst);
     EXPECT_EQ(SteppedClock::ParseUtc("1970-01-01T00:00:00"), 0);
     EXPECT_EQ(SteppedClock::ParseUtc("2024-02-29T23:59:59"), 1709251199LL * 1000000);
-    for (const char* bad : {"", "2027-02-29T00:00:00", "2027-13-01T00:00:00", "2027-03-01 12:00:00",
-                            "2027-03-01T24:00:00", "2027-03-01T12:60:00", "2027-03-01T12:00:00+01:00",
-                            "2027-3-01T12:00:00", "2027-03-01T12:00"}) {
+    for (const char* bad :
+         {"", "2027-02-29T00:00:00", "2027-13-01T00:00:00", "2027-03-01 12:00:00", "2027-03-01T24:00:00",
+          "2027-03-01T12:60:00", "2027-03-01T12:00:00+01:00", "2027-3-01T12:00:00", "2027-03-01T12:00"}) {
         EXPECT_THROW(SteppedClock::ParseUtc(bad), std::invalid_argument) << bad;
     }
 }

@@ -100,9 +100,19 @@ private:
     static int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
 
     // Version 1: no shared memory, so the database stays in rollback-journal mode.
-    static inline const sqlite3_io_methods methods = {
-        1,    Close,      Read,   Write,  Truncate, Sync, FileSize, Lock, Unlock, CheckReservedLock, FileControl,
-        SectorSize, DeviceCharacteristics};
+    static inline const sqlite3_io_methods methods = {1,
+                                                      Close,
+                                                      Read,
+                                                      Write,
+                                                      Truncate,
+                                                      Sync,
+                                                      FileSize,
+                                                      Lock,
+                                                      Unlock,
+                                                      CheckReservedLock,
+                                                      FileControl,
+                                                      SectorSize,
+                                                      DeviceCharacteristics};
 
     sqlite3_vfs* base;
     sqlite3_vfs vfs;

@@ -119,8 +119,7 @@ TEST(Files, ListsSortedWithKinds) {
     Touch(temp / "b.txt");
     Touch(temp / "a" / "x");
     Touch(temp / "C.txt");
-    EXPECT_EQ(ListFolder(temp.Path()),
-              (std::vector<FolderEntry>{{"C.txt", false}, {"a", true}, {"b.txt", false}}));
+    EXPECT_EQ(ListFolder(temp.Path()), (std::vector<FolderEntry>{{"C.txt", false}, {"a", true}, {"b.txt", false}}));
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndNeverOverwritten) {
         const char* what;
         std::function<void(const fs::path&)> damage;
     };
-    for (const Case& c : {Case{"garbage", garbage}, {"a folder", folder}, {"another table", otherTable},
-                          {"truncated", truncated}}) {
+    for (const Case& c :
+         {Case{"garbage", garbage}, {"a folder", folder}, {"another table", otherTable}, {"truncated", truncated}}) {
         SCOPED_TRACE(c.what);
         TempFolder here;
         fs::path file = here / Preferences::kFileName;
@@ -170,6 +170,18 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndNeverOverwritten) {
         prefs.Flush();
         EXPECT_EQ(Preferences(here.Path(), clock).Get("a"), "fresh");
     }
+}
+
+TEST_F(PreferencesTest, FileDamagedWhileRunningIsSetAsideAndWrittenWhole) {
+    Preferences prefs(temp.Path(), clock);
+    prefs.Set("a", "1");
+    prefs.Set("b", "2");
+    prefs.Flush();
+    std::fstream(File(), std::ios::binary | std::ios::in | std::ios::out) << std::string(100, 'z');
+    prefs.Set("c", "3");
+    prefs.Flush();
+    EXPECT_EQ(OnDisk(), (Values{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
+    EXPECT_EQ(ReadFile(temp / "preferences.db.damaged-20270301T120000Z").substr(0, 3), "zzz");
 }
 
 TEST_F(PreferencesTest, SecondDamageInTheSameSecondGetsItsOwnName) {

@@ -5,7 +5,7 @@
 namespace Engine::Testing {
 
 inline std::filesystem::path TestData(const char* name) {
-    return std::filesystem::path(__FILE__).parent_path() / "data" / name;
+    return std::filesystem::path(MENDWICK_TESTS_DIR) / "platform" / "data" / name;
 }
 
 }  // namespace Engine::Testing
