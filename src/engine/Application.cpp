@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -46,8 +47,19 @@ void Application::QuitOnSignals() {
 bool Application::Open(std::string& error) {
     if (options.headless) return true;
     window = Window::Create(options.window, error);
-    return window != nullptr;
+    if (!window) return false;
+    try {
+        sceneRenderer = std::make_unique<SceneRenderer>();
+    } catch (const std::exception& e) {
+        error = e.what();
+        window.reset();
+        return false;
+    }
+    OnRender.Add(sceneRenderer.get(), [this] { DrawScene(); });
+    return true;
 }
+
+void Application::DrawScene() { sceneRenderer->Draw(window->DrawableSize()); }
 
 void Application::HandleEvents() {
     events.clear();
