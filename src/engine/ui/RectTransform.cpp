@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -109,8 +110,9 @@ void RectTransform::Recalculate() {
             if (RectTransform* childRect = RectOf(*child)) childRect->Recalculate();
         }
     }
+    // A new pivot moves the local rectangle without resizing it; graphics rebuild for either.
+    if (reshaped) NotifyResized();
     if (resized) {
-        NotifyResized();
         LayoutRebuilder::MarkForRebuild(*this);
         MarkParentLayout();
     }
