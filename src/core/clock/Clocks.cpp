@@ -8,6 +8,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "base/Math.h"
+#include "engine/Application.h"
 
 namespace Dravik {
 
@@ -17,7 +18,7 @@ void Clocks::Describe(Engine::Type<Clocks>& type) { type.ExecutionOrder(-9000); 
 
 namespace {
 
-int64_t ZoneShiftSeconds(const WallClockZone& zone) { return zone.baseOffsetSeconds + (zone.daylight ? 3600 : 0); }
+int64_t ZoneShiftSeconds(const Engine::Zone& zone) { return zone.baseOffsetSeconds + (zone.daylight ? 3600 : 0); }
 
 /// A duration split like a time span: whole days, and hours, minutes and seconds within them. Fractions are
 /// rounded to milliseconds first and then dropped.
@@ -26,32 +27,39 @@ struct Span {
 };
 
 Span Split(float seconds) {
-    const auto milliseconds = Engine::SaturatingCast<int64_t>(std::round(static_cast<double>(seconds) * 1000.0));
+    const auto milliseconds =
+        Engine::SaturatingCast<int64_t>(Engine::RoundHalfEven(static_cast<double>(seconds) * 1000.0));
     const int64_t total = milliseconds / 1000;
     return {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60, total};
 }
 
 }  // namespace
 
+const Engine::Clock* Clocks::Source() {
+    if (installedClock) return installedClock;
+    const Engine::Application* application = Engine::Application::Current();
+    return application ? &application->GetClock() : nullptr;
+}
+
 DateTime Clocks::DateTimeNow() {
-    if (!wallClock) {
-        static bool warned = false;
-        if (!warned) Engine::Log::Error("Clocks: no wall clock installed; the game clock stands still");
-        warned = true;
-        return epochStartTime;
-    }
-    const DateTime utc = DateTime::FromUnixMicroseconds(wallClock->UtcMicroseconds());
-    return utc.AddSeconds(ZoneShiftSeconds(wallClock->LocalZone()));
+    const Engine::Clock* clock = Source();
+    if (!clock) return epochStartTime;
+    const DateTime utc = DateTime::FromUnixMicroseconds(clock->UtcMicroseconds());
+    return utc.AddSeconds(ZoneShiftSeconds(clock->LocalZone()));
 }
 
 int64_t Clocks::ToTime(DateTime date) { return date.Ticks() / DateTime::kTicksPerSecond; }
 
 int64_t Clocks::ToTime(int64_t unixSeconds) {
-    const int64_t shift = wallClock ? ZoneShiftSeconds(wallClock->LocalZone()) : 0;
+    const Engine::Clock* clock = Source();
+    const int64_t shift = clock ? ZoneShiftSeconds(clock->LocalZone()) : 0;
     return ToTime(epochStartTime.AddSeconds(unixSeconds + shift));
 }
 
-int64_t Clocks::UnixTime() { return wallClock ? wallClock->UtcMicroseconds() / 1'000'000 : 0; }
+int64_t Clocks::UnixTime() {
+    const Engine::Clock* clock = Source();
+    return clock ? clock->UtcMicroseconds() / 1'000'000 : 0;
+}
 
 std::string Clocks::SecToTimeWithoutLetters(float seconds) {
     const Span span = Split(seconds);
@@ -98,12 +106,12 @@ void Clocks::ResetStatics() {
     now = 0;
     sessionStartAt = 0;
     totalTimeEx = 0;
-    wallClock = nullptr;
+    installedClock = nullptr;
     OnTick.Clear();
 }
 
 void Clocks::Refresh() {
-    if (!wallClock) return;
+    if (!Source()) return;
     const int64_t t = ToTime(DateTimeNow());
     if (t == now) return;
     now = t;

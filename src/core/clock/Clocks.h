@@ -9,14 +9,15 @@
 
 #include "base/Event.h"
 #include "core/clock/DateTime.h"
-#include "core/clock/WallClock.h"
 #include "engine/scene/Component.h"
+#include "platform/Clock.h"
 
 namespace Dravik {
 
 /// The scene component that refreshes the game clock; its data is static, so the clock reads the same from
 /// anywhere. It follows the device's clock wherever it goes, backwards too: a handler that needs elapsed time must
-/// compare `time()` with a time it stored. Without an installed wall clock the time stays where it is.
+/// compare `time()` with a time it stored. It reads the running application's clock unless one is installed; with
+/// neither, the time stays where it is.
 class Clocks : public Engine::Component {
     DESCRIBED(Clocks, Engine::Component)
 
@@ -55,9 +56,11 @@ public:
     static int GetClosestHour(const std::vector<int>& hours, int hour);
     static int GetClosestHour(const std::vector<int>& hours);
 
-    /// Installs the wall clock that the game clock reads (not owned; it must outlive its use).
-    static void SetWallClock(const WallClock* clock) { wallClock = clock; }
-    static const WallClock* GetWallClock() { return wallClock; }
+    /// Installs the clock that the game clock reads in place of the application's (not owned; it must outlive its
+    /// use). Null returns to the application's clock.
+    static void SetClock(const Engine::Clock* clock) { installedClock = clock; }
+    /// The clock in use, or nullptr when there is none.
+    static const Engine::Clock* Source();
     /// Forgets all static state and every tick handler, as at launch (tests, restarts).
     static void ResetStatics();
 
@@ -74,7 +77,7 @@ private:
     static inline int64_t now = 0;
     static inline int64_t sessionStartAt = 0;
     static inline int64_t totalTimeEx = 0;
-    static inline const WallClock* wallClock = nullptr;
+    static inline const Engine::Clock* installedClock = nullptr;
 };
 
 }  // namespace Dravik

@@ -148,8 +148,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         throw std::invalid_argument(
             fmt::format("no such date: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
     }
-    const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-                         kDaysToUnixEpoch;
+    const int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysToUnixEpoch;
     ticks = days * kTicksPerDay + (hour * 3600 + minute * 60 + second) * kTicksPerSecond;
 }
 

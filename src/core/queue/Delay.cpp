@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/clock/Clocks.h"
+#include "core/helpers/ExGenericDelegates.h"
 #include "core/queue/DelayCondition.h"
 
 namespace Dravik {
@@ -18,15 +19,15 @@ void Delay::Describe(Engine::Type<Delay>& type) {
 }
 
 namespace {
-[[maybe_unused]] const bool kPriorityNames = (Engine::RegisterEnum(typeid(Delay::Priority),
-                                                                   Engine::EnumDescription{{{"Minimum", -3},
-                                                                                            {"VeryLow", -2},
-                                                                                            {"Low", -1},
-                                                                                            {"Normal", 0},
-                                                                                            {"High", 1},
-                                                                                            {"VeryHigh", 2},
-                                                                                            {"Maximum", 3}}}),
-                                              true);
+[[maybe_unused]] const bool kPriorityNames =
+    (Engine::RegisterEnum(typeid(Delay::Priority), Engine::EnumDescription{{{"Minimum", -3},
+                                                                            {"VeryLow", -2},
+                                                                            {"Low", -1},
+                                                                            {"Normal", 0},
+                                                                            {"High", 1},
+                                                                            {"VeryHigh", 2},
+                                                                            {"Maximum", 3}}}),
+     true);
 }  // namespace
 
 // ---- Conditions
@@ -64,10 +65,8 @@ void Delay::RunCalls() {
         if (!action) continue;
         try {
             action();
-        } catch (const std::exception& e) {
-            Engine::Log::Error("Delay.Call: {}", e.what());
         } catch (...) {
-            Engine::Log::Error("Delay.Call: unknown exception");
+            Engine::Log::Error("Delay.Call: {}", ExGenericDelegates::FailureText(std::current_exception()));
         }
     }
 }
@@ -87,8 +86,8 @@ void Delay::CallIn(Action action, float seconds) {
 
 // ---- Static queueing
 
-void Delay::CallInQueueLate(Action action, EntryOwner owner, int delaySeconds,
-                            std::shared_ptr<ConditionSet> conditions, Delay::Priority priority) {
+void Delay::CallInQueueLate(Action action, EntryOwner owner, int delaySeconds, std::shared_ptr<ConditionSet> conditions,
+                            Delay::Priority priority) {
     const int64_t time = delaySeconds > 0 ? Clocks::time() + delaySeconds : 0;
     CallInQueueLate(std::move(action), std::move(owner), time, std::move(conditions), priority);
 }

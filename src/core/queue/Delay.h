@@ -28,7 +28,15 @@ public:
     using Action = std::function<void()>;
 
     /// Higher runs first.
-    enum class Priority : int32_t { Minimum = -3, VeryLow = -2, Low = -1, Normal = 0, High = 1, VeryHigh = 2, Maximum = 3 };
+    enum class Priority : int32_t {
+        Minimum = -3,
+        VeryLow = -2,
+        Low = -1,
+        Normal = 0,
+        High = 1,
+        VeryHigh = 2,
+        Maximum = 3
+    };
 
     /// Something a queued entry waits for. A condition calls `CallConditionModified` whenever its value may have
     /// changed; the queue listens to it only while some entry uses it.
