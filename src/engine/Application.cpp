@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -46,7 +47,9 @@ void Application::QuitOnSignals() {
 bool Application::Open(std::string& error) {
     if (options.headless) return true;
     window = Window::Create(options.window, error);
-    return window != nullptr;
+    if (!window) return false;
+    Input::Main().SetScreen(Vec2(window->DrawableSize()), window->DotsPerInch());
+    return true;
 }
 
 void Application::HandleEvents() {
@@ -81,6 +84,16 @@ void Application::HandleEvents() {
                 }
                 break;
             default: break;
+        }
+    }
+    Input& input = Input::Main();
+    input.Feed(events);
+    if (window && input.WantsTextInput() != textInputOpen) {
+        textInputOpen = input.WantsTextInput();
+        if (textInputOpen) {
+            window->StartTextInput();
+        } else {
+            window->StopTextInput();
         }
     }
     OnInput.Raise(events);
