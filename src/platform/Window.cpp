@@ -65,6 +65,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         error = fmt::format("no display to open a window on: {}", SDL_GetError());
         return nullptr;
     }
+    // The driver stays loaded for the life of the process: unloading it leaks inside Mesa on every cycle.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverLoaded;
     std::unique_ptr<Window> result(new Window());
     result->impl = std::make_unique<Impl>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -98,7 +101,6 @@ Window::~Window() {
     if (!impl) return;
     if (impl->context) SDL_GL_DeleteContext(impl->context);
     if (impl->window) SDL_DestroyWindow(impl->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::PollEvents(std::vector<InputEvent>& events) {
@@ -114,7 +116,8 @@ bool Window::Translate(const void* sdlEvent, InputEvent& out) const {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     const IVec2 points = Size();
     const IVec2 pixels = DrawableSize();
-    const Vec2 scale{points.x > 0 ? float(pixels.x) / points.x : 1.0f, points.y > 0 ? float(pixels.y) / points.y : 1.0f};
+    const Vec2 scale{points.x > 0 ? float(pixels.x) / points.x : 1.0f,
+                     points.y > 0 ? float(pixels.y) / points.y : 1.0f};
     // Pixel centres, so that a click on a pixel converts back to that pixel.
     auto fromPoints = [&](float x, float y) { return Vec2{(x + 0.5f) * scale.x, pixels.y - (y + 0.5f) * scale.y}; };
     auto fromFinger = [&](float x, float y) { return Vec2{x * pixels.x, (1 - y) * pixels.y}; };
@@ -195,8 +198,8 @@ void Window::SetIcon(int width, int height, const uint8_t* rgba) {
         Log::Warning("window icon of {}x{} pixels ignored", width, height);
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Warning("window icon ignored: {}", SDL_GetError());
         return;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,8 +62,8 @@ protected:
 };
 
 TEST_F(WindowEvents, MouseIsTouchZeroWithTheOriginAtTheBottomLeft) {
-    const auto& got = Pump({Mouse(SDL_MOUSEBUTTONDOWN, 10, 0), Mouse(SDL_MOUSEMOTION, 20, 199),
-                            Mouse(SDL_MOUSEBUTTONUP, 20, 199)});
+    const auto& got =
+        Pump({Mouse(SDL_MOUSEBUTTONDOWN, 10, 0), Mouse(SDL_MOUSEMOTION, 20, 199), Mouse(SDL_MOUSEBUTTONUP, 20, 199)});
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].type, InputEventType::PointerDown);
     EXPECT_EQ(got[0].touchId, 0);
@@ -121,14 +122,18 @@ TEST_F(WindowEvents, SizesAndDensity) {
 }
 
 TEST(Window, WithoutADisplayCreateGivesAOneLineReason) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    std::string error;
-    EXPECT_EQ(Window::Create({.hidden = true}, error), nullptr);
-    EXPECT_NE(error.find("no display"), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos);
-    previous ? setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    // The video system stays up once a window has opened, so this runs in a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+            std::string error;
+            const bool refused = Window::Create({.hidden = true}, error) == nullptr;
+            const bool oneLine = error.find("no display") != std::string::npos && error.find('\n') == std::string::npos;
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::exit(refused && oneLine ? 3 : 4);
+        },
+        testing::ExitedWithCode(3), "no display");
 }
 
 }  // namespace
