@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 
@@ -48,6 +49,7 @@ bool Application::Open(std::string& error) {
     if (options.headless) return true;
     window = Window::Create(options.window, error);
     if (!window) return false;
+    Input::Main().SetScreen(Vec2(window->DrawableSize()), window->DotsPerInch());
     try {
         sceneRenderer = std::make_unique<SceneRenderer>();
     } catch (const std::exception& e) {
@@ -93,6 +95,16 @@ void Application::HandleEvents() {
                 }
                 break;
             default: break;
+        }
+    }
+    Input& input = Input::Main();
+    input.Feed(events);
+    if (window && input.WantsTextInput() != textInputOpen) {
+        textInputOpen = input.WantsTextInput();
+        if (textInputOpen) {
+            window->StartTextInput();
+        } else {
+            window->StopTextInput();
         }
     }
     OnInput.Raise(events);

@@ -54,7 +54,7 @@ public:
     bool Focused() const { return focused; }
     bool Minimised() const { return minimised; }
 
-    /// The events of this frame, before the frame hooks run.
+    /// The events of this frame, before the frame hooks run; Input already holds them.
     Event<const std::vector<InputEvent>&> OnInput;
     /// After the late hooks: the scene renderer draws the cameras here first, then other handlers draw over it.
     Event<> OnRender;
@@ -81,6 +81,7 @@ private:
     bool shutDown = false;
     bool focused = true;
     bool minimised = false;
+    bool textInputOpen = false;
     static inline Application* current = nullptr;
 };
 

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-void CallList::Invoke() const {
+void CallList::Invoke(const JsonValue& value) const {
     // A call may change this list (a window rebuilding its buttons): walk a copy.
     const std::vector<Call> snapshot = calls;
     for (const Call& call : snapshot) {
@@ -19,7 +19,9 @@ void CallList::Invoke() const {
             if (!call.component.empty() && component->GetType().Name() != call.component) continue;
             if (!component->GetType().FindMethod(call.method)) continue;
             found = true;
-            Guard(call.method, [&] { InvokeMethod(*component, call.method, call.argument, context); });
+            Guard(call.method, [&] {
+                InvokeMethod(*component, call.method, call.argument.IsNull() ? value : call.argument, context);
+            });
             break;
         }
         if (!found) Log::Error("{}: no component has a method \"{}\"", node->Path(), call.method);

@@ -21,7 +21,8 @@ struct Call {
 
 class CallList {
 public:
-    void Invoke() const;
+    /// Makes every call in order. A call without an argument of its own gets `value` (a toggle's new state).
+    void Invoke(const JsonValue& value = {}) const;
     bool Empty() const { return calls.empty(); }
     void Add(Call call) { calls.push_back(std::move(call)); }
     void Clear() { calls.clear(); }
