@@ -140,6 +140,8 @@ void RoutineScheduler::BeginFrame(double gameDelta, double realDelta) {
     ++frame;
     gameTime += gameDelta;
     realTime += realDelta;
+    this->gameDelta = gameDelta;
+    this->realDelta = realDelta;
     Sweep();
 }
 
