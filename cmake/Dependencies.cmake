@@ -1,6 +1,10 @@
 # Every outside library comes from Debian's packages (see packages/debian.txt) and is found here once.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# SDL asks for -D_REENTRANT, which glibc ignores and which would make the shared precompiled header unusable.
+get_target_property(sdl_options PkgConfig::SDL2 INTERFACE_COMPILE_OPTIONS)
+list(REMOVE_ITEM sdl_options -D_REENTRANT)
+set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(AUDIO REQUIRED IMPORTED_TARGET openal vorbisfile)

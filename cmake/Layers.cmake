@@ -27,3 +27,15 @@ function(mendwick_layer name)
   set(MENDWICK_LAST_LAYER mendwick_${name} PARENT_SCOPE)
   set_property(GLOBAL APPEND PROPERTY MENDWICK_BUILT_LAYERS ${name})
 endfunction()
+
+# mendwick_link_whole(TARGET): links the game library with every layer whole, so that the classes content names
+# are registered even when no code refers to them.
+function(mendwick_link_whole target)
+  get_property(layers GLOBAL PROPERTY MENDWICK_BUILT_LAYERS)
+  set(files "")
+  foreach(layer IN LISTS layers)
+    list(APPEND files $<TARGET_FILE:mendwick_${layer}>)
+    add_dependencies(${target} mendwick_${layer})
+  endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${MENDWICK_GAME_LIBRARY})
+endfunction()

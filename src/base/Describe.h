@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Codec.h"
 #include "base/Json.h"
 #include "base/Math.h"
 #include "base/Object.h"
@@ -28,6 +29,7 @@ namespace Engine {
 class ReferenceResolver {
 public:
     virtual ~ReferenceResolver() = default;
+    /// `context.anchor` is the object in whose fields the reference was written.
     virtual Object* Resolve(std::string_view reference, const TypeInfo& expected, LoadContext& context) = 0;
 };
 
@@ -64,6 +66,8 @@ public:
 
     std::string file;
     ReferenceResolver* resolver = nullptr;
+    /// The object whose fields are being read; relative references start from it.
+    Ref<Object> anchor;
 
 private:
     struct Pending {
@@ -71,6 +75,7 @@ private:
         const TypeInfo* expected;
         std::function<void(Object*)> assign;
         std::string where;
+        Ref<Object> anchor;
     };
     std::vector<std::string> path;
     std::vector<std::string> errors;
@@ -134,9 +139,6 @@ void RegisterEnum(std::type_index type, EnumDescription description);
 const EnumDescription* FindEnum(std::type_index type);
 
 // ---- Codecs: how one C++ type reads from, writes to and copies between objects
-
-template <typename V, typename = void>
-struct Codec;
 
 void ReadFields(Object& object, const JsonObject& json, LoadContext& context,
                 std::initializer_list<std::string_view> skip = {});

@@ -175,7 +175,7 @@ void LoadContext::ThrowIfErrors() const {
 }
 
 void LoadContext::Defer(std::string reference, const TypeInfo& expected, std::function<void(Object*)> assign) {
-    pending.push_back({std::move(reference), &expected, std::move(assign), Where()});
+    pending.push_back({std::move(reference), &expected, std::move(assign), Where(), anchor});
 }
 
 void LoadContext::ResolvePending() {
@@ -189,11 +189,14 @@ void LoadContext::ResolvePending() {
         // Errors of the resolution belong to the place where the reference was written.
         const auto savedPath = std::move(path);
         const auto savedFile = file;
+        const Ref<Object> savedAnchor = anchor;
         path.clear();
         file = entry.where;
+        anchor = entry.anchor;
         Object* object = resolver->Resolve(entry.reference, *entry.expected, *this);
         path = savedPath;
         file = savedFile;
+        anchor = savedAnchor;
         if (object && !object->GetType().IsA(*entry.expected)) {
             errors.push_back(fmt::format("{}: \"{}\" is a {}, not a {}", entry.where, entry.reference,
                                          object->GetType().Name(), entry.expected->Name()));

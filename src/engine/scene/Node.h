@@ -106,6 +106,7 @@ private:
     friend class Component;
     friend class Scene;
     friend class World;
+    friend class SceneLoader;
     void UpdateActiveInHierarchy(bool parentActive);
     void Activate();
     void Deactivate();

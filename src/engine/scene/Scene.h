@@ -39,6 +39,7 @@ public:
 private:
     friend class Node;
     friend class World;
+    friend class SceneLoader;
     std::string name;
     std::vector<std::unique_ptr<Node>> roots;
     bool loaded = true;

@@ -1,0 +1,83 @@
+// The content check: loads every scene, prefab and data asset with the game's own loader and lists every error
+// with its file and field. Exit status 1 when anything is wrong.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "platform/Files.h"
+
+namespace {
+
+int errors = 0;
+
+template <typename F>
+void Check(const std::string& what, F&& load) {
+    try {
+        load();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        ++errors;
+    }
+    (void)what;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Checks Mendwick's content: every scene, prefab and data asset must load cleanly."};
+    std::vector<std::string> roots;
+    cli.add_option("roots", roots, "Content folders (default: the game's own)");
+    CLI11_PARSE(cli, argc, argv);
+
+    std::vector<std::filesystem::path> folders;
+    try {
+        if (roots.empty()) {
+            folders = Engine::ContentFolders();
+        } else {
+            folders.assign(roots.begin(), roots.end());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mendwick-content-check: %s\n", e.what());
+        return 1;
+    }
+    auto& assets = Engine::Assets::Main();
+    assets.SetRoots(folders);
+    // Errors logged while loading count as failures too.
+    Engine::Log::AddSink([](Engine::LogLevel level, std::string_view) {
+        if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) ++errors;
+    });
+
+    int checked = 0;
+    for (const auto& file : assets.List("prefabs", ".json")) {
+        std::string path = file.substr(std::string("prefabs/").size());
+        path.resize(path.size() - 5);
+        Check(file, [&] { assets.Prefab(path); });
+        ++checked;
+    }
+    for (const auto& folder : {"settings", "tables", "data"}) {
+        for (const auto& file : assets.List(folder, ".json")) {
+            std::string path = file.substr(0, file.size() - 5);
+            Check(file, [&] { assets.Load(path, Engine::Asset::StaticType()); });
+            ++checked;
+        }
+    }
+    for (const auto& file : assets.List("scenes", ".json")) {
+        std::string name = file.substr(std::string("scenes/").size());
+        name.resize(name.size() - 5);
+        Check(file, [&] {
+            auto& scene = Engine::World::Main().CreateScene(name);
+            Engine::LoadContext context(file);
+            Engine::SceneLoader::BuildInto(scene, assets.ReadJson(file), context);
+            context.ThrowIfErrors();
+        });
+        ++checked;
+    }
+    Engine::World::Main().Clear();
+    std::printf("content check: %d files, %d errors\n", checked, errors);
+    return errors == 0 ? 0 : 1;
+}

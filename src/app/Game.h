@@ -1,0 +1,22 @@
+#pragma once
+// Starts the game on an application: finds the content, runs the initialisers in their order and loads the first
+// scene. Shared by the game and the playtest driver, so that both start the same way.
+#include <filesystem>
+#include <string>
+
+#include "engine/Application.h"
+
+namespace Dravik {
+
+struct GameOptions {
+    std::filesystem::path dataDir;
+    std::string firstScene = "gallery";
+};
+
+class Game {
+public:
+    /// False with a one-line reason when the content is missing or the first scene does not load.
+    static bool Start(Engine::Application& application, const GameOptions& options, std::string& error);
+};
+
+}  // namespace Dravik

@@ -1,0 +1,46 @@
+// The game: `mendwick [--data-dir DIR] [--size WxH] [--scene NAME]`.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/Game.h"
+#include "base/Log.h"
+#include "engine/Application.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Mendwick: merge, build and decorate a storm-battered town."};
+    std::string dataDir, size, scene = "gallery";
+    bool verbose = false;
+    cli.add_option("--data-dir", dataDir, "Keep the save and settings in this folder");
+    cli.add_option("--size", size, "Window size, WIDTHxHEIGHT");
+    cli.add_option("--scene", scene, "Start in this scene");
+    cli.add_flag("--verbose", verbose, "Log informational lines too");
+    cli.set_version_flag("--version", std::string("mendwick ") + MENDWICK_VERSION);
+    CLI11_PARSE(cli, argc, argv);
+    Engine::Log::SetVerbose(verbose);
+
+    Engine::ApplicationOptions options;
+    if (!size.empty()) {
+        int w = 0, h = 0;
+        if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+            std::fprintf(stderr, "mendwick: --size takes WIDTHxHEIGHT, such as 540x960\n");
+            return 2;
+        }
+        options.window.size = Engine::IVec2(w, h);
+    }
+    Engine::Application application(options);
+    Engine::Application::QuitOnSignals();
+    std::string error;
+    if (!application.Open(error)) {
+        std::fprintf(stderr, "mendwick: %s\n", error.c_str());
+        return 1;
+    }
+    Dravik::GameOptions game;
+    game.dataDir = dataDir;
+    game.firstScene = scene;
+    if (!Dravik::Game::Start(application, game, error)) {
+        std::fprintf(stderr, "mendwick: %s\n", error.c_str());
+        return 1;
+    }
+    return application.Run();
+}

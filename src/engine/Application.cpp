@@ -1,0 +1,136 @@
+#include "engine/Application.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "base/Log.h"
+#include "base/Routine.h"
+#include "engine/Time.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+std::atomic<bool> signalledQuit{false};
+
+void OnSignal(int) { signalledQuit = true; }
+
+constexpr double kShortestFrame = 1e-4;
+
+}  // namespace
+
+Application::Application(ApplicationOptions value) : options(std::move(value)) {
+    clock = options.clock;
+    if (!clock) {
+        ownClock = std::make_unique<SystemClock>();
+        clock = ownClock.get();
+    }
+    lastRealSeconds = clock->RealSeconds();
+    Time::fixedStep = options.fixedStep;
+    current = this;
+}
+
+Application::~Application() {
+    Shutdown();
+    if (current == this) current = nullptr;
+}
+
+void Application::QuitOnSignals() {
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+}
+
+bool Application::Open(std::string& error) {
+    if (options.headless) return true;
+    window = Window::Create(options.window, error);
+    return window != nullptr;
+}
+
+void Application::HandleEvents() {
+    events.clear();
+    if (window) window->PollEvents(events);
+    if (signalledQuit) quitRequested = true;
+    for (const auto& event : events) {
+        switch (event.type) {
+            case InputEventType::Quit: quitRequested = true; break;
+            case InputEventType::FocusLost:
+                if (focused) {
+                    focused = false;
+                    World::Main().BroadcastFocus(false);
+                }
+                break;
+            case InputEventType::FocusGained:
+                if (!focused) {
+                    focused = true;
+                    World::Main().BroadcastFocus(true);
+                }
+                break;
+            case InputEventType::Minimised:
+                if (!minimised) {
+                    minimised = true;
+                    World::Main().BroadcastPause(true);
+                }
+                break;
+            case InputEventType::Restored:
+                if (minimised) {
+                    minimised = false;
+                    World::Main().BroadcastPause(false);
+                }
+                break;
+            default: break;
+        }
+    }
+    OnInput.Raise(events);
+}
+
+void Application::Frame() {
+    HandleEvents();
+    const double nowReal = clock->RealSeconds();
+    double real = std::clamp(nowReal - lastRealSeconds, kShortestFrame, options.maxFrameSeconds);
+    lastRealSeconds = nowReal;
+    if (minimised) return;
+
+    Time::unscaledDelta = real;
+    Time::delta = std::max(real * Time::scale, kShortestFrame);
+    Time::unscaledNow += real;
+    Time::now += Time::delta;
+    ++Time::frame;
+    RoutineScheduler::Main().BeginFrame(Time::delta, real);
+
+    World& world = World::Main();
+    fixedAccumulator += Time::delta;
+    // At most a few steps per frame, so that a slow frame does not snowball.
+    for (int steps = 0; fixedAccumulator >= options.fixedStep && steps < 5; ++steps) {
+        fixedAccumulator -= options.fixedStep;
+        world.RunFixedStep();
+    }
+    fixedAccumulator = std::min(fixedAccumulator, options.fixedStep);
+    world.RunUpdate();
+    world.RunLateUpdate();
+    if (window) {
+        OnRender.Raise();
+        OnFrameDrawn.Raise();
+        window->SwapBuffers();
+    }
+    world.EndFrame();
+}
+
+int Application::Run() {
+    while (!quitRequested) {
+        Frame();
+        if (minimised) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Shutdown();
+    return 0;
+}
+
+void Application::Shutdown() {
+    if (shutDown) return;
+    shutDown = true;
+    World::Main().BroadcastQuit();
+}
+
+}  // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace Engine {
+
+DESCRIBE(Asset)
+void Asset::Describe(Type<Asset>&) {}
+
+Assets& Assets::Main() {
+    static Assets assets;
+    return assets;
+}
+
+void Assets::SetRoots(std::vector<std::filesystem::path> value) { roots = std::move(value); }
+
+std::optional<std::filesystem::path> Assets::Locate(std::string_view relative) const {
+    const std::filesystem::path rel(relative);
+    if (rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const auto& part) { return part == ".."; })) {
+        return std::nullopt;  // content paths stay inside the roots
+    }
+    for (const auto& root : roots) {
+        std::filesystem::path candidate = root / rel;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+JsonObject Assets::ReadJson(std::string_view relative) const {
+    auto path = Locate(relative);
+    if (!path) throw ContentError(fmt::format("{}: file not found", relative));
+    std::ifstream file(*path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file.good() && !file.eof()) throw ContentError(fmt::format("{}: cannot be read", relative));
+    std::string error;
+    auto value = JsonValue::Parse(text.str(), &error);
+    if (!value) throw ContentError(fmt::format("{}: {}", relative, error));
+    if (!value->IsObject()) throw ContentError(fmt::format("{}: expected an object at the top", relative));
+    return std::move(value->AsObject());
+}
+
+std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> out;
+    for (const auto& root : roots) {
+        const auto base = root / folder;
+        std::error_code error;
+        if (!std::filesystem::is_directory(base, error)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(base, error)) {
+            if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
+            std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+            if (std::find(out.begin(), out.end(), relative) == out.end()) out.push_back(std::move(relative));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Asset* Assets::Find(std::string_view path) const {
+    auto it = assets.find(std::string(path));
+    return it == assets.end() ? nullptr : it->second.get();
+}
+
+Asset* Assets::Load(std::string_view path, const TypeInfo& expected) {
+    if (Asset* loaded = Find(path)) {
+        if (!loaded->GetType().IsA(expected)) {
+            throw ContentError(fmt::format("{}: is a {}, not a {}", path, loaded->GetType().Name(), expected.Name()));
+        }
+        return loaded;
+    }
+    const std::string file = fmt::format("{}.json", path);
+    JsonObject json = ReadJson(file);
+    LoadContext context(file);
+    const TypeInfo* type = &expected;
+    if (const JsonValue* name = json.Find("class")) {
+        type = name->TryString() ? TypeInfo::Find(*name->TryString()) : nullptr;
+        if (!type) throw ContentError(fmt::format("{}: class: unknown class {}", file, name->ToJson()));
+    }
+    if (!type->IsA(expected) || !type->IsA(Asset::StaticType())) {
+        throw ContentError(fmt::format("{}: class: {} is not a {}", file, type->Name(), expected.Name()));
+    }
+    if (type->IsAbstract()) throw ContentError(fmt::format("{}: class: {} is abstract", file, type->Name()));
+    std::unique_ptr<Object> made = type->Create();
+    auto* asset = static_cast<Asset*>(made.get());
+    asset->path = std::string(path);
+    SceneLoader resolver;
+    context.resolver = &resolver;
+    context.anchor = Ref<Object>(asset);
+    ReadFields(*asset, json, context, {"class"});
+    context.anchor = {};
+    // Stored before references resolve, so that two assets may refer to each other.
+    auto& slot = assets[std::string(path)];
+    slot.reset(static_cast<Asset*>(made.release()));
+    context.ResolvePending();
+    if (context.HasErrors()) {
+        assets.erase(std::string(path));
+        context.ThrowIfErrors();
+    }
+    asset->enabled = true;
+    Guard(asset->GetType().Name() + ".OnAssetEnabled", [asset] { asset->OnAssetEnabled(); });
+    return asset;
+}
+
+Node& Assets::Prefab(std::string_view path) {
+    const std::string key(path);
+    if (auto it = prefabs.find(key); it != prefabs.end()) return *it->second;
+    if (std::find(loadingPrefabs.begin(), loadingPrefabs.end(), key) != loadingPrefabs.end()) {
+        throw ContentError(fmt::format("prefabs/{}.json: prefab: the prefab includes itself", key));
+    }
+    loadingPrefabs.push_back(key);
+    struct Done {
+        std::vector<std::string>& list;
+        ~Done() { list.pop_back(); }
+    } done{loadingPrefabs};
+    const std::string file = fmt::format("prefabs/{}.json", key);
+    JsonObject json = ReadJson(file);
+    LoadContext context(file);
+    auto root = SceneLoader::BuildTemplate(json, context);
+    context.ThrowIfErrors();
+    Node& node = *root;
+    prefabs[key] = std::move(root);
+    return node;
+}
+
+void Assets::RegisterProvider(const TypeInfo& kind, Provider provider) {
+    providers.emplace_back(&kind, std::move(provider));
+}
+
+Object* Assets::Resolve(std::string_view reference, const TypeInfo& expected, LoadContext& context) {
+    // The provider of the nearest kind wins: a sprite field asks the sprite provider, not the asset one.
+    for (const TypeInfo* kind = &expected; kind; kind = kind->Base()) {
+        for (auto& [registered, provider] : providers) {
+            if (registered == kind) return provider(reference, context);
+        }
+    }
+    if (expected.IsA(Asset::StaticType())) {
+        try {
+            return Load(reference, expected);
+        } catch (const ContentError& e) {
+            context.Error(e.what());
+            return nullptr;
+        }
+    }
+    context.Error(fmt::format("\"{}\": no {} can be named by a path", reference, expected.Name()));
+    return nullptr;
+}
+
+void Assets::Clear() {
+    for (auto& [path, asset] : assets) {
+        if (asset->enabled) Guard("OnAssetDisabled", [&] { asset->OnAssetDisabled(); });
+    }
+    assets.clear();
+    prefabs.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+// The asset store: finds content by resource path under its roots (the content folder and the built assets),
+// loads each asset once and keeps it until it is released. Other layers register providers for their kinds
+// (sprites, fonts, clips); data assets and prefabs are the store's own. A missing or broken asset is a
+// ContentError naming the file and the field.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Json.h"
+#include "engine/assets/Asset.h"
+
+namespace Engine {
+
+class LoadContext;
+class Node;
+
+class Assets {
+public:
+    /// Makes an asset of a kind from a reference text; nullptr (with an error in the context) when it has none.
+    using Provider = std::function<Object*(std::string_view reference, LoadContext& context)>;
+
+    static Assets& Main();
+
+    void SetRoots(std::vector<std::filesystem::path> roots);
+    const std::vector<std::filesystem::path>& Roots() const { return roots; }
+    /// The first existing file for a path relative to the roots; nullopt when none has it.
+    std::optional<std::filesystem::path> Locate(std::string_view relative) const;
+    /// Reads a JSON file (comments allowed) found under the roots; throws ContentError naming the file.
+    JsonObject ReadJson(std::string_view relative) const;
+    /// Every file under a folder of the roots with the given extension, as paths relative to the roots.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+    /// A data asset from "<path>.json" ({"class": "General", ...fields}), loaded once.
+    Asset* Load(std::string_view path, const TypeInfo& expected);
+    template <typename T>
+    T* Load(std::string_view path) {
+        return static_cast<T*>(Load(path, T::StaticType()));
+    }
+    /// Finds an asset already loaded, or nullptr.
+    Asset* Find(std::string_view path) const;
+    /// Every loaded data asset that is a T.
+    template <typename T>
+    std::vector<T*> LoadedOfType() const {
+        std::vector<T*> out;
+        for (const auto& [path, asset] : assets) {
+            if (auto* t = dynamic_cast<T*>(asset.get())) out.push_back(t);
+        }
+        return out;
+    }
+
+    /// The template tree of a prefab "prefabs/<path>.json", loaded once; it is asleep and belongs to no scene.
+    Node& Prefab(std::string_view path);
+
+    /// Registers how references to a kind are made; a reference is offered to the provider of the expected kind
+    /// or of its nearest base.
+    void RegisterProvider(const TypeInfo& kind, Provider provider);
+    /// Resolves an asset reference text for a field of the given kind.
+    Object* Resolve(std::string_view reference, const TypeInfo& expected, LoadContext& context);
+
+    /// Releases every asset and prefab (tests, shutdown).
+    void Clear();
+
+private:
+    std::vector<std::filesystem::path> roots;
+    std::unordered_map<std::string, std::unique_ptr<Asset>> assets;
+    std::unordered_map<std::string, std::unique_ptr<Node>> prefabs;
+    std::vector<std::string> loadingPrefabs;
+    std::vector<std::pair<const TypeInfo*, Provider>> providers;
+};
+
+}  // namespace Engine

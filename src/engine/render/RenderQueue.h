@@ -1,0 +1,128 @@
+#pragma once
+#include "base/Math.h"
+#include "platform/GraphicsTypes.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class CanvasGeometry;
+class Material;
+class Texture;
+
+/// Where an item sorts: sorting layer index (back first), order in the layer, then distance along the camera's view
+/// axis (far first) measured at `position`. Ties keep the order of submission.
+struct SortKey {
+    int layer = 0;
+    int32_t order = 0;
+    Vec3 position{0};
+};
+
+/// What an item is drawn with. The material and texture are compared by identity and must outlive the frame's draw;
+/// a null texture draws untextured. `group` and `clip` are ids from AddGroup and AddClip, or -1.
+struct DrawParams {
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    SortKey key;
+    int group = -1;
+    int clip = -1;
+};
+
+/// A run of consecutive sorted items that share material, texture and clip: one draw call.
+struct Batch {
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    std::optional<PixelRect> clip;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+/// One camera's draw items for a frame: quads and meshes with their sort keys, sorting groups and clip rectangles.
+/// Sort and BuildBatches turn them into batches over one vertex and one index array; Clear keeps every buffer's
+/// capacity, so a steady frame allocates nothing. Bad ids and nesting past 16 groups throw std::out_of_range.
+class RenderQueue {
+public:
+    static constexpr int kMaxGroupDepth = 16;
+
+    void Clear();
+    /// A sorting group sorts as one item at `key` among its siblings (inside `parent`, or the queue); its members and
+    /// inner groups sort among themselves.
+    int AddGroup(const SortKey& key, int parent = -1);
+    /// A scissor rectangle in pixels of the render target.
+    int AddClip(const PixelRect& rect);
+
+    /// Reserves `count` quads as one item and returns their 4 * count vertices to fill: corners in the order
+    /// bottom left, bottom right, top right, top left (either winding draws). The pointer lasts until the next Add.
+    Vertex* AddQuads(const DrawParams& params, uint32_t count);
+    void AddQuad(const DrawParams& params, std::span<const Vertex, 4> corners);
+    /// A generated mesh: triangles as indices into `vertices`.
+    void AddMesh(const DrawParams& params, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+    /// Adds a prepared canvas as one sorting group at `key` without rebuilding its geometry; returns the group.
+    int AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent = -1);
+
+    /// Orders the items for a camera looking along `viewForward`.
+    void Sort(const Vec3& viewForward);
+    /// Fills Batches and Indices from the sorted order.
+    void BuildBatches();
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+    size_t ItemCount() const { return items.size(); }
+    /// Item indices in drawing order after Sort (the order of the Add calls that made them).
+    std::span<const uint32_t> DrawOrder() const { return order; }
+
+private:
+    struct Item {
+        const Material* material;
+        const Texture* texture;
+        SortKey key;
+        int group;
+        int clip;
+        uint32_t sequence;
+        uint32_t firstVertex;
+        uint32_t vertexCount;
+        // Mesh items index into meshIndices; quad items (indexCount 0) get their indices generated.
+        uint32_t firstIndex;
+        uint32_t indexCount;
+    };
+    struct Group {
+        SortKey key;
+        int parent;
+        int depth;
+        uint32_t sequence;
+    };
+    struct Entry {
+        uint64_t primary;
+        float depth;
+        uint32_t sequence;
+        uint32_t item;
+    };
+    struct Node {
+        uint64_t primary;
+        float depth;
+        uint32_t sequence;
+    };
+
+    Item& AddItem(const DrawParams& params, uint32_t vertexCount);
+    Node NodeOf(const SortKey& key, uint32_t sequence) const;
+    int Chain(const Item& item, Node* out) const;
+    bool NestedLess(uint32_t a, uint32_t b) const;
+
+    std::vector<Item> items;
+    std::vector<Group> groups;
+    std::vector<PixelRect> clips;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> meshIndices;
+    std::vector<Entry> entries;
+    std::vector<uint32_t> order;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+    uint32_t nextSequence = 0;
+    Vec3 forward{0, 0, 1};
+};
+
+}  // namespace Engine

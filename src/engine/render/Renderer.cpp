@@ -1,0 +1,67 @@
+#include "engine/render/Renderer.h"
+
+#include "base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "platform/FrameBuffer.h"
+#include "platform/GraphicsDevice.h"
+#include "platform/Shader.h"
+
+namespace Engine {
+
+Renderer::Renderer(GraphicsDevice& graphicsDevice) : device(graphicsDevice) {}
+
+Renderer::~Renderer() = default;
+
+const Shader* Renderer::ShaderFor(const std::shared_ptr<const ShaderSource>& source) {
+    const auto found = shaders.find(source.get());
+    if (found != shaders.end()) return found->second.shader.get();
+    // Holding the source keeps its address from being reused by another while it is a key here.
+    CompiledShader& compiled = shaders[source.get()];
+    compiled.source = source;
+    try {
+        compiled.shader = std::make_unique<Shader>(source->name, source->vertex.c_str(), source->fragment.c_str());
+    } catch (const std::exception& e) {
+        Log::Exception(e, "renderer");
+    }
+    return compiled.shader.get();
+}
+
+void Renderer::Render(RenderQueue& queue, const Camera& camera, const FrameBuffer* target) {
+    queue.Sort(camera.Forward());
+    queue.BuildBatches();
+    stats.items += static_cast<uint32_t>(queue.ItemCount());
+    if (queue.Batches().empty()) return;
+    device.BindTarget(target);
+    device.SetViewport(camera.ViewportPixels());
+    vertexBuffer.Upload(queue.Vertices().data(), queue.Vertices().size() * sizeof(Vertex));
+    indexBuffer.Upload(queue.Indices().data(), queue.Indices().size() * sizeof(uint32_t));
+    device.BindGeometry(vertexBuffer, indexBuffer);
+    stats.vertices += static_cast<uint32_t>(queue.Vertices().size());
+    const Mat4 viewProjection = camera.ViewProjection();
+    const Material* lastMaterial = nullptr;
+    const Shader* shader = nullptr;
+    for (const Batch& batch : queue.Batches()) {
+        if (!batch.material) continue;
+        if (batch.material != lastMaterial) {
+            lastMaterial = batch.material;
+            shader = batch.material->Shader() ? ShaderFor(batch.material->Shader()) : nullptr;
+            if (!shader) continue;
+            device.UseShader(*shader);
+            // Uniforms belong to the program, so each material sets all of its own before drawing.
+            shader->SetMatrix(shader->UniformLocation("uViewProjection"), viewProjection);
+            shader->SetInt(shader->UniformLocation("uTexture"), 0);
+            for (const auto& uniform : batch.material->Uniforms())
+                shader->SetVec4(shader->UniformLocation(uniform.name), uniform.value, uniform.components);
+            device.SetBlend(batch.material->Blend());
+        }
+        if (!shader) continue;
+        device.BindTexture(batch.texture);
+        device.SetScissor(batch.clip);
+        device.DrawIndexed(batch.firstIndex, batch.indexCount);
+        ++stats.batches;
+    }
+    device.SetScissor(std::nullopt);
+}
+
+}  // namespace Engine

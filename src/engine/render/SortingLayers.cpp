@@ -1,0 +1,36 @@
+#include "engine/render/SortingLayers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+constexpr const char* kDefault = "Default";
+}
+
+SortingLayers::SortingLayers() : names{kDefault} {}
+
+void SortingLayers::Define(const std::vector<std::string>& layerNames) {
+    std::vector<std::string> defined;
+    for (const auto& name : layerNames) {
+        if (name.empty()) throw std::invalid_argument("sorting layers: a layer has an empty name");
+        if (std::find(defined.begin(), defined.end(), name) != defined.end())
+            throw std::invalid_argument(fmt::format("sorting layers: \"{}\" is named twice", name));
+        defined.push_back(name);
+    }
+    if (std::find(defined.begin(), defined.end(), kDefault) == defined.end()) defined.insert(defined.begin(), kDefault);
+    names = std::move(defined);
+}
+
+std::optional<int> SortingLayers::Find(std::string_view name) const {
+    const auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end()) return std::nullopt;
+    return static_cast<int>(it - names.begin());
+}
+
+int SortingLayers::Default() const { return *Find(kDefault); }
+
+}  // namespace Engine

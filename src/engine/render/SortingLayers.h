@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// The ordered, named sorting layers: a layer's index is its place in the drawing order, back first. "Default" is
+/// always there. Defining a list with an empty or repeated name throws std::invalid_argument naming it.
+class SortingLayers {
+public:
+    SortingLayers();
+
+    /// Replaces the list; "Default" is added at the front when the list does not name it.
+    void Define(const std::vector<std::string>& names);
+    std::optional<int> Find(std::string_view name) const;
+    int Default() const;
+    const std::vector<std::string>& Names() const { return names; }
+
+private:
+    std::vector<std::string> names;
+};
+
+}  // namespace Engine

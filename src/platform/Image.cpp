@@ -1,0 +1,78 @@
+#include "platform/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "platform/Files.h"
+
+namespace Engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Image FromSurface(Surface surface, const std::filesystem::path& name) {
+    if (!surface) throw FileError(name, std::string("cannot read the image: ") + SDL_GetError());
+    Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) throw FileError(name, std::string("cannot convert the image: ") + SDL_GetError());
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+    size_t row = static_cast<size_t>(image.width) * 4;
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(image.pixels.data() + y * row, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    }
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+}  // namespace
+
+Image Image::Load(const std::filesystem::path& file) {
+    std::string bytes = ReadFile(file);
+    return Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, file.string());
+}
+
+Image Image::Decode(std::span<const uint8_t> bytes, std::string_view name) {
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+        throw FileError(std::filesystem::path(name), "cannot read the image: not a PNG file");
+    }
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) throw FileError(std::filesystem::path(name), "image too large");
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) throw FileError(std::filesystem::path(name), SDL_GetError());
+    SDL_ClearError();
+    Surface surface(IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
+    if (!surface && !*SDL_GetError()) SDL_SetError("not a PNG file");
+    return FromSurface(std::move(surface), std::filesystem::path(name));
+}
+
+void Image::Save(const std::filesystem::path& file) const {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height * 4) {
+        throw FileError(file, "cannot save an empty or inconsistent image");
+    }
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
+                                                       width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw FileError(file, SDL_GetError());
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw FileError(file, std::string("cannot save the image: ") + SDL_GetError());
+    }
+}
+
+void Image::Premultiply() {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        unsigned alpha = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
+    }
+}
+
+}  // namespace Engine

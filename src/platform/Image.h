@@ -1,0 +1,30 @@
+#pragma once
+// Pictures in memory as RGBA bytes, read from and written to PNG files.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// An RGBA8 picture, rows from top to bottom as in the file, four bytes a pixel. Loading or saving a file that
+/// fails throws FileError naming it.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    static Image Load(const std::filesystem::path& file);
+    /// Decodes PNG bytes; `name` is the file named by an error.
+    static Image Decode(std::span<const uint8_t> bytes, std::string_view name);
+    void Save(const std::filesystem::path& file) const;
+
+    /// Multiplies each colour by its alpha, rounding to nearest, as the renderer expects.
+    void Premultiply();
+
+    uint8_t* Pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* Pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "platform/Texture.h"
+
+#include "platform/Gl.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+constexpr int kMaxSize = 8192;
+
+// Uploads go through a unit that drawing never samples, so they leave the device's bindings on unit 0 alone.
+constexpr GLenum kUploadUnit = GL_TEXTURE7;
+
+void BindForUpload(GLuint handle) {
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, handle);
+}
+
+std::vector<uint8_t> Premultiplied(const uint8_t* pixels, size_t texels) {
+    std::vector<uint8_t> out(pixels, pixels + texels * 4);
+    for (size_t i = 0; i < texels; ++i) {
+        uint8_t* p = &out[i * 4];
+        const unsigned a = p[3];
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
+    }
+    return out;
+}
+
+}  // namespace
+
+Texture::Texture(int w, int h, const uint8_t* pixels, const TextureOptions& textureOptions)
+    : width(w), height(h), options(textureOptions) {
+    if (w <= 0 || h <= 0 || w > kMaxSize || h > kMaxSize)
+        throw std::runtime_error(fmt::format("texture size {}x{} is out of range (1 to {})", w, h, kMaxSize));
+    glGenTextures(1, &handle);
+    BindForUpload(handle);
+    const GLint minFilter = options.linear ? (options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+                                           : (options.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, options.linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Upload(0, 0, w, h, pixels, true);
+}
+
+Texture::~Texture() {
+    if (handle) glDeleteTextures(1, &handle);
+}
+
+void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {
+    if (!handle || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height)
+        throw std::runtime_error(
+            fmt::format("texture update {}x{} at {},{} lies outside the {}x{} texture", w, h, x, y, width, height));
+    BindForUpload(handle);
+    Upload(x, y, w, h, pixels, false);
+}
+
+void Texture::Upload(int x, int y, int w, int h, const uint8_t* pixels, bool allocate) {
+    const bool rgba = options.format == TextureFormat::Rgba8;
+    std::vector<uint8_t> converted;
+    if (pixels && rgba && options.premultiply) {
+        converted = Premultiplied(pixels, static_cast<size_t>(w) * static_cast<size_t>(h));
+        pixels = converted.data();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, rgba ? 4 : 1);
+    const GLenum format = rgba ? GL_RGBA : GL_RED;
+    if (allocate)
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, format, GL_UNSIGNED_BYTE, pixels);
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    CheckGl("texture upload");
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#include "engine/render/Atlas.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(AtlasDescription, ReadsEveryFieldAndFillsDefaults) {
+    const auto atlas = ParseAtlasDescription(R"({"name":"ui","size":[256,128],"sprites":{
+        "plain":{"rect":[0,0,10,20]},
+        "full":{"rect":[10,20,30,40],"trim":[2,3,40,50],"pivot":[0.5,0],"border":[1,2,3,4],"ppu":64}}})",
+                                             "ui.json");
+    EXPECT_EQ(atlas.name, "ui");
+    EXPECT_EQ(atlas.size, IVec2(256, 128));
+    ASSERT_EQ(atlas.sprites.size(), 2u);
+    const Sprite& full = atlas.sprites[0].name == "full" ? atlas.sprites[0] : atlas.sprites[1];
+    const Sprite& plain = atlas.sprites[0].name == "plain" ? atlas.sprites[0] : atlas.sprites[1];
+    EXPECT_EQ(full.rect, (Rect{10, 20, 30, 40}));
+    EXPECT_EQ(full.trimOffset, Vec2(2, 3));
+    EXPECT_EQ(full.originalSize, Vec2(40, 50));
+    EXPECT_EQ(full.pivot, Vec2(0.5f, 0));
+    EXPECT_EQ(full.border, Vec4(1, 2, 3, 4));
+    EXPECT_EQ(full.pixelsPerUnit, 64);
+    EXPECT_EQ(plain.originalSize, Vec2(10, 20));
+    EXPECT_EQ(plain.pivot, Vec2(0.5f));
+    EXPECT_EQ(plain.border, Vec4(0));
+    EXPECT_EQ(plain.pixelsPerUnit, 100);
+    EXPECT_FALSE(plain.Trimmed());
+    EXPECT_EQ(plain.NaturalRect(), (Rect{-0.05f, -0.1f, 0.1f, 0.2f}));
+}
+
+TEST(AtlasDescription, ErrorsNameTheFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "ui.json: (file)"},
+        {R"({"size":[4,4],"sprites":{}})", "ui.json: name"},
+        {R"({"name":"ui","size":[4],"sprites":{}})", "ui.json: size"},
+        {R"({"name":"ui","size":[0,4],"sprites":{}})", "ui.json: size"},
+        {R"({"name":"ui","size":[4,4]})", "ui.json: sprites"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{}}})", "sprites.a.rect: missing"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{"rect":[0,0,5,1]}}})", "sprites.a.rect: lies outside"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{"rect":[0,0,0,1]}}})", "sprites.a.rect"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{"rect":[0,0,"1",1]}}})", "sprites.a.rect"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{"rect":[0,0,4,4],"trim":[1,0,4,4]}}})", "sprites.a.trim"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{"rect":[0,0,4,4],"border":[3,0,3,0]}}})", "sprites.a.border"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{"rect":[0,0,4,4],"ppu":0}}})", "sprites.a.ppu"},
+        {R"({"name":"ui","size":[4,4],"sprites":{"a":{"rect":[0,0,4,4],"pivto":[0,0]}}})", "sprites.a.pivto: unknown"},
+    };
+    for (const auto& [json, expected] : cases) {
+        try {
+            ParseAtlasDescription(json, "ui.json");
+            ADD_FAILURE() << "accepted " << json;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine

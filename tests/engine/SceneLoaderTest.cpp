@@ -1,0 +1,112 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Calls.h"
+#include "engine/scene/World.h"
+
+using namespace Engine;
+
+namespace {
+
+class Panel : public Component {
+    DESCRIBED(Panel, Component)
+
+public:
+    std::string title;
+    float width = 10;
+    Ref<Node> close;
+    Ref<Panel> other;
+    CallList onOpen;
+    int opened = 0;
+    void Open() { ++opened; }
+};
+
+DESCRIBE(Panel)
+void Panel::Describe(Type<Panel>& type) {
+    type.Field("title", &Panel::title);
+    type.Field("width", &Panel::width);
+    type.Field("close", &Panel::close);
+    type.Field("other", &Panel::other);
+    type.Field("onOpen", &Panel::onOpen);
+    type.Method("Open", &Panel::Open);
+}
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("mendwick-loader-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "prefabs/ui");
+        std::filesystem::create_directories(root / "scenes");
+        Assets::Main().SetRoots({root});
+        Write("prefabs/ui/window.json", R"({
+            // a window with a close button
+            "name": "Window", "Panel": {"title": "base", "close": "@Close"},
+            "children": [{"name": "Close", "position": [1, 2, 0]}]
+        })");
+    }
+    void TearDown() override {
+        World::Main().Clear();
+        Assets::Main().Clear();
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+    std::string LoadError(const std::string& scene) {
+        Write("scenes/" + scene + ".json", sceneText);
+        try {
+            SceneLoader::LoadScene(scene);
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    std::filesystem::path root;
+    std::string sceneText;
+};
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, PrefabsOverlaysAndReferences) {
+    Write("scenes/main.json", R"({"objects": [
+        {"name": "Hud", "prefab": "ui/window", "Panel": {"width": 3, "other": "@/Shop", "onOpen": "@/Shop.Open"},
+         "with": {"Close": {"scale": [2, 2, 2]}}},
+        {"name": "Shop", "prefab": "ui/window", "Panel": {"title": "shop"}}
+    ]})");
+    Scene& scene = SceneLoader::LoadScene("main");
+    Node* hud = scene.Find("Hud");
+    ASSERT_TRUE(hud);
+    auto* panel = hud->GetComponent<Panel>();
+    EXPECT_EQ(panel->title, "base");  // kept from the prefab
+    EXPECT_EQ(panel->width, 3);
+    EXPECT_EQ(panel->close.Get(), hud->Find("Close"));  // inner reference points into this copy
+    EXPECT_EQ(hud->Find("Close")->LocalScale(), Vec3(2));
+    auto* shop = scene.Find("Shop")->GetComponent<Panel>();
+    EXPECT_EQ(panel->other.Get(), shop);
+    panel->onOpen.Invoke();
+    EXPECT_EQ(shop->opened, 1);
+    EXPECT_TRUE(hud->ActiveInHierarchy());
+}
+
+TEST_F(SceneLoaderTest, ErrorsNameTheFileAndTheField) {
+    struct Case {
+        const char* scene;
+        const char* expected;
+    } cases[] = {
+        {R"({"objects": [{"name": "A", "Panel": {"titel": "x"}}]})", "scenes/bad.json: objects[0].Panel.titel: Panel has no field \"titel\""},
+        {R"({"objects": [{"name": "A", "Pannel": {}}]})", "objects[0].Pannel: unknown class \"Pannel\""},
+        {R"({"objects": [{"name": "A", "Panel": {"close": "@Nowhere"}}]})", "objects[0].Panel.close: \"@Nowhere\" names no node"},
+        {R"({"objects": [{"name": "A", "Panel": {"width": "wide"}}]})", "objects[0].Panel.width: expected a number"},
+        {R"({"objects": [{"name": "A", "prefab": "ui/missing"}]})", "prefabs/ui/missing.json: file not found"},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "objects[0].colour: a node has no property"},
+        {R"({"objects": [{"name": "A" "Panel": {}}]})", "scenes/bad.json: invalid JSON"},
+    };
+    for (const auto& c : cases) {
+        sceneText = c.scene;
+        const std::string error = LoadError("bad");
+        EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error;
+    }
+}

@@ -1,0 +1,11 @@
+# Copies the Nunito weights the game uses, and their licence, from the npm package into the assets folder (cmake -P).
+file(MAKE_DIRECTORY ${OUT})
+foreach(weight IN ITEMS 400Regular 700Bold 800ExtraBold 900Black)
+  string(REGEX REPLACE "^[0-9]+" "" style ${weight})
+  set(from ${NUNITO}/${weight}/Nunito_${weight}.ttf)
+  if(NOT EXISTS ${from})
+    message(FATAL_ERROR "${from} is missing: run `npm ci` in the repository root")
+  endif()
+  file(COPY_FILE ${from} ${OUT}/Nunito-${style}.ttf ONLY_IF_DIFFERENT)
+endforeach()
+file(COPY_FILE ${NUNITO}/LICENSE_FONT ${OUT}/OFL.txt ONLY_IF_DIFFERENT)

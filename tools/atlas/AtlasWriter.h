@@ -1,0 +1,33 @@
+#pragma once
+#include "atlas/AtlasPacker.h"
+#include "atlas/SpriteRasterizer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine::AtlasTool {
+
+/// Pixels repeated around each packed picture so that filtering and mipmaps never reach a neighbour.
+constexpr int AtlasPadding = 2;
+
+/// Copies the sprites to their packed places, repeating each one's edge pixels into its padding, and converts to
+/// straight alpha.
+Image ComposeAtlas(const std::vector<RasterSprite>& sprites, const Packing& packing);
+
+/// The atlas description the renderer reads: rects from the picture's top-left, trim from the whole sprite's
+/// bottom-left, pivot normalised, border in pixels; trim and border only when they are not the default.
+std::string DescribeAtlas(const std::string& name, const std::vector<RasterSprite>& sprites, const Packing& packing);
+
+/// Encodes straight-alpha RGBA pixels as PNG bytes.
+std::string EncodePng(const Image& picture);
+
+/// Writes through a temporary file beside the target, so a broken run leaves no half file. Throws
+/// std::runtime_error naming the file.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Writes NAME.png and NAME.json into the folder.
+void WriteAtlas(const std::filesystem::path& folder, const std::string& name, const Image& picture,
+                const std::string& description);
+
+}  // namespace Engine::AtlasTool

@@ -1,0 +1,76 @@
+#include "atlas/ContactSheet.h"
+
+#include "atlas/AtlasWriter.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine::AtlasTool {
+
+namespace {
+
+constexpr int Gap = 16;
+constexpr int Square = 16;
+
+Image LoadStraight(const std::filesystem::path& file) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!loaded) {
+        throw std::runtime_error(fmt::format("{}: does not load: {}", file.string(), IMG_GetError()));
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) {
+        throw std::runtime_error(fmt::format("{}: cannot be converted: {}", file.string(), SDL_GetError()));
+    }
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4, image.At(0, y));
+    }
+    return image;
+}
+
+}  // namespace
+
+void WriteContactSheet(const std::vector<std::filesystem::path>& atlases, const std::filesystem::path& file) {
+    std::vector<Image> pictures;
+    int width = Gap;
+    int height = 0;
+    for (const auto& atlas : atlases) {
+        pictures.push_back(LoadStraight(atlas));
+        width += pictures.back().width + Gap;
+        height = std::max(height, pictures.back().height);
+    }
+    height += 2 * Gap;
+    Image sheet(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t shade = ((x / Square + y / Square) % 2) == 0 ? 0x8c : 0x74;
+            std::uint8_t* p = sheet.At(x, y);
+            p[0] = shade;
+            p[1] = static_cast<std::uint8_t>(shade + 8);
+            p[2] = shade;
+            p[3] = 255;
+        }
+    }
+    int left = Gap;
+    for (const Image& picture : pictures) {
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint8_t* src = picture.At(x, y);
+                std::uint8_t* dst = sheet.At(left + x, Gap + y);
+                for (int c = 0; c < 3; ++c) {
+                    dst[c] = static_cast<std::uint8_t>((src[c] * src[3] + dst[c] * (255 - src[3]) + 127) / 255);
+                }
+            }
+        }
+        left += picture.width + Gap;
+    }
+    WriteFileAtomically(file, EncodePng(sheet));
+}
+
+}  // namespace Engine::AtlasTool
