@@ -140,8 +140,6 @@ void RoutineScheduler::BeginFrame(double gameDelta, double realDelta) {
     ++frame;
     gameTime += gameDelta;
     realTime += realDelta;
-    this->gameDelta = gameDelta;
-    this->realDelta = realDelta;
     Sweep();
 }
 

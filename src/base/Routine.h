@@ -137,9 +137,6 @@ public:
     uint64_t Frame() const { return frame; }
     double GameTime() const { return gameTime; }
     double RealTime() const { return realTime; }
-    /// The length of the current frame in scaled game time and in real time, as BeginFrame received them.
-    double GameDelta() const { return gameDelta; }
-    double RealDelta() const { return realDelta; }
     size_t Count() const { return entries.size(); }
 
     ~RoutineScheduler();
@@ -157,8 +154,6 @@ private:
     uint64_t frame = 1;
     double gameTime = 0;
     double realTime = 0;
-    double gameDelta = 0;
-    double realDelta = 0;
     int passing = 0;
 };
 

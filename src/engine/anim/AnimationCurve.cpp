@@ -66,8 +66,8 @@ float AnimationCurve::Evaluate(float time) const {
         time = start + static_cast<float>(WrapTime(time - start, end - start, time < start ? preWrap : postWrap));
     }
     // The segment whose right key is the first one later than `time`; at `end` the last segment.
-    auto right = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const Keyframe& k) { return t < k.time; });
+    auto right =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (right == keys.end()) return keys.back().value;
     if (right == keys.begin()) return keys.front().value;
     const Keyframe& a = *(right - 1);
@@ -110,8 +110,8 @@ void ReadKeyedCurve(AnimationCurve& out, const JsonArray& list, LoadContext& con
     std::vector<Keyframe> keys;
     const bool hasSlopes = ReadKeys(list, keys, context);
     if (keys.size() != list.Count()) return;
-    const bool sorted = std::is_sorted(keys.begin(), keys.end(),
-                                       [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    const bool sorted =
+        std::is_sorted(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     if (!sorted) {
         context.Error("keys must be in order of time");
         return;

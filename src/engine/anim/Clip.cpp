@@ -24,7 +24,7 @@ DESCRIBE(Clip)
 void ClipEvent::Describe(Type<ClipEvent>& type) {
     type.Field("time", &ClipEvent::time);
     type.Field("method", &ClipEvent::method).Required();
-    type.Field("argument", &ClipEvent::argument);
+    type.Field("arg", &ClipEvent::argument);
 }
 
 void Clip::Describe(Type<Clip>& type) {
@@ -116,6 +116,10 @@ JsonValue Codec<std::vector<ClipTrack>>::Write(const std::vector<ClipTrack>& v) 
     return out;
 }
 
+void Clip::OnAssetEnabled() {
+    if (name.empty()) name = Path().substr(Path().rfind('/') + 1);
+}
+
 float Clip::Length() const {
     if (length > 0) return length;
     float end = 0;
@@ -155,9 +159,8 @@ void Clip::CollectEvents(double from, double to, bool includeFrom, WrapMode mode
         }
     }
     auto hits = out.begin() + static_cast<std::ptrdiff_t>(first);
-    std::stable_sort(hits, out.end(), [backward](const EventHit& a, const EventHit& b) {
-        return backward ? a.at > b.at : a.at < b.at;
-    });
+    std::stable_sort(hits, out.end(),
+                     [backward](const EventHit& a, const EventHit& b) { return backward ? a.at > b.at : a.at < b.at; });
     // A ping-pong turn meets an event at the end once, not once for each pass that touches it.
     out.erase(std::unique(hits, out.end(),
                           [](const EventHit& a, const EventHit& b) { return a.at == b.at && a.event == b.event; }),

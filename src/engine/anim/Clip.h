@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "base/Type.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/Asset.h"
 
 namespace Engine {
 
@@ -38,11 +39,12 @@ struct EventHit {
 };
 
 /// An animation asset: curves that drive described fields of components on a node path, and events that call
-/// methods by name at given times. Content: {"wrap": "Loop", "tracks": {"Icon:Image.color": {"a": [[0, 0], [0.2, 1]]},
-/// ":Node.scale": {"x": "BackOut", "y": "BackOut"}}, "events": [{"time": 0.3, "method": "AnimatorFinish"}]}.
-/// A track that names a missing node, class or field is reported when a player binds the clip, and skipped.
-class Clip : public Object {
-    DESCRIBED(Clip, Object)
+/// methods by name at given times. Content: {"class": "Clip", "wrap": "Loop", "tracks": {"Icon:Image.color":
+/// {"a": [[0, 0], [0.2, 1]]}, ":Node.scale": {"x": "BackOut", "y": "BackOut"}}, "events": [{"time": 0.3,
+/// "method": "AnimatorFinish"}]}. A track that names a missing node, class or field is reported when a player
+/// binds the clip, and skipped.
+class Clip : public Asset {
+    DESCRIBED(Clip, Asset)
 
 public:
     /// The given length, or the time of the last key or event.
@@ -53,12 +55,16 @@ public:
     /// they are met.
     void CollectEvents(double from, double to, bool includeFrom, WrapMode wrap, std::vector<EventHit>& out) const;
 
+    /// The name states and players know it by; the last part of its path when left out.
     std::string name;
     /// Seconds; 0 takes the time of the last key or event.
     float length = 0;
     WrapMode wrap = WrapMode::Once;
     std::vector<ClipTrack> tracks;
     std::vector<ClipEvent> events;
+
+protected:
+    void OnAssetEnabled() override;
 };
 
 }  // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Time.h"
 #include "engine/anim/CurveCodec.h"
-#include "engine/anim/MethodCallCodec.h"
 
 namespace Engine {
 
@@ -40,9 +40,17 @@ void Tweener::ResetToBeginning() {
 
 void Tweener::Sample(float at, bool isFinished) { OnUpdate(curve.Evaluate(Clamp01(at)), isFinished); }
 
-void Tweener::Update() {
-    const auto& scheduler = RoutineScheduler::Main();
-    Advance(static_cast<float>(ignoreTimeScale ? scheduler.RealDelta() : scheduler.GameDelta()));
+void Tweener::Update() { Advance(static_cast<float>(ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta())); }
+
+void Tweener::Restart(float seconds) {
+    duration = seconds;
+    delay = 0;
+    style = WrapMode::Once;
+    curve = AnimationCurve();
+    forward = true;
+    ResetToBeginning();
+    SetEnabled(true);
+    if (duration <= 0) Complete();
 }
 
 void Tweener::Advance(float seconds) {
@@ -82,7 +90,7 @@ void Tweener::Complete() {
     Sample(factor, true);
     const uint64_t before = plays;
     onFinished.Raise();
-    InvokeAll(finishCalls);
+    finishCalls.Invoke();
     if (plays == before) SetEnabled(false);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-#include <vector>
-
 #include "base/Event.h"
 #include "engine/anim/AnimationCurve.h"
-#include "engine/anim/MethodCall.h"
+#include "engine/scene/Calls.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -16,6 +14,18 @@ class Tweener : public Component {
     DESCRIBED(Tweener, Component)
 
 public:
+    /// The tween of class T on `node`, added when missing and reused otherwise, set to play once forward from
+    /// the beginning over `duration` seconds with a linear curve and no delay, and enabled. A duration of 0 or
+    /// less applies the end at once and leaves the tween disabled.
+    template <typename T>
+    requires std::is_base_of_v<Tweener, T>
+    static T* Begin(Node& node, float duration) {
+        T* tween = node.GetComponent<T>();
+        if (!tween) tween = node.AddComponent<T>();
+        tween->Restart(duration);
+        return tween;
+    }
+
     /// Plays towards the end from where the tween stands, and enables it.
     void PlayForward();
     /// Plays towards the beginning from where the tween stands, and enables it.
@@ -29,26 +39,29 @@ public:
     /// Applies the value at `factor` (0..1, before the curve) without changing where the tween stands.
     void Sample(float factor, bool isFinished = false);
 
+    /// Where the tween stands, 0 at the beginning and 1 at the end, before the curve.
     float Factor() const { return factor; }
     bool IsForward() const { return forward; }
 
     float duration = 1;
     float delay = 0;
-    AnimationCurve curve = AnimationCurve::Linear(0, 0, 1, 1);
+    AnimationCurve curve;
     WrapMode style = WrapMode::Once;
     /// Plays in real time, unaffected by the game's time scale.
     bool ignoreTimeScale = false;
     /// Code listeners of the end of a one-shot play; content listeners are `finishCalls`.
     Event<> onFinished;
-    std::vector<MethodCall> finishCalls;
+    CallList finishCalls;
 
 protected:
     Tweener() = default;
-    /// Applies the tween at `value`: the curve's output, usually 0 at the beginning and 1 at the end.
+    /// Applies the tween at `value`: the curve's output, 0 at the beginning and 1 at the end (easings that
+    /// overshoot pass beyond them in between).
     virtual void OnUpdate(float value, bool isFinished) = 0;
     void Update() override;
 
 private:
+    void Restart(float seconds);
     void Advance(float seconds);
     void Complete();
 
