@@ -1,10 +1,16 @@
 #include "platform/Window.h"
 
+#include "platform/GraphicsDevice.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -61,8 +67,8 @@ protected:
 };
 
 TEST_F(WindowEvents, MouseIsTouchZeroWithTheOriginAtTheBottomLeft) {
-    const auto& got = Pump({Mouse(SDL_MOUSEBUTTONDOWN, 10, 0), Mouse(SDL_MOUSEMOTION, 20, 199),
-                            Mouse(SDL_MOUSEBUTTONUP, 20, 199)});
+    const auto& got =
+        Pump({Mouse(SDL_MOUSEBUTTONDOWN, 10, 0), Mouse(SDL_MOUSEMOTION, 20, 199), Mouse(SDL_MOUSEBUTTONUP, 20, 199)});
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].type, InputEventType::PointerDown);
     EXPECT_EQ(got[0].touchId, 0);
@@ -114,21 +120,62 @@ TEST_F(WindowEvents, KeysWheelTextAndWindowChanges) {
     EXPECT_STREQ(got[3].text.data(), "ж");
 }
 
+TEST_F(WindowEvents, ReadFrameGivesTheDrawnPixels) {
+    GraphicsDevice device;
+    device.Clear(Color{1, 0, 0, 1});
+    std::vector<uint8_t> pixels;
+    window->ReadFrame(pixels);
+    ASSERT_EQ(pixels.size(), 100u * 200u * 4u);
+    EXPECT_EQ((std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4)), (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ((std::vector<uint8_t>(pixels.end() - 4, pixels.end())), (std::vector<uint8_t>{255, 0, 0, 255}));
+}
+
 TEST_F(WindowEvents, SizesAndDensity) {
     EXPECT_EQ(window->Size(), IVec2(100, 200));
     EXPECT_EQ(window->DrawableSize(), IVec2(100, 200));
     EXPECT_GT(window->DotsPerInch(), 0);
 }
 
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
 TEST(Window, WithoutADisplayCreateGivesAOneLineReason) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    // An unknown driver; no driver asked for and no display named; a display named that is not there. SDL would
+    // fall back to a driver that shows nothing, which only an explicit SDL_VIDEODRIVER=offscreen may choose.
+    struct Case {
+        const char* driver;
+        const char* display;
+    };
+    for (const Case& c : {Case{"no-such-display", nullptr}, Case{nullptr, nullptr}, Case{nullptr, ":97"}}) {
+        ScopedEnvironment environment;
+        environment.Set("SDL_VIDEODRIVER", c.driver);
+        environment.Set("DISPLAY", c.display);
+        environment.Set("WAYLAND_DISPLAY", nullptr);
+        std::string error;
+        EXPECT_EQ(Window::Create({.hidden = true}, error), nullptr) << (c.driver    ? c.driver
+                                                                        : c.display ? c.display
+                                                                                    : "");
+        EXPECT_NE(error.find("no display"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+    ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "offscreen");
     std::string error;
-    EXPECT_EQ(Window::Create({.hidden = true}, error), nullptr);
-    EXPECT_NE(error.find("no display"), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos);
-    previous ? setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    EXPECT_NE(Window::Create({.size = IVec2(32, 32), .hidden = true}, error), nullptr) << error;
 }
 
 }  // namespace
