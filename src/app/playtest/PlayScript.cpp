@@ -241,6 +241,8 @@ PlayScript PlayScript::Parse(std::string_view source, std::string name) {
     return script;
 }
 
-std::string PlayScript::Where(int line) const { return fmt::format("{}:{}: ", name, line); }
+std::string PlayScript::Where(int line) const {
+    return line > 0 ? fmt::format("{}:{}: ", name, line) : fmt::format("{}: ", name);
+}
 
 }  // namespace Dravik

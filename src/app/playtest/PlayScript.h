@@ -68,7 +68,7 @@ struct PlayScript {
     std::vector<PlayCommand> commands;
 
     static PlayScript Parse(std::string_view source, std::string name);
-    /// "name:line: " for messages about a command.
+    /// "name:line: " for messages about a command, "name: " for what happens before the first line.
     std::string Where(int line) const;
 };
 
