@@ -459,8 +459,8 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Object, T>>>
         if (const JsonValue* name = object->Find("class")) {
             type = name->TryString() ? TypeInfo::Find(*name->TryString()) : nullptr;
             if (!type || !type->IsA(T::StaticType())) {
-                context.Error(fmt::format("unknown class {} (expected a kind of {})", name->ToJson(),
-                                          T::StaticType().Name()));
+                context.Error(
+                    fmt::format("unknown class {} (expected a kind of {})", name->ToJson(), T::StaticType().Name()));
                 return;
             }
         }
@@ -499,7 +499,9 @@ public:
     void Read(void* object, const JsonValue& value, LoadContext& context) const override {
         Codec<V>::Read(static_cast<T*>(object)->*member, value, context);
     }
-    JsonValue Write(const void* object) const override { return Codec<V>::Write(static_cast<const T*>(object)->*member); }
+    JsonValue Write(const void* object) const override {
+        return Codec<V>::Write(static_cast<const T*>(object)->*member);
+    }
     void Copy(void* target, const void* source, CloneContext& context) const override {
         Codec<V>::Copy(static_cast<T*>(target)->*member, static_cast<const T*>(source)->*member, context);
     }
@@ -624,28 +626,28 @@ bool InvokeMethod(Object& target, std::string_view method, const JsonValue& argu
 
 /// Defines the description of a class declared with DESCRIBED or DESCRIBED_STRUCT. Use inside the class's
 /// namespace, in its .cpp.
-#define DESCRIBE(Class)                                                                 \
-    const ::Engine::TypeInfo& Class::StaticType() {                                     \
-        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Class>();       \
-        return info;                                                                    \
-    }                                                                                   \
-    namespace {                                                                         \
-    [[maybe_unused]] const bool kDescribed##Class = (Class::StaticType(), true);       \
+#define DESCRIBE(Class)                                                          \
+    const ::Engine::TypeInfo& Class::StaticType() {                              \
+        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Class>(); \
+        return info;                                                             \
+    }                                                                            \
+    namespace {                                                                  \
+    [[maybe_unused]] const bool kDescribed##Class = (Class::StaticType(), true); \
     }
 
 /// The same for a nested class: DESCRIBE_NESTED(Delay::Condition, DelayCondition).
-#define DESCRIBE_NESTED(Class, Id)                                                      \
-    const ::Engine::TypeInfo& Class::StaticType() {                                     \
-        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Class>();       \
-        return info;                                                                    \
-    }                                                                                   \
-    namespace {                                                                         \
-    [[maybe_unused]] const bool kDescribed##Id = (Class::StaticType(), true);          \
+#define DESCRIBE_NESTED(Class, Id)                                               \
+    const ::Engine::TypeInfo& Class::StaticType() {                              \
+        static const ::Engine::TypeInfo& info = ::Engine::RegisterType<Class>(); \
+        return info;                                                             \
+    }                                                                            \
+    namespace {                                                                  \
+    [[maybe_unused]] const bool kDescribed##Id = (Class::StaticType(), true);    \
     }
 
 /// Names the members of an enumeration for content: DESCRIBE_ENUM(Priority, {"Low", -1}, {"Normal", 0}).
-#define DESCRIBE_ENUM(Enum, ...)                                                                       \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool kEnum##Enum =                                                          \
-        (::Engine::RegisterEnum(typeid(Enum), ::Engine::EnumDescription{{__VA_ARGS__}}), true);        \
+#define DESCRIBE_ENUM(Enum, ...)                                                                \
+    namespace {                                                                                 \
+    [[maybe_unused]] const bool kEnum##Enum =                                                   \
+        (::Engine::RegisterEnum(typeid(Enum), ::Engine::EnumDescription{{__VA_ARGS__}}), true); \
     }

@@ -96,6 +96,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         error = refused;
         return nullptr;
     }
+    // The driver stays loaded for the life of the process: unloading it leaks inside Mesa on every cycle.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverLoaded;
     std::unique_ptr<Window> result(new Window());
     result->impl = std::make_unique<Impl>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -129,7 +132,6 @@ Window::~Window() {
     if (!impl) return;
     if (impl->context) SDL_GL_DeleteContext(impl->context);
     if (impl->window) SDL_DestroyWindow(impl->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::PollEvents(std::vector<InputEvent>& events) {

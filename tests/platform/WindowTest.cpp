@@ -5,11 +5,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -136,46 +135,33 @@ TEST_F(WindowEvents, SizesAndDensity) {
     EXPECT_GT(window->DotsPerInch(), 0);
 }
 
-// Sets environment variables for one test and puts the old values back.
-class ScopedEnvironment {
-public:
-    void Set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
-            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-};
-
 TEST(Window, WithoutADisplayCreateGivesAOneLineReason) {
     // An unknown driver; no driver asked for and no display named; a display named that is not there. SDL would
-    // fall back to a driver that shows nothing, which only an explicit SDL_VIDEODRIVER=offscreen may choose.
+    // fall back to a driver that shows nothing, which only an explicit SDL_VIDEODRIVER=offscreen may choose. The
+    // video system stays up once a window has opened, so each case runs in a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         const char* driver;
         const char* display;
     };
     for (const Case& c : {Case{"no-such-display", nullptr}, Case{nullptr, nullptr}, Case{nullptr, ":97"}}) {
-        ScopedEnvironment environment;
-        environment.Set("SDL_VIDEODRIVER", c.driver);
-        environment.Set("DISPLAY", c.display);
-        environment.Set("WAYLAND_DISPLAY", nullptr);
-        std::string error;
-        EXPECT_EQ(Window::Create({.hidden = true}, error), nullptr) << (c.driver    ? c.driver
-                                                                        : c.display ? c.display
-                                                                                    : "");
-        EXPECT_NE(error.find("no display"), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_EXIT(
+            {
+                c.driver ? setenv("SDL_VIDEODRIVER", c.driver, 1) : unsetenv("SDL_VIDEODRIVER");
+                c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+                unsetenv("WAYLAND_DISPLAY");
+                std::string error;
+                const bool refused = Window::Create({.hidden = true}, error) == nullptr;
+                const bool oneLine =
+                    error.find("no display") != std::string::npos && error.find('\n') == std::string::npos;
+                std::fprintf(stderr, "%s\n", error.c_str());
+                std::exit(refused && oneLine ? 3 : 4);
+            },
+            testing::ExitedWithCode(3), "no display")
+            << (c.driver    ? c.driver
+                : c.display ? c.display
+                            : "no driver, no display");
     }
-    ScopedEnvironment environment;
-    environment.Set("SDL_VIDEODRIVER", "offscreen");
-    std::string error;
-    EXPECT_NE(Window::Create({.size = IVec2(32, 32), .hidden = true}, error), nullptr) << error;
 }
 
 }  // namespace

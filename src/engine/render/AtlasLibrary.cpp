@@ -29,7 +29,8 @@ std::shared_ptr<Atlas> AtlasLibrary::Load(const std::string& name) {
     const std::string base = folder + "/" + name;
     AtlasDescription description = ParseAtlasDescription(ReadText(base + ".json"), base + ".json");
     if (description.name != name)
-        throw std::runtime_error(fmt::format("{}.json: name: \"{}\" differs from the file's name", base, description.name));
+        throw std::runtime_error(
+            fmt::format("{}.json: name: \"{}\" differs from the file's name", base, description.name));
     const DecodedImage image = decoder(base + ".png");
     if (image.width != description.size.x || image.height != description.size.y ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)

@@ -80,7 +80,9 @@ std::shared_ptr<Material> Material::Find(std::string_view materialName) {
 void Material::SetFloat(std::string_view uniform, float value) { Set(uniform, {value, 0, 0, 0}, 1); }
 void Material::SetVec2(std::string_view uniform, Vec2 value) { Set(uniform, {value, 0, 0}, 2); }
 void Material::SetVec4(std::string_view uniform, Vec4 value) { Set(uniform, value, 4); }
-void Material::SetColor(std::string_view uniform, const Color& c) { Set(uniform, {c.r * c.a, c.g * c.a, c.b * c.a, c.a}, 4); }
+void Material::SetColor(std::string_view uniform, const Color& c) {
+    Set(uniform, {c.r * c.a, c.g * c.a, c.b * c.a, c.a}, 4);
+}
 
 void Material::Set(std::string_view uniform, Vec4 value, int components) {
     for (auto& existing : uniforms) {

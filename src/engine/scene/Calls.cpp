@@ -58,8 +58,9 @@ void Codec<CallList>::Read(CallList& out, const JsonValue& value, LoadContext& c
         out.calls.push_back(std::move(call));
         const size_t index = out.calls.size() - 1;
         CallList* list = &out;
-        context.Defer(target, Node::StaticType(),
-                      [list, index](Object* object) { list->calls[index].target = Ref<Node>(dynamic_cast<Node*>(object)); });
+        context.Defer(target, Node::StaticType(), [list, index](Object* object) {
+            list->calls[index].target = Ref<Node>(dynamic_cast<Node*>(object));
+        });
     };
     if (const JsonArray* array = value.TryArray()) {
         for (const auto& item : *array) readOne(item);

@@ -209,7 +209,7 @@ void SceneLoader::Apply(Node& node, const JsonObject& json, LoadContext& context
         }
     }
 
-    static constexpr std::string_view kKnown[] = {"name",  "active", "tag",      "layer", "position",
+    static constexpr std::string_view kKnown[] = {"name",  "active",   "tag",      "layer", "position",
                                                   "scale", "rotation", "children", "with",  "prefab"};
     for (const auto& [key, value] : json) {
         if (IsComponentKey(key) || key.empty() || key[0] == '$' || key[0] == '_') continue;
