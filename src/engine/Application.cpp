@@ -66,6 +66,8 @@ void Application::DrawScene() { sceneRenderer->Draw(window->DrawableSize()); }
 void Application::HandleEvents() {
     events.clear();
     if (window) window->PollEvents(events);
+    events.insert(events.end(), injected.begin(), injected.end());
+    injected.clear();
     if (signalledQuit) quitRequested = true;
     for (const auto& event : events) {
         switch (event.type) {
@@ -134,7 +136,9 @@ void Application::Frame() {
     fixedAccumulator = std::min(fixedAccumulator, options.fixedStep);
     world.RunUpdate();
     world.RunLateUpdate();
-    if (window) {
+    const bool draw = window && (!options.drawOnRequest || drawRequested);
+    drawRequested = false;
+    if (draw) {
         OnRender.Raise();
         OnFrameDrawn.Raise();
         window->SwapBuffers();
