@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 
@@ -48,6 +49,7 @@ bool Application::Open(std::string& error) {
     if (options.headless) return true;
     window = Window::Create(options.window, error);
     if (!window) return false;
+    Input::Main().SetScreen(Vec2(window->DrawableSize()), window->DotsPerInch());
     try {
         sceneRenderer = std::make_unique<SceneRenderer>();
     } catch (const std::exception& e) {
@@ -64,6 +66,8 @@ void Application::DrawScene() { sceneRenderer->Draw(window->DrawableSize()); }
 void Application::HandleEvents() {
     events.clear();
     if (window) window->PollEvents(events);
+    events.insert(events.end(), injected.begin(), injected.end());
+    injected.clear();
     if (signalledQuit) quitRequested = true;
     for (const auto& event : events) {
         switch (event.type) {
@@ -95,6 +99,16 @@ void Application::HandleEvents() {
             default: break;
         }
     }
+    Input& input = Input::Main();
+    input.Feed(events);
+    if (window && input.WantsTextInput() != textInputOpen) {
+        textInputOpen = input.WantsTextInput();
+        if (textInputOpen) {
+            window->StartTextInput();
+        } else {
+            window->StopTextInput();
+        }
+    }
     OnInput.Raise(events);
 }
 
@@ -122,7 +136,9 @@ void Application::Frame() {
     fixedAccumulator = std::min(fixedAccumulator, options.fixedStep);
     world.RunUpdate();
     world.RunLateUpdate();
-    if (window) {
+    const bool draw = window && (!options.drawOnRequest || drawRequested);
+    drawRequested = false;
+    if (draw) {
         OnRender.Raise();
         OnFrameDrawn.Raise();
         window->SwapBuffers();
