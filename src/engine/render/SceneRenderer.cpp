@@ -103,13 +103,18 @@ void SceneRenderer::Gather(const SceneCamera& camera) {
     const bool anyGroups = SortingGroup::EnabledCount() > 0;
     RenderContext context{queue, camera, Layers()};
     Bounds bounds;
-    for (Renderable* renderable : Renderable::Enabled()) {
+    const std::vector<Renderable*>& renderables = Renderable::Enabled();
+    for (size_t i = 0; i < renderables.size(); ++i) {
+        // Renderables and their nodes lie all over the heap: asking for the next ones early hides the misses.
+        if (i + 8 < renderables.size()) __builtin_prefetch(renderables[i + 8]);
+        if (i + 4 < renderables.size()) __builtin_prefetch(renderables[i + 4]->NodePtr());
+        Renderable* renderable = renderables[i];
         if (!camera.DrawsLayer(renderable->GetNode().Layer())) continue;
-        if (renderable->WorldBounds(bounds) && !frustum.Touches(bounds)) {
-            ++stats.culled;
-            continue;
-        }
         Guard("Renderable.Submit", [&] {
+            if (renderable->WorldBounds(bounds) && !frustum.Touches(bounds)) {
+                ++stats.culled;
+                return;
+            }
             SortingGroup* group = anyGroups ? SortingGroup::Around(renderable->GetNode()) : nullptr;
             context.group = group ? QueueGroup(*group) : -1;
             renderable->Submit(context);
