@@ -9,6 +9,8 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -46,8 +48,20 @@ void Application::QuitOnSignals() {
 bool Application::Open(std::string& error) {
     if (options.headless) return true;
     window = Window::Create(options.window, error);
-    return window != nullptr;
+    if (!window) return false;
+    Input::Main().SetScreen(Vec2(window->DrawableSize()), window->DotsPerInch());
+    try {
+        sceneRenderer = std::make_unique<SceneRenderer>();
+    } catch (const std::exception& e) {
+        error = e.what();
+        window.reset();
+        return false;
+    }
+    OnRender.Add(sceneRenderer.get(), [this] { DrawScene(); });
+    return true;
 }
+
+void Application::DrawScene() { sceneRenderer->Draw(window->DrawableSize()); }
 
 void Application::HandleEvents() {
     events.clear();
@@ -83,6 +97,16 @@ void Application::HandleEvents() {
                 }
                 break;
             default: break;
+        }
+    }
+    Input& input = Input::Main();
+    input.Feed(events);
+    if (window && input.WantsTextInput() != textInputOpen) {
+        textInputOpen = input.WantsTextInput();
+        if (textInputOpen) {
+            window->StartTextInput();
+        } else {
+            window->StopTextInput();
         }
     }
     OnInput.Raise(events);

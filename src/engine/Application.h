@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class SceneRenderer;
+
 struct ApplicationOptions {
     WindowOptions window;
     /// No window and no drawing (model tests, the content check).
@@ -52,13 +54,15 @@ public:
     void Shutdown();
 
     Window* GetWindow() const { return window.get(); }
+    /// What draws the scene each frame; null when headless.
+    SceneRenderer* GetSceneRenderer() const { return sceneRenderer.get(); }
     Clock& GetClock() const { return *clock; }
     bool Focused() const { return focused; }
     bool Minimised() const { return minimised; }
 
-    /// The events of this frame, before the frame hooks run.
+    /// The events of this frame, before the frame hooks run; Input already holds them.
     Event<const std::vector<InputEvent>&> OnInput;
-    /// After the late hooks: the renderer draws here.
+    /// After the late hooks: the scene renderer draws the cameras here first, then other handlers draw over it.
     Event<> OnRender;
     /// After drawing, before the window shows the frame (screenshots).
     Event<> OnFrameDrawn;
@@ -68,11 +72,14 @@ public:
 
 private:
     void HandleEvents();
+    void DrawScene();
 
     ApplicationOptions options;
     std::unique_ptr<Clock> ownClock;
     Clock* clock = nullptr;
     std::unique_ptr<Window> window;
+    // After the window: it needs the window's GL context until it is gone.
+    std::unique_ptr<SceneRenderer> sceneRenderer;
     std::vector<InputEvent> events;
     std::vector<InputEvent> injected;
     double lastRealSeconds = 0;
@@ -81,6 +88,7 @@ private:
     bool shutDown = false;
     bool focused = true;
     bool minimised = false;
+    bool textInputOpen = false;
     bool drawRequested = false;
     static inline Application* current = nullptr;
 };
