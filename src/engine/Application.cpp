@@ -10,6 +10,7 @@
 #include "base/Routine.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -49,12 +50,24 @@ bool Application::Open(std::string& error) {
     window = Window::Create(options.window, error);
     if (!window) return false;
     Input::Main().SetScreen(Vec2(window->DrawableSize()), window->DotsPerInch());
+    try {
+        sceneRenderer = std::make_unique<SceneRenderer>();
+    } catch (const std::exception& e) {
+        error = e.what();
+        window.reset();
+        return false;
+    }
+    OnRender.Add(sceneRenderer.get(), [this] { DrawScene(); });
     return true;
 }
+
+void Application::DrawScene() { sceneRenderer->Draw(window->DrawableSize()); }
 
 void Application::HandleEvents() {
     events.clear();
     if (window) window->PollEvents(events);
+    events.insert(events.end(), injected.begin(), injected.end());
+    injected.clear();
     if (signalledQuit) quitRequested = true;
     for (const auto& event : events) {
         switch (event.type) {
@@ -123,7 +136,9 @@ void Application::Frame() {
     fixedAccumulator = std::min(fixedAccumulator, options.fixedStep);
     world.RunUpdate();
     world.RunLateUpdate();
-    if (window) {
+    const bool draw = window && (!options.drawOnRequest || drawRequested);
+    drawRequested = false;
+    if (draw) {
         OnRender.Raise();
         OnFrameDrawn.Raise();
         window->SwapBuffers();

@@ -19,6 +19,10 @@ struct Call {
     JsonValue argument;
 };
 
+/// Calls `method` on the first live component of `node` that describes it (of class `component` when that is not
+/// empty); a failure inside is logged. False, with an error logged, when no component has the method.
+bool CallMethod(Node& node, std::string_view component, std::string_view method, const JsonValue& argument);
+
 class CallList {
 public:
     /// Makes every call in order. A call without an argument of its own gets `value` (a toggle's new state).
