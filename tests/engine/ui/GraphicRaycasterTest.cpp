@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -44,11 +45,11 @@ protected:
         Root().AddComponent<GraphicRaycaster>();
         Node* events = scene->CreateRoot("events");
         events->AddComponent<EventSystem>();
-        auto camera = std::make_shared<Camera>();
-        camera->SetScreenSize(kScreen);
-        camera->SetOrthographic(10);
-        events->AddComponent<PhysicsRaycaster>()->SetCamera(camera);
+        SceneCamera::SetScreenSize(kScreen);
+        events->AddComponent<WorldCamera>()->SetOrthographic(10);
+        events->AddComponent<PhysicsRaycaster>();
         Node* ground = scene->CreateRoot("ground");
+        ground->SetLocalPosition({0, 0, 5});
         ground->AddComponent<BoxCollider>()->size = {100, 100, 1};
         ground->AddComponent<Button>()->onClick.Listeners().Add(Key("ground"), [this] { taps.push_back("ground"); });
     }
