@@ -14,8 +14,8 @@ using namespace Engine;
 namespace {
 
 /// Stands in for a window: a value the clips drive, and the event its hide clip ends with.
-class Panel : public Component {
-    DESCRIBED(Panel, Component)
+class Shutter : public Component {
+    DESCRIBED(Shutter, Component)
 
 public:
     float level = -1;
@@ -23,23 +23,23 @@ public:
     void AnimatorFinish() { ++finished; }
 };
 
-DESCRIBE(Panel)
-void Panel::Describe(Type<Panel>& type) {
-    type.Field("level", &Panel::level);
-    type.Method("AnimatorFinish", &Panel::AnimatorFinish);
+DESCRIBE(Shutter)
+void Shutter::Describe(Type<Shutter>& type) {
+    type.Field("level", &Shutter::level);
+    type.Method("AnimatorFinish", &Shutter::AnimatorFinish);
 }
 
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frames.Write("anim/idle.json", R"({"class": "Clip", "name": "Idle", "wrap": "Loop", "length": 1,
-                                          "tracks": {":Panel.level": [[0, 0], [1, 0]]}})");
+                                          "tracks": {":Shutter.level": [[0, 0], [1, 0]]}})");
         frames.Write("anim/spin.json", R"({"class": "Clip", "name": "Spin", "wrap": "Loop",
-                                          "tracks": {":Panel.level": [[0, 0], [1, 4]]}})");
+                                          "tracks": {":Shutter.level": [[0, 0], [1, 4]]}})");
         frames.Write("anim/show.json", R"({"class": "Clip", "name": "Show",
-                                          "tracks": {":Panel.level": [[0, 10], [0.5, 10]]}})");
+                                          "tracks": {":Shutter.level": [[0, 10], [0.5, 10]]}})");
         frames.Write("anim/hide.json", R"({"class": "Clip", "name": "Hide",
-                                          "tracks": {":Panel.level": [[0, 10], [0.5, 0]]},
+                                          "tracks": {":Shutter.level": [[0, 10], [0.5, 0]]},
                                           "events": [{"time": 0.5, "method": "AnimatorFinish"}]})");
         frames.Write("anim/panel.json", R"({
             "class": "AnimatorController",
@@ -55,7 +55,7 @@ protected:
             ]
         })");
         node = &frames.NewNode("Window");
-        panel = node->AddComponent<Panel>();
+        panel = node->AddComponent<Shutter>();
         animator = node->AddComponent<Animator>();
         animator->controller = Assets::Main().Load<AnimatorController>("anim/panel");
         // Enabling again starts the controller now that it is set.
@@ -65,7 +65,7 @@ protected:
 
     FrameStepper frames{0.125};
     Node* node = nullptr;
-    Panel* panel = nullptr;
+    Shutter* panel = nullptr;
     Animator* animator = nullptr;
 };
 
