@@ -45,6 +45,7 @@ protected:
             "class": "Clip", "wrap": "Loop", "length": 1,
             "tracks": {
                 ":Node.scale": {"x": [[0, 1], [0.5, 2], [1, 1]]},
+                ":Node.position": {"y": [[0, 0], [1, 4]]},
                 "Dial:Gauge.level": [[0, 0], [1, 10]],
                 "Dial:Gauge.tint": {"a": [[0, 1], [1, 0]]},
                 "Dial:Gauge.lit": [[0, 0], [0.5, 1]]
@@ -70,6 +71,8 @@ TEST_F(ClipTest, SamplesEveryKindOfFieldAndTellsTheComponent) {
     frames.Frames(2);  // 0.25 s
     EXPECT_FLOAT_EQ(root->LocalScale().x, 1.5f);
     EXPECT_FLOAT_EQ(root->LocalScale().y, 1);  // a channel no track names keeps its value
+    EXPECT_FLOAT_EQ(root->LocalPosition().y, 1);
+    EXPECT_FLOAT_EQ(root->LocalPosition().x, 0);  // the node's scale and position are separate targets
     EXPECT_FLOAT_EQ(dial->level, 2.5f);
     EXPECT_FLOAT_EQ(dial->tint.a, 0.75f);
     EXPECT_FLOAT_EQ(dial->tint.r, 1);
