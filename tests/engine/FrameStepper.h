@@ -14,8 +14,7 @@ namespace Engine {
 /// Frames of exactly `frameSeconds` (a power of two, so that sums stay exact), and a content folder of its own.
 class FrameStepper {
 public:
-    explicit FrameStepper(double frameSeconds = 0.125)
-        : clock(0, frameSeconds), app(Options(&clock, frameSeconds)) {
+    explicit FrameStepper(double frameSeconds = 0.125) : clock(0, frameSeconds), app(Options(&clock, frameSeconds)) {
         root = std::filesystem::temp_directory_path() / ("mendwick-frames-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
         Assets::Main().SetRoots({root});

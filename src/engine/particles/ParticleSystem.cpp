@@ -173,7 +173,8 @@ void ParticleSystem::Restart() {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     bool alive = emitting || !particles.empty();
-    if (withChildren && !alive) ForEachChild([&alive](ParticleSystem& child) { alive = alive || child.IsAlive(false); });
+    if (withChildren && !alive)
+        ForEachChild([&alive](ParticleSystem& child) { alive = alive || child.IsAlive(false); });
     return alive;
 }
 
@@ -314,8 +315,8 @@ uint32_t ParticleSystem::BuildQuads(const Mat4& toTarget, Vec3 right, Vec3 up, s
         const uint32_t packed = shade.PackPremultiplied();
         const Vec3 corners[4] = {center - along - across, center + along - across, center + along + across,
                                  center - along + across};
-        const Vec2 uvs[4] = {sprite->uvMin, {sprite->uvMax.x, sprite->uvMin.y}, sprite->uvMax,
-                             {sprite->uvMin.x, sprite->uvMax.y}};
+        const Vec2 uvs[4] = {
+            sprite->uvMin, {sprite->uvMax.x, sprite->uvMin.y}, sprite->uvMax, {sprite->uvMin.x, sprite->uvMax.y}};
         for (int i = 0; i < 4; ++i) {
             const Vec4 at = toTarget * Vec4(corners[i], 1);
             out.push_back({at.x, at.y, at.z, uvs[i].x, uvs[i].y, packed});

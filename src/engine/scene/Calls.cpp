@@ -22,11 +22,12 @@ bool CallMethod(Node& node, std::string_view component, std::string_view method,
     return found;
 }
 
-void CallList::Invoke() const {
+void CallList::Invoke(const JsonValue& value) const {
     // A call may change this list (a window rebuilding its buttons): walk a copy.
     const std::vector<Call> snapshot = calls;
     for (const Call& call : snapshot) {
-        if (Node* node = call.target.Get()) CallMethod(*node, call.component, call.method, call.argument);
+        if (Node* node = call.target.Get())
+            CallMethod(*node, call.component, call.method, call.argument.IsNull() ? value : call.argument);
     }
 }
 

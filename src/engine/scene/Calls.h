@@ -25,7 +25,8 @@ bool CallMethod(Node& node, std::string_view component, std::string_view method,
 
 class CallList {
 public:
-    void Invoke() const;
+    /// Makes every call in order. A call without an argument of its own gets `value` (a toggle's new state).
+    void Invoke(const JsonValue& value = {}) const;
     bool Empty() const { return calls.empty(); }
     void Add(Call call) { calls.push_back(std::move(call)); }
     void Clear() { calls.clear(); }

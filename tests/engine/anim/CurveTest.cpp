@@ -33,9 +33,9 @@ TEST(Easing, EndsAreFixedAndShapesDiffer) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::QuadIn, 0.5f, 0.25f},      {Ease::QuadOut, 0.5f, 0.75f},
-        {Ease::QuadInOut, 0.25f, 0.125f}, {Ease::CubicIn, 0.5f, 0.125f},    {Ease::CubicInOut, 0.5f, 0.5f},
-        {Ease::SineIn, 0.5f, 0.29289f},   {Ease::SineInOut, 0.5f, 0.5f},    {Ease::BounceOut, 0.5f, 0.765625f},
+        {Ease::Linear, 0.3f, 0.3f},        {Ease::QuadIn, 0.5f, 0.25f},       {Ease::QuadOut, 0.5f, 0.75f},
+        {Ease::QuadInOut, 0.25f, 0.125f},  {Ease::CubicIn, 0.5f, 0.125f},     {Ease::CubicInOut, 0.5f, 0.5f},
+        {Ease::SineIn, 0.5f, 0.29289f},    {Ease::SineInOut, 0.5f, 0.5f},     {Ease::BounceOut, 0.5f, 0.765625f},
         {Ease::BackIn, 0.5f, -0.0876975f}, {Ease::BackOut, 0.5f, 1.0876975f},
     };
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4) << static_cast<int>(c.ease);
