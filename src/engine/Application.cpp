@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -35,6 +36,8 @@ Application::Application(ApplicationOptions value) : options(std::move(value)) {
 
 Application::~Application() {
     Shutdown();
+    // The sound device runs on this application's clock, which goes with it.
+    Audio::Close();
     if (current == this) current = nullptr;
 }
 
@@ -110,6 +113,7 @@ void Application::Frame() {
     fixedAccumulator = std::min(fixedAccumulator, options.fixedStep);
     world.RunUpdate();
     world.RunLateUpdate();
+    Audio::Update();
     if (window) {
         OnRender.Raise();
         OnFrameDrawn.Raise();
