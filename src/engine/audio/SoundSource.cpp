@@ -130,7 +130,7 @@ float SoundSource::AudibleVolume() const {
     } else if (distance > minDistance) {
         fading = 1 - (distance - minDistance) / (maxDistance - minDistance);
     }
-    return volume * (1 + spatialBlend * (fading - 1));
+    return volume * (1 + std::min(spatialBlend, 1.0f) * (fading - 1));
 }
 
 float SoundSource::AudiblePan() const {
@@ -139,7 +139,7 @@ float SoundSource::AudiblePan() const {
     const Vec3 offset = GetNode().WorldPosition() - listener->Position();
     const float distance = glm::length(offset);
     const float side = distance > 1e-6f ? std::clamp(glm::dot(offset / distance, listener->Right()), -1.0f, 1.0f) : 0;
-    return pan + spatialBlend * (side - pan);
+    return pan + std::min(spatialBlend, 1.0f) * (side - pan);
 }
 
 void SoundSource::ApplyPlacement() {
