@@ -49,6 +49,11 @@ AudioClip* AudioClip::Load(std::string_view path) {
     auto clip = std::make_unique<AudioClip>();
     clip->length = sound.Duration();
     clip->channels = sound.channels;
+    if (Audio::IsOpen()) {
+        // Spares decoding the file a second time at the first play.
+        clip->buffer = Audio::Device().CreateBuffer(sound);
+        clip->generation = Audio::Generation();
+    }
     return static_cast<AudioClip*>(Assets::Main().Adopt(std::string(path), std::move(clip)));
 }
 

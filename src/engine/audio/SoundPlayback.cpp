@@ -251,6 +251,9 @@ void SoundPlayback::Release(bool ended) {
     afterFade = AfterFade::Nothing;
     fadeFrom = fadeTo = 1;
     fadeLength = 0;
+    // The next sound on this object starts from the template's settings.
+    clipStart = clipStop = 0;
+    defaultFadeOut = 0;
     if (!SpawnPool::Recycle(GetNode())) GetNode().Destroy();
 }
 
