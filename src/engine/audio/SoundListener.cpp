@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-
 namespace Engine {
 namespace {
 
@@ -27,11 +25,5 @@ Vec3 SoundListener::Right() const { return GetNode().WorldRotation() * Vec3(1, 0
 void SoundListener::OnEnable() { Listeners().push_back(this); }
 
 void SoundListener::OnDisable() { std::erase(Listeners(), this); }
-
-void SoundListener::LateUpdate() {
-    if (Current() == this && Audio::IsOpen()) {
-        Audio::Device().SetListener(Position(), Forward(), GetNode().WorldRotation() * Vec3(0, 1, 0));
-    }
-}
 
 }  // namespace Engine

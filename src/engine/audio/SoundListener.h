@@ -3,8 +3,9 @@
 
 namespace Engine {
 
-/// The ears of the scene: positional sounds are heard from its node, facing along the node's forward axis. The
-/// listener enabled last is the current one; with none, positional sounds play at full volume in the centre.
+/// The ears of the scene: positional sounds are heard from its node, facing along the node's forward axis (sources
+/// work out their loudness and side from it). The listener enabled last is the current one; with none, positional
+/// sounds play at full volume in the centre.
 class SoundListener : public Component {
     DESCRIBED(SoundListener, Component)
 
@@ -19,7 +20,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 };
 
 }  // namespace Engine

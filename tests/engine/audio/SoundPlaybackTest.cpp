@@ -103,6 +103,7 @@ TEST_F(SoundPlaybackTest, PausesAndResumesWithFades) {
 
 TEST_F(SoundPlaybackTest, PlaysOnlyItsPartOfTheClip) {
     SoundPlayback& playback = Make("sounds/merge", SoundLifetime::Scene);
+    Ref<Node> node(&playback.GetNode());
     playback.SetClipRange(0.5f, 0.8f);
     EXPECT_NEAR(playback.ClipPlayLength(), 0.3, 1e-6);
     playback.PlayScheduled(Audio::Now() + 0.1);
@@ -113,7 +114,7 @@ TEST_F(SoundPlaybackTest, PlaysOnlyItsPartOfTheClip) {
     Run(0.1);
     EXPECT_EQ(completed, 1);
     // Nobody pooled it, so it is destroyed.
-    EXPECT_TRUE(playback.GetNode().IsDestroying() || !playback.GetNode().IsAlive());
+    EXPECT_FALSE(node);
 }
 
 TEST_F(SoundPlaybackTest, PersistentSoundsSurviveTheirScene) {

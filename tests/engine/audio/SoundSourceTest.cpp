@@ -94,6 +94,18 @@ TEST_F(SoundSourceTest, PausingHoldsTheTimeAndDisablingStops) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(SoundSourceTest, PlaysOnAReopenedDevice) {
+    SoundSource& source = MakeSource();
+    source.Play();
+    Audio::Close();
+    Audio::Open(clock);
+    // The clip and the voice are made again for the new device.
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    clock.Advance(0.05);
+    EXPECT_NEAR(source.Time(), 0.05, 1e-6);
+}
+
 TEST_F(SoundSourceTest, FadesWithTheDistanceToTheListener) {
     Node* ears = scene->CreateRoot("Ears");
     ears->AddComponent<SoundListener>();
