@@ -65,6 +65,9 @@ SceneBuild::SceneBuild(JsonObject value, std::string file, LoadContext& outer)
 
 void SceneBuild::ReadList() {
     context.resolver = &loader;
+    for (const auto& [key, value] : json) {
+        if (key != "objects") context.Error(fmt::format("a scene has no property \"{}\"", key));
+    }
     const JsonValue* objects = json.Find("objects");
     if (!objects) return;
     list = objects->TryArray();
