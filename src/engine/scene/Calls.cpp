@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-void CallList::Invoke() const {
+void CallList::Invoke() const { Invoke(JsonValue()); }
+
+void CallList::Invoke(const JsonValue& argument) const {
     // A call may change this list (a window rebuilding its buttons): walk a copy.
     const std::vector<Call> snapshot = calls;
     for (const Call& call : snapshot) {
@@ -19,7 +21,9 @@ void CallList::Invoke() const {
             if (!call.component.empty() && component->GetType().Name() != call.component) continue;
             if (!component->GetType().FindMethod(call.method)) continue;
             found = true;
-            Guard(call.method, [&] { InvokeMethod(*component, call.method, call.argument, context); });
+            Guard(call.method, [&] {
+                InvokeMethod(*component, call.method, call.argument.IsNull() ? argument : call.argument, context);
+            });
             break;
         }
         if (!found) Log::Error("{}: no component has a method \"{}\"", node->Path(), call.method);
@@ -58,8 +62,9 @@ void Codec<CallList>::Read(CallList& out, const JsonValue& value, LoadContext& c
         out.calls.push_back(std::move(call));
         const size_t index = out.calls.size() - 1;
         CallList* list = &out;
-        context.Defer(target, Node::StaticType(),
-                      [list, index](Object* object) { list->calls[index].target = Ref<Node>(dynamic_cast<Node*>(object)); });
+        context.Defer(target, Node::StaticType(), [list, index](Object* object) {
+            list->calls[index].target = Ref<Node>(dynamic_cast<Node*>(object));
+        });
     };
     if (const JsonArray* array = value.TryArray()) {
         for (const auto& item : *array) readOne(item);

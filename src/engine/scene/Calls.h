@@ -22,6 +22,8 @@ struct Call {
 class CallList {
 public:
     void Invoke() const;
+    /// Passes `argument` to the calls that content wrote without an argument of their own (an event's value).
+    void Invoke(const JsonValue& argument) const;
     bool Empty() const { return calls.empty(); }
     void Add(Call call) { calls.push_back(std::move(call)); }
     void Clear() { calls.clear(); }
