@@ -156,9 +156,9 @@ TEST(Window, WithoutADisplayCreateGivesAOneLineReason) {
                 const bool oneLine =
                     error.find("no display") != std::string::npos && error.find('\n') == std::string::npos;
                 std::fprintf(stderr, "%s\n", error.c_str());
-                // _exit: SDL's D-Bus connection keeps an allocation that the leak checker would report at exit.
+                // _Exit: the failed video start leaves driver memory behind, which is not ours to report.
                 std::fflush(stderr);
-                _exit(refused && oneLine ? 3 : 4);
+                std::_Exit(refused && oneLine ? 3 : 4);
             },
             testing::ExitedWithCode(3), "no display")
             << (c.driver    ? c.driver

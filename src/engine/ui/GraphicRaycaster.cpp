@@ -6,23 +6,22 @@
 namespace Engine {
 
 DESCRIBE(GraphicRaycaster)
+
 void GraphicRaycaster::Describe(Type<GraphicRaycaster>&) {}
 
 void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
-    Canvas* own = GetNode().GetComponent<Canvas>();
-    if (!own) return;
-    Canvas* root = own->RootCanvas();
     graphics.clear();
     Canvas::GraphicsAt(data.position, graphics);
-    // Graphics come front first over every canvas; the depth keeps that order among several ray casters.
+    // Every interface ray caster sees the same front-first list, so depths agree across canvases.
     const int count = static_cast<int>(graphics.size());
     for (int i = 0; i < count; ++i) {
         Graphic* graphic = graphics[static_cast<size_t>(i)];
-        Canvas* canvas = graphic->GetCanvas();
-        if (!canvas || canvas->RootCanvas() != root) continue;
+        if (graphic->GetNode().GetComponentInParent<GraphicRaycaster>() != this) continue;
         RaycastResult& result = results.emplace_back();
         result.node = Ref<Node>(&graphic->GetNode());
+        result.raycaster = Ref<Raycaster>(this);
         result.depth = count - i;
+        result.worldPosition = Vec3(data.position, 0);
         result.screenPosition = data.position;
     }
 }

@@ -1,9 +1,7 @@
 #pragma once
-// Finds the interface graphics under the pointer for the event system: those of the canvas it sits on (with the
-// canvases drawn with it) that catch rays, front first, so that whatever is drawn on top of a button takes its
-// taps. On a node without a canvas it finds nothing.
-#include <vector>
-
+// Finds the interface graphics under the pointer for the event system: those below its node that catch rays, front
+// first. Placed on a canvas; a canvas further down with a ray caster of its own answers for its part itself. A
+// subclass may filter or replace the hits after calling Raycast.
 #include "engine/input/Raycaster.h"
 
 namespace Engine {
@@ -14,8 +12,8 @@ class GraphicRaycaster : public Raycaster {
     DESCRIBED(GraphicRaycaster, Raycaster)
 
 public:
-    void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
     bool IsInterface() const override { return true; }
+    void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
 
 private:
     std::vector<Graphic*> graphics;
