@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -45,7 +46,8 @@ bool Tappable(Engine::Node& node, const ScreenObject& object, Engine::IVec2 scre
 
 void Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject>& out) {
     if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
-    ScreenObject object{node.Path(), {}, ScreenRect(node, screen), false};
+    const Engine::TextTarget* label = node.GetComponent<Engine::TextTarget>();
+    ScreenObject object{node.Path(), label ? label->GetText() : std::string(), ScreenRect(node, screen), false};
     object.tappable = Tappable(node, object, screen);
     out.push_back(std::move(object));
     for (const auto& child : node.Children()) Visit(*child, screen, out);
