@@ -13,10 +13,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 
@@ -155,9 +157,15 @@ void Canvas::PrepareAll(IVec2 screenPixels) {
         if (!canvas->IsRootCanvas()) canvas->scaleFactor = canvas->RootCanvas()->scaleFactor;
     }
     LayoutRebuilder::RebuildDirty();
-    for (Canvas* canvas : EnabledCanvases()) {
-        if (canvas->DrawingCanvas() == canvas) Guard("Canvas.Prepare", [&] { canvas->Prepare(); });
+    // Laying out one text can grow its font's atlas, which moves the glyphs of texts built before it: those are
+    // built again, at most twice, since the atlas only grows to its largest size.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Canvas* canvas : EnabledCanvases()) {
+            if (canvas->DrawingCanvas() == canvas) Guard("Canvas.Prepare", [&] { canvas->Prepare(); });
+        }
+        if (!Text::MarkMovedGlyphs()) break;
     }
+    FontLibrary::Upload();
 }
 
 bool Canvas::Changed() const {

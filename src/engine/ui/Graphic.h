@@ -28,7 +28,7 @@ public:
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     /// The material it is drawn with; the normal one when none is set.
-    const Engine::Material* Material() const;
+    virtual const Engine::Material* Material() const;
     void SetMaterial(std::shared_ptr<Engine::Material> value);
     /// The texture its quads sample; null draws untextured.
     virtual const Texture* MainTexture() const { return nullptr; }
