@@ -96,9 +96,16 @@ public:
         auto it = remap.find(original);
         return it == remap.end() ? const_cast<Object*>(original) : it->second;
     }
+    /// Owned objects met more than once in one copy share one copy, so shared parts and cycles stay so.
+    void MapOwned(const Object* original, std::shared_ptr<Object> copy) { owned[original] = std::move(copy); }
+    std::shared_ptr<Object> FindOwned(const Object* original) const {
+        auto it = owned.find(original);
+        return it == owned.end() ? nullptr : it->second;
+    }
 
 private:
     std::unordered_map<const Object*, Object*> remap;
+    std::unordered_map<const Object*, std::shared_ptr<Object>> owned;
 };
 
 // ---- Field and method descriptions
@@ -109,6 +116,9 @@ struct FieldAccess {
     virtual JsonValue Write(const void* object) const = 0;
     virtual void Copy(void* target, const void* source, CloneContext& context) const = 0;
     virtual std::string KindName() const = 0;
+    /// The field's address inside `object` and its C++ type, for code that writes fields directly (clips).
+    virtual void* Locate(void* object) const = 0;
+    virtual const std::type_info& ValueType() const = 0;
 };
 
 struct FieldInfo {
@@ -483,9 +493,15 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Object, T>>>
             target.reset();
             return;
         }
-        std::unique_ptr<Object> made = source->GetType().Create();
+        if (std::shared_ptr<Object> copied = context.FindOwned(source.get())) {
+            target = std::static_pointer_cast<T>(std::move(copied));
+            return;
+        }
+        std::shared_ptr<Object> made = source->GetType().Create();
+        // Mapped before its fields are copied: a field that leads back to the source finds this copy.
+        context.MapOwned(source.get(), made);
         CopyFields(*made, *source, context);
-        target = std::shared_ptr<T>(static_cast<T*>(made.release()));
+        target = std::static_pointer_cast<T>(std::move(made));
     }
     static std::string Name() { return T::StaticType().Name(); }
 };
@@ -506,6 +522,8 @@ public:
         Codec<V>::Copy(static_cast<T*>(target)->*member, static_cast<const T*>(source)->*member, context);
     }
     std::string KindName() const override { return Codec<V>::Name(); }
+    void* Locate(void* object) const override { return &(static_cast<T*>(object)->*member); }
+    const std::type_info& ValueType() const override { return typeid(V); }
 
 private:
     V T::*member;

@@ -83,6 +83,14 @@ void GraphicsDevice::Clear(const Color& color) {
     if (scissorEnabled) glEnable(GL_SCISSOR_TEST);
 }
 
+void GraphicsDevice::Clear(const Color& color, const PixelRect& area) {
+    const std::optional<PixelRect> kept = scissorEnabled ? scissor : std::nullopt;
+    SetScissor(area);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetScissor(kept);
+}
+
 void GraphicsDevice::UseShader(const Shader& program) {
     if (shader == program.Id()) return;
     shader = program.Id();

@@ -105,6 +105,7 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndTheField) {
         {R"({"objects": [{"name": "A", "prefab": "ui/missing"}]})", "prefabs/ui/missing.json: file not found"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "objects[0].colour: a node has no property"},
         {R"({"objects": [{"name": "A" "Panel": {}}]})", "scenes/bad.json: invalid JSON"},
+        {R"({"object": [{"name": "A"}]})", "scenes/bad.json: a scene has no property \"object\""},
     };
     for (const auto& c : cases) {
         sceneText = c.scene;

@@ -99,6 +99,7 @@ Asset* Assets::Load(std::string_view path, const TypeInfo& expected) {
     auto& slot = assets[std::string(path)];
     slot.reset(static_cast<Asset*>(made.release()));
     context.ResolvePending();
+    if (!context.HasErrors()) asset->Check(context);
     if (context.HasErrors()) {
         assets.erase(std::string(path));
         context.ThrowIfErrors();

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "base/Describe.h"
+
 namespace Engine {
 
 namespace {
@@ -93,6 +95,26 @@ void Material::Set(std::string_view uniform, Vec4 value, int components) {
         }
     }
     uniforms.push_back({std::string(uniform), value, components});
+}
+
+void Codec<std::shared_ptr<Material>>::Read(std::shared_ptr<Material>& out, const JsonValue& value,
+                                            LoadContext& context) {
+    if (value.IsNull()) {
+        out.reset();
+        return;
+    }
+    const std::string* name = value.TryString();
+    std::shared_ptr<Material> found = name ? Material::Find(*name) : nullptr;
+    if (!found) {
+        context.Error(
+            fmt::format("unknown material {} (expected \"normal\", \"additive\" or \"grayscale\")", value.ToJson()));
+        return;
+    }
+    out = std::move(found);
+}
+
+JsonValue Codec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& v) {
+    return v ? JsonValue(v->Name()) : JsonValue();
 }
 
 }  // namespace Engine

@@ -46,6 +46,9 @@ void SceneLoader::BuildInto(Scene& scene, const JsonObject& json, LoadContext& c
     SceneLoader loader;
     context.resolver = &loader;
     std::vector<std::unique_ptr<Node>> built;
+    for (const auto& [key, value] : json) {
+        if (key != "objects") context.Error(fmt::format("a scene has no property \"{}\"", key));
+    }
     if (const JsonValue* objects = json.Find("objects")) {
         LoadContext::Scope scope(context, "objects");
         if (const JsonArray* list = objects->TryArray()) {

@@ -2,7 +2,6 @@
 
 #include "base/Describe.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderCodecs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
