@@ -67,7 +67,8 @@ const Texture* FontLibrary::TextureOf(Font& font) {
     const GlyphAtlas& atlas = font.Atlas();
     if (!loaded->texture || loaded->texture->Width() != atlas.Width() || loaded->texture->Height() != atlas.Height()) {
         if (loaded->texture) State().retiring.push_back(std::move(loaded->texture));
-        loaded->texture = std::make_unique<Texture>(atlas.Width(), atlas.Height(), atlas.Pixels().data(), FieldOptions());
+        loaded->texture =
+            std::make_unique<Texture>(atlas.Width(), atlas.Height(), atlas.Pixels().data(), FieldOptions());
         font.Atlas().MarkUploaded();
     }
     return loaded->texture.get();

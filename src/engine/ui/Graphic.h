@@ -36,10 +36,10 @@ public:
     RectTransform& Rect() const;
     /// The nearest canvas above (or on) the node, enabled or not; null outside a canvas.
     Canvas* GetCanvas() const;
-    /// The rectangle it covers, in world units (screen pixels on a screen canvas).
+    /// The rectangle it covers, in world units (canvas units on a screen canvas).
     Engine::Rect CoveredRect() const;
-    /// Whether a screen point falls on it; subclasses may refine the rectangle.
-    virtual bool Raycast(Vec2 screen) const;
+    /// Whether a point of the canvas plane (world units) falls on it; subclasses may refine the rectangle.
+    virtual bool Raycast(Vec2 point) const;
 
     /// Rebuilds the quads before the next draw.
     void SetVerticesDirty();

@@ -135,8 +135,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
     const bool horizontal = startAxis == Axis::Horizontal;
     const int perMainAxis = horizontal ? cellsX : cellsY;
-    const int actualX = horizontal ? std::clamp(cellsX, 1, count) : std::clamp(cellsX, 1, CeilDivide(count, perMainAxis));
-    const int actualY = horizontal ? std::clamp(cellsY, 1, CeilDivide(count, perMainAxis)) : std::clamp(cellsY, 1, count);
+    const int actualX =
+        horizontal ? std::clamp(cellsX, 1, count) : std::clamp(cellsX, 1, CeilDivide(count, perMainAxis));
+    const int actualY =
+        horizontal ? std::clamp(cellsY, 1, CeilDivide(count, perMainAxis)) : std::clamp(cellsY, 1, count);
     const Vec2 required{actualX * cell.x + (actualX - 1) * gap.x, actualY * cell.y + (actualY - 1) * gap.y};
     const Vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
     const int corner = static_cast<int>(startCorner);

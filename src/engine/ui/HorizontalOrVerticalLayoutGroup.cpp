@@ -91,7 +91,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         const float innerSize = size - padding.Along(axis);
         for (RectTransform* child : RectChildren()) {
             const ChildSizes sizes = GetChildSizes(*child, axis, controlSize, forceExpand);
-            const float required = std::clamp(innerSize, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
+            const float required =
+                std::clamp(innerSize, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
             const float start = StartOffset(axis, required);
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, start, required);
@@ -116,7 +117,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         minToPreferred = std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
     for (RectTransform* child : RectChildren()) {
         const ChildSizes sizes = GetChildSizes(*child, axis, controlSize, forceExpand);
-        const float childSize = sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * perFlexible;
+        const float childSize =
+            sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * perFlexible;
         if (controlSize) {
             SetChildAlongAxis(*child, axis, position, childSize);
         } else {

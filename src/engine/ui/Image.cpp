@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/RenderCodecs.h"
+#include "base/Describe.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +13,7 @@ namespace Engine {
 DESCRIBE_ENUM(ImageType, {"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3})
 DESCRIBE_ENUM(FillMethod, {"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2})
 
-}  // namespace Engine::Ui
+}  // namespace Engine
 
 namespace Engine::Ui {
 
@@ -29,9 +30,19 @@ void Image::Describe(Engine::Type<Image>& type) {
     type.Field("preserveAspect", &Image::preserveAspect);
 }
 
-void Image::SetSprite(SpriteRef value) {
-    if (value == sprite) return;
+void Image::SetSprite(SpriteHandle value) {
+    if (value == sprite && loadTried) return;
     sprite = std::move(value);
+    loaded.reset();
+    loadTried = false;
+    SetVerticesDirty();
+    if (RectTransform* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkForRebuild(*rect);
+}
+
+void Image::SetSprite(std::shared_ptr<const Engine::Sprite> value) {
+    sprite = {};
+    loaded = std::move(value);
+    loadTried = true;
     SetVerticesDirty();
     if (RectTransform* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkForRebuild(*rect);
 }
@@ -74,33 +85,42 @@ void Image::SetPreserveAspect(bool value) {
 }
 
 void Image::SetNativeSize() {
-    const Sprite* s = sprite.Get();
+    const Engine::Sprite* s = Sprite();
     if (!s) return;
     RectTransform& rect = Rect();
     rect.SetSizeWithCurrentAnchors(0, s->originalSize.x);
     rect.SetSizeWithCurrentAnchors(1, s->originalSize.y);
 }
 
+const Sprite* Image::Sprite() const {
+    // A sprite from content loads once its atlas library exists; until then the image draws plain.
+    if (!loadTried && !sprite.Empty()) {
+        loaded = sprite.Load();
+        loadTried = loaded != nullptr;
+    }
+    return loaded.get();
+}
+
 const Texture* Image::MainTexture() const {
-    const Sprite* s = sprite.Get();
+    const Engine::Sprite* s = Sprite();
     return s ? s->Texture() : nullptr;
 }
 
 float Image::LayoutValue(int axis, LayoutSize kind) const {
     if (kind != LayoutSize::Preferred) return kind == LayoutSize::Min ? 0.0f : -1.0f;
-    const Sprite* s = sprite.Get();
+    const Engine::Sprite* s = Sprite();
     return s ? s->originalSize[axis & 1] : 0.0f;
 }
 
 void Image::PopulateMesh(std::vector<Vertex>& out) {
     Engine::Rect area = Rect().LocalRect();
-    const Sprite* s = sprite.Get();
+    const Engine::Sprite* s = Sprite();
     if (!s) {
         AddQuad(out, area, {0, 0, 1, 1}, Color());
         return;
     }
-    if (preserveAspect && (type == ImageType::Simple || type == ImageType::Filled) &&
-        s->originalSize.x > 0 && s->originalSize.y > 0) {
+    if (preserveAspect && (type == ImageType::Simple || type == ImageType::Filled) && s->originalSize.x > 0 &&
+        s->originalSize.y > 0) {
         // Shrinks the drawn area on one axis to the sprite's proportions, around the pivot.
         const float aspect = s->originalSize.x / s->originalSize.y;
         const Vec2 pivot = Rect().Pivot();

@@ -2,8 +2,10 @@
 // A sprite on a canvas: drawn whole (simple), as a nine-slice from the sprite's borders (sliced), repeated (tiled),
 // or partly, by a fill amount (filled: horizontal, vertical or radial). Without a sprite, or with one that is not
 // found, it draws a plain quad in its colour. Its preferred layout size is the sprite's own size in pixels.
-#include "engine/render/SpriteCatalog.h"
+#include <memory>
+
 #include "engine/render/SpriteGeometry.h"
+#include "engine/render/SpriteHandle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -14,8 +16,12 @@ class Image : public Graphic, public ILayoutElement {
     DESCRIBED(Image, Graphic)
 
 public:
-    const SpriteRef& GetSprite() const { return sprite; }
-    void SetSprite(SpriteRef value);
+    const SpriteHandle& GetSprite() const { return sprite; }
+    void SetSprite(SpriteHandle value);
+    /// A sprite from code rather than by name (a picture built at run time).
+    void SetSprite(std::shared_ptr<const Engine::Sprite> value);
+    /// The sprite drawn, loaded on first use; null without one.
+    const Engine::Sprite* Sprite() const;
     ImageType Type() const { return type; }
     void SetType(ImageType value);
     float FillAmount() const { return fillAmount; }
@@ -39,7 +45,9 @@ protected:
     void PopulateMesh(std::vector<Vertex>& out) override;
 
 private:
-    SpriteRef sprite;
+    SpriteHandle sprite;
+    mutable std::shared_ptr<const Engine::Sprite> loaded;
+    mutable bool loadTried = false;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

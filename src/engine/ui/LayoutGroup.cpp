@@ -41,7 +41,8 @@ void LayoutGroup::SetDirty() {
 
 RectTransform& LayoutGroup::Rect() const {
     RectTransform* rect = GetComponent<RectTransform>();
-    if (!rect) throw std::runtime_error(fmt::format("{} on {} needs a RectTransform", GetType().Name(), GetNode().Path()));
+    if (!rect)
+        throw std::runtime_error(fmt::format("{} on {} needs a RectTransform", GetType().Name(), GetNode().Path()));
     return *rect;
 }
 
@@ -74,6 +75,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     child.PlaceAlongAxis(axis, position, size);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) { child.PlaceAlongAxis(axis, position); }
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
+    child.PlaceAlongAxis(axis, position);
+}
 
 }  // namespace Engine

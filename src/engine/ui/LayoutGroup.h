@@ -23,7 +23,17 @@ struct LayoutPadding {
 };
 
 /// Where children sit when they leave room over: the first word is vertical, the second horizontal.
-enum class LayoutAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class LayoutAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
     DESCRIBED(LayoutGroup, Component)
