@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/InterfaceCamera.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
@@ -27,6 +28,8 @@ protected:
         const auto program = std::filesystem::read_symlink("/proc/self/exe");
         Assets::Main().SetRoots(
             {std::filesystem::path(MENDWICK_TESTS_DIR) / ".." / "content", program.parent_path() / ".." / "assets"});
+        // Fonts keep textures of the context they were first drawn in; this suite draws in its own.
+        FontLibrary::Clear();
         UiPixels::SetUp();
         Input::Main().Reset();
         Input::Main().SetScreen(Vec2(kScreen), 160);
@@ -54,6 +57,7 @@ protected:
         entry->onSubmit.Listeners().Add(Key("test"), [this](const std::string& t) { submitted.push_back(t); });
     }
     void TearDown() override {
+        FontLibrary::Clear();
         UiPixels::TearDown();
         Input::Main().Reset();
         Assets::Main().Clear();
