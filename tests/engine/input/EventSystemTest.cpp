@@ -169,6 +169,11 @@ TEST_F(EventSystemTest, TapsBubbleToTheFirstHandlerAndOnlyTheFrontObjectIsTapped
     Tap({80, 50});
     EXPECT_EQ(journal, (Journal{"covered.down", "covered.click"}))
         << "hits in front go first; a disabled handler passes the event up to its parent";
+
+    journal.clear();
+    scene->CreateRoot("second")->AddComponent<EventSystem>();
+    Tap({50, 50});
+    EXPECT_EQ(journal, (Journal{"panel.down", "panel.click"})) << "a second event system does not double the events";
 }
 
 TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {
