@@ -108,6 +108,7 @@ Color Pick(Random& random, const ColorRange& range) { return Lerp(range.min, ran
 
 template <typename F>
 void ParticleSystem::ForEachChild(F&& call) const {
+    if (GetNode().ChildCount() == 0) return;
     std::vector<ParticleSystem*> below;
     GetNode().GetComponentsInChildren(below, true);
     for (ParticleSystem* system : below) {
