@@ -6,10 +6,13 @@
 #include <filesystem>
 
 #include "../FrameStepper.h"
+#include "base/Describe.h"
 #include "base/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/WorldCamera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/Files.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Screenshot.h"
@@ -91,5 +94,55 @@ TEST_F(AnimGallery, DrawsThroughTheSceneCamera) {
     }
     for (int part : lit) EXPECT_GT(part, 200);
     EXPECT_GE(renderer.Stats().submitted, 4u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+namespace {
+
+/// Stands in for a window: it closes when its hide clip says it may.
+class ClosingWindow : public Component {
+    DESCRIBED(ClosingWindow, Component)
+
+public:
+    int finishes = 0;
+    void AnimatorFinish() {
+        ++finishes;
+        GetNode().SetActive(false);
+    }
+};
+
+DESCRIBE(ClosingWindow)
+void ClosingWindow::Describe(Type<ClosingWindow>& type) {
+    type.Method("AnimatorFinish", &ClosingWindow::AnimatorFinish);
+}
+
+}  // namespace
+
+TEST_F(AnimGallery, WindowsShowAndHideWithTheSharedController) {
+    Node& window = frames.NewNode("Window");
+    window.SetActive(false);
+    auto* group = window.AddComponent<CanvasGroup>();
+    auto* closing = window.AddComponent<ClosingWindow>();
+    auto* animator = window.AddComponent<Animator>();
+    animator->controller = Assets::Main().Load<AnimatorController>("anim/window");
+
+    window.SetActive(true);
+    EXPECT_TRUE(animator->CurrentState().IsName("Show"));
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);  // the first frame already shows the start of the clip
+    EXPECT_FLOAT_EQ(window.LocalScale().x, 0.8f);
+    frames.Frames(20);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    EXPECT_FLOAT_EQ(window.LocalScale().x, 1);
+
+    animator->Play("Hide");
+    frames.Frames(20);
+    EXPECT_EQ(closing->finishes, 1);
+    EXPECT_FALSE(window.ActiveSelf());
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+
+    window.SetActive(true);  // opening again starts from Show
+    EXPECT_TRUE(animator->CurrentState().IsName("Show"));
+    frames.Frames(20);
+    EXPECT_EQ(closing->finishes, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
