@@ -44,7 +44,10 @@ void Animator::Enter(Layer& layer, int state, float normalizedTime) {
         return;
     }
     layer.playback.Start(*info.clip, GetNode(), static_cast<double>(normalizedTime) * info.clip->Length());
+    layer.playback.Capture(defaults);
 }
+
+void Animator::WriteDefaultValues() { defaults.Apply(); }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
     if (built != Controller()) Rebuild();

@@ -143,6 +143,14 @@ void ClipPlayback::Sample(float weight, Pose& pose) const {
     }
 }
 
+void ClipPlayback::Capture(Pose& pose) const {
+    for (const Track& track : tracks) {
+        for (size_t i = 0; i < track.curves.size(); ++i) {
+            if (track.curves[i]) pose.Capture(track.target, static_cast<int>(i));
+        }
+    }
+}
+
 double ClipPlayback::NormalizedTime() const {
     const double length = clip ? clip->Length() : 0;
     return length > 0 ? time / length : 1;

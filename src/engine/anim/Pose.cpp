@@ -75,15 +75,24 @@ int AnimatedTarget::Channels() const {
     }
 }
 
+Pose::Entry* Pose::Find(const AnimatedTarget& target) {
+    for (auto& candidate : entries) {
+        if (candidate.target.SameAs(target)) return &candidate;
+    }
+    return nullptr;
+}
+
+void Pose::Capture(const AnimatedTarget& target, int channel) {
+    if (channel < 0 || channel >= target.Channels() || !target.owner) return;
+    if (const Entry* entry = Find(target); entry && entry->weight[channel] > 0) return;
+    float values[4] = {};
+    Read(target, values);
+    Add(target, channel, values[channel], 1);
+}
+
 void Pose::Add(const AnimatedTarget& target, int channel, float value, float weight) {
     if (channel < 0 || channel >= target.Channels() || weight <= 0) return;
-    Entry* entry = nullptr;
-    for (auto& candidate : entries) {
-        if (candidate.target.SameAs(target)) {
-            entry = &candidate;
-            break;
-        }
-    }
+    Entry* entry = Find(target);
     if (!entry) entry = &entries.emplace_back(Entry{target});
     entry->sum[channel] += value * weight;
     entry->weight[channel] += weight;
