@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/IAnimatedTarget.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteGeometry.h"
@@ -13,7 +14,7 @@ namespace Engine {
 /// per unit, or `size` world units when sliced or tiled. Colour tints it, flips and negative scales mirror it, and it
 /// sorts by layer, order and depth along the view axis. Its quads are rebuilt only when the node moves or a setting
 /// changes. The atlas is loaded while the renderer is enabled; a sprite that cannot be loaded draws nothing.
-class SpriteRenderer : public Renderable {
+class SpriteRenderer : public Renderable, public IAnimatedTarget {
     DESCRIBED(SpriteRenderer, Renderable)
 
 public:
@@ -32,6 +33,8 @@ public:
 
     void Submit(RenderContext& context) override;
     bool WorldBounds(Bounds& out) const override;
+    /// A clip wrote a field: the quads are built again.
+    void OnAnimated() override { dirty = true; }
 
 protected:
     void OnEnable() override;
