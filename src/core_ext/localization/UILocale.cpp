@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
+#include "engine/text/MissingTextKey.h"
 #include "engine/text/TextTarget.h"
 
 namespace Dravik {
@@ -26,6 +27,11 @@ namespace {
 // The node's own label, else the first on its active descendants.
 Engine::TextTarget* FindText(const Engine::Component& component) {
     return component.GetNode().GetComponentInChildren<Engine::TextTarget>();
+}
+
+// A key without a text in the current language is about to be shown (as its marker).
+void ReportIfMissing(const std::string& tag) {
+    if (!Language::Has(tag)) Engine::MissingTextKey::OnShown().Raise(tag);
 }
 }  // namespace
 
@@ -60,6 +66,7 @@ Engine::TextTarget* UILocale::Text() { return FindText(*this); }
 void UILocale::Rewrite() {
     Engine::TextTarget* text = _tag.empty() ? nullptr : Text();
     if (!text) return;
+    ReportIfMissing(_tag);
     if (!data.empty()) {
         text->SetText(Language::Get(_tag, data));
     } else if (fullCapital) {
@@ -89,7 +96,9 @@ void TextMeshLocale::UpdateData(std::vector<std::string> values) {
 
 void TextMeshLocale::Rewrite() {
     Engine::TextTarget* text = _tag.empty() ? nullptr : FindText(*this);
-    if (text) text->SetText(Language::Get(_tag, data));
+    if (!text) return;
+    ReportIfMissing(_tag);
+    text->SetText(Language::Get(_tag, data));
 }
 
 }  // namespace Dravik
