@@ -38,6 +38,8 @@ TEST_F(ExRoutineTest, DelayedCallsWaitAndNeedALiveHost) {
     RunFor(0.2);
     EXPECT_EQ(calls, 2);
 
+    const int64_t before = Clocks::time();
+    while (Clocks::time() == before) Frame();  // start on a whole second
     const int64_t start = Clocks::time();
     int64_t calledAt = 0;
     ExRoutine::CallTimeoutByClock(
@@ -45,8 +47,7 @@ TEST_F(ExRoutineTest, DelayedCallsWaitAndNeedALiveHost) {
     RunFor(1.5);
     EXPECT_EQ(calledAt, 0);
     RunFor(2);
-    EXPECT_GE(calledAt, start + 2);
-    EXPECT_LE(calledAt, start + 3);
+    EXPECT_EQ(calledAt, start + 2);
 
     Engine::Node* sleeping = scene->CreateRoot("Sleeping");
     auto* host = sleeping->AddComponent<SmartRoutineComponent>();
