@@ -3,7 +3,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/Files.h"
 
 namespace Dravik {
@@ -12,7 +12,7 @@ bool Game::Start(Engine::Application&, const GameOptions& options, std::string& 
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
         Engine::DataFolder(options.dataDir);
-        Engine::SceneLoader::LoadScene(options.firstScene);
+        Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
         return false;

@@ -116,6 +116,9 @@ struct FieldAccess {
     virtual JsonValue Write(const void* object) const = 0;
     virtual void Copy(void* target, const void* source, CloneContext& context) const = 0;
     virtual std::string KindName() const = 0;
+    /// The field's address inside `object` and its C++ type, for code that writes fields directly (clips).
+    virtual void* Locate(void* object) const = 0;
+    virtual const std::type_info& ValueType() const = 0;
 };
 
 struct FieldInfo {
@@ -519,6 +522,8 @@ public:
         Codec<V>::Copy(static_cast<T*>(target)->*member, static_cast<const T*>(source)->*member, context);
     }
     std::string KindName() const override { return Codec<V>::Name(); }
+    void* Locate(void* object) const override { return &(static_cast<T*>(object)->*member); }
+    const std::type_info& ValueType() const override { return typeid(V); }
 
 private:
     V T::*member;

@@ -29,19 +29,19 @@ struct CoroutineState;
 /// What a suspended coroutine waits for.
 struct Wait {
     WaitKind kind = WaitKind::None;
-    double until = 0;                         // GameSeconds, RealSeconds: the scheduler time to reach
-    const void* subject = nullptr;            // Predicate: the predicate object
-    bool (*test)(const void*) = nullptr;      // Predicate: calls the predicate
-    std::shared_ptr<CoroutineState> target;   // Done: the routine or task to outlive
+    double until = 0;                        // GameSeconds, RealSeconds: the scheduler time to reach
+    const void* subject = nullptr;           // Predicate: the predicate object
+    bool (*test)(const void*) = nullptr;     // Predicate: calls the predicate
+    std::shared_ptr<CoroutineState> target;  // Done: the routine or task to outlive
 };
 
 /// Book-keeping shared by a running coroutine, its handle and the scheduler.
 struct CoroutineState {
     std::coroutine_handle<> handle;
-    Key host;                                 // none for tasks
-    std::shared_ptr<LifeToken> hostLife;      // the host's life, when hosted
+    Key host;                             // none for tasks
+    std::shared_ptr<LifeToken> hostLife;  // the host's life, when hosted
     Wait wait;
-    uint64_t waitFrame = 0;                   // the frame in which the wait began
+    uint64_t waitFrame = 0;  // the frame in which the wait began
     bool done = false;
     bool stopped = false;
     bool running = false;

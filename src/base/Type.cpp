@@ -107,7 +107,7 @@ const TypeInfo& RegisterTypeInfo(std::unique_ptr<TypeInfo> info) {
 }
 
 const TypeInfo& Object::StaticType() {
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         auto made = std::make_unique<TypeInfo>("Object", "Engine::Object", nullptr);
         made->isObject = true;
         made->fromObject = [](Object* object) -> void* { return object; };
@@ -269,7 +269,8 @@ void ReadFieldsInto(const TypeInfo& type, void* object, const JsonObject& json, 
 
 JsonValue WriteFieldsOf(const TypeInfo& type, const void* object) {
     JsonObject out;
-    type.ForEachField([&](const TypeInfo&, const FieldInfo& field) { out.Set(field.name, field.access->Write(object)); });
+    type.ForEachField(
+        [&](const TypeInfo&, const FieldInfo& field) { out.Set(field.name, field.access->Write(object)); });
     return out;
 }
 
@@ -287,7 +288,8 @@ std::string TypeNameFromSignature(std::string_view signature) {
 
 }  // namespace detail
 
-void ReadFields(Object& object, const JsonObject& json, LoadContext& context, std::initializer_list<std::string_view> skip) {
+void ReadFields(Object& object, const JsonObject& json, LoadContext& context,
+                std::initializer_list<std::string_view> skip) {
     detail::ReadKeys(
         object.GetType(), [&object](const TypeInfo& owner) { return owner.FromObject(&object); }, json, context, skip);
 }

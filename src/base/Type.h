@@ -92,19 +92,19 @@ inline uint32_t DescribeFlags(const void*) { return 0; }
 }  // namespace Engine
 
 /// In a class that derives from a described class: declares its description.
-#define DESCRIBED(Class, BaseClass)                                          \
-public:                                                                      \
-    using Super = BaseClass;                                                 \
-    static const ::Engine::TypeInfo& StaticType();                           \
+#define DESCRIBED(Class, BaseClass)                                             \
+public:                                                                         \
+    using Super = BaseClass;                                                    \
+    static const ::Engine::TypeInfo& StaticType();                              \
     const ::Engine::TypeInfo& GetType() const override { return StaticType(); } \
-    static void Describe(::Engine::Type<Class>& type);                       \
-    friend struct ::Engine::DescribeAccess;                                  \
-                                                                             \
+    static void Describe(::Engine::Type<Class>& type);                          \
+    friend struct ::Engine::DescribeAccess;                                     \
+                                                                                \
 private:
 
 /// In a plain value struct whose fields content fills (a table row, a nested setting).
-#define DESCRIBED_STRUCT(Class)                            \
-public:                                                    \
-    using Super = void;                                    \
-    static const ::Engine::TypeInfo& StaticType();         \
+#define DESCRIBED_STRUCT(Class)                    \
+public:                                            \
+    using Super = void;                            \
+    static const ::Engine::TypeInfo& StaticType(); \
     static void Describe(::Engine::Type<Class>& type);

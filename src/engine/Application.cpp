@@ -9,6 +9,9 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -35,6 +38,8 @@ Application::Application(ApplicationOptions value) : options(std::move(value)) {
 
 Application::~Application() {
     Shutdown();
+    // The sound device runs on this application's clock, which goes with it.
+    Audio::Close();
     if (current == this) current = nullptr;
 }
 
@@ -46,12 +51,26 @@ void Application::QuitOnSignals() {
 bool Application::Open(std::string& error) {
     if (options.headless) return true;
     window = Window::Create(options.window, error);
-    return window != nullptr;
+    if (!window) return false;
+    Input::Main().SetScreen(Vec2(window->DrawableSize()), window->DotsPerInch());
+    try {
+        sceneRenderer = std::make_unique<SceneRenderer>();
+    } catch (const std::exception& e) {
+        error = e.what();
+        window.reset();
+        return false;
+    }
+    OnRender.Add(sceneRenderer.get(), [this] { DrawScene(); });
+    return true;
 }
+
+void Application::DrawScene() { sceneRenderer->Draw(window->DrawableSize()); }
 
 void Application::HandleEvents() {
     events.clear();
     if (window) window->PollEvents(events);
+    events.insert(events.end(), injected.begin(), injected.end());
+    injected.clear();
     if (signalledQuit) quitRequested = true;
     for (const auto& event : events) {
         switch (event.type) {
@@ -83,6 +102,16 @@ void Application::HandleEvents() {
             default: break;
         }
     }
+    Input& input = Input::Main();
+    input.Feed(events);
+    if (window && input.WantsTextInput() != textInputOpen) {
+        textInputOpen = input.WantsTextInput();
+        if (textInputOpen) {
+            window->StartTextInput();
+        } else {
+            window->StopTextInput();
+        }
+    }
     OnInput.Raise(events);
 }
 
@@ -110,7 +139,10 @@ void Application::Frame() {
     fixedAccumulator = std::min(fixedAccumulator, options.fixedStep);
     world.RunUpdate();
     world.RunLateUpdate();
-    if (window) {
+    Audio::Update();
+    const bool draw = window && (!options.drawOnRequest || drawRequested);
+    drawRequested = false;
+    if (draw) {
         OnRender.Raise();
         OnFrameDrawn.Raise();
         window->SwapBuffers();

@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class SceneRenderer;
+
 struct ApplicationOptions {
     WindowOptions window;
     /// No window and no drawing (model tests, the content check).
@@ -23,6 +25,8 @@ struct ApplicationOptions {
     double fixedStep = 0.02;
     /// A longer frame (a breakpoint, a stall) counts as this long.
     double maxFrameSeconds = 0.1;
+    /// Draw only the frames asked for with DrawNextFrame (the playtest driver draws for screenshots alone).
+    bool drawOnRequest = false;
 };
 
 class Application {
@@ -41,18 +45,24 @@ public:
     /// Runs frames until a quit is asked for; returns the exit status.
     int Run();
     void RequestQuit() { quitRequested = true; }
+    /// Adds an event to the next frame's input, after the window's own, so that it takes the path a finger takes.
+    void Inject(const InputEvent& event) { injected.push_back(event); }
+    /// With drawOnRequest, makes the next frame draw.
+    void DrawNextFrame() { drawRequested = true; }
     bool QuitRequested() const { return quitRequested; }
     /// Runs the quit hooks once.
     void Shutdown();
 
     Window* GetWindow() const { return window.get(); }
+    /// What draws the scene each frame; null when headless.
+    SceneRenderer* GetSceneRenderer() const { return sceneRenderer.get(); }
     Clock& GetClock() const { return *clock; }
     bool Focused() const { return focused; }
     bool Minimised() const { return minimised; }
 
-    /// The events of this frame, before the frame hooks run.
+    /// The events of this frame, before the frame hooks run; Input already holds them.
     Event<const std::vector<InputEvent>&> OnInput;
-    /// After the late hooks: the renderer draws here.
+    /// After the late hooks: the scene renderer draws the cameras here first, then other handlers draw over it.
     Event<> OnRender;
     /// After drawing, before the window shows the frame (screenshots).
     Event<> OnFrameDrawn;
@@ -62,18 +72,24 @@ public:
 
 private:
     void HandleEvents();
+    void DrawScene();
 
     ApplicationOptions options;
     std::unique_ptr<Clock> ownClock;
     Clock* clock = nullptr;
     std::unique_ptr<Window> window;
+    // After the window: it needs the window's GL context until it is gone.
+    std::unique_ptr<SceneRenderer> sceneRenderer;
     std::vector<InputEvent> events;
+    std::vector<InputEvent> injected;
     double lastRealSeconds = 0;
     double fixedAccumulator = 0;
     bool quitRequested = false;
     bool shutDown = false;
     bool focused = true;
     bool minimised = false;
+    bool textInputOpen = false;
+    bool drawRequested = false;
     static inline Application* current = nullptr;
 };
 

@@ -83,6 +83,14 @@ void GraphicsDevice::Clear(const Color& color) {
     if (scissorEnabled) glEnable(GL_SCISSOR_TEST);
 }
 
+void GraphicsDevice::Clear(const Color& color, const PixelRect& area) {
+    const std::optional<PixelRect> kept = scissorEnabled ? scissor : std::nullopt;
+    SetScissor(area);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetScissor(kept);
+}
+
 void GraphicsDevice::UseShader(const Shader& program) {
     if (shader == program.Id()) return;
     shader = program.Id();
@@ -110,7 +118,8 @@ void GraphicsDevice::BindGeometry(const GpuBuffer& vertexBuffer, const GpuBuffer
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
 }
 
 void GraphicsDevice::DrawIndexed(uint32_t firstIndex, uint32_t indexCount) {

@@ -37,6 +37,8 @@ public:
     void SetBlend(BlendMode mode);
     /// Clears the whole target, ignoring the scissor.
     void Clear(const Color& color);
+    /// Clears only `area` of the target.
+    void Clear(const Color& color, const PixelRect& area);
 
     void UseShader(const Shader& shader);
     /// Null binds a white texel, so untextured geometry draws with its vertex colour.

@@ -40,18 +40,12 @@ long Tell(void* source) { return static_cast<long>(static_cast<MemoryStream*>(so
 
 const char* Describe(long code) {
     switch (code) {
-        case OV_ENOTVORBIS:
-            return "not Ogg Vorbis data";
-        case OV_EBADHEADER:
-            return "a damaged Vorbis header";
-        case OV_EVERSION:
-            return "an unknown Vorbis version";
-        case OV_EREAD:
-            return "a read error";
-        case OV_EBADLINK:
-            return "a damaged stream";
-        default:
-            return "damaged Ogg Vorbis data";
+        case OV_ENOTVORBIS: return "not Ogg Vorbis data";
+        case OV_EBADHEADER: return "a damaged Vorbis header";
+        case OV_EVERSION: return "an unknown Vorbis version";
+        case OV_EREAD: return "a read error";
+        case OV_EBADLINK: return "a damaged stream";
+        default: return "damaged Ogg Vorbis data";
     }
 }
 

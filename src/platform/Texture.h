@@ -25,7 +25,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Replaces a region (origin at the first row) with tightly packed texels; regenerates mipmaps when the texture has them.
+    /// Replaces a region (origin at the first row) with tightly packed texels; regenerates mipmaps when the texture has
+    /// them.
     void Update(int x, int y, int width, int height, const uint8_t* pixels);
 
     int Width() const { return width; }

@@ -1,12 +1,15 @@
 #include "platform/Window.h"
 
 #include "base/Log.h"
+#include "platform/Gl.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace Engine {
 
@@ -56,15 +59,46 @@ InputKey KeyOf(SDL_Keycode key) {
     }
 }
 
+constexpr const char* kNoDisplay = "no display to open a window on (set SDL_VIDEODRIVER=offscreen to run without one)";
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without a display SDL quietly picks a driver that shows nothing; the player would see no window and no reason.
+// Such a driver is used only when SDL_VIDEODRIVER names it.
+std::string FallbackDriverRefusal() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    if (driver != "offscreen" && driver != "dummy") return {};
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && SDL_strcasecmp(asked, driver.c_str()) == 0) return {};
+    return kNoDisplay;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Asking SDL with nothing to connect to prints the complaints of every driver it tries.
+    if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+        error = kNoDisplay;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display to open a window on: {}", SDL_GetError());
         return nullptr;
     }
+    if (const std::string refused = FallbackDriverRefusal(); !refused.empty()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = refused;
+        return nullptr;
+    }
+    // The driver stays loaded for the life of the process: unloading it leaks inside Mesa on every cycle.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverLoaded;
     std::unique_ptr<Window> result(new Window());
     result->impl = std::make_unique<Impl>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -98,7 +132,6 @@ Window::~Window() {
     if (!impl) return;
     if (impl->context) SDL_GL_DeleteContext(impl->context);
     if (impl->window) SDL_DestroyWindow(impl->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::PollEvents(std::vector<InputEvent>& events) {
@@ -114,7 +147,8 @@ bool Window::Translate(const void* sdlEvent, InputEvent& out) const {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     const IVec2 points = Size();
     const IVec2 pixels = DrawableSize();
-    const Vec2 scale{points.x > 0 ? float(pixels.x) / points.x : 1.0f, points.y > 0 ? float(pixels.y) / points.y : 1.0f};
+    const Vec2 scale{points.x > 0 ? float(pixels.x) / points.x : 1.0f,
+                     points.y > 0 ? float(pixels.y) / points.y : 1.0f};
     // Pixel centres, so that a click on a pixel converts back to that pixel.
     auto fromPoints = [&](float x, float y) { return Vec2{(x + 0.5f) * scale.x, pixels.y - (y + 0.5f) * scale.y}; };
     auto fromFinger = [&](float x, float y) { return Vec2{x * pixels.x, (1 - y) * pixels.y}; };
@@ -186,6 +220,27 @@ bool Window::Translate(const void* sdlEvent, InputEvent& out) const {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(impl->window); }
 
+void Window::ReadFrame(std::vector<uint8_t>& rgba) const {
+    const IVec2 size = DrawableSize();
+    const size_t row = static_cast<size_t>(std::max(size.x, 0)) * 4;
+    rgba.assign(row * static_cast<size_t>(std::max(size.y, 0)), 0);
+    if (rgba.empty()) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    CheckGl("reading the window's pixels");
+    // GL's rows run from the bottom.
+    std::vector<uint8_t> swap(row);
+    for (size_t top = 0, bottom = static_cast<size_t>(size.y) - 1; top < bottom; ++top, --bottom) {
+        std::memcpy(swap.data(), &rgba[top * row], row);
+        std::memcpy(&rgba[top * row], &rgba[bottom * row], row);
+        std::memcpy(&rgba[bottom * row], swap.data(), row);
+    }
+}
+
 bool Window::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl->window, title.c_str()); }
@@ -195,8 +250,8 @@ void Window::SetIcon(int width, int height, const uint8_t* rgba) {
         Log::Warning("window icon of {}x{} pixels ignored", width, height);
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Warning("window icon ignored: {}", SDL_GetError());
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/InputEvent.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ public:
     /// Replaces the contents of `events` with what happened since the last call (the vector keeps its capacity).
     void PollEvents(std::vector<InputEvent>& events);
     void SwapBuffers();
+    /// Reads what has been drawn since the last SwapBuffers as straight RGBA8 pixels of DrawableSize(), rows from the
+    /// top; the bound render target is left as it was. Throws std::runtime_error when GL refuses.
+    void ReadFrame(std::vector<uint8_t>& rgba) const;
     /// 1 waits for the display's refresh, 0 does not; returns false when the driver refuses.
     bool SetSwapInterval(int interval);
     void SetTitle(const std::string& title);

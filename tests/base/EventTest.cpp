@@ -47,7 +47,10 @@ TEST(Event, DestroyedOwnersAndThrowingHandlersAreHarmless) {
     event.Add(doomed.get(), [&] { ++calls; });
     event.Add(Key("killer"), [&] { doomed.reset(); });  // destroys a later subscriber mid-raise
     auto second = std::make_unique<Listener>();
-    event.Add(second.get(), [&] { second.reset(); ++calls; });  // destroyed inside its own handler
+    event.Add(second.get(), [&] {
+        second.reset();
+        ++calls;
+    });  // destroyed inside its own handler
     event.Add(Key("thrower"), [] { throw std::runtime_error("broken"); });
     event.Add(Key("after"), [&] { ++calls; });
     Log::SetQuiet(true);

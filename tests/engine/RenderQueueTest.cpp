@@ -32,14 +32,14 @@ TEST(RenderQueueSort, LayerThenOrderThenFarFirstThenSubmission) {
         std::vector<uint32_t> expected;
     };
     const std::vector<Case> cases = {
-        {{{1, 0, 0}, {0, 0, 0}}, {1, 0}},                       // layer beats submission
-        {{{0, 5, 0}, {0, -5, 0}, {0, 0, 0}}, {1, 2, 0}},        // negative orders sort first
-        {{{1, -100, 0}, {0, 100, 0}}, {1, 0}},                  // layer beats order
-        {{{0, 0, 1}, {0, 0, 9}, {0, 0, 5}}, {1, 2, 0}},         // equal orders: farther along the view axis first
-        {{{0, 1, 9}, {0, 0, 1}}, {1, 0}},                       // order beats depth
-        {{{0, 0, 2}, {0, 0, 2}, {0, 0, 2}}, {0, 1, 2}},         // ties keep submission order
-        {{{0, INT32_MAX, 0}, {0, INT32_MIN, 0}}, {1, 0}},       // the whole 32-bit range
-        {{{0, 0, NAN}, {0, 0, 0}}, {0, 1}},                     // a broken position sorts as depth 0
+        {{{1, 0, 0}, {0, 0, 0}}, {1, 0}},                  // layer beats submission
+        {{{0, 5, 0}, {0, -5, 0}, {0, 0, 0}}, {1, 2, 0}},   // negative orders sort first
+        {{{1, -100, 0}, {0, 100, 0}}, {1, 0}},             // layer beats order
+        {{{0, 0, 1}, {0, 0, 9}, {0, 0, 5}}, {1, 2, 0}},    // equal orders: farther along the view axis first
+        {{{0, 1, 9}, {0, 0, 1}}, {1, 0}},                  // order beats depth
+        {{{0, 0, 2}, {0, 0, 2}, {0, 0, 2}}, {0, 1, 2}},    // ties keep submission order
+        {{{0, INT32_MAX, 0}, {0, INT32_MIN, 0}}, {1, 0}},  // the whole 32-bit range
+        {{{0, 0, NAN}, {0, 0, 0}}, {0, 1}},                // a broken position sorts as depth 0
     };
     for (size_t c = 0; c < cases.size(); ++c) {
         RenderQueue queue;
@@ -60,15 +60,15 @@ TEST(RenderQueueSort, DepthFollowsTheCameraAxis) {
 TEST(RenderQueueSort, GroupSortsAsOneItemAtItsRootKey) {
     RenderQueue queue;
     const Material* m = Material::Normal().get();
-    queue.AddQuad({m, nullptr, {0, 6, {}}}, kQuad);                         // 0
+    queue.AddQuad({m, nullptr, {0, 6, {}}}, kQuad);  // 0
     const int group = queue.AddGroup({0, 5, {}});
-    queue.AddQuad({m, nullptr, {0, 100, {}}, group}, kQuad);                // 1
-    queue.AddQuad({m, nullptr, {0, -100, {}}, group}, kQuad);               // 2
-    queue.AddQuad({m, nullptr, {0, 4, {}}}, kQuad);                         // 3
-    queue.AddQuad({m, nullptr, {0, 5, {}}}, kQuad);                         // 4: same key as the group, submitted later
+    queue.AddQuad({m, nullptr, {0, 100, {}}, group}, kQuad);   // 1
+    queue.AddQuad({m, nullptr, {0, -100, {}}, group}, kQuad);  // 2
+    queue.AddQuad({m, nullptr, {0, 4, {}}}, kQuad);            // 3
+    queue.AddQuad({m, nullptr, {0, 5, {}}}, kQuad);            // 4: same key as the group, submitted later
     const int inner = queue.AddGroup({0, 0, {}}, group);
-    queue.AddQuad({m, nullptr, {0, 50, {}}, inner}, kQuad);                 // 5
-    queue.AddQuad({m, nullptr, {0, -50, {}}, inner}, kQuad);                // 6
+    queue.AddQuad({m, nullptr, {0, 50, {}}, inner}, kQuad);   // 5
+    queue.AddQuad({m, nullptr, {0, -50, {}}, inner}, kQuad);  // 6
     // Inside the group: -100, then the inner group at 0 (its -50 before its 50), then 100.
     EXPECT_EQ(SortedOrder(queue), (std::vector<uint32_t>{3, 2, 6, 5, 1, 4, 0}));
 }
@@ -80,8 +80,8 @@ TEST(RenderQueueSort, BadIdsAndDeepNestingThrow) {
     const uint32_t triangle[3] = {0, 1, 7};
     EXPECT_THROW(queue.AddMesh({Material::Normal().get()}, kQuad, triangle), std::out_of_range);
     int group = -1;
-    EXPECT_THROW(
-        for (int i = 0; i < RenderQueue::kMaxGroupDepth + 1; ++i) group = queue.AddGroup({}, group), std::out_of_range);
+    EXPECT_THROW(for (int i = 0; i < RenderQueue::kMaxGroupDepth + 1; ++i) group = queue.AddGroup({}, group),
+                 std::out_of_range);
 }
 
 class RenderQueueBatches : public ::testing::Test {

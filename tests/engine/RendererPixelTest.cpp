@@ -176,8 +176,8 @@ TEST_F(RendererPixels, NineSliceFromALoadedAtlasKeepsItsFrame) {
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(library.Load("ui").get(), frame->atlas);
         std::vector<Vertex> quads;
-        const uint32_t count = BuildSpriteQuads(*frame, {.type = ImageType::Sliced, .pixelScale = 4},
-                                                {8, 8, 48, 40}, Mat4(1), Color{}, quads);
+        const uint32_t count = BuildSpriteQuads(*frame, {.type = ImageType::Sliced, .pixelScale = 4}, {8, 8, 48, 40},
+                                                Mat4(1), Color{}, quads);
         std::copy(quads.begin(), quads.end(), queue.AddQuads({Material::Normal().get(), frame->Texture()}, count));
         device->ResetStats();
         Render();

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
     std::string LoadError(const std::string& scene) {
         Write("scenes/" + scene + ".json", sceneText);
         try {
-            SceneLoader::LoadScene(scene);
+            SceneManager::Load(scene);
         } catch (const ContentError& e) {
             return e.what();
         }
@@ -76,7 +77,7 @@ TEST_F(SceneLoaderTest, PrefabsOverlaysAndReferences) {
          "with": {"Close": {"scale": [2, 2, 2]}}},
         {"name": "Shop", "prefab": "ui/window", "Panel": {"title": "shop"}}
     ]})");
-    Scene& scene = SceneLoader::LoadScene("main");
+    Scene& scene = SceneManager::Load("main");
     Node* hud = scene.Find("Hud");
     ASSERT_TRUE(hud);
     auto* panel = hud->GetComponent<Panel>();
@@ -96,13 +97,16 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndTheField) {
         const char* scene;
         const char* expected;
     } cases[] = {
-        {R"({"objects": [{"name": "A", "Panel": {"titel": "x"}}]})", "scenes/bad.json: objects[0].Panel.titel: Panel has no field \"titel\""},
+        {R"({"objects": [{"name": "A", "Panel": {"titel": "x"}}]})",
+         "scenes/bad.json: objects[0].Panel.titel: Panel has no field \"titel\""},
         {R"({"objects": [{"name": "A", "Pannel": {}}]})", "objects[0].Pannel: unknown class \"Pannel\""},
-        {R"({"objects": [{"name": "A", "Panel": {"close": "@Nowhere"}}]})", "objects[0].Panel.close: \"@Nowhere\" names no node"},
+        {R"({"objects": [{"name": "A", "Panel": {"close": "@Nowhere"}}]})",
+         "objects[0].Panel.close: \"@Nowhere\" names no node"},
         {R"({"objects": [{"name": "A", "Panel": {"width": "wide"}}]})", "objects[0].Panel.width: expected a number"},
         {R"({"objects": [{"name": "A", "prefab": "ui/missing"}]})", "prefabs/ui/missing.json: file not found"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "objects[0].colour: a node has no property"},
         {R"({"objects": [{"name": "A" "Panel": {}}]})", "scenes/bad.json: invalid JSON"},
+        {R"({"object": [{"name": "A"}]})", "scenes/bad.json: a scene has no property \"object\""},
     };
     for (const auto& c : cases) {
         sceneText = c.scene;

@@ -66,7 +66,8 @@ TEST_F(SpriteGeometry, TiledRepeatsTheMiddleAndCutsTheLastTile) {
     EXPECT_FLOAT_EQ(Area(), 100 * 20);
     float lastRight = 0, lastU = 0;
     for (size_t q = 0; q < out.size(); q += 4)
-        if (out[q].y == 2 && out[q + 2].x <= 96 && out[q + 2].x > lastRight) lastRight = out[q + 2].x, lastU = out[q + 2].u;
+        if (out[q].y == 2 && out[q + 2].x <= 96 && out[q + 2].x > lastRight)
+            lastRight = out[q + 2].x, lastU = out[q + 2].u;
     EXPECT_FLOAT_EQ(lastRight, 96);
     EXPECT_NEAR(lastU, 0.14f + 0.32f * 28 / 32, 1e-5f);
 }
@@ -89,13 +90,18 @@ TEST_F(SpriteGeometry, FilledCoversItsAmountOfTheRectangle) {
         for (int origin = 0; origin < 4; ++origin)
             for (bool clockwise : {true, false})
                 for (float amount : {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.875f, 1.0f}) {
-                    Build("framed", {.type = ImageType::Filled, .fillMethod = method, .fillOrigin = origin,
-                                     .fillAmount = amount, .fillClockwise = clockwise},
+                    Build("framed",
+                          {.type = ImageType::Filled,
+                           .fillMethod = method,
+                           .fillOrigin = origin,
+                           .fillAmount = amount,
+                           .fillClockwise = clockwise},
                           {0, 0, 40, 20});
                     EXPECT_NEAR(Area(), amount * 800, 0.05f) << int(method) << " " << origin << " " << amount;
                 }
     // Between eighths the edge moves with the tangent of the angle: 36 degrees from the bottom.
-    Build("framed", {.type = ImageType::Filled, .fillMethod = FillMethod::Radial360, .fillAmount = 0.1f}, {0, 0, 40, 20});
+    Build("framed", {.type = ImageType::Filled, .fillMethod = FillMethod::Radial360, .fillAmount = 0.1f},
+          {0, 0, 40, 20});
     EXPECT_NEAR(Area(), 0.125f * std::tan(36 * kDegToRad) * 800, 0.05f);
 }
 
@@ -108,8 +114,8 @@ TEST_F(SpriteGeometry, FillStartsAtItsOriginAndTurnsItsWay) {
     const Rect rect{0, 0, 40, 20};
     Build("framed", {.type = ImageType::Filled, .fillOrigin = 1, .fillAmount = 0.25f}, rect);
     EXPECT_TRUE(allInside(30, 40, 0, 20));
-    Build("framed", {.type = ImageType::Filled, .fillMethod = FillMethod::Vertical, .fillOrigin = 1, .fillAmount = 0.5f},
-          rect);
+    Build("framed",
+          {.type = ImageType::Filled, .fillMethod = FillMethod::Vertical, .fillOrigin = 1, .fillAmount = 0.5f}, rect);
     EXPECT_TRUE(allInside(0, 40, 10, 20));
     // A quarter clockwise from the bottom sweeps the bottom-left; anticlockwise the bottom-right.
     Build("framed", {.type = ImageType::Filled, .fillMethod = FillMethod::Radial360, .fillAmount = 0.25f}, rect);

@@ -1,10 +1,16 @@
 #include "platform/Window.h"
 
+#include "platform/GraphicsDevice.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -61,8 +67,8 @@ protected:
 };
 
 TEST_F(WindowEvents, MouseIsTouchZeroWithTheOriginAtTheBottomLeft) {
-    const auto& got = Pump({Mouse(SDL_MOUSEBUTTONDOWN, 10, 0), Mouse(SDL_MOUSEMOTION, 20, 199),
-                            Mouse(SDL_MOUSEBUTTONUP, 20, 199)});
+    const auto& got =
+        Pump({Mouse(SDL_MOUSEBUTTONDOWN, 10, 0), Mouse(SDL_MOUSEMOTION, 20, 199), Mouse(SDL_MOUSEBUTTONUP, 20, 199)});
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].type, InputEventType::PointerDown);
     EXPECT_EQ(got[0].touchId, 0);
@@ -114,6 +120,16 @@ TEST_F(WindowEvents, KeysWheelTextAndWindowChanges) {
     EXPECT_STREQ(got[3].text.data(), "ж");
 }
 
+TEST_F(WindowEvents, ReadFrameGivesTheDrawnPixels) {
+    GraphicsDevice device;
+    device.Clear(Color{1, 0, 0, 1});
+    std::vector<uint8_t> pixels;
+    window->ReadFrame(pixels);
+    ASSERT_EQ(pixels.size(), 100u * 200u * 4u);
+    EXPECT_EQ((std::vector<uint8_t>(pixels.begin(), pixels.begin() + 4)), (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ((std::vector<uint8_t>(pixels.end() - 4, pixels.end())), (std::vector<uint8_t>{255, 0, 0, 255}));
+}
+
 TEST_F(WindowEvents, SizesAndDensity) {
     EXPECT_EQ(window->Size(), IVec2(100, 200));
     EXPECT_EQ(window->DrawableSize(), IVec2(100, 200));
@@ -121,14 +137,34 @@ TEST_F(WindowEvents, SizesAndDensity) {
 }
 
 TEST(Window, WithoutADisplayCreateGivesAOneLineReason) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    std::string error;
-    EXPECT_EQ(Window::Create({.hidden = true}, error), nullptr);
-    EXPECT_NE(error.find("no display"), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos);
-    previous ? setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    // An unknown driver; no driver asked for and no display named; a display named that is not there. SDL would
+    // fall back to a driver that shows nothing, which only an explicit SDL_VIDEODRIVER=offscreen may choose. The
+    // video system stays up once a window has opened, so each case runs in a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* driver;
+        const char* display;
+    };
+    for (const Case& c : {Case{"no-such-display", nullptr}, Case{nullptr, nullptr}, Case{nullptr, ":97"}}) {
+        EXPECT_EXIT(
+            {
+                c.driver ? setenv("SDL_VIDEODRIVER", c.driver, 1) : unsetenv("SDL_VIDEODRIVER");
+                c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+                unsetenv("WAYLAND_DISPLAY");
+                std::string error;
+                const bool refused = Window::Create({.hidden = true}, error) == nullptr;
+                const bool oneLine =
+                    error.find("no display") != std::string::npos && error.find('\n') == std::string::npos;
+                std::fprintf(stderr, "%s\n", error.c_str());
+                // _Exit: the failed video start leaves driver memory behind, which is not ours to report.
+                std::fflush(stderr);
+                std::_Exit(refused && oneLine ? 3 : 4);
+            },
+            testing::ExitedWithCode(3), "no display")
+            << (c.driver    ? c.driver
+                : c.display ? c.display
+                            : "no driver, no display");
+    }
 }
 
 }  // namespace

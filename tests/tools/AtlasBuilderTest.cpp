@@ -66,7 +66,8 @@ protected:
     }
 
     BuildReport Build() const {
-        return AtlasBuilder({root / "art/sprites.json", root / "art", root / "emoji", root / "out", root / "cache"}).Run();
+        return AtlasBuilder({root / "art/sprites.json", root / "art", root / "emoji", root / "out", root / "cache"})
+            .Run();
     }
 
     nlohmann::json Description(const std::string& atlas) const {
@@ -77,7 +78,8 @@ protected:
     Picture Load(const std::string& atlas) const {
         Picture picture;
         int channels = 0;
-        stbi_uc* data = stbi_load((root / "out" / (atlas + ".png")).c_str(), &picture.width, &picture.height, &channels, 4);
+        stbi_uc* data =
+            stbi_load((root / "out" / (atlas + ".png")).c_str(), &picture.width, &picture.height, &channels, 4);
         EXPECT_NE(data, nullptr);
         if (data != nullptr) {
             picture.pixels.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
@@ -209,12 +211,13 @@ TEST_F(AtlasBuild, MissingOrBrokenSourcesNameTheEntry) {
     };
     Write("art/broken.svg", "<svg");
     WriteSvg("huge.svg", 3000, 3000, 0, 0, 10, "#ffffff");
-    for (const Case& c : {Case{R"("gone": {"atlas": "ui", "svg": "gone.svg"})", "sprite \"gone\": svg file"},
-                          Case{R"("gone": {"atlas": "ui", "emoji": "1f9ff"})", "sprite \"gone\": no emoji"},
-                          Case{R"("bad": {"atlas": "ui", "svg": "broken.svg"})", "sprite \"bad\": svg file"},
-                          Case{R"("big": {"atlas": "ui", "svg": "huge.svg"})", "atlas \"ui\": its 1 sprites do not fit"},
-                          Case{R"("bad": {"atlas": "ui", "svg": "huge.svg", "size": 64, "border": 32})",
-                               "sprite \"bad\": \"border\" leaves no middle"}}) {
+    for (const Case& c :
+         {Case{R"("gone": {"atlas": "ui", "svg": "gone.svg"})", "sprite \"gone\": svg file"},
+          Case{R"("gone": {"atlas": "ui", "emoji": "1f9ff"})", "sprite \"gone\": no emoji"},
+          Case{R"("bad": {"atlas": "ui", "svg": "broken.svg"})", "sprite \"bad\": svg file"},
+          Case{R"("big": {"atlas": "ui", "svg": "huge.svg"})", "atlas \"ui\": its 1 sprites do not fit"},
+          Case{R"("bad": {"atlas": "ui", "svg": "huge.svg", "size": 64, "border": 32})",
+               "sprite \"bad\": \"border\" leaves no middle"}}) {
         Write("art/sprites.json", std::string(R"({"atlases": {"ui": {}}, "sprites": {)") + c.sprite + "}}");
         const std::string error = BuildError();
         EXPECT_NE(error.find("sprites.json"), std::string::npos) << error;

@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg", "size": 0})", {"sprite \"a\"", "\"size\""}},
         BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg", "ppu": -1})", {"sprite \"a\"", "\"ppu\""}},
         BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg", "shadow": {"blurr": 2}})", {"sprite \"a\"", "\"blurr\""}},
-        BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg", "shadow": {"color": "red"}})", {"sprite \"a\"", "shadow.color"}},
-        BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg"}, "a": {"atlas": "ui", "svg": "b.svg"})", {"\"a\"", "twice"}},
+        BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg", "shadow": {"color": "red"}})",
+                    {"sprite \"a\"", "shadow.color"}},
+        BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg"}, "a": {"atlas": "ui", "svg": "b.svg"})",
+                    {"\"a\"", "twice"}},
         BadManifest{R"("a": {"atlas": "ui", "svg": "a.svg",})", {"not valid JSON"}}));
 
 TEST(SpriteManifest, AtlasDefaultsApplyAndSpritesOverrideThem) {

@@ -110,10 +110,10 @@ void AtlasBuilder::BuildAtlas(const std::string& atlas, const std::vector<const 
     }
     const auto packing = PackRects(sizes, AtlasPadding, options.maxSide);
     if (!packing) {
-        throw ManifestError(fmt::format("{}: atlas \"{}\": its {} sprites do not fit in {}×{} pixels; move some to "
-                                        "another atlas or make them smaller",
-                                        manifest.file.string(), atlas, sprites.size(), options.maxSide,
-                                        options.maxSide));
+        throw ManifestError(
+            fmt::format("{}: atlas \"{}\": its {} sprites do not fit in {}×{} pixels; move some to "
+                        "another atlas or make them smaller",
+                        manifest.file.string(), atlas, sprites.size(), options.maxSide, options.maxSide));
     }
     WriteAtlas(options.outputFolder, atlas, ComposeAtlas(sprites, *packing), DescribeAtlas(atlas, sprites, *packing));
 }

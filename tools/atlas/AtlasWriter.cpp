@@ -56,12 +56,13 @@ Image ComposeAtlas(const std::vector<RasterSprite>& sprites, const Packing& pack
 }
 
 std::string DescribeAtlas(const std::string& name, const std::vector<RasterSprite>& sprites, const Packing& packing) {
-    std::string text = fmt::format("{{\"name\":\"{}\",\"size\":[{},{}],\"sprites\":{{", name, packing.width, packing.height);
+    std::string text =
+        fmt::format("{{\"name\":\"{}\",\"size\":[{},{}],\"sprites\":{{", name, packing.width, packing.height);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const RasterSprite& sprite = sprites[i];
         const PixelRect& rect = packing.rects[i];
-        text += fmt::format("{}\n\"{}\":{{\"rect\":[{},{},{},{}]", i == 0 ? "" : ",", sprite.entry->name, rect.x, rect.y,
-                            rect.width, rect.height);
+        text += fmt::format("{}\n\"{}\":{{\"rect\":[{},{},{},{}]", i == 0 ? "" : ",", sprite.entry->name, rect.x,
+                            rect.y, rect.width, rect.height);
         if (sprite.trimmed) {
             text += fmt::format(",\"trim\":[{},{},{},{}]", sprite.trimLeft, sprite.trimBottom, sprite.fullWidth,
                                 sprite.fullHeight);

@@ -36,7 +36,8 @@ void Unpremultiply(Image& image) {
         const int alpha = image.pixels[i + 3];
         for (std::size_t c = 0; c < 3; ++c) {
             image.pixels[i + c] =
-                alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(255, (image.pixels[i + c] * 255 + alpha / 2) / alpha));
+                alpha == 0 ? 0
+                           : static_cast<std::uint8_t>(std::min(255, (image.pixels[i + c] * 255 + alpha / 2) / alpha));
         }
     }
 }

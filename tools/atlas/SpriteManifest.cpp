@@ -22,7 +22,8 @@ bool IsNameCharacter(char c, bool allowPath) {
 }
 
 bool IsValidName(std::string_view name, bool allowPath) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) { return IsNameCharacter(c, allowPath); });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [&](char c) { return IsNameCharacter(c, allowPath); });
 }
 
 /// Reads one option object into an entry, failing with the entry's own prefix.
@@ -163,11 +164,14 @@ private:
 
     std::array<std::uint8_t, 3> Colour(const std::string& key, const Json& value) {
         const std::string text = String(key, value);
-        if (text.size() != 7 || text[0] != '#' ||
-            !std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+        if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), [](char c) {
+                return std::isxdigit(static_cast<unsigned char>(c));
+            })) {
             FailField(key, "must be a colour like \"#5b3a29\"");
         }
-        const auto channel = [&](int i) { return static_cast<std::uint8_t>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)); };
+        const auto channel = [&](int i) {
+            return static_cast<std::uint8_t>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16));
+        };
         return {channel(0), channel(1), channel(2)};
     }
 
@@ -350,7 +354,8 @@ SpriteManifest SpriteManifest::Parse(std::string_view text, const std::filesyste
             throw ManifestError(where + ": needs an \"atlas\"");
         }
         const std::string atlas = options["atlas"].get<std::string>();
-        const auto base = std::find_if(defaults.begin(), defaults.end(), [&](const auto& d) { return d.first == atlas; });
+        const auto base =
+            std::find_if(defaults.begin(), defaults.end(), [&](const auto& d) { return d.first == atlas; });
         if (base == defaults.end()) {
             throw ManifestError(fmt::format("{}: atlas \"{}\" is not listed under \"atlases\"", where, atlas));
         }

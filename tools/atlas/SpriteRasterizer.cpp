@@ -134,7 +134,8 @@ std::filesystem::path SpriteRasterizer::SourceFile(const SpriteEntry& entry) con
         return file;
     }
     if (!std::filesystem::is_directory(emojiFolder)) {
-        entry.Fail(fmt::format("the emoji folder {} is missing; install the npm packages (npm ci)", emojiFolder.string()));
+        entry.Fail(
+            fmt::format("the emoji folder {} is missing; install the npm packages (npm ci)", emojiFolder.string()));
     }
     for (const auto& name : EmojiCandidates(entry.file)) {
         for (const char* extension : {".webp", ".png"}) {
@@ -221,13 +222,15 @@ Image SpriteRasterizer::RenderEmoji(const SpriteEntry& entry, const std::filesys
     if (!loaded) {
         entry.Fail(fmt::format("emoji picture {} does not load: {}", file.string(), IMG_GetError()));
     }
-    std::unique_ptr<SDL_Surface, SdlSurfaceDeleter> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::unique_ptr<SDL_Surface, SdlSurfaceDeleter> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         entry.Fail(fmt::format("emoji picture {} cannot be converted: {}", file.string(), SDL_GetError()));
     }
     Image source(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(source.At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+        std::memcpy(source.At(0, y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     }
     Premultiply(source);

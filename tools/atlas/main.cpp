@@ -1,8 +1,8 @@
 #include "atlas/AtlasBuilder.h"
 #include "atlas/ContactSheet.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <exception>

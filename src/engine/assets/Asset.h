@@ -16,6 +16,9 @@ public:
     const std::string& Path() const { return path; }
 
 protected:
+    /// Runs once the fields are read and the references resolved: errors it adds to the context (with the
+    /// field in a scope) fail the load like any other content error.
+    virtual void Check(LoadContext& /*context*/) {}
     /// Runs when the asset has been loaded and its references resolved.
     virtual void OnAssetEnabled() {}
     /// Runs before the store releases it.

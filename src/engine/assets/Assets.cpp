@@ -99,6 +99,7 @@ Asset* Assets::Load(std::string_view path, const TypeInfo& expected) {
     auto& slot = assets[std::string(path)];
     slot.reset(static_cast<Asset*>(made.release()));
     context.ResolvePending();
+    if (!context.HasErrors()) asset->Check(context);
     if (context.HasErrors()) {
         assets.erase(std::string(path));
         context.ThrowIfErrors();
@@ -106,6 +107,16 @@ Asset* Assets::Load(std::string_view path, const TypeInfo& expected) {
     asset->enabled = true;
     Guard(asset->GetType().Name() + ".OnAssetEnabled", [asset] { asset->OnAssetEnabled(); });
     return asset;
+}
+
+Asset* Assets::Adopt(std::string path, std::unique_ptr<Asset> asset) {
+    if (Find(path)) throw std::logic_error(fmt::format("{}: is loaded already", path));
+    Asset* raw = asset.get();
+    raw->path = path;
+    assets[std::move(path)] = std::move(asset);
+    raw->enabled = true;
+    Guard(raw->GetType().Name() + ".OnAssetEnabled", [raw] { raw->OnAssetEnabled(); });
+    return raw;
 }
 
 Node& Assets::Prefab(std::string_view path) {

@@ -66,7 +66,8 @@ struct Reader {
                 Fail(at + ".border", "borders are wider than the sprite");
         }
         if (value.contains("ppu")) {
-            if (!value["ppu"].is_number() || !(value["ppu"].get<double>() > 0)) Fail(at + ".ppu", "expected a number above 0");
+            if (!value["ppu"].is_number() || !(value["ppu"].get<double>() > 0))
+                Fail(at + ".ppu", "expected a number above 0");
             sprite.pixelsPerUnit = value["ppu"].get<float>();
         }
         return sprite;

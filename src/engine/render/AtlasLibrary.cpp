@@ -1,6 +1,7 @@
 #include "engine/render/AtlasLibrary.h"
 
 #include "base/Log.h"
+#include "engine/assets/Assets.h"
 #include "platform/Texture.h"
 
 #include <fstream>
@@ -24,12 +25,21 @@ std::string ReadText(const std::string& path) {
 AtlasLibrary::AtlasLibrary(std::string atlasFolder, ImageDecoder imageDecoder)
     : folder(std::move(atlasFolder)), decoder(std::move(imageDecoder)) {}
 
+std::string AtlasLibrary::Base(const std::string& name) const {
+    if (!folder.empty()) return folder + "/" + name;
+    const auto found = Assets::Main().Locate("atlases/" + name + ".json");
+    if (!found) throw std::runtime_error(fmt::format("atlases/{}.json: no such atlas", name));
+    std::string path = found->string();
+    return path.substr(0, path.size() - 5);
+}
+
 std::shared_ptr<Atlas> AtlasLibrary::Load(const std::string& name) {
     if (auto existing = loaded[name].lock()) return existing;
-    const std::string base = folder + "/" + name;
+    const std::string base = Base(name);
     AtlasDescription description = ParseAtlasDescription(ReadText(base + ".json"), base + ".json");
     if (description.name != name)
-        throw std::runtime_error(fmt::format("{}.json: name: \"{}\" differs from the file's name", base, description.name));
+        throw std::runtime_error(
+            fmt::format("{}.json: name: \"{}\" differs from the file's name", base, description.name));
     const DecodedImage image = decoder(base + ".png");
     if (image.width != description.size.x || image.height != description.size.y ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)

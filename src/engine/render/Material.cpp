@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "base/Describe.h"
+
 namespace Engine {
 
 namespace {
@@ -80,7 +82,9 @@ std::shared_ptr<Material> Material::Find(std::string_view materialName) {
 void Material::SetFloat(std::string_view uniform, float value) { Set(uniform, {value, 0, 0, 0}, 1); }
 void Material::SetVec2(std::string_view uniform, Vec2 value) { Set(uniform, {value, 0, 0}, 2); }
 void Material::SetVec4(std::string_view uniform, Vec4 value) { Set(uniform, value, 4); }
-void Material::SetColor(std::string_view uniform, const Color& c) { Set(uniform, {c.r * c.a, c.g * c.a, c.b * c.a, c.a}, 4); }
+void Material::SetColor(std::string_view uniform, const Color& c) {
+    Set(uniform, {c.r * c.a, c.g * c.a, c.b * c.a, c.a}, 4);
+}
 
 void Material::Set(std::string_view uniform, Vec4 value, int components) {
     for (auto& existing : uniforms) {
@@ -91,6 +95,26 @@ void Material::Set(std::string_view uniform, Vec4 value, int components) {
         }
     }
     uniforms.push_back({std::string(uniform), value, components});
+}
+
+void Codec<std::shared_ptr<Material>>::Read(std::shared_ptr<Material>& out, const JsonValue& value,
+                                            LoadContext& context) {
+    if (value.IsNull()) {
+        out.reset();
+        return;
+    }
+    const std::string* name = value.TryString();
+    std::shared_ptr<Material> found = name ? Material::Find(*name) : nullptr;
+    if (!found) {
+        context.Error(
+            fmt::format("unknown material {} (expected \"normal\", \"additive\" or \"grayscale\")", value.ToJson()));
+        return;
+    }
+    out = std::move(found);
+}
+
+JsonValue Codec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& v) {
+    return v ? JsonValue(v->Name()) : JsonValue();
 }
 
 }  // namespace Engine

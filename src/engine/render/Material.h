@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Codec.h"
 #include "base/Math.h"
 #include "platform/GraphicsTypes.h"
 
@@ -58,6 +59,17 @@ private:
     std::shared_ptr<const ShaderSource> shader;
     BlendMode blend;
     std::vector<MaterialUniform> uniforms;
+};
+
+/// Content names a built-in material by its name ("additive"); null is the normal one.
+template <>
+struct Codec<std::shared_ptr<Material>> {
+    static void Read(std::shared_ptr<Material>& out, const JsonValue& value, LoadContext& context);
+    static JsonValue Write(const std::shared_ptr<Material>& v);
+    static void Copy(std::shared_ptr<Material>& target, const std::shared_ptr<Material>& source, CloneContext&) {
+        target = source;
+    }
+    static std::string Name() { return "material"; }
 };
 
 }  // namespace Engine

@@ -128,9 +128,11 @@ void RenderQueue::Sort(const Vec3& viewForward) {
     for (uint32_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         int root = item.group;
-        while (root >= 0 && groups[static_cast<size_t>(root)].parent >= 0) root = groups[static_cast<size_t>(root)].parent;
-        const Node node = root < 0 ? NodeOf(item.key, item.sequence)
-                                   : NodeOf(groups[static_cast<size_t>(root)].key, groups[static_cast<size_t>(root)].sequence);
+        while (root >= 0 && groups[static_cast<size_t>(root)].parent >= 0)
+            root = groups[static_cast<size_t>(root)].parent;
+        const Node node =
+            root < 0 ? NodeOf(item.key, item.sequence)
+                     : NodeOf(groups[static_cast<size_t>(root)].key, groups[static_cast<size_t>(root)].sequence);
         entries[i] = {node.primary, node.depth, node.sequence, i};
     }
     auto less = [this](const Entry& a, const Entry& b) {

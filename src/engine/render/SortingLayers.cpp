@@ -23,6 +23,7 @@ void SortingLayers::Define(const std::vector<std::string>& layerNames) {
     }
     if (std::find(defined.begin(), defined.end(), kDefault) == defined.end()) defined.insert(defined.begin(), kDefault);
     names = std::move(defined);
+    ++version;
 }
 
 std::optional<int> SortingLayers::Find(std::string_view name) const {

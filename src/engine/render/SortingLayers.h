@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,12 @@ public:
     std::optional<int> Find(std::string_view name) const;
     int Default() const;
     const std::vector<std::string>& Names() const { return names; }
+    /// Changes whenever the list is replaced, so that resolved indices can be kept until then.
+    uint32_t Version() const { return version; }
 
 private:
     std::vector<std::string> names;
+    uint32_t version = 1;
 };
 
 }  // namespace Engine

@@ -136,8 +136,10 @@ void EmitFilled(PictureMapper& mapper, const SpriteShape& shape) {
             shape.fillOrigin == 1 ? mapper.EmitBox({0, 1 - amount}, {1, 1}) : mapper.EmitBox({0, 0}, {1, amount});
             break;
         case FillMethod::Radial360:
-            if (amount >= 1) mapper.EmitBox({0, 0}, {1, 1});
-            else EmitRadial(mapper, shape.fillOrigin, amount, shape.fillClockwise);
+            if (amount >= 1)
+                mapper.EmitBox({0, 0}, {1, 1});
+            else
+                EmitRadial(mapper, shape.fillOrigin, amount, shape.fillClockwise);
             break;
     }
 }

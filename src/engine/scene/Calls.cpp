@@ -6,28 +6,28 @@
 
 namespace Engine {
 
-void CallList::Invoke() const { Invoke(JsonValue()); }
+bool CallMethod(Node& node, std::string_view component, std::string_view method, const JsonValue& argument) {
+    LoadContext context(fmt::format("call {}", method));
+    bool found = false;
+    for (const auto& candidate : node.Components()) {
+        if (!candidate->IsAlive()) continue;
+        if (!component.empty() && candidate->GetType().Name() != component) continue;
+        if (!candidate->GetType().FindMethod(method)) continue;
+        found = true;
+        Guard(method, [&] { InvokeMethod(*candidate, method, argument, context); });
+        break;
+    }
+    if (!found) Log::Error("{}: no component has a method \"{}\"", node.Path(), method);
+    for (const auto& error : context.Errors()) Log::Error(error);
+    return found;
+}
 
-void CallList::Invoke(const JsonValue& argument) const {
+void CallList::Invoke(const JsonValue& value) const {
     // A call may change this list (a window rebuilding its buttons): walk a copy.
     const std::vector<Call> snapshot = calls;
     for (const Call& call : snapshot) {
-        Node* node = call.target.Get();
-        if (!node) continue;
-        LoadContext context("call " + call.method);
-        bool found = false;
-        for (const auto& component : node->Components()) {
-            if (!component->IsAlive()) continue;
-            if (!call.component.empty() && component->GetType().Name() != call.component) continue;
-            if (!component->GetType().FindMethod(call.method)) continue;
-            found = true;
-            Guard(call.method, [&] {
-                InvokeMethod(*component, call.method, call.argument.IsNull() ? argument : call.argument, context);
-            });
-            break;
-        }
-        if (!found) Log::Error("{}: no component has a method \"{}\"", node->Path(), call.method);
-        for (const auto& error : context.Errors()) Log::Error(error);
+        if (Node* node = call.target.Get())
+            CallMethod(*node, call.component, call.method, call.argument.IsNull() ? value : call.argument);
     }
 }
 

@@ -19,11 +19,14 @@ struct Call {
     JsonValue argument;
 };
 
+/// Calls `method` on the first live component of `node` that describes it (of class `component` when that is not
+/// empty); a failure inside is logged. False, with an error logged, when no component has the method.
+bool CallMethod(Node& node, std::string_view component, std::string_view method, const JsonValue& argument);
+
 class CallList {
 public:
-    void Invoke() const;
-    /// Passes `argument` to the calls that content wrote without an argument of their own (an event's value).
-    void Invoke(const JsonValue& argument) const;
+    /// Makes every call in order. A call without an argument of its own gets `value` (a toggle's new state).
+    void Invoke(const JsonValue& value = {}) const;
     bool Empty() const { return calls.empty(); }
     void Add(Call call) { calls.push_back(std::move(call)); }
     void Clear() { calls.clear(); }

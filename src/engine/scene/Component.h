@@ -131,9 +131,6 @@ void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) c
 }
 
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-uint32_t DescribeFlags(T*) {
-    return DescribeAccess::ComponentFlags<T>();
-}
+requires std::is_base_of_v<Component, T> uint32_t DescribeFlags(T*) { return DescribeAccess::ComponentFlags<T>(); }
 
 }  // namespace Engine

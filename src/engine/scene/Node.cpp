@@ -14,7 +14,7 @@ uint64_t transformClock = 1;
 }
 
 const TypeInfo& Node::StaticType() {
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         auto made = std::make_unique<TypeInfo>("Node", "Engine::Node", &Object::StaticType());
         made->isObject = true;
         made->fromObject = [](Object* object) -> void* { return static_cast<Node*>(object); };
@@ -290,8 +290,8 @@ uint64_t Node::TransformVersion() const { return transformVersion; }
 
 const Mat4& Node::LocalToWorld() const {
     if (worldDirty) {
-        Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
-                     glm::scale(Mat4(1), localScale);
+        Mat4 local =
+            glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
         localToWorld = parent ? parent->LocalToWorld() * local : local;
         worldDirty = false;
     }
@@ -300,9 +300,7 @@ const Mat4& Node::LocalToWorld() const {
 
 Mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
-void Node::SetWorldPosition(Vec3 p) {
-    SetLocalPosition(parent ? Vec3(parent->WorldToLocal() * Vec4(p, 1)) : p);
-}
+void Node::SetWorldPosition(Vec3 p) { SetLocalPosition(parent ? Vec3(parent->WorldToLocal() * Vec4(p, 1)) : p); }
 
 Quat Node::WorldRotation() const { return parent ? parent->WorldRotation() * localRotation : localRotation; }
 

@@ -43,27 +43,65 @@ std::unique_ptr<Node> SceneLoader::BuildTemplate(const JsonObject& json, LoadCon
 }
 
 void SceneLoader::BuildInto(Scene& scene, const JsonObject& json, LoadContext& context) {
-    SceneLoader loader;
-    context.resolver = &loader;
-    std::vector<std::unique_ptr<Node>> built;
-    if (const JsonValue* objects = json.Find("objects")) {
-        LoadContext::Scope scope(context, "objects");
-        if (const JsonArray* list = objects->TryArray()) {
-            for (size_t i = 0; i < list->Count(); ++i) {
-                LoadContext::Scope item(context, fmt::format("[{}]", i));
-                if (const JsonObject* node = (*list)[i].TryObject()) {
-                    built.emplace_back(loader.BuildNode(*node, context, nullptr));
-                    loader.roots.push_back(built.back().get());
-                } else {
-                    context.Error("expected a node object");
-                }
-            }
-        } else {
-            context.Error("expected a list of nodes");
-        }
+    SceneBuild build(json, context.file, context);
+    while (build.BuildNext()) {
     }
     context.ResolvePending();
     context.resolver = nullptr;
+    build.Join(scene);
+}
+
+SceneBuild::SceneBuild(std::string_view name)
+    : json(Assets::Main().ReadJson(fmt::format("scenes/{}.json", name))),
+      ownContext(fmt::format("scenes/{}.json", name)),
+      context(ownContext) {
+    ReadList();
+}
+
+SceneBuild::SceneBuild(JsonObject value, std::string file, LoadContext& outer)
+    : json(std::move(value)), ownContext(std::move(file)), context(outer) {
+    ReadList();
+}
+
+void SceneBuild::ReadList() {
+    context.resolver = &loader;
+    for (const auto& [key, value] : json) {
+        if (key != "objects") context.Error(fmt::format("a scene has no property \"{}\"", key));
+    }
+    const JsonValue* objects = json.Find("objects");
+    if (!objects) return;
+    list = objects->TryArray();
+    if (!list) {
+        LoadContext::Scope scope(context, "objects");
+        context.Error("expected a list of nodes");
+    }
+}
+
+bool SceneBuild::BuildNext() {
+    if (IsBuilt()) return false;
+    const size_t i = next++;
+    LoadContext::Scope scope(context, "objects");
+    LoadContext::Scope item(context, fmt::format("[{}]", i));
+    context.resolver = &loader;
+    if (const JsonObject* node = (*list)[i].TryObject()) {
+        built.emplace_back(loader.BuildNode(*node, context, nullptr));
+        loader.roots.push_back(built.back().get());
+    } else {
+        context.Error("expected a node object");
+    }
+    return true;
+}
+
+void SceneBuild::Resolve() {
+    while (BuildNext()) {
+    }
+    context.resolver = &loader;
+    context.ResolvePending();
+    context.resolver = nullptr;
+    context.ThrowIfErrors();
+}
+
+void SceneBuild::Join(Scene& scene) {
     // The nodes join the scene only now, complete, so that every hook sees its references set.
     for (auto& node : built) {
         Node* raw = node.get();
@@ -71,16 +109,7 @@ void SceneLoader::BuildInto(Scene& scene, const JsonObject& json, LoadContext& c
         scene.roots.push_back(std::move(node));
         raw->UpdateActiveInHierarchy(true);
     }
-}
-
-Scene& SceneLoader::LoadScene(std::string_view name) {
-    const std::string path = fmt::format("scenes/{}.json", name);
-    JsonObject json = Assets::Main().ReadJson(path);
-    Scene& scene = World::Main().CreateScene(std::string(name));
-    LoadContext context(path);
-    BuildInto(scene, json, context);
-    context.ThrowIfErrors();
-    return scene;
+    built.clear();
 }
 
 Node* SceneLoader::BuildNode(const JsonObject& json, LoadContext& context, Node* parent) {
@@ -209,7 +238,7 @@ void SceneLoader::Apply(Node& node, const JsonObject& json, LoadContext& context
         }
     }
 
-    static constexpr std::string_view kKnown[] = {"name",  "active", "tag",      "layer", "position",
+    static constexpr std::string_view kKnown[] = {"name",  "active",   "tag",      "layer", "position",
                                                   "scale", "rotation", "children", "with",  "prefab"};
     for (const auto& [key, value] : json) {
         if (IsComponentKey(key) || key.empty() || key[0] == '$' || key[0] == '_') continue;

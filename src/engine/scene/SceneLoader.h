@@ -21,19 +21,49 @@ class SceneLoader : public ReferenceResolver {
 public:
     /// Builds a detached, sleeping tree from one node object. Errors go to the context; the caller throws.
     static std::unique_ptr<Node> BuildTemplate(const JsonObject& json, LoadContext& context);
-    /// Loads "scenes/<name>.json" into a new scene of the World and makes it active; throws ContentError.
-    static Scene& LoadScene(std::string_view name);
-    /// Builds the nodes of a scene file into an existing scene (additive loading).
+    /// Builds the nodes of a scene file into an existing scene; they join it even when there were errors.
     static void BuildInto(Scene& scene, const JsonObject& json, LoadContext& context);
 
     Object* Resolve(std::string_view reference, const TypeInfo& expected, LoadContext& context) override;
 
 private:
+    friend class SceneBuild;
     Node* BuildNode(const JsonObject& json, LoadContext& context, Node* parent);
     void Apply(Node& node, const JsonObject& json, LoadContext& context);
     Node* FindFromRoots(std::string_view path) const;
 
     std::vector<Node*> roots;  // the file's top-level nodes, for "@/..." references
+};
+
+/// A scene file built a root object at a time, so that loading can spread over frames. The built nodes wait asleep
+/// outside any scene until Join; errors are collected and thrown by Resolve, naming the file and field.
+class SceneBuild {
+public:
+    /// Reads "scenes/<name>.json"; throws ContentError when it cannot be read.
+    explicit SceneBuild(std::string_view name);
+    SceneBuild(JsonObject json, std::string file, LoadContext& context);
+
+    /// Root objects in the file.
+    size_t Count() const { return list ? list->Count() : 0; }
+    size_t Built() const { return next; }
+    bool IsBuilt() const { return next >= Count(); }
+    /// Builds the next root object; false when all are built.
+    bool BuildNext();
+    /// Builds what is left and resolves the references between objects; throws ContentError on any error.
+    void Resolve();
+    /// Puts the built nodes into the scene, where they wake.
+    void Join(Scene& scene);
+
+private:
+    void ReadList();
+
+    JsonObject json;
+    LoadContext ownContext;
+    LoadContext& context;
+    SceneLoader loader;
+    const JsonArray* list = nullptr;
+    size_t next = 0;
+    std::vector<std::unique_ptr<Node>> built;
 };
 
 /// Layer names used by content; numbers are accepted too.

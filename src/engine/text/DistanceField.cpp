@@ -73,7 +73,8 @@ void DistanceField::CubicTo(Vec2 control1, Vec2 control2, Vec2 p) {
     const int steps = CurveSteps(3 * bend);
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps, s = 1 - t;
-        const glm::dvec2 next = i == steps ? p1 : s * s * s * p0 + 3 * s * s * t * c1 + 3 * s * t * t * c2 + t * t * t * p1;
+        const glm::dvec2 next =
+            i == steps ? p1 : s * s * s * p0 + 3 * s * s * t * c1 + 3 * s * t * t * c2 + t * t * t * p1;
         AddSegment(pen, next);
         pen = next;
     }
@@ -189,8 +190,10 @@ void DistanceField::FillDistances(int spread) {
     for (const Segment& s : boundary) {
         const glm::dvec2 low = glm::min(s.a, s.b) - glm::dvec2(origin) - static_cast<double>(spread) - 0.5;
         const glm::dvec2 high = glm::max(s.a, s.b) - glm::dvec2(origin) + static_cast<double>(spread) - 0.5;
-        const int x0 = std::max(0, static_cast<int>(std::floor(low.x))), x1 = std::min(width - 1, static_cast<int>(std::ceil(high.x)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(low.y))), y1 = std::min(height - 1, static_cast<int>(std::ceil(high.y)));
+        const int x0 = std::max(0, static_cast<int>(std::floor(low.x))),
+                  x1 = std::min(width - 1, static_cast<int>(std::ceil(high.x)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(low.y))),
+                  y1 = std::min(height - 1, static_cast<int>(std::ceil(high.y)));
         for (int row = y0; row <= y1; ++row) {
             for (int column = x0; column <= x1; ++column) {
                 const glm::dvec2 centre(origin.x + column + 0.5, origin.y + row + 0.5);

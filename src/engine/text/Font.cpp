@@ -87,8 +87,8 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
 Font::Font(std::vector<uint8_t> fontBytes, std::string fontName)
     : bytes(std::move(fontBytes)), name(std::move(fontName)), faces(std::make_unique<Faces>()), atlas(name) {
     if (FT_Init_FreeType(&faces->library) != 0) throw std::runtime_error(name + ": FreeType did not start");
-    const FT_Error error = FT_New_Memory_Face(faces->library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
-                                              &faces->face);
+    const FT_Error error =
+        FT_New_Memory_Face(faces->library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &faces->face);
     if (error != 0) throw std::runtime_error(fmt::format("{}: not a font file (FreeType error {})", name, error));
     if (!FT_IS_SCALABLE(faces->face) || faces->face->units_per_EM == 0)
         throw std::runtime_error(name + ": the font has no outlines");

@@ -9,7 +9,9 @@
 namespace Engine {
 
 GlyphAtlas::GlyphAtlas(std::string name, int size, int maxSize)
-    : name(std::move(name)), packer(size, size), maxSize(std::max(size, maxSize)),
+    : name(std::move(name)),
+      packer(size, size),
+      maxSize(std::max(size, maxSize)),
       pixels(static_cast<size_t>(size) * size, 0) {}
 
 const AtlasGlyph* GlyphAtlas::Find(uint32_t glyph) const {

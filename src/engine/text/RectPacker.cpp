@@ -37,7 +37,8 @@ std::optional<IVec2> RectPacker::Insert(int width, int height) {
         skyline[end].width -= right - skyline[end].x;
         skyline[end].x = right;
     }
-    skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(best), skyline.begin() + static_cast<std::ptrdiff_t>(end));
+    skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(best),
+                  skyline.begin() + static_cast<std::ptrdiff_t>(end));
     skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(best), {x, bestY + height, width});
     return IVec2(x, bestY);
 }

@@ -20,8 +20,8 @@ struct TextSpan {
 };
 
 /// Splits marked-up text into what is shown and the spans that style it. It knows `<color=#rrggbb>`, `</color>`,
-/// `<b>` and `</b>`, nested; any other tag, a malformed one, or a closing tag with nothing to close is shown as written.
-/// An open tag that is never closed lasts to the end.
+/// `<b>` and `</b>`, nested; any other tag, a malformed one, or a closing tag with nothing to close is shown as
+/// written. An open tag that is never closed lasts to the end.
 class RichText {
 public:
     /// With `tags` off, all of `source` is shown as one plain span.

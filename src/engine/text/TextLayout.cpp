@@ -144,7 +144,8 @@ void TextLayout::Place() {
     // Every glyph goes into the atlas before any uv is computed: adding one may resize the page.
     Font& font = *settings.font;
     atlasGlyphs.clear();
-    for (size_t i = 0; i < shaped.size(); ++i) atlasGlyphs.push_back(breaks[i].space ? nullptr : font.Glyph(shaped[i].glyph));
+    for (size_t i = 0; i < shaped.size(); ++i)
+        atlasGlyphs.push_back(breaks[i].space ? nullptr : font.Glyph(shaped[i].glyph));
 
     const float top = settings.verticalAlign == TextVerticalAlign::Top      ? settings.box.y
                       : settings.verticalAlign == TextVerticalAlign::Middle ? (settings.box.y + height) * 0.5f

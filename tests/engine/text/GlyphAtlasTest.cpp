@@ -21,7 +21,9 @@ void Square(DistanceField& field, float side) {
     field.Render(GlyphAtlas::kSpread);
 }
 
-uint8_t Texel(const GlyphAtlas& atlas, IVec2 p) { return atlas.Pixels()[static_cast<size_t>(p.y) * atlas.Width() + p.x]; }
+uint8_t Texel(const GlyphAtlas& atlas, IVec2 p) {
+    return atlas.Pixels()[static_cast<size_t>(p.y) * atlas.Width() + p.x];
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ TEST(RectPacker, PlacesRectanglesApartInsideThePageAndKeepsThemWhenGrown) {
             at = packer.Insert(w, h);
             ASSERT_TRUE(at);
         }
-        const Rect r{static_cast<float>(at->x), static_cast<float>(at->y), static_cast<float>(w), static_cast<float>(h)};
+        const Rect r{static_cast<float>(at->x), static_cast<float>(at->y), static_cast<float>(w),
+                     static_cast<float>(h)};
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + w <= packer.Width() && r.y + h <= packer.Height());
         for (const Rect& other : placed) ASSERT_FALSE(r.Overlaps(other)) << "rectangle " << i;
         placed.push_back(r);

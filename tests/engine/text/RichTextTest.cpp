@@ -19,7 +19,8 @@ std::vector<Styled> StylesOf(const RichText& rich) {
         std::optional<uint32_t> color;
         if (span.colored)
             color = (static_cast<uint32_t>(span.color.r * 255 + 0.5f) << 16) |
-                    (static_cast<uint32_t>(span.color.g * 255 + 0.5f) << 8) | static_cast<uint32_t>(span.color.b * 255 + 0.5f);
+                    (static_cast<uint32_t>(span.color.g * 255 + 0.5f) << 8) |
+                    static_cast<uint32_t>(span.color.b * 255 + 0.5f);
         out.push_back({rich.Visible()[i], span.bold, color});
     }
     return out;

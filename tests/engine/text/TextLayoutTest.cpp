@@ -1,7 +1,7 @@
 #include "engine/text/TextLayout.h"
 
-#include "base/Log.h"
 #include "TestFont.h"
+#include "base/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +240,8 @@ TEST(TextLayout, ShapesCyrillicWithKerning) {
         EXPECT_LT(layout.PreferredWidth(pair, Settings()), (glyphs[0].advance + glyphs[1].advance) * kSize + 1e-3)
             << pair;
     }
-    EXPECT_LT(layout.PreferredWidth("AV", Settings()), (font.Advance(U'A') + font.Advance(U'V')) * kSize) << "no kerning";
+    EXPECT_LT(layout.PreferredWidth("AV", Settings()), (font.Advance(U'A') + font.Advance(U'V')) * kSize)
+        << "no kerning";
 }
 
 TEST(TextLayout, ShowsMissingAndBrokenCharactersWithoutFailing) {

@@ -1,0 +1,248 @@
+#include "app/playtest/PlayScript.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "platform/Clock.h"
+
+namespace Dravik {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+/// Splits a line at blanks; a double-quoted text is one token (`\"` and `\\` inside it), `#` outside quotes ends the
+/// line. Throws std::invalid_argument for an unclosed quote.
+std::vector<Token> Tokenise(std::string_view line) {
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            Token token{.quoted = true};
+            for (++i;; ++i) {
+                if (i >= line.size()) throw std::invalid_argument("a text in double quotes is not closed");
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                token.text += line[i];
+            }
+            ++i;
+            tokens.push_back(std::move(token));
+        } else {
+            const size_t end = line.find_first_of(" \t\r#\"", i);
+            const size_t stop = end == std::string_view::npos ? line.size() : end;
+            tokens.push_back({std::string(line.substr(i, stop - i)), false});
+            i = stop;
+        }
+    }
+    return tokens;
+}
+
+std::optional<double> NumberOf(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> IntegerOf(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// Reads the arguments of one command, front to back.
+class Reader {
+public:
+    explicit Reader(std::vector<Token> tokens) : tokens(std::move(tokens)) {}
+
+    bool AtEnd() const { return next >= tokens.size(); }
+    bool PeekWord(std::string_view word) const { return !AtEnd() && !tokens[next].quoted && tokens[next].text == word; }
+    const Token& Take(std::string_view what) {
+        if (AtEnd()) throw std::invalid_argument(fmt::format("{} is missing", what));
+        return tokens[next++];
+    }
+    std::string Word(std::string_view what) { return Take(what).text; }
+    /// The rest of the line as one text: a single quoted token as it stands, or the words joined by blanks.
+    std::string Rest(std::string_view what) {
+        if (AtEnd()) throw std::invalid_argument(fmt::format("{} is missing", what));
+        if (tokens.size() - next == 1) return tokens[next++].text;
+        std::string joined;
+        while (!AtEnd()) joined += (joined.empty() ? "" : " ") + tokens[next++].text;
+        return joined;
+    }
+    double Number(std::string_view what, double least, bool inclusive = true) {
+        const std::string text = Word(what);
+        const auto value = NumberOf(text);
+        if (!value || *value < least || (!inclusive && *value == least))
+            throw std::invalid_argument(fmt::format("{} must be a number {} {}, not \"{}\"", what,
+                                                    inclusive ? "of at least" : "above", least, text));
+        return *value;
+    }
+    int Integer(std::string_view what, int least) {
+        const std::string text = Word(what);
+        const auto value = IntegerOf(text);
+        if (!value || *value < least)
+            throw std::invalid_argument(
+                fmt::format("{} must be a whole number of at least {}, not \"{}\"", what, least, text));
+        return *value;
+    }
+    PlayTarget Target() {
+        const Token& token = Take("a target");
+        if (token.quoted) return {PlayTarget::Kind::Text, token.text};
+        if (token.text == "cell") {
+            const int x = Integer("the cell's column", 0);
+            const int y = Integer("the cell's row", 0);
+            return {PlayTarget::Kind::Cell, {}, {x, y}};
+        }
+        if (const size_t comma = token.text.find(','); comma != std::string::npos) {
+            const auto x = IntegerOf(std::string_view(token.text).substr(0, comma));
+            const auto y = IntegerOf(std::string_view(token.text).substr(comma + 1));
+            if (!x || !y || *x < 0 || *y < 0)
+                throw std::invalid_argument(fmt::format("\"{}\" is not a pixel X,Y", token.text));
+            return {PlayTarget::Kind::Pixel, {}, {*x, *y}};
+        }
+        return {PlayTarget::Kind::Path, token.text};
+    }
+    void End() {
+        if (!AtEnd()) throw std::invalid_argument(fmt::format("unexpected \"{}\"", tokens[next].text));
+    }
+
+private:
+    std::vector<Token> tokens;
+    size_t next = 0;
+};
+
+PlayCommand ParseCommand(const std::string& verb, Reader& in) {
+    PlayCommand c;
+    auto simple = [&](PlayVerb v) {
+        c.verb = v;
+        return c;
+    };
+    if (verb == "tap" || verb == "until") {
+        c.verb = verb == "tap" ? PlayVerb::Tap : PlayVerb::Until;
+        c.targets.push_back(in.Target());
+    } else if (verb == "hold") {
+        c.verb = PlayVerb::Hold;
+        c.targets.push_back(in.Target());
+        c.number = in.Number("the seconds", 0);
+    } else if (verb == "drag") {
+        c.verb = PlayVerb::Drag;
+        c.targets.push_back(in.Target());
+        c.targets.push_back(in.Target());
+    } else if (verb == "pinch") {
+        c.verb = PlayVerb::Pinch;
+        c.number = in.Number("the factor", 0, false);
+    } else if (verb == "type") {
+        c.verb = PlayVerb::Type;
+        c.text = in.Rest("the text");
+    } else if (verb == "wait") {
+        c.verb = PlayVerb::Wait;
+        c.number = in.Number("the seconds", 0);
+    } else if (verb == "skip") {
+        c.verb = PlayVerb::Skip;
+        c.number = Engine::SteppedClock::ParseDuration(in.Word("the duration"));
+    } else if (verb == "expect") {
+        if (in.PeekWord("no")) {
+            in.Word("no");
+            c.verb = PlayVerb::ExpectNo;
+            c.targets.push_back(in.Target());
+        } else if (in.PeekWord("item")) {
+            in.Word("item");
+            c.verb = PlayVerb::ExpectItem;
+            c.text = in.Word("the item's name");
+            c.number = in.Number("the count", 0);
+        } else if (in.PeekWord("cell")) {
+            in.Word("cell");
+            c.verb = PlayVerb::ExpectCell;
+            c.targets.push_back({PlayTarget::Kind::Cell, {}, {in.Integer("the cell's column", 0), 0}});
+            c.targets.back().position.y = in.Integer("the cell's row", 0);
+            c.text = in.Word("the item's name or empty");
+        } else {
+            c.verb = PlayVerb::Expect;
+            c.targets.push_back(in.Target());
+        }
+    } else if (verb == "give") {
+        c.verb = PlayVerb::Give;
+        c.text = in.Word("the name");
+        c.number = in.Number("the count", 0);
+    } else if (verb == "screenshot") {
+        c.verb = PlayVerb::Screenshot;
+        c.text = in.Rest("the file");
+        if (!c.text.ends_with(".png")) throw std::invalid_argument("the screenshot's file must end in .png");
+    } else if (verb == "monkey") {
+        c.verb = PlayVerb::Monkey;
+        c.number = in.Integer("the steps", 0);
+    } else if (verb == "allow") {
+        if (in.Word("\"error\"") != "error") throw std::invalid_argument("allow takes: allow error TEXT");
+        c.verb = PlayVerb::AllowError;
+        c.text = in.Rest("the text of the error");
+    } else if (verb == "back") {
+        return simple(PlayVerb::Back);
+    } else if (verb == "pause") {
+        return simple(PlayVerb::Pause);
+    } else if (verb == "resume") {
+        return simple(PlayVerb::Resume);
+    } else if (verb == "restart") {
+        return simple(PlayVerb::Restart);
+    } else if (verb == "look") {
+        return simple(PlayVerb::Look);
+    } else if (verb == "autoplay") {
+        return simple(PlayVerb::Autoplay);
+    } else {
+        throw std::invalid_argument(fmt::format("unknown command \"{}\"", verb));
+    }
+    return c;
+}
+
+}  // namespace
+
+std::string PlayTarget::Written() const {
+    switch (kind) {
+        case Kind::Text: return fmt::format("\"{}\"", value);
+        case Kind::Cell: return fmt::format("cell {} {}", position.x, position.y);
+        case Kind::Pixel: return fmt::format("{},{}", position.x, position.y);
+        case Kind::Path: break;
+    }
+    return value;
+}
+
+PlayScript PlayScript::Parse(std::string_view source, std::string name) {
+    PlayScript script{std::move(name), {}};
+    int line = 0;
+    size_t start = 0;
+    while (start <= source.size()) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        ++line;
+        try {
+            Reader in(Tokenise(source.substr(start, end - start)));
+            if (!in.AtEnd()) {
+                const std::string verb = in.Word("the command");
+                PlayCommand command = ParseCommand(verb, in);
+                in.End();
+                command.line = line;
+                script.commands.push_back(std::move(command));
+            }
+        } catch (const std::invalid_argument& e) {
+            throw PlayScriptError(script.Where(line) + e.what());
+        }
+        start = end + 1;
+    }
+    return script;
+}
+
+std::string PlayScript::Where(int line) const {
+    return line > 0 ? fmt::format("{}:{}: ", name, line) : fmt::format("{}: ", name);
+}
+
+}  // namespace Dravik

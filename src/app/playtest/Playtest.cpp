@@ -1,0 +1,324 @@
+#include "app/playtest/Playtest.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "app/playtest/Monkey.h"
+#include "base/Log.h"
+#include "engine/scene/World.h"
+#include "engine/text/MissingTextKey.h"
+#include "platform/Screenshot.h"
+
+namespace Dravik {
+namespace {
+
+constexpr double kUntilSeconds = 30;
+constexpr int kDragSteps = 12;
+// Fingers count from 1; the mouse is 0.
+constexpr int kFinger = 1;
+
+std::string_view VerbName(PlayVerb verb) {
+    switch (verb) {
+        case PlayVerb::ExpectItem: return "expect item";
+        case PlayVerb::ExpectCell: return "expect cell";
+        case PlayVerb::Give: return "give";
+        case PlayVerb::Autoplay: return "autoplay";
+        default: return "this command";
+    }
+}
+
+}  // namespace
+
+Playtest::Playtest(PlayScript scriptValue, PlaytestOptions optionsValue)
+    : script(std::move(scriptValue)),
+      options(std::move(optionsValue)),
+      clock(options.startUtcMicroseconds),
+      monkeyRandom(options.seed ^ 0x6d6f6e6b6579ull) {
+    logSink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) { OnLog(level, text); });
+}
+
+Playtest::~Playtest() {
+    Engine::Log::RemoveSink(logSink);
+    MarkDestroyed();
+}
+
+PlaytestResult Playtest::Run() {
+    PlaytestResult result;
+    try {
+        Start();
+        for (const PlayCommand& command : script.commands) {
+            if (command.line < options.firstLine) {
+                // Announced errors stay announced after a restart.
+                if (command.verb == PlayVerb::AllowError) Execute(command);
+                continue;
+            }
+            currentLine = command.line;
+            if (Execute(command)) {
+                result = {PlaytestResult::Outcome::Restart, {}, command.line + 1, clock.UtcMicroseconds()};
+                break;
+            }
+        }
+        application->Shutdown();
+        ThrowIfFailed();
+    } catch (const PlayScriptError& e) {
+        result = {PlaytestResult::Outcome::Failed, e.what()};
+    } catch (const std::exception& e) {
+        result = {PlaytestResult::Outcome::Failed, script.Where(currentLine) + e.what()};
+    }
+    if (application) application->Shutdown();
+    Engine::World::Main().Clear();
+    application.reset();
+    return result;
+}
+
+void Playtest::Start() {
+    // Offscreen is asked for explicitly: the window refuses to fall back to it on its own.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::Random::Shared().Seed(options.seed);
+    Engine::ApplicationOptions appOptions;
+    appOptions.window.size = options.size;
+    appOptions.window.hidden = true;
+    appOptions.window.resizable = false;
+    appOptions.clock = &clock;
+    appOptions.drawOnRequest = true;
+    application = std::make_unique<Engine::Application>(appOptions);
+    std::string error;
+    if (!application->Open(error)) throw PlayScriptError(fmt::format("{}: {}", script.name, error));
+    application->OnFrameDrawn.Add(this, &Playtest::SaveShot);
+    Engine::MissingTextKey::OnShown().Add(this, &Playtest::OnMissingText);
+    if (!Game::Start(*application, {options.dataDir, options.scene}, error))
+        throw PlayScriptError(fmt::format("{}: the game did not start: {}", script.name, error));
+    // The script begins once the game takes input: after its first frame.
+    Step();
+}
+
+bool Playtest::Execute(const PlayCommand& command) {
+    switch (command.verb) {
+        case PlayVerb::Tap: TapAt(Aim(command.targets.at(0), true), 0); break;
+        case PlayVerb::Hold: TapAt(Aim(command.targets.at(0), true), command.number); break;
+        case PlayVerb::Drag: {
+            const Engine::Vec2 from = Aim(command.targets.at(0), true);
+            DragBetween(from, Aim(command.targets.at(1), false));
+            break;
+        }
+        case PlayVerb::Pinch: {
+            Engine::InputEvent event{.type = Engine::InputEventType::Pinch, .touchId = kFinger};
+            event.position = ToInput(Engine::Vec2(options.size) / 2.0f);
+            event.pinch = static_cast<float>(command.number);
+            application->Inject(event);
+            Step();
+            break;
+        }
+        case PlayVerb::Back:
+            Inject(Engine::InputEventType::Back);
+            Step();
+            break;
+        case PlayVerb::Type: TypeText(command.text); break;
+        case PlayVerb::Wait: Wait(command.number); break;
+        case PlayVerb::Until: Until(command.targets.at(0)); break;
+        case PlayVerb::Skip:
+            clock.Skip(command.number);
+            Step();
+            break;
+        case PlayVerb::Pause:
+            if (paused) Fail("pause: the game is paused already");
+            paused = true;
+            SetAway(true);
+            break;
+        case PlayVerb::Resume:
+            if (!paused) Fail("resume: the game is not paused");
+            paused = false;
+            SetAway(false);
+            break;
+        case PlayVerb::Restart: return true;
+        case PlayVerb::Expect:
+            if (!Look().Shows(command.targets.at(0)))
+                Fail(fmt::format("expect {}: not on screen", command.targets[0].Written()));
+            break;
+        case PlayVerb::ExpectNo:
+            if (Look().Shows(command.targets.at(0)))
+                Fail(fmt::format("expect no {}: it is on screen", command.targets[0].Written()));
+            break;
+        case PlayVerb::Look: std::fputs(Look().Describe().c_str(), stdout); break;
+        case PlayVerb::Screenshot: Screenshot(command.text); break;
+        case PlayVerb::Monkey: RunMonkey(static_cast<int>(command.number)); break;
+        case PlayVerb::AllowError: {
+            std::lock_guard guard(failureLock);
+            allowedErrors.push_back(command.text);
+            break;
+        }
+        case PlayVerb::ExpectItem:
+        case PlayVerb::ExpectCell:
+        case PlayVerb::Give:
+        case PlayVerb::Autoplay:
+            Fail(fmt::format("{} is not available yet: the game has no items or board", VerbName(command.verb)));
+    }
+    return false;
+}
+
+void Playtest::Step() {
+    clock.Step();
+    application->Frame();
+    ThrowIfFailed();
+    if (application->QuitRequested()) Fail("the game quit before the script ended");
+}
+
+void Playtest::Wait(double seconds) {
+    const auto frames = static_cast<long long>(std::ceil(seconds / clock.FrameSeconds() - 1e-9));
+    for (long long i = 0; i < frames; ++i) Step();
+}
+
+void Playtest::TapAt(Engine::Vec2 at, double holdSeconds) {
+    Inject(Engine::InputEventType::PointerDown, at);
+    Step();
+    Wait(holdSeconds);
+    Inject(Engine::InputEventType::PointerUp, at);
+    Step();
+}
+
+void Playtest::DragBetween(Engine::Vec2 start, Engine::Vec2 end) {
+    Inject(Engine::InputEventType::PointerDown, start);
+    Step();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        Inject(Engine::InputEventType::PointerMove, start + (end - start) * (float(i) / kDragSteps));
+        Step();
+    }
+    Inject(Engine::InputEventType::PointerUp, end);
+    Step();
+}
+
+void Playtest::SetAway(bool away) {
+    if (away) {
+        Inject(Engine::InputEventType::FocusLost);
+        Inject(Engine::InputEventType::Minimised);
+    } else {
+        Inject(Engine::InputEventType::Restored);
+        Inject(Engine::InputEventType::FocusGained);
+    }
+    Step();
+}
+
+void Playtest::TypeText(const std::string& text) {
+    Engine::InputEvent event{.type = Engine::InputEventType::Text};
+    const size_t room = event.text.size() - 1;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = std::min(start + room, text.size());
+        // Never split a UTF-8 sequence: back off over continuation bytes.
+        while (end < text.size() && end > start && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+        event.text.fill(0);
+        text.copy(event.text.data(), end - start, start);
+        application->Inject(event);
+        start = end;
+    }
+    Step();
+}
+
+void Playtest::Until(const PlayTarget& target) {
+    const double deadline = clock.RealSeconds() + kUntilSeconds;
+    while (!Look().Shows(target)) {
+        if (clock.RealSeconds() >= deadline)
+            Fail(fmt::format("until {}: not on screen after {} game seconds", target.Written(), kUntilSeconds));
+        Step();
+    }
+}
+
+void Playtest::Screenshot(const std::string& file) {
+    pendingShot = file;
+    application->DrawNextFrame();
+    Step();
+    if (!pendingShot.empty()) Fail(fmt::format("screenshot {}: nothing was drawn", file));
+}
+
+void Playtest::SaveShot() {
+    if (pendingShot.empty()) return;
+    const std::string file = std::exchange(pendingShot, {});
+    std::vector<uint8_t> pixels;
+    Engine::Window& window = *application->GetWindow();
+    window.ReadFrame(pixels);
+    const Engine::IVec2 size = window.DrawableSize();
+    Engine::SaveScreenshotPng(file, size.x, size.y, pixels);
+}
+
+void Playtest::RunMonkey(int steps) {
+    const Engine::IVec2 pixels = application->GetWindow()->DrawableSize();
+    for (int step = 0; step < steps; ++step) {
+        const MonkeyMove move = Monkey::Next(Look(), pixels, monkeyRandom);
+        switch (move.kind) {
+            case MonkeyMove::Kind::Tap: TapAt(ToInput(move.from), 0); break;
+            case MonkeyMove::Kind::Drag: DragBetween(ToInput(move.from), ToInput(move.to)); break;
+            case MonkeyMove::Kind::Back:
+                Inject(Engine::InputEventType::Back);
+                Step();
+                break;
+            case MonkeyMove::Kind::Wait: Wait(move.seconds); break;
+            case MonkeyMove::Kind::Pause:
+                if (paused) break;
+                SetAway(true);
+                clock.Skip(move.seconds);
+                SetAway(false);
+                break;
+            case MonkeyMove::Kind::ClockJump:
+                clock.Skip(move.seconds);
+                Step();
+                break;
+        }
+    }
+}
+
+Engine::Vec2 Playtest::Aim(const PlayTarget& target, bool mustBeTappable) {
+    switch (target.kind) {
+        case PlayTarget::Kind::Pixel:
+            if (!Look().Shows(target)) Fail(fmt::format("{} is outside the screen", target.Written()));
+            return ToInput(Engine::Vec2(target.position) + 0.5f);
+        case PlayTarget::Kind::Cell: Fail("cell targets are not available yet: the game has no board");
+        case PlayTarget::Kind::Path:
+        case PlayTarget::Kind::Text: break;
+    }
+    const ScreenObjects screen = Look();
+    const auto found = screen.Matching(target);
+    if (found.empty()) Fail(fmt::format("{} is not on screen", target.Written()));
+    const auto centre = found.front()->Centre();
+    if (!centre) Fail(fmt::format("{} ({}) takes up no room on screen", target.Written(), found.front()->path));
+    if (mustBeTappable && !found.front()->tappable)
+        Fail(fmt::format("{} ({}) cannot be tapped: it is covered or disabled", target.Written(), found.front()->path));
+    return ToInput(*centre);
+}
+
+Engine::Vec2 Playtest::ToInput(Engine::Vec2 pixel) const {
+    const Engine::IVec2 size = application->GetWindow()->DrawableSize();
+    return {pixel.x, static_cast<float>(size.y) - pixel.y};
+}
+
+ScreenObjects Playtest::Look() const { return ScreenObjects::Collect(application->GetWindow()->DrawableSize()); }
+
+void Playtest::Inject(Engine::InputEventType type, Engine::Vec2 position) {
+    application->Inject({.type = type, .touchId = kFinger, .position = position});
+}
+
+void Playtest::Fail(const std::string& what) const { throw PlayScriptError(script.Where(currentLine) + what); }
+
+void Playtest::ThrowIfFailed() {
+    std::lock_guard guard(failureLock);
+    if (!failure.empty()) throw PlayScriptError(failure);
+}
+
+void Playtest::OnLog(Engine::LogLevel level, std::string_view text) {
+    if (level != Engine::LogLevel::Error && level != Engine::LogLevel::Exception) return;
+    std::lock_guard guard(failureLock);
+    for (const auto& allowed : allowedErrors)
+        if (text.find(allowed) != std::string_view::npos) return;
+    if (failure.empty()) failure = fmt::format("{}logged: {}", script.Where(currentLine), text);
+}
+
+void Playtest::OnMissingText(std::string_view key) {
+    std::lock_guard guard(failureLock);
+    if (failure.empty())
+        failure =
+            fmt::format("{}the text key \"{}\" reached the screen without a text", script.Where(currentLine), key);
+}
+
+}  // namespace Dravik

@@ -1,0 +1,94 @@
+#pragma once
+// Plays the whole game from a script on a stepped clock, offscreen, drawing only for screenshots. Input is injected
+// into the application's event stream, so it takes the path a finger takes. A failed check, a logged error or
+// exception that no `allow error` announced, or a missing text key on screen ends the run with a message naming
+// the script's line.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/playtest/PlayScript.h"
+#include "app/playtest/ScreenObjects.h"
+#include "base/Random.h"
+#include "engine/Application.h"
+#include "platform/Clock.h"
+
+namespace Dravik {
+
+struct PlaytestOptions {
+    std::filesystem::path dataDir;
+    Engine::IVec2 size{540, 960};
+    uint64_t seed = 1;
+    int64_t startUtcMicroseconds = Engine::SteppedClock::ParseUtc("2027-03-01T12:00:00");
+    std::string scene = "gallery";
+    /// Commands on earlier lines were played by the process before a `restart`.
+    int firstLine = 1;
+};
+
+/// How a run ended. After Restart the caller goes on from `nextLine` in a new process, at `utcMicroseconds`.
+struct PlaytestResult {
+    enum class Outcome { Passed, Failed, Restart };
+    Outcome outcome = Outcome::Passed;
+    std::string message;
+    int nextLine = 0;
+    int64_t utcMicroseconds = 0;
+};
+
+class Playtest : public Engine::Object {
+public:
+    Playtest(PlayScript script, PlaytestOptions options);
+    ~Playtest() override;
+
+    /// Starts the game, plays the commands and quits the game normally. Never throws.
+    PlaytestResult Run();
+
+    /// Runs one frame on the stepped clock; throws PlayScriptError when the frame logged an error.
+    void Step();
+    /// Runs frames for at least `seconds` of game time.
+    void Wait(double seconds);
+
+private:
+    void Start();
+    /// Returns true when the command asks for a restart.
+    bool Execute(const PlayCommand& command);
+    /// Positions are input positions, pixels from the bottom left.
+    void TapAt(Engine::Vec2 at, double holdSeconds);
+    void DragBetween(Engine::Vec2 start, Engine::Vec2 end);
+    /// Goes to the background (focus lost, minimised) or comes back.
+    void SetAway(bool away);
+    void TypeText(const std::string& text);
+    void Until(const PlayTarget& target);
+    void Screenshot(const std::string& file);
+    void RunMonkey(int steps);
+    void Fail(const std::string& what) const;
+    void ThrowIfFailed();
+    void OnLog(Engine::LogLevel level, std::string_view text);
+    void OnMissingText(std::string_view key);
+    void SaveShot();
+
+    /// Where a target is, as an input position (pixels from the bottom left); fails when it is not on screen.
+    Engine::Vec2 Aim(const PlayTarget& target, bool mustBeTappable);
+    Engine::Vec2 ToInput(Engine::Vec2 screenshotPixel) const;
+    ScreenObjects Look() const;
+    void Inject(Engine::InputEventType type, Engine::Vec2 position = {0, 0});
+
+    PlayScript script;
+    PlaytestOptions options;
+    Engine::SteppedClock clock;
+    Engine::Random monkeyRandom;
+    std::unique_ptr<Engine::Application> application;
+    int currentLine = 0;
+    int logSink = -1;
+    bool paused = false;
+    std::string pendingShot;
+
+    // Written by the log sink, which may be called from another thread.
+    mutable std::mutex failureLock;
+    std::string failure;
+    std::vector<std::string> allowedErrors;
+};
+
+}  // namespace Dravik

@@ -1,0 +1,43 @@
+#pragma once
+// What the playtest driver sees on screen: the active objects of every scene with the text they show, their
+// rectangle in screenshot pixels and whether a tap at its centre would reach them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/playtest/PlayScript.h"
+#include "base/Math.h"
+
+namespace Dravik {
+
+struct ScreenObject {
+    std::string path;
+    std::string text;
+    /// In screenshot pixels: x to the right and y down from the top left corner. Absent for objects that take up no
+    /// room on screen.
+    std::optional<Engine::Rect> rect;
+    bool tappable = false;
+
+    /// The point a tap aims at, in screenshot pixels.
+    std::optional<Engine::Vec2> Centre() const;
+};
+
+/// A snapshot of the screen, taken between frames.
+class ScreenObjects {
+public:
+    static ScreenObjects Collect(Engine::IVec2 screenPixels);
+
+    const std::vector<ScreenObject>& All() const { return objects; }
+    /// The objects a path or text target names, those that can be tapped first; empty for pixels and cells.
+    std::vector<const ScreenObject*> Matching(const PlayTarget& target) const;
+    /// Whether the target is on screen: a matching object, or a pixel inside the screen.
+    bool Shows(const PlayTarget& target) const;
+    /// The lines `look` prints.
+    std::string Describe() const;
+
+private:
+    std::vector<ScreenObject> objects;
+    Engine::IVec2 screen{0, 0};
+};
+
+}  // namespace Dravik

@@ -1,0 +1,155 @@
+// The playtest driver: `mendwick-playtest [--data-dir DIR] [--size WxH] [--seed N] [--time UTC] [--scene NAME]
+// SCRIPT|-`. Exits 0 when the script played through, 1 on a failed check or error, 2 on bad options.
+#include <sys/wait.h>
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <system_error>
+
+#include "app/playtest/Playtest.h"
+#include "base/Log.h"
+#include "platform/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A private folder for one run (the data when none was given, a copy of a script read from stdin), removed at
+/// the end by the process that made it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "mendwick-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder in " + pattern);
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    fs::path path;
+};
+
+/// Goes on with the script in a new process of this program on the same data; returns its exit status.
+int Continue(const std::vector<std::string>& arguments) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("mendwick-playtest: cannot restart");
+        return 1;
+    }
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const std::string self = Engine::ExecutablePath().string();
+        execv(self.c_str(), argv.data());
+        std::perror("mendwick-playtest: cannot restart");
+        _exit(1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Mendwick from a script on a stepped clock, offscreen."};
+    std::string dataDir, size = "540x960", time = "2027-03-01T12:00:00", scene = "gallery", scriptPath;
+    std::string scriptName;
+    uint64_t seed = 1;
+    int firstLine = 1;
+    int64_t startMicroseconds = -1;
+    bool verbose = false;
+    cli.add_option("--data-dir", dataDir, "Keep the save and settings here (default: a fresh temporary folder)");
+    cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    cli.add_option("--seed", seed, "Seed of the game's random generator")->capture_default_str();
+    cli.add_option("--time", time, "Wall clock at the start, UTC")->capture_default_str();
+    cli.add_option("--scene", scene, "Start in this scene")->capture_default_str();
+    cli.add_flag("--verbose", verbose, "Log informational lines too");
+    // Used by `restart`, which goes on in a new process.
+    cli.add_option("--from-line", firstLine)->group("")->check(CLI::PositiveNumber);
+    cli.add_option("--script-name", scriptName)->group("");
+    cli.add_option("--start-microseconds", startMicroseconds)->group("");
+    cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
+    CLI11_PARSE(cli, argc, argv);
+    Engine::Log::SetVerbose(verbose);
+
+    try {
+        Dravik::PlaytestOptions options;
+        int width = 0, height = 0;
+        if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64 || width > 8192 ||
+            height > 8192) {
+            std::fprintf(stderr, "mendwick-playtest: --size takes WIDTHxHEIGHT, such as 540x960\n");
+            return 2;
+        }
+        options.size = {width, height};
+        options.seed = seed;
+        options.scene = scene;
+        options.firstLine = firstLine;
+        try {
+            options.startUtcMicroseconds =
+                startMicroseconds >= 0 ? startMicroseconds : Engine::SteppedClock::ParseUtc(time);
+        } catch (const std::invalid_argument&) {
+            std::fprintf(stderr, "mendwick-playtest: --time takes a UTC time such as 2027-03-01T12:00:00\n");
+            return 2;
+        }
+
+        std::unique_ptr<ScratchFolder> scratch;
+        auto Scratch = [&]() -> const fs::path& {
+            if (!scratch) scratch = std::make_unique<ScratchFolder>();
+            return scratch->path;
+        };
+        std::string source;
+        if (scriptPath == "-") {
+            source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+            scriptPath = (Scratch() / "script.play").string();
+            Engine::WriteFileAtomically(scriptPath, source);
+            if (scriptName.empty()) scriptName = "stdin";
+        } else {
+            source = Engine::ReadFile(scriptPath);
+        }
+        if (scriptName.empty()) scriptName = fs::path(scriptPath).filename().string();
+        options.dataDir = dataDir.empty() ? Scratch() / "data" : fs::path(dataDir);
+
+        Dravik::Playtest playtest(Dravik::PlayScript::Parse(source, scriptName), options);
+        const Dravik::PlaytestResult result = playtest.Run();
+        switch (result.outcome) {
+            case Dravik::PlaytestResult::Outcome::Passed: return 0;
+            case Dravik::PlaytestResult::Outcome::Failed:
+                std::fprintf(stderr, "mendwick-playtest: %s\n", result.message.c_str());
+                return 1;
+            case Dravik::PlaytestResult::Outcome::Restart: break;
+        }
+        std::vector<std::string> next{argv[0],
+                                      "--data-dir",
+                                      fs::absolute(options.dataDir).string(),
+                                      "--size",
+                                      size,
+                                      "--seed",
+                                      std::to_string(seed),
+                                      "--scene",
+                                      scene,
+                                      "--start-microseconds",
+                                      std::to_string(result.utcMicroseconds),
+                                      "--from-line",
+                                      std::to_string(result.nextLine),
+                                      "--script-name",
+                                      scriptName};
+        if (verbose) next.emplace_back("--verbose");
+        next.push_back(fs::absolute(scriptPath).string());
+        return Continue(next);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mendwick-playtest: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,106 @@
+#include "core/tools/ExternalAppTools.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Log.h"
+#include "core/tools/NativeTools.h"
+#include "platform/AppPackages.h"
+
+namespace Dravik {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+}  // namespace
+
+bool ExternalAppTools::CheckPackageAppIsPresent(std::string_view package, bool launchIfPresent) {
+    const bool present = PackageInstalled(package);
+    if (present && launchIfPresent) LaunchApp(package);
+    DisposeObjects();
+    return present;
+}
+
+bool ExternalAppTools::PackageInstalled(std::string_view package) {
+    // A partial cache (a slow fill still running or stopped) is never trusted: the whole list is read now.
+    if (!cacheComplete) {
+        LoadAppList();
+        if (!appList) return false;
+        for (const auto& name : *appList) Add(name);
+        cacheComplete = true;
+    }
+    const std::string wanted = Lower(package);
+    return std::find(installedApps.begin(), installedApps.end(), wanted) != installedApps.end();
+}
+
+Engine::Task<void> ExternalAppTools::CachePackages() {
+    if (cacheComplete) {
+        DisposeObjects();
+        co_return;
+    }
+    const uint64_t started = generation;
+    LoadAppList();
+    Engine::RealSeconds settle(0.1);
+    co_await settle;
+    if (!appList) co_return;
+    const size_t count = appList->size();
+    for (size_t i = 0; i < count; ++i) {
+        Engine::RealSeconds step(0.1);
+        co_await step;
+        if (!appList || generation != started || cacheComplete) co_return;
+        if (i < appList->size()) Add((*appList)[i]);
+    }
+    cacheComplete = true;
+    DisposeObjects();
+}
+
+void ExternalAppTools::Add(std::string_view name) {
+    if (IsBlank(name)) return;
+    std::string lower = Lower(name);
+    if (std::find(installedApps.begin(), installedApps.end(), lower) == installedApps.end()) {
+        installedApps.push_back(std::move(lower));
+    }
+}
+
+void ExternalAppTools::ClearAppsCache() {
+    installedApps.clear();
+    cacheComplete = false;
+    ++generation;
+}
+
+void ExternalAppTools::OnPaused(bool paused) {
+    if (paused) ClearAppsCache();
+}
+
+void ExternalAppTools::OpenAppOrLink(std::string_view, std::string_view url) { NativeTools::OpenURL(url); }
+
+void ExternalAppTools::LaunchApp(std::string_view package) {
+    // A list filled by the slow cache was released already; the launch needs the system's own names.
+    LoadAppList();
+    if (!appList) return;
+    for (const auto& name : *appList) {
+        if (name.empty() || name != package) continue;
+        try {
+            if (Engine::AppPackages::Current().Launch(name)) return;
+        } catch (const std::exception& e) {
+            Engine::Log::Error("ExternalAppTools: {{{}}} Launch error! {}", name, e.what());
+        }
+    }
+}
+
+void ExternalAppTools::LoadAppList() {
+    if (!appList) appList = Engine::AppPackages::Current().InstalledPackages();
+}
+
+void ExternalAppTools::DisposeObjects() { appList.reset(); }
+
+}  // namespace Dravik

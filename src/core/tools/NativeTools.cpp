@@ -1,0 +1,91 @@
+#include "core/tools/NativeTools.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "base/Log.h"
+#include "platform/Device.h"
+#include "platform/Links.h"
+
+namespace Dravik {
+
+namespace {
+
+constexpr std::string_view kReadPermission = "android.permission.READ_EXTERNAL_STORAGE";
+constexpr std::string_view kWritePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return pieces;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+const std::string& NativeTools::IMEI() {
+    if (imei.empty()) imei = Engine::Device::Current().DeviceId();
+    return imei;
+}
+
+void NativeTools::OpenURL(std::string_view url) {
+    try {
+        Engine::DesktopLinks links;
+        links.Open(url);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Cannot open the link {}: {}", url, e.what());
+    }
+}
+
+void NativeTools::QuitApplication() { Engine::Device::Current().MoveToBackground(); }
+
+std::string NativeTools::GetExternalSavePath(std::string_view filename) {
+    if (Engine::Device::Current().IsAndroid()) {
+        for (const char* folder : {"/mnt/sdcard", "/sdcard", "/storage/sdcard0", "/storage/sdcard1"}) {
+            std::error_code error;
+            if (!std::filesystem::is_directory(folder, error)) continue;
+            std::string path(folder);
+            if (path.back() != '/' && path.back() != '\\') path += '/';
+            return path + std::string(filename);
+        }
+    }
+    return std::string(filename);
+}
+
+bool NativeTools::HaveFile(std::string_view path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+bool NativeTools::HaveReadPermission() { return Engine::Device::Current().HasPermission(kReadPermission); }
+bool NativeTools::HaveWritePermission() { return Engine::Device::Current().HasPermission(kWritePermission); }
+
+void NativeTools::RequestReadPermissions() {
+    if (!HaveReadPermission()) Engine::Device::Current().RequestPermission(kReadPermission);
+}
+
+void NativeTools::RequestWritePermissions() {
+    if (!HaveWritePermission()) Engine::Device::Current().RequestPermission(kWritePermission);
+}
+
+std::string NativeTools::getVersion(std::string_view description) {
+    const std::string_view head = description.substr(0, description.find('/'));
+    for (std::string_view piece : Split(head, ' ')) {
+        if (piece.find_first_not_of("0123456789.") == std::string_view::npos) return std::string(piece);
+    }
+    return std::string(description);
+}
+
+std::string NativeTools::getNumVersion(std::string_view description) {
+    for (std::string_view piece : Split(description, ' ')) {
+        auto parts = Split(piece, '-');
+        if (parts.size() == 2 && parts[0] == "API") return std::string(parts[1]);
+    }
+    return std::string(description);
+}
+
+}  // namespace Dravik

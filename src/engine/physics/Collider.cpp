@@ -1,0 +1,20 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Physics.h"
+
+namespace Engine {
+
+DESCRIBE(Collider)
+
+void Collider::Describe(Type<Collider>& type) { type.Field("center", &Collider::center); }
+
+void Collider::OnEnable() { Physics::Register(*this); }
+
+void Collider::OnDisable() { Physics::Unregister(*this); }
+
+Node* RaycastHit::GetNode() const {
+    const Collider* shape = collider.Get();
+    return shape ? shape->NodePtr() : nullptr;
+}
+
+}  // namespace Engine

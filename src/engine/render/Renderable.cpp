@@ -1,0 +1,59 @@
+#include "engine/render/Renderable.h"
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/render/SortingLayers.h"
+
+namespace Engine {
+
+namespace {
+std::vector<Renderable*> enabledRenderables;
+}
+
+DESCRIBE(Renderable)
+
+void Renderable::Describe(Type<Renderable>& type) {
+    type.Field("sortingLayer", &Renderable::sortingLayer);
+    type.Field("sortingOrder", &Renderable::sortingOrder);
+}
+
+const std::vector<Renderable*>& Renderable::Enabled() { return enabledRenderables; }
+
+bool Renderable::WorldBounds(Bounds&) const { return false; }
+
+void Renderable::SetSortingLayer(std::string name) {
+    sortingLayer = std::move(name);
+    resolvedFrom = nullptr;
+}
+
+SortKey Renderable::Key(const SortingLayers& layers) const {
+    if (resolvedFrom != &layers || resolvedVersion != layers.Version()) {
+        resolvedFrom = &layers;
+        resolvedVersion = layers.Version();
+        if (const auto index = layers.Find(sortingLayer)) {
+            resolvedLayer = *index;
+        } else {
+            resolvedLayer = layers.Default();
+            Log::Error("{}: sortingLayer: no sorting layer \"{}\"", GetNode().Path(), sortingLayer);
+        }
+    }
+    return {resolvedLayer, sortingOrder, GetNode().WorldPosition()};
+}
+
+void Renderable::OnEnable() {
+    if (enabledIndex != SIZE_MAX) return;
+    enabledIndex = enabledRenderables.size();
+    enabledRenderables.push_back(this);
+}
+
+void Renderable::OnDisable() {
+    if (enabledIndex == SIZE_MAX) return;
+    // Swapping the last one in keeps disabling cheap with many thousands enabled.
+    Renderable* last = enabledRenderables.back();
+    enabledRenderables[enabledIndex] = last;
+    last->enabledIndex = enabledIndex;
+    enabledRenderables.pop_back();
+    enabledIndex = SIZE_MAX;
+}
+
+}  // namespace Engine

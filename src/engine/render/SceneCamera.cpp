@@ -1,0 +1,47 @@
+#include "engine/render/SceneCamera.h"
+
+#include <algorithm>
+
+#include "base/Describe.h"
+
+namespace Engine {
+
+namespace {
+std::vector<SceneCamera*> enabledCameras;
+IVec2 screenSize{540, 960};
+}  // namespace
+
+DESCRIBE(SceneCamera)
+
+void SceneCamera::Describe(Type<SceneCamera>& type) {
+    type.Field("depth", &SceneCamera::depth);
+    type.Field("clearColor", &SceneCamera::clearColor);
+    type.Field("cullingMask", &SceneCamera::cullingMask);
+    type.Field("viewport", &SceneCamera::viewport);
+}
+
+const std::vector<SceneCamera*>& SceneCamera::Enabled() { return enabledCameras; }
+
+void SceneCamera::SetScreenSize(IVec2 pixels) { screenSize = glm::max(pixels, IVec2(1)); }
+
+IVec2 SceneCamera::ScreenSize() { return screenSize; }
+
+const Camera& SceneCamera::View() const {
+    camera.SetScreenSize(screenSize);
+    camera.SetViewportRect(viewport);
+    camera.SetViewMatrix(std::nullopt);
+    camera.SetProjectionMatrix(std::nullopt);
+    Place(camera);
+    if (explicitView) camera.SetViewMatrix(explicitView);
+    if (explicitProjection) camera.SetProjectionMatrix(explicitProjection);
+    return camera;
+}
+
+void SceneCamera::OnEnable() {
+    if (std::find(enabledCameras.begin(), enabledCameras.end(), this) == enabledCameras.end())
+        enabledCameras.push_back(this);
+}
+
+void SceneCamera::OnDisable() { std::erase(enabledCameras, this); }
+
+}  // namespace Engine

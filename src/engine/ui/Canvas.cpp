@@ -1,0 +1,295 @@
+#include "engine/ui/Canvas.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+DESCRIBE(Canvas)
+
+namespace {
+
+// Enabled canvases in the order they were enabled; drawing sorts them by layer and order.
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+uint32_t FadePacked(uint32_t premultiplied, float alpha) {
+    if (alpha >= 1) return premultiplied;
+    if (!(alpha > 0)) return 0;
+    const auto scale = static_cast<uint32_t>(alpha * 256.0f);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t channel = (premultiplied >> shift) & 0xffu;
+        out |= ((channel * scale) >> 8) << shift;
+    }
+    return out;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    const Vec2 max = glm::max(min, glm::min(a.Max(), b.Max()));
+    return Rect::FromMinMax(min, max);
+}
+
+PixelRect ToPixels(const Rect& r) {
+    const int x0 = SaturatingCast<int>(std::floor(r.x)), y0 = SaturatingCast<int>(std::floor(r.y));
+    const int x1 = SaturatingCast<int>(std::ceil(r.x + r.width)), y1 = SaturatingCast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field("overrideSorting", &Canvas::overrideSorting);
+    type.Field("sortingLayerName", &Canvas::sortingLayerName);
+    type.Field("sortingOrder", &Canvas::sortingOrder);
+    // Before the rectangles and graphics of its node, so that they find it awake.
+    type.ExecutionOrder(-950);
+}
+
+float Canvas::ScaleFor(IVec2 pixels, Vec2 reference) {
+    const Vec2 screen = glm::max(Vec2(pixels), Vec2(1));
+    const float shortScreen = std::min(screen.x, screen.y), longScreen = std::max(screen.x, screen.y);
+    const float shortReference = std::max(1.0f, std::min(reference.x, reference.y));
+    const float longReference = std::max(1.0f, std::max(reference.x, reference.y));
+    return std::min(shortScreen / shortReference, longScreen / longReference);
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (overrideSorting == value) return;
+    overrideSorting = value;
+    MarkHierarchyChanged(GetNode());
+    dirty = true;
+}
+
+void Canvas::SetSortingLayerName(std::string value) { sortingLayerName = std::move(value); }
+
+void Canvas::SetSortingOrder(int value) { sortingOrder = value; }
+
+bool Canvas::IsRootCanvas() const {
+    const Node* parent = GetNode().Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (Node* n = GetNode().Parent(); n; n = n->Parent())
+        if (Canvas* c = n->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+Canvas* Canvas::DrawingCanvas() {
+    Canvas* canvas = this;
+    while (!canvas->overrideSorting) {
+        const Node* parent = canvas->GetNode().Parent();
+        Canvas* above = parent ? parent->GetComponentInParent<Canvas>(true) : nullptr;
+        if (!above) break;
+        canvas = above;
+    }
+    return canvas;
+}
+
+void Canvas::MarkHierarchyChanged(Node& node) {
+    if (Canvas* canvas = node.GetComponentInParent<Canvas>(true)) canvas->MarkDrawingDirty();
+    // A canvas node itself also dirties the one it draws into, which leaves it or takes it back.
+    if (const Node* parent = node.Parent())
+        if (Canvas* above = parent->GetComponentInParent<Canvas>(true)) above->MarkDrawingDirty();
+}
+
+void Canvas::MarkDrawingDirty() { DrawingCanvas()->dirty = true; }
+
+void Canvas::OnCreate() {
+    if (!GetComponent<RectTransform>())
+        throw std::runtime_error(fmt::format("Canvas on {} needs a RectTransform", GetNode().Path()));
+}
+
+void Canvas::OnEnable() {
+    EnabledCanvases().push_back(this);
+    MarkHierarchyChanged(GetNode());
+    dirty = true;
+}
+
+void Canvas::OnDisable() {
+    auto& list = EnabledCanvases();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    MarkHierarchyChanged(GetNode());
+}
+
+void Canvas::OnParentChanged() { MarkHierarchyChanged(GetNode()); }
+
+void Canvas::FitScreen(IVec2 pixels) {
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    scaleFactor = ScaleFor(pixels);
+    const Vec2 size = Vec2(glm::max(pixels, IVec2(1))) / scaleFactor;
+    const Vec3 scale{scaleFactor, scaleFactor, 1};
+    if (GetNode().LocalScale() != scale) GetNode().SetLocalScale(scale);
+    if (rect->AnchorMin() != Vec2(0) || rect->AnchorMax() != Vec2(0)) rect->SetAnchors(Vec2(0), Vec2(0));
+    if (rect->Pivot() != Vec2(0)) rect->SetPivot(Vec2(0));
+    if (rect->AnchoredPosition() != Vec2(0)) rect->SetAnchoredPosition(Vec2(0));
+    if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
+}
+
+void Canvas::PrepareAll(IVec2 screenPixels) {
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (canvas->IsRootCanvas()) Guard("Canvas.FitScreen", [&] { canvas->FitScreen(screenPixels); });
+    }
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (!canvas->IsRootCanvas()) canvas->scaleFactor = canvas->RootCanvas()->scaleFactor;
+    }
+    LayoutRebuilder::RebuildDirty();
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (canvas->DrawingCanvas() == canvas) Guard("Canvas.Prepare", [&] { canvas->Prepare(); });
+    }
+}
+
+bool Canvas::Changed() const {
+    if (dirty) return true;
+    for (const Entry& entry : entries) {
+        if (!entry.graphic || entry.graphic->VerticesDirty() ||
+            entry.graphic->GetNode().TransformVersion() > builtVersion)
+            return true;
+    }
+    for (const Ref<Node>& mask : masks) {
+        if (!mask || mask->TransformVersion() > builtVersion) return true;
+    }
+    return false;
+}
+
+void Canvas::Prepare() {
+    if (Changed()) Rebuild();
+}
+
+void Canvas::Rebuild() {
+    entries.clear();
+    clipRects.clear();
+    masks.clear();
+    geometry.Begin();
+    builtVersion = GetNode().TransformVersion();
+    // What groups and masks above this canvas do to it still counts when it draws on its own.
+    float alpha = 1;
+    bool blocks = true;
+    int clip = -1;
+    for (Node* n = GetNode().Parent(); n; n = n->Parent()) {
+        if (const CanvasGroup* group = n->GetComponent<CanvasGroup>(); group && group->Enabled()) {
+            alpha *= group->Alpha();
+            blocks = blocks && group->BlocksRaycasts();
+            if (group->IgnoreParentGroups()) break;
+        }
+    }
+    std::vector<RectMask2D*> outer;
+    for (Node* n = GetNode().Parent(); n; n = n->Parent())
+        if (RectMask2D* mask = n->GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled() && RectOf(*n))
+            outer.push_back(mask);
+    for (auto it = outer.rbegin(); it != outer.rend(); ++it) {
+        const Rect bounds = RectOf((*it)->GetNode())->WorldBounds();
+        clipRects.push_back(clip < 0 ? bounds : Intersect(clipRects[clip], bounds));
+        clip = geometry.AddClip(ToPixels(clipRects.back()));
+        masks.emplace_back((*it)->GetNode());
+    }
+    Collect(GetNode(), alpha, clip, blocks);
+    geometry.End();
+    dirty = false;
+}
+
+void Canvas::Collect(Node& node, float alpha, int clip, bool blocksRaycasts) {
+    if (!node.ActiveInHierarchy()) return;
+    if (&node != &GetNode()) {
+        if (const Canvas* inner = node.GetComponent<Canvas>(); inner && (!inner->Enabled() || inner->overrideSorting))
+            return;
+    }
+    builtVersion = std::max(builtVersion, node.TransformVersion());
+    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        blocksRaycasts =
+            group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocksRaycasts && group->BlocksRaycasts();
+    }
+    if (const RectMask2D* mask = node.GetComponent<RectMask2D>(); mask && mask->Enabled() && RectOf(node)) {
+        const Rect bounds = RectOf(node)->WorldBounds();
+        clipRects.push_back(clip < 0 ? bounds : Intersect(clipRects[clip], bounds));
+        clip = geometry.AddClip(ToPixels(clipRects.back()));
+        masks.emplace_back(node);
+    }
+    if (Graphic* graphic = node.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
+        entries.push_back({Ref<Graphic>(graphic), clip, blocksRaycasts});
+        Guard("Canvas.Append", [&] { Append(*graphic, alpha, clip); });
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) Collect(*node.Child(i), alpha, clip, blocksRaycasts);
+}
+
+void Canvas::Append(Graphic& graphic, float alpha, int clip) {
+    const std::vector<Vertex>& mesh = graphic.Mesh();
+    const auto quads = static_cast<uint32_t>(mesh.size() / 4);
+    if (quads == 0 || !(alpha > 0)) return;
+    const Mat4& toWorld = graphic.GetNode().LocalToWorld();
+    Vertex* out = geometry.AddQuads(graphic.Material(), graphic.MainTexture(), clip, quads);
+    for (uint32_t i = 0; i < quads * 4; ++i) {
+        const Vertex& v = mesh[i];
+        const Vec4 p = toWorld * Vec4(v.x, v.y, v.z, 1);
+        out[i] = {p.x, p.y, p.z, v.u, v.v, FadePacked(v.color, alpha)};
+    }
+}
+
+void Canvas::SubmitAll(RenderQueue& queue, const SortingLayers& layers) {
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (canvas->DrawingCanvas() != canvas) continue;
+        SortKey key;
+        canvas->layerIndex = layers.Find(canvas->sortingLayerName).value_or(layers.Default());
+        key.layer = canvas->layerIndex;
+        key.order = canvas->sortingOrder;
+        key.position = canvas->GetNode().WorldPosition();
+        queue.AddCanvas(canvas->geometry, key);
+    }
+}
+
+void Canvas::DrawAll(Renderer& renderer, RenderQueue& queue, IVec2 screenPixels, const FrameBuffer* target) {
+    PrepareAll(screenPixels);
+    queue.Clear();
+    SubmitAll(queue, renderer.Layers());
+    Camera camera;
+    camera.SetScreenSize(screenPixels);
+    camera.SetViewMatrix(Mat4(1));
+    // Interface objects may stand up to 1000 units before or behind the canvas plane.
+    camera.SetProjectionMatrix(
+        glm::orthoLH_ZO(0.0f, float(screenPixels.x), 0.0f, float(screenPixels.y), -1000.0f, 1000.0f));
+    renderer.Render(queue, camera, target);
+}
+
+void Canvas::GraphicsAt(Vec2 screen, std::vector<Graphic*>& out) {
+    std::vector<Canvas*> drawing;
+    const auto& enabled = EnabledCanvases();
+    // Front first: higher layers and orders draw on top, and among equals the one submitted later.
+    for (auto it = enabled.rbegin(); it != enabled.rend(); ++it)
+        if ((*it)->DrawingCanvas() == *it) drawing.push_back(*it);
+    std::stable_sort(drawing.begin(), drawing.end(), [](const Canvas* a, const Canvas* b) {
+        return a->layerIndex != b->layerIndex ? a->layerIndex > b->layerIndex : a->sortingOrder > b->sortingOrder;
+    });
+    for (Canvas* canvas : drawing) {
+        for (auto it = canvas->entries.rbegin(); it != canvas->entries.rend(); ++it) {
+            Graphic* graphic = it->graphic.Get();
+            if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() || !it->blocksRaycasts)
+                continue;
+            if (it->clip >= 0 && !canvas->clipRects[static_cast<size_t>(it->clip)].Contains(screen)) continue;
+            if (graphic->Raycast(screen)) out.push_back(graphic);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#include "app/playtest/PlayScript.h"
+
+#include <gtest/gtest.h>
+
+namespace Dravik {
+namespace {
+
+using Kind = PlayTarget::Kind;
+
+TEST(PlayScript, ReadsEveryCommandWithItsTargetsAndLine) {
+    const PlayScript script = PlayScript::Parse(R"(# a comment line
+
+tap Hud/Play   # and a comment after a command
+hold "Say \"hi\"" 1.5
+drag cell 2 3 10,20
+pinch 0.5
+type "Hello, world"
+wait 2
+until "Done"
+skip -90m
+expect no Shop
+expect item coins 5
+expect cell 1 2 empty
+allow error could not load
+screenshot shots/town.png
+monkey 40
+)",
+                                                "test.play");
+    ASSERT_EQ(script.commands.size(), 14u);
+    const auto& c = script.commands;
+    EXPECT_EQ(c[0].verb, PlayVerb::Tap);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[0].targets.at(0).kind, Kind::Path);
+    EXPECT_EQ(c[0].targets[0].value, "Hud/Play");
+    EXPECT_EQ(c[1].targets.at(0).kind, Kind::Text);
+    EXPECT_EQ(c[1].targets[0].value, "Say \"hi\"");
+    EXPECT_EQ(c[1].number, 1.5);
+    ASSERT_EQ(c[2].targets.size(), 2u);
+    EXPECT_EQ(c[2].targets[0].kind, Kind::Cell);
+    EXPECT_EQ(c[2].targets[0].position, Engine::IVec2(2, 3));
+    EXPECT_EQ(c[2].targets[1].kind, Kind::Pixel);
+    EXPECT_EQ(c[2].targets[1].position, Engine::IVec2(10, 20));
+    EXPECT_EQ(c[3].number, 0.5);
+    EXPECT_EQ(c[4].text, "Hello, world");
+    EXPECT_EQ(c[6].verb, PlayVerb::Until);
+    EXPECT_EQ(c[7].number, -5400);
+    EXPECT_EQ(c[8].verb, PlayVerb::ExpectNo);
+    EXPECT_EQ(c[9].verb, PlayVerb::ExpectItem);
+    EXPECT_EQ(c[9].text, "coins");
+    EXPECT_EQ(c[9].number, 5);
+    EXPECT_EQ(c[10].verb, PlayVerb::ExpectCell);
+    EXPECT_EQ(c[10].targets.at(0).position, Engine::IVec2(1, 2));
+    EXPECT_EQ(c[10].text, "empty");
+    EXPECT_EQ(c[11].text, "could not load");
+    EXPECT_EQ(c[12].text, "shots/town.png");
+    EXPECT_EQ(c[13].number, 40);
+}
+
+TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"wait 1\njump", "s.play:2: unknown command \"jump\""},
+        {"tap", "s.play:1: a target is missing"},
+        {"tap \"Play", "s.play:1: a text in double quotes is not closed"},
+        {"wait 1\n\nwait soon", "s.play:3: the seconds must be a number"},
+        {"wait -1", "s.play:1: the seconds must be a number of at least 0"},
+        {"pinch 0", "s.play:1: the factor must be a number above 0"},
+        {"tap 10,-3", "s.play:1: \"10,-3\" is not a pixel X,Y"},
+        {"back now", "s.play:1: unexpected \"now\""},
+        {"skip 3 weeks", "s.play:1: "},
+        {"monkey 1.5", "s.play:1: the steps must be a whole number"},
+        {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
+        {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PlayScript::Parse(c.source, "s.play");
+            ADD_FAILURE() << c.source << ": no error";
+        } catch (const PlayScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.source << " gave " << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Dravik

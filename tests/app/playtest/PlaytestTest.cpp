@@ -1,0 +1,182 @@
+#include "app/playtest/Playtest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/Log.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/text/MissingTextKey.h"
+#include "platform/Image.h"
+
+namespace Dravik {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Stands in for the game in these tests: records the input the game receives, logs an error and shows a missing
+/// text key when told to, and shows a node after a while.
+class PlaytestProbe : public Engine::Component {
+    DESCRIBED(PlaytestProbe, Engine::Component)
+
+public:
+    static inline std::vector<Engine::InputEvent> received;
+
+protected:
+    void OnEnable() override {
+        Engine::Application::Current()->OnInput.Add(this, &PlaytestProbe::Record);
+        start = Engine::Time::Now();
+    }
+    void Update() override {
+        const double now = Engine::Time::Now() - start;
+        if (errorAfter >= 0 && now >= errorAfter) {
+            errorAfter = -1;
+            Engine::Log::Error("probe trouble");
+        }
+        if (missingKeyAfter >= 0 && now >= missingKeyAfter) {
+            missingKeyAfter = -1;
+            Engine::MissingTextKey::OnShown().Raise("probe.title");
+        }
+        if (shows && now >= showAfter) shows->SetActive(true);
+    }
+
+private:
+    void Record(const std::vector<Engine::InputEvent>& events) {
+        for (const auto& e : events)
+            if (e.type != Engine::InputEventType::FocusGained) received.push_back(e);
+    }
+
+    double errorAfter = -1;
+    double missingKeyAfter = -1;
+    double showAfter = 0;
+    double start = 0;
+    Engine::Ref<Engine::Node> shows;
+};
+
+DESCRIBE(PlaytestProbe)
+void PlaytestProbe::Describe(Engine::Type<PlaytestProbe>& type) {
+    type.Field("errorAfter", &PlaytestProbe::errorAfter);
+    type.Field("missingKeyAfter", &PlaytestProbe::missingKeyAfter);
+    type.Field("showAfter", &PlaytestProbe::showAfter);
+    type.Field("shows", &PlaytestProbe::shows);
+}
+
+class PlaytestRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("mendwick-playtest-test-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        const char* content = std::getenv("MENDWICK_CONTENT");
+        const std::string roots = (fs::path(MENDWICK_TESTS_DIR) / "app" / "data").string() +
+                                  (content ? std::string(":") + content : std::string());
+        setenv("MENDWICK_CONTENT", roots.c_str(), 1);
+        Engine::Log::SetQuiet(true);
+        PlaytestProbe::received.clear();
+    }
+    void TearDown() override {
+        Engine::Log::SetQuiet(false);
+        fs::remove_all(folder);
+    }
+
+    PlaytestResult Play(const std::string& source, const std::string& scene = "playtest_quiet",
+                        PlaytestOptions options = {}) {
+        options.dataDir = folder / "data";
+        options.scene = scene;
+        Playtest playtest(PlayScript::Parse(source, "t.play"), options);
+        return playtest.Run();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(PlaytestRun, InputReachesTheGameThroughItsEventStreamInScreenshotPixels) {
+    const std::string shot = (folder / "shot.png").string();
+    const auto result = Play(
+        "tap 10,20\ndrag 0,0 539,959\nback\npinch 2\ntype Hi\nexpect Menu/Play\nexpect Play\n"
+        "expect no Hidden\nexpect 539,959\nexpect no 540,0\nscreenshot " +
+        shot + "\nlook\n");
+    ASSERT_EQ(result.outcome, PlaytestResult::Outcome::Passed) << result.message;
+    const auto& got = PlaytestProbe::received;
+    ASSERT_GE(got.size(), 2u + 14u + 3u);
+    EXPECT_EQ(got[0].type, Engine::InputEventType::PointerDown);
+    EXPECT_EQ(got[0].position, Engine::Vec2(10.5f, 960 - 20.5f));
+    EXPECT_EQ(got[1].type, Engine::InputEventType::PointerUp);
+    EXPECT_EQ(got[2].type, Engine::InputEventType::PointerDown);
+    EXPECT_EQ(got[2].position, Engine::Vec2(0.5f, 959.5f));
+    EXPECT_EQ(got[15].type, Engine::InputEventType::PointerUp);
+    EXPECT_EQ(got[15].position, Engine::Vec2(539.5f, 0.5f));
+    EXPECT_EQ(got[16].type, Engine::InputEventType::Back);
+    EXPECT_EQ(got[17].pinch, 2);
+    EXPECT_STREQ(got[18].text.data(), "Hi");
+    const Engine::Image image = Engine::Image::Load(shot);
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+}
+
+TEST_F(PlaytestRun, AFailureNamesTheScriptLine) {
+    const struct {
+        const char* source;
+        const char* scene;
+        const char* message;
+    } cases[] = {
+        {"wait 1\nexpect Nowhere", "playtest_quiet", "t.play:2: expect Nowhere: not on screen"},
+        {"expect no Menu", "playtest_quiet", "t.play:1: expect no Menu: it is on screen"},
+        {"\nexpect Banner", "playtest_quiet", "t.play:2: expect Banner: not on screen"},
+        {"until Nowhere", "playtest_quiet", "t.play:1: until Nowhere: not on screen after 30 game seconds"},
+        {"tap 600,10", "playtest_quiet", "t.play:1: 600,10 is outside the screen"},
+        {"give coins 10", "playtest_quiet", "t.play:1: give is not available yet"},
+        {"tap cell 1 1", "playtest_quiet", "t.play:1: cell targets are not available yet"},
+        {"resume", "playtest_quiet", "t.play:1: resume: the game is not paused"},
+        {"wait 0.2\nwait 1", "playtest_trouble", "t.play:2: logged: probe trouble"},
+        {"allow error trouble\nwait 3", "playtest_trouble",
+         "t.play:2: the text key \"probe.title\" reached the screen without a text"},
+        {"wait 1", "no_such_scene", "t.play: the game did not start"},
+    };
+    for (const auto& c : cases) {
+        const auto result = Play(c.source, c.scene);
+        EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Failed) << c.source;
+        EXPECT_EQ(result.message.rfind(c.message, 0), 0u) << c.source << " gave " << result.message;
+    }
+}
+
+TEST_F(PlaytestRun, UntilWaitsForWhatShowsLaterAndAnnouncedErrorsPass) {
+    EXPECT_EQ(Play("expect no Banner\nuntil Banner\nexpect Banner").outcome, PlaytestResult::Outcome::Passed);
+    const auto announced = Play("allow error probe trouble\nwait 1", "playtest_trouble");
+    EXPECT_EQ(announced.outcome, PlaytestResult::Outcome::Passed) << announced.message;
+}
+
+TEST_F(PlaytestRun, ARestartGoesOnAtTheNextLineAtTheSameTimeAndKeepsAnnouncedErrors) {
+    const std::string source = "allow error probe\nwait 1\nskip 2h\nrestart\nwait 1\n";
+    const auto first = Play(source, "playtest_trouble");
+    ASSERT_EQ(first.outcome, PlaytestResult::Outcome::Restart) << first.message;
+    EXPECT_EQ(first.nextLine, 5);
+    PlaytestOptions options;
+    EXPECT_GE(first.utcMicroseconds, options.startUtcMicroseconds + int64_t(2 * 3600 + 1) * 1000000);
+    options.firstLine = first.nextLine;
+    options.startUtcMicroseconds = first.utcMicroseconds;
+    const auto second = Play(source, "playtest_trouble", options);
+    EXPECT_EQ(second.outcome, PlaytestResult::Outcome::Passed) << second.message;
+}
+
+TEST_F(PlaytestRun, TheSameSeedPlaysTheSameMonkey) {
+    auto Moves = [&](uint64_t seed) {
+        PlaytestOptions options;
+        options.seed = seed;
+        PlaytestProbe::received.clear();
+        const auto result = Play("monkey 60", "playtest_quiet", options);
+        EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Passed) << result.message;
+        std::vector<std::pair<int, Engine::Vec2>> moves;
+        for (const auto& e : PlaytestProbe::received) moves.emplace_back(int(e.type), e.position);
+        return moves;
+    };
+    const auto first = Moves(7);
+    EXPECT_GT(first.size(), 60u);
+    EXPECT_EQ(Moves(7), first);
+    EXPECT_NE(Moves(8), first);
+}
+
+}  // namespace
+}  // namespace Dravik

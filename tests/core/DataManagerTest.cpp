@@ -1,0 +1,80 @@
+#include "core/config/DataManager.h"
+
+#include "ConfigFixture.h"
+#include "base/Describe.h"
+#include "core/config/General.h"
+#include "core/config/IconManager.h"
+#include "platform/AppInfo.h"
+#include "platform/Files.h"
+
+namespace Dravik {
+namespace {
+
+using Testing::ConfigFixture;
+using DataManagerTest = ConfigFixture;
+
+TEST_F(DataManagerTest, FindsAssetsByTheirExactClassOnly) {
+    Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/General", null]})");
+    Write("settings/General.json", R"({"class": "General", "doubleSpaceSymbol": "."})");
+    EXPECT_EQ(DataManager::Get(Engine::Asset::StaticType()), nullptr);
+    ASSERT_NE(DataManager::Get<General>(), nullptr);
+    EXPECT_EQ(General::DoubleSpaceSymbol(), ".");
+    EXPECT_EQ(General::DoubleShortenMinValue(), 1000000);
+    EXPECT_EQ(DataManager::Bundles(), nullptr);
+}
+
+TEST_F(DataManagerTest, WithoutARegistryEveryLookupIsNullAndRetried) {
+    EXPECT_EQ(DataManager::Instance(), nullptr);
+    EXPECT_EQ(General::Instance(), nullptr);
+    EXPECT_THROW(General::DoubleSpaceSymbol(), std::runtime_error);
+    // The null answers were not remembered.
+    Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/General"]})");
+    Write("settings/General.json", R"({"class": "General"})");
+    EXPECT_NE(General::Instance(), nullptr);
+}
+
+TEST_F(DataManagerTest, EnablingAnotherRegistryReplacesTheTable) {
+    Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/General"]})");
+    Write("settings/General.json", R"({"class": "General"})");
+    Write("other/Registry.json", R"({"class": "DataManager", "allAssets": ["other/Icons"]})");
+    Write("other/Icons.json", R"({"class": "IconManager", "icons": {"keys": [1, 21], "values": ["a", "b"]}})");
+    ASSERT_NE(DataManager::Get<General>(), nullptr);
+    Engine::Assets::Main().Load<DataManager>("other/Registry");
+    EXPECT_EQ(DataManager::Get<General>(), nullptr);
+    ASSERT_NE(IconManager::Get(21), nullptr);
+    EXPECT_EQ(*IconManager::Get(21), "b");
+    EXPECT_EQ(IconManager::Get(18), nullptr);
+}
+
+TEST_F(DataManagerTest, TwoAssetsOfOneClassAreAContentError) {
+    Write("settings/DataManager.json",
+          R"({"class": "DataManager", "allAssets": ["settings/General", "settings/Second"]})");
+    Write("settings/General.json", R"({"class": "General"})");
+    Write("settings/Second.json", R"({"class": "General"})");
+    try {
+        DataManager::Get<General>();
+        FAIL() << "no error";
+    } catch (const Engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("settings/Second"), std::string::npos) << e.what();
+    }
+    // The asset listed before the duplicate stays reachable.
+    EXPECT_NE(DataManager::Get<General>(), nullptr);
+}
+
+TEST_F(DataManagerTest, IconTableRefusesRepeatedIds) {
+    Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/Icons"]})");
+    Write("settings/Icons.json", R"({"class": "IconManager", "icons": {"keys": [1, 1], "values": ["a", "b"]}})");
+    EXPECT_THROW(IconManager::Get(1), Engine::ContentError);
+}
+
+TEST_F(DataManagerTest, ShippedContentHasItsRegistryIconsAndBundle) {
+    Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+    ASSERT_NE(General::Instance(), nullptr);
+    for (int icon : {1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21}) EXPECT_NE(IconManager::Get(icon), nullptr) << icon;
+    ASSERT_NE(BundleManager::CurrentBundle(), nullptr);
+    EXPECT_EQ(BundleManager::CurrentBundle()->Platform, PlatformType::ANDROID);
+    EXPECT_EQ(CurrentBundle::PlatformName(), "Google Play");
+}
+
+}  // namespace
+}  // namespace Dravik

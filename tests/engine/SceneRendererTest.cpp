@@ -1,0 +1,294 @@
+// The scene drawn through cameras, sprite renderers and the real GL path into an off-screen target.
+#include "engine/render/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "platform/Files.h"
+#include "platform/FrameBuffer.h"
+#include "platform/Image.h"
+#include "platform/Window.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSize = 64;
+
+// Equal within what linear filtering of the tiny fixture sprites blends in.
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb& o) const {
+        return std::abs(r - o.r) <= 12 && std::abs(g - o.g) <= 12 && std::abs(b - o.b) <= 12;
+    }
+};
+
+void PrintTo(const Rgb& c, std::ostream* out) { *out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kGrey{64, 64, 64};
+
+// A 16x4 atlas of four 2x2 sprites, each inside a 4x4 cell of its own colours so that filtering never reaches a
+// neighbour: red, blue, green, and one red on the left and blue on the right. At 0.5 pixels per unit each sprite is
+// 4 units across.
+void WriteAtlas(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "atlases");
+    std::ofstream(folder / "atlases/test.json") << R"({"name": "test", "size": [16, 4], "sprites": {
+        "red": {"rect": [1, 1, 2, 2], "ppu": 0.5}, "blue": {"rect": [5, 1, 2, 2], "ppu": 0.5},
+        "green": {"rect": [9, 1, 2, 2], "ppu": 0.5}, "split": {"rect": [13, 1, 2, 2], "ppu": 0.5}}})";
+    Image image{16, 4, {}};
+    const uint8_t red[3] = {255, 0, 0}, blue[3] = {0, 0, 255}, green[3] = {0, 255, 0};
+    const uint8_t* columns[16] = {red,   red,   red,   red,   blue, blue, blue, blue,
+                                  green, green, green, green, red,  red,  blue, blue};
+    for (int y = 0; y < 4; ++y)
+        for (const uint8_t* c : columns) image.pixels.insert(image.pixels.end(), {c[0], c[1], c[2], 255});
+    image.Save(folder / "atlases/test.png");
+}
+
+class SceneRendering : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        window = Window::Create({.size = IVec2(kSize, kSize), .hidden = true}, error).release();
+        ASSERT_NE(window, nullptr) << error;
+        renderer = new SceneRenderer();
+        target = new FrameBuffer(kSize, kSize);
+        folder = std::filesystem::temp_directory_path() / ("mendwick-scene-render-" + std::to_string(::getpid()));
+        WriteAtlas(folder);
+    }
+    static void TearDownTestSuite() {
+        World::Main().Clear();
+        delete target;
+        delete renderer;
+        delete window;
+        std::filesystem::remove_all(folder);
+    }
+
+    void SetUp() override {
+        ASSERT_NE(renderer, nullptr);
+        Assets::Main().SetRoots({folder});
+        World::Main().CreateScene("render");
+        // Looking along +z at the origin: 8 pixels a unit, x right, y up.
+        camera = World::Main().ActiveScene()->CreateRoot("Camera")->AddComponent<WorldCamera>();
+        camera->GetNode().SetLocalPosition({0, 0, -10});
+        camera->SetOrthographic(4);
+        camera->SetClearColor(Color{0.25f, 0.25f, 0.25f, 1});
+    }
+    void TearDown() override {
+        World::Main().Clear();
+        Assets::Main().Clear();
+    }
+
+    SpriteRenderer* AddSprite(const std::string& name, Vec3 at, int order = 0, Node* parent = nullptr) {
+        Node* node = parent ? parent->AddChild(name) : World::Main().ActiveScene()->CreateRoot(name);
+        node->SetLocalPosition(at);
+        auto* sprite = node->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(SpriteHandle("test/" + name));
+        sprite->SetSortingOrder(order);
+        return sprite;
+    }
+
+    void Draw() { renderer->Draw(*target); }
+
+    Rgb Pixel(int x, int y) {
+        renderer->Device().BindTarget(target);
+        renderer->Device().ReadPixels({x, y, 1, 1}, pixels);
+        return {pixels[0], pixels[1], pixels[2]};
+    }
+
+    static inline Window* window = nullptr;
+    static inline SceneRenderer* renderer = nullptr;
+    static inline FrameBuffer* target = nullptr;
+    static inline std::filesystem::path folder;
+    WorldCamera* camera = nullptr;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(SceneRendering, SpritesDrawAtTheirNodesWithColourFlipAndMaterial) {
+    AddSprite("split", {-2, 2, 0});
+    AddSprite("split", {2, 2, 0})->SetFlip(true, false);
+    AddSprite("green", {-2, -2, 0})->SetColor(Color{1, 1, 1, 0.5f});
+    AddSprite("red", {2, -2, 0})->SetMaterial(Material::Additive());
+    Draw();
+    EXPECT_EQ(Pixel(8, 48), kRed) << "left half of the plain split sprite";
+    EXPECT_EQ(Pixel(24, 48), kBlue) << "right half of the plain split sprite";
+    EXPECT_EQ(Pixel(40, 48), kBlue) << "flipped: blue on the left";
+    EXPECT_EQ(Pixel(56, 48), kRed) << "flipped: red on the right";
+    EXPECT_EQ(Pixel(16, 16), (Rgb{32, 160, 32})) << "half-transparent green over the grey clear colour";
+    EXPECT_EQ(Pixel(48, 16), (Rgb{255, 64, 64})) << "additive red over grey";
+
+    AddSprite("split", {0, 0, 0}, 1)->GetNode().SetLocalScale({-0.5f, 0.5f, 1});
+    Draw();
+    EXPECT_EQ(Pixel(26, 32), kBlue) << "a negative scale mirrors";
+    EXPECT_EQ(Pixel(38, 32), kRed) << "a negative scale mirrors";
+    EXPECT_EQ(Pixel(22, 30), (Rgb{32, 160, 32})) << "outside the half-size sprite";
+}
+
+// Which of two overlapping sprites ends up on top of the middle pixel.
+struct SortCase {
+    const char* what;
+    std::string redLayer, blueLayer;
+    int redOrder, blueOrder;
+    float redZ, blueZ;
+    Rgb top;
+};
+
+TEST_F(SceneRendering, SortingByLayerThenOrderThenDepthAlongTheViewAxis) {
+    renderer->Layers().Define({"Ground", "Default", "Top"});
+    const SortCase cases[] = {
+        {"same keys: the one enabled first is under", "Default", "Default", 0, 0, 0, 0, kBlue},
+        {"higher order on top", "Default", "Default", 5, 1, 0, 0, kRed},
+        {"negative orders", "Default", "Default", -1, -2, 0, 0, kRed},
+        {"the far one is under", "Default", "Default", 0, 0, 1, 3, kRed},
+        {"order beats depth", "Default", "Default", 0, 1, -3, 3, kBlue},
+        {"layer beats order", "Top", "Default", -100, 100, 0, 0, kRed},
+        {"an unknown layer sorts as Default", "Nowhere", "Ground", 0, 0, 0, 0, kRed},
+    };
+    Log::SetQuiet(true);
+    for (const SortCase& c : cases) {
+        SpriteRenderer* red = AddSprite("red", {0, 0, c.redZ}, c.redOrder);
+        SpriteRenderer* blue = AddSprite("blue", {0, 0, c.blueZ}, c.blueOrder);
+        red->SetSortingLayer(c.redLayer);
+        blue->SetSortingLayer(c.blueLayer);
+        Draw();
+        EXPECT_EQ(Pixel(32, 32), c.top) << c.what;
+        red->GetNode().DestroyNow();
+        blue->GetNode().DestroyNow();
+        World::Main().EndFrame();
+    }
+    Log::SetQuiet(false);
+    renderer->Layers().Define({});
+}
+
+TEST_F(SceneRendering, ATiltedCameraDrawsTheNearerGroundTileOnTop) {
+    camera->SetOrthographic(6);
+    camera->LookAt({0, 0, 0}, 30, 45, 20);
+    // Tiles face the camera; the one nearer the viewer along the ground hides part of the one behind.
+    for (const auto& [name, ground] : {std::pair{"red", Vec3(0, 0, 0)}, std::pair{"blue", Vec3(1, 0, 1)}}) {
+        AddSprite(name, ground)->GetNode().SetLocalRotation(camera->GetNode().LocalRotation());
+    }
+    Draw();
+    const Vec3 middle = camera->WorldToScreen({0, 0, 0});
+    EXPECT_EQ(Pixel(int(middle.x), int(middle.y)), kRed) << "red stands nearer the camera";
+    const Vec3 behind = camera->WorldToScreen({1, 0, 1});
+    EXPECT_GT(behind.z, middle.z);
+    EXPECT_GT(behind.y, middle.y);
+    EXPECT_EQ(Pixel(int(behind.x), int(behind.y) + 8), kBlue) << "the far tile shows above the near one";
+}
+
+TEST_F(SceneRendering, ASortingGroupSortsItsMembersAsOne) {
+    Node* house = World::Main().ActiveScene()->CreateRoot("House");
+    house->AddComponent<SortingGroup>()->SetSortingOrder(1);
+    AddSprite("red", {0, 0, 0}, -50, house);
+    AddSprite("green", {3, 0, 0}, -40, house);
+    // Order 0 beats the members' own orders, but not their group's.
+    AddSprite("blue", {0, 0, 0}, 0);
+    Draw();
+    EXPECT_EQ(Pixel(24, 32), kRed) << "a member over the outside sprite";
+    EXPECT_EQ(Pixel(44, 32), kGreen) << "members sort among themselves";
+    house->GetComponent<SortingGroup>()->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Pixel(24, 32), kBlue) << "without the group, orders compare directly";
+}
+
+TEST_F(SceneRendering, BatchesBreakOnlyForADifferentMaterialObjectAndCullingSkipsTheUnseen) {
+    AddSprite("red", {-2, 0, 0});
+    AddSprite("blue", {2, 0, 0});
+    AddSprite("green", {0, 2, 0}, 1);
+    Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1u) << "one atlas, one material";
+
+    auto lookalike = std::make_shared<Material>("normal", Material::Normal()->Shader(), BlendMode::Normal);
+    AddSprite("red", {0, -2, 0}, 2)->SetMaterial(lookalike);
+    AddSprite("blue", {0, -3, 0}, 3)->SetMaterial(Material::Normal());
+    Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 3u) << "an equal but separate material is another batch";
+
+    AddSprite("red", {40, 0, 0});
+    AddSprite("red", {0, 0, -20});
+    Draw();
+    EXPECT_EQ(renderer->Stats().culled, 2u) << "beside the view and behind the camera";
+    EXPECT_EQ(renderer->Stats().submitted, 5u);
+}
+
+TEST_F(SceneRendering, AtlasesStayLoadedWhileARendererDrawsFromThem) {
+    SpriteRenderer* red = AddSprite("red", {0, 0, 0});
+    SpriteRenderer* blue = AddSprite("blue", {0, 0, 0});
+    Draw();
+    EXPECT_EQ(renderer->Atlases().LoadedCount(), 1u);
+    red->SetEnabled(false);
+    EXPECT_EQ(renderer->Atlases().LoadedCount(), 1u);
+    blue->GetNode().SetActive(false);
+    EXPECT_EQ(renderer->Atlases().LoadedCount(), 0u);
+    red->SetEnabled(true);
+    Draw();
+    EXPECT_EQ(Pixel(32, 32), kRed);
+}
+
+TEST_F(SceneRendering, ContentNamesSpritesAndMaterialsAndAMissingOneIsAnErrorAtItsField) {
+    const auto load = [](const char* json) {
+        LoadContext context("prefabs/tiles.json");
+        auto node = SceneLoader::BuildTemplate(JsonValue::Parse(json)->AsObject(), context);
+        std::string errors;
+        for (const auto& e : context.Errors()) errors += e + "\n";
+        return std::pair{std::move(node), errors};
+    };
+    auto [good, none] =
+        load(R"({"name": "Tile", "SpriteRenderer": {"sprite": "test/green", "material": "additive", "flipX": true,
+                 "sortingLayer": "Top", "sortingOrder": -3}})");
+    EXPECT_EQ(none, "");
+    const auto* sprite = good->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->GetSprite().Path(), "test/green");
+    EXPECT_EQ(sprite->GetMaterial(), Material::Additive());
+    EXPECT_TRUE(sprite->FlipX());
+    EXPECT_EQ(sprite->SortingOrder(), -3);
+
+    for (const char* bad :
+         {R"({"SpriteRenderer": {"sprite": "test/purple"}})", R"({"SpriteRenderer": {"sprite": "nowhere/red"}})",
+          R"({"SpriteRenderer": {"sprite": "red"}})",
+          R"({"SpriteRenderer": {"sprite": "test/red", "material": "shiny"}})"}) {
+        const auto errors = load(bad).second;
+        EXPECT_NE(errors.find("prefabs/tiles.json: SpriteRenderer."), std::string::npos) << bad << " -> " << errors;
+    }
+}
+
+TEST_F(SceneRendering, TheGallerySpriteSectionDrawsFromTheBuiltAtlases) {
+    // The real content and the atlases the build made beside this program.
+    const auto built = ExecutablePath().parent_path().parent_path() / "assets";
+    ASSERT_TRUE(std::filesystem::exists(built / "atlases/town.json")) << built;
+    Assets::Main().SetRoots({std::filesystem::path(MENDWICK_TESTS_DIR) / "../content", built});
+    camera->GetNode().Destroy();
+    World::Main().EndFrame();
+    Node* section = World::Main().Instantiate(Assets::Main().Prefab("gallery/sprites"));
+    ASSERT_NE(section, nullptr);
+    FrameBuffer screen(540, 960);
+    renderer->Draw(screen);
+    EXPECT_EQ(renderer->Stats().submitted, 22u) << "sixteen tiles and six items, none culled";
+    EXPECT_EQ(renderer->Stats().drawCalls, 2u) << "one batch per atlas";
+    renderer->Device().BindTarget(&screen);
+    renderer->Device().ReadPixels({0, 0, 540, 960}, pixels);
+    if (const char* folder = std::getenv("MENDWICK_SCREENSHOTS"))
+        Image{540, 960, pixels}.Save(std::filesystem::path(folder) / "gallery_sprites.png");
+    // The patch's far corner is grass; the sky above it is the clear colour.
+    const auto at = [&](Vec3 world) {
+        const Vec3 p = section->GetComponentInChildren<WorldCamera>()->WorldToScreen(world);
+        const size_t index = (size_t(959 - int(p.y)) * 540 + size_t(p.x)) * 4;
+        return Rgb{pixels[index], pixels[index + 1], pixels[index + 2]};
+    };
+    const Rgb grass = at({3, 0, 3}), sky = at({3, 0, 5});
+    EXPECT_GT(grass.g, grass.r + 40) << "grass";
+    EXPECT_EQ(sky, (Rgb{0x6f, 0xae, 0x4a}));
+}
+
+}  // namespace
+}  // namespace Engine
