@@ -4,7 +4,20 @@
 
 #include <cmath>
 
+#include "core/config/General.h"
+
 namespace Dravik {
+
+namespace {
+double ShortenMinValue() {
+    const General* general = General::Instance();
+    return general ? general->doubleShortenMinValue : 1'000'000;
+}
+std::string SpaceSymbol() {
+    const General* general = General::Instance();
+    return general ? general->doubleSpaceSymbol : std::string(" ");
+}
+}  // namespace
 
 const std::array<std::string, DoubleShortenedAttribute::numberNamesFirstDynamic>&
 DoubleShortenedAttribute::numberNames() {
@@ -28,9 +41,10 @@ DoubleShortenedAttribute::numberNames() {
 std::string DoubleShortenedAttribute::SpacedNumber(double count) {
     if (!(count > 0)) return "0";
     const std::string digits = fmt::format("{:.0f}", std::trunc(count));
+    const std::string separator = SpaceSymbol();
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += doubleSpaceSymbol;
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
         out += digits[i];
     }
     return out;
@@ -40,7 +54,7 @@ std::string DoubleShortenedAttribute::ShortenNumber(double count) {
     if (!(count >= 1)) return "0";
     if (std::isinf(count)) return "???";
     count = std::floor(count);
-    if (count < doubleShortenMinValue) return SpacedNumber(count);
+    if (count < ShortenMinValue()) return SpacedNumber(count);
     const int e = static_cast<int>(std::log10(count));
     if (e < 3) return fmt::format("{:.0f}", count);
     const int group = e / 3;

@@ -5,14 +5,10 @@
 
 namespace Dravik {
 
-/// Marks number fields shown shortened, and holds the suffix table and the two settings that the general
-/// configuration fills at start-up (the defaults apply until then).
+/// Marks number fields shown shortened, and holds the suffix table. The threshold and the digit-group separator
+/// come from the general settings (1,000,000 and a space until those are loaded).
 class DoubleShortenedAttribute {
 public:
-    /// Numbers below this are written in full, grouped by `doubleSpaceSymbol`.
-    static inline double doubleShortenMinValue = 1'000'000;
-    static inline std::string doubleSpaceSymbol = " ";
-
     static constexpr int numberNamesFirstDynamic = 100;
     /// Index k is the suffix of 10 to the power 3k: "", "K", "M", "B", "T", "aa" to "zz", "Aa" to "Cq".
     static const std::array<std::string, numberNamesFirstDynamic>& numberNames();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/config/CurrentBundle.h"
+
 namespace Dravik {
 
 namespace {
@@ -26,7 +28,12 @@ GameVersion::GameVersion(std::string_view text) {
 
 GameVersion GameVersion::Current() {
     static GameVersion current;
-    if (current.Major + current.Minor <= 0 && versionSource) current = GameVersion(versionSource());
+    if (current.Major + current.Minor > 0) return current;
+    try {
+        current = GameVersion(CurrentBundle::version());
+    } catch (const std::invalid_argument&) {
+        // No version is known yet (tools and tests run without one): undefined, and asked again next time.
+    }
     return current;
 }
 

@@ -2,7 +2,6 @@
 // The application's major.minor version, with which saves and content are compared.
 #include <compare>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +16,8 @@ public:
     /// Parts split at "." and ","; the minor part is 0 when missing, and parts after it are ignored.
     explicit GameVersion(std::string_view text);
 
-    /// The application's version, read from the bundle; read again while it is not yet known.
+    /// The application's version (`CurrentBundle::version`); read again while it is not yet known.
     static GameVersion Current();
-    /// Where `Current` reads the version text; the store bundle installs it at start-up.
-    static inline std::function<std::string()> versionSource;
 
     bool IsDefined() const { return Major + Minor > 0; }
     std::string ToString() const { return std::to_string(Major) + "." + std::to_string(Minor); }
