@@ -17,6 +17,10 @@ class Game {
 public:
     /// False with a one-line reason when the content is missing or the first scene does not load.
     static bool Start(Engine::Application& application, const GameOptions& options, std::string& error);
+
+private:
+    /// Before the first scene: the persistent object with the game clock and the call queue.
+    static void StartCoreRuntime();
 };
 
 }  // namespace Dravik
