@@ -10,6 +10,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "statistics/Statistics.h"
 
 namespace Dravik {
 
@@ -33,6 +34,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         ExternalAppTools::Init();
         Language::UsePreferences(preferences.get());
         Language::Init();
+        Statistics::UsePreferences(preferences.get());
         Engine::SceneLoader::LoadScene(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
