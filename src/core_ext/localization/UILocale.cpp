@@ -24,6 +24,11 @@ void TextMeshLocale::Describe(Engine::Type<TextMeshLocale>& type) {
 }
 
 namespace {
+// A key without a text reaches the screen as its marker; the playtest driver fails on the report.
+void ReportIfMissing(const std::string& tag) {
+    if (!Language::Has(tag)) Engine::MissingTextKey::OnShown().Raise(tag);
+}
+
 // The node's own label, else the first on its active descendants.
 Engine::TextTarget* FindText(const Engine::Component& component) {
     return component.GetNode().GetComponentInChildren<Engine::TextTarget>();
