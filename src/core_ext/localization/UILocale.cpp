@@ -33,11 +33,6 @@ void ReportIfMissing(const std::string& tag) {
 Engine::TextTarget* FindText(const Engine::Component& component) {
     return component.GetNode().GetComponentInChildren<Engine::TextTarget>();
 }
-
-// A key without a text in the current language is about to be shown (as its marker).
-void ReportIfMissing(const std::string& tag) {
-    if (!Language::Has(tag)) Engine::MissingTextKey::OnShown().Raise(tag);
-}
 }  // namespace
 
 void UILocale::OnEnable() {
