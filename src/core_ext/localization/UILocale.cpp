@@ -24,14 +24,14 @@ void TextMeshLocale::Describe(Engine::Type<TextMeshLocale>& type) {
 }
 
 namespace {
+// A key without a text reaches the screen as its marker; the playtest driver fails on the report.
+void ReportIfMissing(const std::string& tag) {
+    if (!Language::Has(tag)) Engine::MissingTextKey::OnShown().Raise(tag);
+}
+
 // The node's own label, else the first on its active descendants.
 Engine::TextTarget* FindText(const Engine::Component& component) {
     return component.GetNode().GetComponentInChildren<Engine::TextTarget>();
-}
-
-// A key without a text in the current language is about to be shown (as its marker).
-void ReportIfMissing(const std::string& tag) {
-    if (!Language::Has(tag)) Engine::MissingTextKey::OnShown().Raise(tag);
 }
 }  // namespace
 

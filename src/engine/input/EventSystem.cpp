@@ -142,6 +142,8 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 }
 
 void EventSystem::Update() {
+    // With two systems loaded (a scene brought its own), only the current one hands out events.
+    if (Current() != this) return;
     for (const PointerRecord& record : Input::Main().PointerEvents()) {
         if (!IsActiveAndEnabled()) break;
         Process(record);

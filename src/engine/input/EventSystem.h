@@ -1,7 +1,7 @@
 #pragma once
 // Turns this frame's pointer events into pointer events on components: hover, down, up, click and dragging. It
-// runs early in the frame, so that components see this frame's presses in their own frame hooks. A handler that
-// throws is logged and the event goes on to the next one.
+// runs early in the frame, so that components see this frame's presses in their own frame hooks. Only the most
+// recently enabled system hands out events. A handler that throws is logged and the event goes on to the next one.
 #include <vector>
 
 #include "engine/input/PointerEventData.h"

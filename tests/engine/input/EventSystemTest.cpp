@@ -173,6 +173,11 @@ TEST_F(EventSystemTest, TapsBubbleToTheFirstHandlerAndOnlyTheFrontObjectIsTapped
     EXPECT_EQ(journal, (Journal{"covered.down", "covered.click"}))
         << "hits in front go first; a disabled handler passes the event up to its parent";
     EXPECT_EQ(system->PressTargetAt({80, 50}), covered);
+
+    journal.clear();
+    scene->CreateRoot("second")->AddComponent<EventSystem>();
+    Tap({50, 50});
+    EXPECT_EQ(journal, (Journal{"panel.down", "panel.click"})) << "a second event system does not double the events";
 }
 
 TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {
