@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Describe.h"
+
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -7,6 +9,20 @@
 
 namespace Engine {
 namespace {
+
+// Moves every vertex right by `shift` units, the way a wobble or skew effect rewrites a graphic.
+class Shift : public MeshEffect {
+    DESCRIBED(Shift, MeshEffect)
+
+public:
+    float shift = 0;
+    void ModifyMesh(std::vector<Vertex>& quads) override {
+        for (Vertex& v : quads) v.x += shift;
+    }
+};
+
+DESCRIBE(Shift)
+void Shift::Describe(Type<Shift>&) {}
 
 Graphic& AddBox(Node& parent, const std::string& name, const Rect& placed, const Color& color) {
     RectTransform& rect = AddRect(parent, name, placed.Size(), placed.Min(), {0, 0}, {0, 0});
@@ -102,6 +118,19 @@ TEST_F(UiPixels, RaysFindTheFrontGraphicsUnlessAGroupLetsThemThrough) {
     hits.clear();
     Canvas::GraphicsAt({20, 20}, hits);
     EXPECT_EQ(hits, (std::vector<Graphic*>{&back}));
+}
+
+TEST_F(UiPixels, AMeshEffectRewritesTheQuadsOfTheGraphicBesideIt) {
+    Graphic& box = AddBox(Root(), "Box", {0, 0, 200, 200}, Color::Hex(0xff0000));
+    auto* effect = box.GetNode().AddComponent<Shift>();
+    effect->shift = 500;
+    effect->Refresh();
+    Draw();
+    EXPECT_EQ(Pixel(5, 5).r, 0) << "moved away from its rectangle";
+    EXPECT_EQ(Pixel(55, 5).r, 255);
+    effect->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Pixel(5, 5).r, 255) << "disabling the effect rebuilds the plain quads";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Font.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Screenshot.h"
@@ -116,6 +118,27 @@ TEST_F(Interface, TextsWrapShrinkToFitAndDraw) {
     for (int x = 10; x < 100; ++x)
         for (int y = 150; y < 180; ++y) lit += Pixel(x, y).r > 200 ? 1 : 0;
     EXPECT_GT(lit, 100) << "the Cyrillic title draws";
+}
+
+TEST_F(Interface, TextsBuiltBeforeTheGlyphAtlasGrowsAreBuiltAgainInTheSameFrame) {
+    Text& early = AddText("Early", "Mend", {0, 1700, 1080, 200});
+    std::string many;
+    // Enough different letters at a large size to outgrow the first page of the glyph atlas.
+    for (char32_t c = U'А'; c <= U'я'; ++c) {
+        const char utf8[2] = {char(0xc0 | (c >> 6)), char(0x80 | (c & 0x3f))};
+        many.append(utf8, 2);
+    }
+    for (char c = '!'; c <= '~'; ++c) many += c;
+    Text& late = AddText("Late", many, {0, 0, 1080, 1600});
+    late.SetFont("Nunito-Regular");
+    late.SetFontSize(80);
+    early.SetFont("Nunito-Regular");
+    const uint32_t generation =
+        early.Layout().Quads().empty() ? 0 : FontLibrary::Find("Nunito-Regular")->Atlas().Generation();
+    Draw();
+    ASSERT_GT(FontLibrary::Find("Nunito-Regular")->Atlas().Generation(), generation) << "the atlas grew";
+    EXPECT_FALSE(Text::MarkMovedGlyphs()) << "every text matches the atlas it is drawn from";
+    EXPECT_FALSE(late.Layout().Quads().empty());
 }
 
 TEST_F(Interface, TheGallerySectionDrawsInItsColours) {
