@@ -5,7 +5,9 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "platform/Texture.h"
 
 namespace Engine {
 namespace {
@@ -131,6 +133,25 @@ TEST_F(UiPixels, AMeshEffectRewritesTheQuadsOfTheGraphicBesideIt) {
     effect->SetEnabled(false);
     Draw();
     EXPECT_EQ(Pixel(5, 5).r, 255) << "disabling the effect rebuilds the plain quads";
+}
+
+TEST_F(UiPixels, ARawImageShowsThePartOfItsTextureItNames) {
+    // Two texels, straight alpha: red on the left, blue on the right.
+    const uint8_t texels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    TextureOptions options;
+    options.mipmaps = false;
+    options.linear = false;
+    auto texture = std::make_shared<const Texture>(2, 1, texels, options);
+    RectTransform& rect = AddRect(Root(), "Picture", {1080, 1920}, {0, 0}, {0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto* picture = rect.GetNode().AddComponent<RawImage>();
+    picture->SetTexture(texture);
+    Draw();
+    EXPECT_EQ(Pixel(20, 90), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(90, 90), glm::ivec4(0, 0, 255, 255));
+    picture->SetUvRect({0.5f, 0, 0.5f, 1});
+    Draw();
+    EXPECT_EQ(Pixel(20, 90), glm::ivec4(0, 0, 255, 255)) << "only the right half of the texture";
 }
 
 }  // namespace

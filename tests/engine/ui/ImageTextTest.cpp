@@ -155,16 +155,28 @@ TEST_F(Interface, TheGallerySectionDrawsInItsColours) {
     SaveScreenshotPng((folder / "interface_gallery.png").string(), kWidth, kHeight, rgba);
 }
 
-TEST_F(Interface, AMissingSpriteNamesTheFileAndTheField) {
-    LoadContext context("prefabs/broken.json");
-    const auto json = JsonValue::Parse(R"({"name": "Icon", "RectTransform": {}, "Image": {"sprite": "ui/nothing"}})");
-    ASSERT_TRUE(json);
-    SceneLoader::BuildTemplate(json->AsObject(), context);
-    ASSERT_TRUE(context.HasErrors());
-    const std::string error = context.Errors().front();
-    EXPECT_NE(error.find("prefabs/broken.json"), std::string::npos) << error;
-    EXPECT_NE(error.find("Image.sprite"), std::string::npos) << error;
-    EXPECT_NE(error.find("nothing"), std::string::npos) << error;
+TEST_F(Interface, ContentErrorsNameTheFileAndTheField) {
+    struct Case {
+        const char* node;
+        const char* expected[2];
+    };
+    const Case cases[] = {
+        {R"({"name": "Icon", "RectTransform": {}, "Image": {"sprite": "ui/nothing"}})", {"Image.sprite", "nothing"}},
+        {R"({"name": "Label", "RectTransform": {}, "Text": {"font": "Comic"}})", {"Text.font", "Comic"}},
+        {R"({"name": "Bar", "RectTransform": {}, "Image": {"type": "Stretched"}})", {"Image.type", "Stretched"}},
+        {R"({"name": "Grid", "RectTransform": {}, "GridLayoutGroup": {"startCorner": "Middle"}})",
+         {"GridLayoutGroup.startCorner", "Middle"}},
+    };
+    for (const Case& c : cases) {
+        LoadContext context("prefabs/broken.json");
+        const auto json = JsonValue::Parse(c.node);
+        ASSERT_TRUE(json);
+        SceneLoader::BuildTemplate(json->AsObject(), context);
+        ASSERT_TRUE(context.HasErrors()) << c.node;
+        const std::string error = context.Errors().front();
+        EXPECT_NE(error.find("prefabs/broken.json"), std::string::npos) << error;
+        for (const char* part : c.expected) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
 }
 
 }  // namespace
