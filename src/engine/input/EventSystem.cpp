@@ -185,6 +185,17 @@ void EventSystem::Process(const PointerRecord& record) {
     if (releasePending) ReleaseAll();
 }
 
+Node* EventSystem::PressTargetAt(Vec2 screenPosition) {
+    PointerEventData data;
+    data.position = screenPosition;
+    std::vector<RaycastResult> hits;
+    RaycastAll(data, hits);
+    Node* hit = hits.empty() ? nullptr : hits.front().node.Get();
+    if (Node* pressed = FindHandler<IPointerDownHandler>(hit)) return pressed;
+    if (Node* clicked = FindHandler<IPointerClickHandler>(hit)) return clicked;
+    return FindHandler<IDragHandler>(hit);
+}
+
 RaycastResult EventSystem::RaycastFirst(PointerEventData& data) {
     RaycastAll(data, results);
     data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();

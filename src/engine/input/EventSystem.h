@@ -29,6 +29,9 @@ public:
     bool IsPointerOverInterface(Vec2 screenPosition);
     /// The same at the primary pointer's position.
     bool IsPointerOverInterface();
+    /// The node a press at the screen position would reach, or nullptr: the first one from the hit up through its
+    /// parents that takes the press, its click or a drag. What covers a button, or its absence, shows here.
+    Node* PressTargetAt(Vec2 screenPosition);
     /// The state of a pointer that is down, or of the mouse; nullptr for another pointer.
     const PointerEventData* Pointer(int pointerId) const;
 

@@ -79,7 +79,12 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
     for (const SceneCamera* camera : cameras) {
         const Camera& view = camera->View();
-        if (camera->ClearColor()) device.Clear(*camera->ClearColor(), view.ViewportPixels());
+        // A whole-target clear is the driver's fast path; a scissored one may be drawn as a quad.
+        const PixelRect area = view.ViewportPixels();
+        if (camera->ClearColor() && area == PixelRect{0, 0, screen.x, screen.y})
+            device.Clear(*camera->ClearColor());
+        else if (camera->ClearColor())
+            device.Clear(*camera->ClearColor(), area);
         Gather(*camera);
         renderer.Render(queue, view, target);
         ++stats.cameras;

@@ -116,12 +116,14 @@ void Canvas::OnEnable() {
     Renderable::OnEnable();
     // The scene renderer lays the interface out and builds what changed once a frame, before any camera draws.
     static const bool subscribed = [] {
-        SceneRenderer::BeforeDraw().Add(Engine::Key("interface canvases"), [](IVec2) {
+        SceneRenderer::BeforeDraw().Add(Engine::Key("interface canvases"), [](IVec2 screen) {
             for (SceneCamera* camera : SceneCamera::Enabled())
                 if (auto* canvasCamera = dynamic_cast<CanvasCamera*>(camera)) {
                     PrepareAll(canvasCamera->Interface());
                     return;
                 }
+            // Nothing draws canvases then, but pointer rays still find them.
+            PrepareAll(screen);
         });
         return true;
     }();
@@ -152,6 +154,12 @@ void Canvas::FitScreen(const InterfaceCamera& camera) {
     if (rect->Pivot() != Vec2(0)) rect->SetPivot(Vec2(0));
     if (rect->AnchoredPosition() != Vec2(0)) rect->SetAnchoredPosition(Vec2(0));
     if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
+}
+
+void Canvas::PrepareAll(IVec2 pixels) {
+    InterfaceCamera camera;
+    camera.SetScreenSize(pixels);
+    PrepareAll(camera);
 }
 
 void Canvas::PrepareAll(const InterfaceCamera& camera) {

@@ -39,6 +39,8 @@ public:
     /// Sizes root canvases to the screen as `camera` sees it, runs the layout of what changed and rebuilds changed
     /// geometry; the scene renderer calls it before each frame's drawing.
     static void PrepareAll(const InterfaceCamera& camera);
+    /// The same for a screen of `pixels` seen by a canvas camera of the standard reference.
+    static void PrepareAll(IVec2 pixels);
     /// The raycast targets under a screen point (pixels, origin bottom left), front first; graphics in a group that
     /// does not block raycasts, clipped away or outside their rectangle are left out.
     static void GraphicsAt(Vec2 screen, std::vector<Graphic*>& out);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "engine/anim/IAnimatedTarget.h"
 #include "engine/scene/Component.h"
 #include "platform/GraphicsTypes.h"
 
@@ -17,7 +18,7 @@ class Material;
 class RectTransform;
 class Texture;
 
-class Graphic : public Component {
+class Graphic : public Component, public IAnimatedTarget {
     DESCRIBED(Graphic, Component)
 
 public:
@@ -51,6 +52,8 @@ public:
     const std::vector<Vertex>& Mesh();
     /// How many times the quads were rebuilt.
     uint32_t MeshBuilds() const { return meshBuilds; }
+    /// A clip wrote a field: the quads are built again.
+    void OnAnimated() override { SetVerticesDirty(); }
 
 protected:
     /// Appends the quads that draw the graphic over its local rectangle. The default is one plain quad.
