@@ -43,6 +43,9 @@ protected:
 private:
     /// Loads the sprite if needed and rebuilds the quads if anything moved; false when there is nothing to draw.
     bool Prepare() const;
+    void BuildLocalQuads() const;
+    /// Places the local quads in the world through an affine matrix, and measures their bounds.
+    void PlaceQuads(const Mat4& toWorld) const;
 
     SpriteHandle sprite;
     Color color;
@@ -54,6 +57,8 @@ private:
 
     mutable std::shared_ptr<const Sprite> loaded;
     mutable bool loadTried = false;
+    // The quads in the node's own units, rebuilt when a setting changes; `vertices` are them placed in the world.
+    mutable std::vector<Vertex> localVertices;
     mutable std::vector<Vertex> vertices;
     mutable Bounds bounds;
     mutable uint64_t builtVersion = 0;

@@ -29,7 +29,7 @@ public:
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     /// The material it is drawn with; the normal one when none is set.
-    const Engine::Material* Material() const;
+    virtual const Engine::Material* Material() const;
     void SetMaterial(std::shared_ptr<Engine::Material> value);
     /// The texture its quads sample; null draws untextured.
     virtual const Texture* MainTexture() const { return nullptr; }
@@ -37,10 +37,10 @@ public:
     RectTransform& Rect() const;
     /// The nearest canvas above (or on) the node, enabled or not; null outside a canvas.
     Canvas* GetCanvas() const;
-    /// The rectangle it covers, in world units (screen pixels on a screen canvas).
+    /// The rectangle it covers, in world units (canvas units on a screen canvas).
     Engine::Rect CoveredRect() const;
-    /// Whether a screen point falls on it; subclasses may refine the rectangle.
-    virtual bool Raycast(Vec2 screen) const;
+    /// Whether a point of the canvas plane (world units) falls on it; subclasses may refine the rectangle.
+    virtual bool Raycast(Vec2 point) const;
 
     /// Rebuilds the quads before the next draw.
     void SetVerticesDirty();
