@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
+#include "engine/text/MissingTextKey.h"
 #include "engine/text/TextTarget.h"
 
 namespace Dravik {
@@ -23,6 +24,11 @@ void TextMeshLocale::Describe(Engine::Type<TextMeshLocale>& type) {
 }
 
 namespace {
+// A key without a text reaches the screen as its marker; the playtest driver fails on the report.
+void ReportIfMissing(const std::string& tag) {
+    if (!Language::Has(tag)) Engine::MissingTextKey::OnShown().Raise(tag);
+}
+
 // The node's own label, else the first on its active descendants.
 Engine::TextTarget* FindText(const Engine::Component& component) {
     return component.GetNode().GetComponentInChildren<Engine::TextTarget>();
@@ -60,6 +66,7 @@ Engine::TextTarget* UILocale::Text() { return FindText(*this); }
 void UILocale::Rewrite() {
     Engine::TextTarget* text = _tag.empty() ? nullptr : Text();
     if (!text) return;
+    ReportIfMissing(_tag);
     if (!data.empty()) {
         text->SetText(Language::Get(_tag, data));
     } else if (fullCapital) {
@@ -89,7 +96,9 @@ void TextMeshLocale::UpdateData(std::vector<std::string> values) {
 
 void TextMeshLocale::Rewrite() {
     Engine::TextTarget* text = _tag.empty() ? nullptr : FindText(*this);
-    if (text) text->SetText(Language::Get(_tag, data));
+    if (!text) return;
+    ReportIfMissing(_tag);
+    text->SetText(Language::Get(_tag, data));
 }
 
 }  // namespace Dravik

@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "engine/Application.h"
 #include "platform/Clock.h"
@@ -10,6 +9,8 @@ namespace Engine {
 namespace {
 
 struct Device {
+    // Declared first, so that it outlives the device that runs on it.
+    SystemClock machineClock;
     std::unique_ptr<AudioDevice> device;
     const Clock* clock = nullptr;
     uint64_t generation = 0;
@@ -25,9 +26,9 @@ Device& Current() {
 AudioDevice& Audio::Device() {
     auto& current = Current();
     if (!current.device) {
+        // Tools that load scenes without running the game (the content check) still get working sources.
         Application* application = Application::Current();
-        if (!application) throw std::logic_error("sound needs a running application or an opened audio clock");
-        Open(application->GetClock());
+        Open(application ? application->GetClock() : current.machineClock);
     }
     return *current.device;
 }

@@ -11,8 +11,7 @@ class Clock;
 
 class Audio {
 public:
-    /// The open device; opens one on the current application's clock. Throws std::logic_error when there is no
-    /// application to take the clock from and none was opened.
+    /// The open device; opens one on the current application's clock (the machine's without an application).
     static AudioDevice& Device();
     /// Opens the device on a clock (closing an open one first).
     static void Open(const Clock& clock);

@@ -84,13 +84,12 @@ double SoundPlayback::CurrentTime() { return std::max(0.0, Primary().Time() - cl
 
 void SoundPlayback::Play(double delay) {
     delay = std::isfinite(delay) ? std::max(0.0, delay) : 0;
-    startedAt = Audio::Now();
-    PlayScheduled(startedAt + delay);
+    PlayScheduled(Audio::Now() + delay);
 }
 
 void SoundPlayback::PlayScheduled(double audioTime) {
     const double now = Audio::Now();
-    if (startedAt < now) startedAt = now;
+    startedAt = now;
     soundStart = std::max(now, std::isfinite(audioTime) ? audioTime : now);
     SoundSource& source = Primary();
     if (source.Time() < clipStart) source.Seek(clipStart);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneBuild.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
