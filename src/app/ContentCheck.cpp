@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         Check(file, [&] { texts.CheckLabels(assets.Prefab(path), file); });
         ++checked;
     }
-    for (const auto& folder : {"settings", "tables", "data"}) {
+    for (const auto& folder : {"settings", "tables", "data", "anim"}) {
         for (const auto& file : assets.List(folder, ".json")) {
             std::string path = file.substr(0, file.size() - 5);
             Check(file, [&] { assets.Load(path, Engine::Asset::StaticType()); });

@@ -64,7 +64,7 @@ TEST_F(SceneDataTest, ValuesConvertOrGiveTheDefault) {
 }
 
 TEST_F(SceneDataTest, AddLoaderLoadsMissingScenesOnceAndUnloadsItsOwn) {
-    Write("scenes/extra.json", R"({"nodes": [{"name": "Extra"}]})");
+    Write("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     auto& scene = Engine::World::Main().CreateScene("main");
     Engine::Node* node = scene.CreateRoot("Loader");
     node->SetActive(false);

@@ -14,6 +14,7 @@
 #include "engine/render/WorldCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "platform/Files.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Image.h"
 #include "platform/Window.h"
@@ -259,6 +260,34 @@ TEST_F(SceneRendering, ContentNamesSpritesAndMaterialsAndAMissingOneIsAnErrorAtI
         const auto errors = load(bad).second;
         EXPECT_NE(errors.find("prefabs/tiles.json: SpriteRenderer."), std::string::npos) << bad << " -> " << errors;
     }
+}
+
+TEST_F(SceneRendering, TheGallerySpriteSectionDrawsFromTheBuiltAtlases) {
+    // The real content and the atlases the build made beside this program.
+    const auto built = ExecutablePath().parent_path().parent_path() / "assets";
+    ASSERT_TRUE(std::filesystem::exists(built / "atlases/town.json")) << built;
+    Assets::Main().SetRoots({std::filesystem::path(MENDWICK_TESTS_DIR) / "../content", built});
+    camera->GetNode().Destroy();
+    World::Main().EndFrame();
+    Node* section = World::Main().Instantiate(Assets::Main().Prefab("gallery/sprites"));
+    ASSERT_NE(section, nullptr);
+    FrameBuffer screen(540, 960);
+    renderer->Draw(screen);
+    EXPECT_EQ(renderer->Stats().submitted, 22u) << "sixteen tiles and six items, none culled";
+    EXPECT_EQ(renderer->Stats().drawCalls, 2u) << "one batch per atlas";
+    renderer->Device().BindTarget(&screen);
+    renderer->Device().ReadPixels({0, 0, 540, 960}, pixels);
+    if (const char* folder = std::getenv("MENDWICK_SCREENSHOTS"))
+        Image{540, 960, pixels}.Save(std::filesystem::path(folder) / "gallery_sprites.png");
+    // The patch's far corner is grass; the sky above it is the clear colour.
+    const auto at = [&](Vec3 world) {
+        const Vec3 p = section->GetComponentInChildren<WorldCamera>()->WorldToScreen(world);
+        const size_t index = (size_t(959 - int(p.y)) * 540 + size_t(p.x)) * 4;
+        return Rgb{pixels[index], pixels[index + 1], pixels[index + 2]};
+    };
+    const Rgb grass = at({3, 0, 3}), sky = at({3, 0, 5});
+    EXPECT_GT(grass.g, grass.r + 40) << "grass";
+    EXPECT_EQ(sky, (Rgb{0x6f, 0xae, 0x4a}));
 }
 
 }  // namespace

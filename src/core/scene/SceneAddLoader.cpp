@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
 namespace Dravik {
@@ -21,7 +21,13 @@ void SceneAddLoader::LoadInfo::Describe(Engine::Type<LoadInfo>& type) {
 void SceneAddLoader::OnCreate() {
     for (const auto& info : Scenes) {
         if (Engine::World::Main().FindScene(info.Name)) continue;
-        Engine::Guard("SceneAddLoader " + info.Name, [&] { Engine::SceneLoader::LoadScene(info.Name); });
+        Engine::Guard("SceneAddLoader " + info.Name, [&] {
+            if (info.IsAsync) {
+                loads.push_back(Engine::SceneManager::LoadOverFrames(info.Name, Engine::SceneMode::Additive));
+            } else {
+                Engine::SceneManager::Load(info.Name, Engine::SceneMode::Additive);
+            }
+        });
     }
 }
 

@@ -108,14 +108,14 @@ void ClipPlayback::Bind(Node& root) {
             }
             bound.target = {Ref<Object>(component), address, *kind, dynamic_cast<IAnimatedTarget*>(component)};
         }
-        bool fits = true;
+        int extra = -1;
         for (size_t i = 0; i < track.channels.size(); ++i) {
             if (!track.channels[i]) continue;
-            fits = fits && static_cast<int>(i) < bound.target.Channels();
+            if (extra < 0 && static_cast<int>(i) >= bound.target.Channels()) extra = static_cast<int>(i);
             bound.curves[i] = &*track.channels[i];
         }
-        if (!fits) {
-            fail(fmt::format("the field has only {} channels", bound.target.Channels()));
+        if (extra >= 0) {
+            fail(fmt::format("the field has no channel {}", "xyzw"[extra]));
             continue;
         }
         tracks.push_back(bound);

@@ -10,9 +10,11 @@ namespace Engine {
 
 namespace {
 
+// Only the node kinds have a node for an owner.
+Node* OwnerNode(const AnimatedTarget& target) { return static_cast<Node*>(target.owner.Get()); }
+
 // Node placement is read and written as a whole vector; the other kinds are plain floats in memory.
 void Read(const AnimatedTarget& target, float out[4]) {
-    auto* node = static_cast<Node*>(target.owner.Get());
     switch (target.kind) {
         case AnimatedKind::Float: out[0] = *static_cast<float*>(target.address); break;
         case AnimatedKind::Double: out[0] = static_cast<float>(*static_cast<double*>(target.address)); break;
@@ -22,19 +24,18 @@ void Read(const AnimatedTarget& target, float out[4]) {
         case AnimatedKind::Vec3: std::memcpy(out, target.address, sizeof(Vec3)); break;
         case AnimatedKind::Vec4: std::memcpy(out, target.address, sizeof(Vec4)); break;
         case AnimatedKind::Color: std::memcpy(out, target.address, sizeof(Color)); break;
-        case AnimatedKind::NodePosition: std::memcpy(out, &node->LocalPosition()[0], sizeof(Vec3)); break;
+        case AnimatedKind::NodePosition: std::memcpy(out, &OwnerNode(target)->LocalPosition()[0], sizeof(Vec3)); break;
         case AnimatedKind::NodeEuler: {
-            const Vec3 euler = node->LocalEuler();
+            const Vec3 euler = OwnerNode(target)->LocalEuler();
             std::memcpy(out, &euler[0], sizeof(Vec3));
             break;
         }
-        case AnimatedKind::NodeScale: std::memcpy(out, &node->LocalScale()[0], sizeof(Vec3)); break;
-        case AnimatedKind::NodeActive: out[0] = node->ActiveSelf() ? 1.0f : 0.0f; break;
+        case AnimatedKind::NodeScale: std::memcpy(out, &OwnerNode(target)->LocalScale()[0], sizeof(Vec3)); break;
+        case AnimatedKind::NodeActive: out[0] = OwnerNode(target)->ActiveSelf() ? 1.0f : 0.0f; break;
     }
 }
 
 void Write(const AnimatedTarget& target, const float in[4]) {
-    auto* node = static_cast<Node*>(target.owner.Get());
     switch (target.kind) {
         case AnimatedKind::Float: *static_cast<float*>(target.address) = in[0]; break;
         case AnimatedKind::Double: *static_cast<double*>(target.address) = in[0]; break;
@@ -44,10 +45,10 @@ void Write(const AnimatedTarget& target, const float in[4]) {
         case AnimatedKind::Vec3: std::memcpy(target.address, in, sizeof(Vec3)); break;
         case AnimatedKind::Vec4: std::memcpy(target.address, in, sizeof(Vec4)); break;
         case AnimatedKind::Color: std::memcpy(target.address, in, sizeof(Color)); break;
-        case AnimatedKind::NodePosition: node->SetLocalPosition({in[0], in[1], in[2]}); break;
-        case AnimatedKind::NodeEuler: node->SetLocalEuler({in[0], in[1], in[2]}); break;
-        case AnimatedKind::NodeScale: node->SetLocalScale({in[0], in[1], in[2]}); break;
-        case AnimatedKind::NodeActive: node->SetActive(in[0] >= 0.5f); break;
+        case AnimatedKind::NodePosition: OwnerNode(target)->SetLocalPosition({in[0], in[1], in[2]}); break;
+        case AnimatedKind::NodeEuler: OwnerNode(target)->SetLocalEuler({in[0], in[1], in[2]}); break;
+        case AnimatedKind::NodeScale: OwnerNode(target)->SetLocalScale({in[0], in[1], in[2]}); break;
+        case AnimatedKind::NodeActive: OwnerNode(target)->SetActive(in[0] >= 0.5f); break;
     }
 }
 

@@ -35,7 +35,9 @@ struct AnimatedTarget {
 
     /// How many channels the value has: 1 for numbers and flags, 2 to 4 for vectors and colours.
     int Channels() const;
-    bool SameAs(const AnimatedTarget& other) const { return address == other.address && owner == other.owner; }
+    bool SameAs(const AnimatedTarget& other) const {
+        return address == other.address && kind == other.kind && owner == other.owner;
+    }
 };
 
 /// Gathers the values that one or more clips give their targets in a frame, blends those given twice by weight,

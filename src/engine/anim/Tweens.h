@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Math.h"
-#include "engine/anim/Tweener.h"
+#include "engine/anim/Tween.h"
 
 namespace Engine {
 
@@ -8,8 +8,8 @@ class IColorTarget;
 
 /// The node a transform tween moves: `target`, or the tween's own node when none is set. Once a set target is
 /// destroyed the tween changes nothing.
-class TransformTween : public Tweener {
-    DESCRIBED(TransformTween, Tweener)
+class TransformTween : public Tween {
+    DESCRIBED(TransformTween, Tween)
 
 public:
     Node* Target() const;
@@ -59,8 +59,8 @@ protected:
 
 /// The colour target a colour or alpha tween drives: the first IColorTarget on `target`, or on its own node.
 /// Without one the tween logs an error once and changes nothing.
-class ColorTargetTween : public Tweener {
-    DESCRIBED(ColorTargetTween, Tweener)
+class ColorTargetTween : public Tween {
+    DESCRIBED(ColorTargetTween, Tween)
 
 public:
     IColorTarget* Target();

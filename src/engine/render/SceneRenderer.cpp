@@ -66,8 +66,10 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     SceneCamera::SetScreenSize(screen);
     device.BindTarget(target);
     cameras.assign(SceneCamera::Enabled().begin(), SceneCamera::Enabled().end());
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const SceneCamera* a, const SceneCamera* b) { return a->Depth() < b->Depth(); });
+    // Insertion keeps ties in their order and, unlike a stable sort, needs no buffer: there are only a few cameras.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->Depth() < cameras[j - 1]->Depth(); --j)
+            std::swap(cameras[j], cameras[j - 1]);
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
     for (const SceneCamera* camera : cameras) {
         const Camera& view = camera->View();

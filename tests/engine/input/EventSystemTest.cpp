@@ -10,6 +10,7 @@
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/scene/World.h"
 
 using namespace Engine;
@@ -115,10 +116,9 @@ protected:
         Node* root = scene->CreateRoot("events");
         system = root->AddComponent<EventSystem>();
         // Ten pixels per world unit; the screen's centre looks down +z through the origin.
-        auto camera = std::make_shared<Camera>();
-        camera->SetScreenSize({100, 100});
-        camera->SetOrthographic(5);
-        root->AddComponent<PhysicsRaycaster>()->SetCamera(camera);
+        SceneCamera::SetScreenSize({100, 100});
+        root->AddComponent<WorldCamera>()->SetOrthographic(5);
+        root->AddComponent<PhysicsRaycaster>();
     }
     void TearDown() override {
         World::Main().Clear();
