@@ -5,6 +5,7 @@
 #include "core/tools/ExternalAppTools.h"
 #include "core/tools/RegionalFixer.h"
 #include "core_ext/localization/Language.h"
+#include "core_ext/pools/EffectsImplementation.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/AppInfo.h"
@@ -35,6 +36,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("RegionalFixer", [] { RegionalFixer::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
