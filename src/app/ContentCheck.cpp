@@ -3,12 +3,17 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "app/TextKeyCheck.h"
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "core/config/DataManager.h"
+#include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 
 namespace {
@@ -47,25 +52,36 @@ int main(int argc, char** argv) {
     }
     auto& assets = Engine::Assets::Main();
     assets.SetRoots(folders);
+    // Scenes wake as they load, as in the game: their components find an application, on a clock that stands
+    // still, and a sound device that plays nothing.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    Engine::SteppedClock clock;
+    Engine::Application application({.headless = true, .clock = &clock});
     // Errors logged while loading count as failures too.
     Engine::Log::AddSink([](Engine::LogLevel level, std::string_view) {
         if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) ++errors;
     });
 
-    int checked = 0;
+    Dravik::TextKeyCheck texts(assets, [](const std::string& message) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        ++errors;
+    });
+    int checked = texts.CheckTables();
     for (const auto& file : assets.List("prefabs", ".json")) {
         std::string path = file.substr(std::string("prefabs/").size());
         path.resize(path.size() - 5);
-        Check(file, [&] { assets.Prefab(path); });
+        Check(file, [&] { texts.CheckLabels(assets.Prefab(path), file); });
         ++checked;
     }
-    for (const auto& folder : {"settings", "tables", "data"}) {
+    for (const auto& folder : {"settings", "tables", "data", "anim"}) {
         for (const auto& file : assets.List(folder, ".json")) {
             std::string path = file.substr(0, file.size() - 5);
             Check(file, [&] { assets.Load(path, Engine::Asset::StaticType()); });
             ++checked;
         }
     }
+    // Builds the registry's table, which reports two assets of one class.
+    Check("settings/DataManager.json", [] { Dravik::DataManager::Get(Engine::Asset::StaticType()); });
     for (const auto& file : assets.List("scenes", ".json")) {
         std::string name = file.substr(std::string("scenes/").size());
         name.resize(name.size() - 5);
@@ -74,6 +90,7 @@ int main(int argc, char** argv) {
             Engine::LoadContext context(file);
             Engine::SceneLoader::BuildInto(scene, assets.ReadJson(file), context);
             context.ThrowIfErrors();
+            for (const auto& root : scene.Roots()) texts.CheckLabels(*root, file);
         });
         ++checked;
     }

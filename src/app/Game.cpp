@@ -2,22 +2,61 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "core/clock/Clocks.h"
+#include "core/queue/Delay.h"
+#include "core/tools/ExternalAppTools.h"
+#include "core/tools/RegionalFixer.h"
+#include "core_ext/localization/Language.h"
+#include "core_ext/pools/EffectsImplementation.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "platform/AppInfo.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "statistics/Statistics.h"
 
 namespace Dravik {
 
-bool Game::Start(Engine::Application&, const GameOptions& options, std::string& error) {
+namespace {
+std::unique_ptr<Engine::Preferences> preferences;
+}  // namespace
+
+Engine::Preferences& Game::Preferences() {
+    if (!preferences) throw std::logic_error("the preferences are opened by Game::Start");
+    return *preferences;
+}
+
+bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
-        Engine::DataFolder(options.dataDir);
-        Engine::SceneLoader::LoadScene(options.firstScene);
+        preferences =
+            std::make_unique<Engine::Preferences>(Engine::DataFolder(options.dataDir), application.GetClock());
+        Engine::AppInfo::Current().version = MENDWICK_VERSION;
+        Language::UsePreferences(preferences.get());
+        Statistics::UsePreferences(preferences.get());
+        // Before the first scene. The number culture goes first: the others read texts and settings.
+        Engine::SceneManager::AddBeforeFirstScene("RegionalFixer", [] { RegionalFixer::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
+        Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
     return true;
+}
+
+void Game::StartCoreRuntime() {
+    Delay::Init();
+    // The game clock and the call queue run first in every frame, in every scene, for the whole run.
+    Engine::Node* core = Engine::World::Main().Persistent().CreateRoot("Core");
+    core->AddComponent<Clocks>();
+    core->AddComponent<Delay>();
 }
 
 }  // namespace Dravik

@@ -6,6 +6,10 @@
 
 #include "engine/Application.h"
 
+namespace Engine {
+class Preferences;
+}
+
 namespace Dravik {
 
 struct GameOptions {
@@ -17,6 +21,12 @@ class Game {
 public:
     /// False with a one-line reason when the content is missing or the first scene does not load.
     static bool Start(Engine::Application& application, const GameOptions& options, std::string& error);
+    /// The device's settings store in the data folder, opened by Start; std::logic_error before that.
+    static Engine::Preferences& Preferences();
+
+private:
+    /// Before the first scene: the persistent object with the game clock and the call queue.
+    static void StartCoreRuntime();
 };
 
 }  // namespace Dravik

@@ -20,6 +20,14 @@ void JsonArray::RemoveAt(size_t index) {
     if (index < items.size()) items.erase(items.begin() + static_cast<long>(index));
 }
 
+void JsonArray::ClearRecursive() {
+    for (JsonValue& item : items) {
+        if (JsonObject* object = item.TryObject()) object->ClearRecursive();
+        if (JsonArray* array = item.TryArray()) array->ClearRecursive();
+    }
+    items.clear();
+}
+
 bool JsonArray::operator==(const JsonArray& other) const { return items == other.items; }
 
 std::string JsonArray::ToJson() const {
@@ -84,6 +92,14 @@ bool JsonObject::Remove(std::string_view key) {
 void JsonObject::Clear() {
     entries.clear();
     hashes.clear();
+}
+
+void JsonObject::ClearRecursive() {
+    for (auto& entry : entries) {
+        if (JsonObject* object = entry.second.TryObject()) object->ClearRecursive();
+        if (JsonArray* array = entry.second.TryArray()) array->ClearRecursive();
+    }
+    Clear();
 }
 
 bool JsonObject::operator==(const JsonObject& other) const { return entries == other.entries; }

@@ -28,6 +28,8 @@ public:
     void Reserve(size_t n) { items.reserve(n); }
     void Clear() { items.clear(); }
     void RemoveAt(size_t index);
+    /// Empties every nested object and array, depth first, then itself: releases a large tree's contents early.
+    void ClearRecursive();
 
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }
@@ -65,6 +67,8 @@ public:
     JsonValue& operator[](std::string_view key);
     bool Remove(std::string_view key);
     void Clear();
+    /// Empties every nested object and array, depth first, then itself.
+    void ClearRecursive();
 
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
@@ -37,6 +38,8 @@ Application::Application(ApplicationOptions value) : options(std::move(value)) {
 
 Application::~Application() {
     Shutdown();
+    // The sound device runs on this application's clock, which goes with it.
+    Audio::Close();
     if (current == this) current = nullptr;
 }
 
@@ -136,6 +139,7 @@ void Application::Frame() {
     fixedAccumulator = std::min(fixedAccumulator, options.fixedStep);
     world.RunUpdate();
     world.RunLateUpdate();
+    Audio::Update();
     const bool draw = window && (!options.drawOnRequest || drawRequested);
     drawRequested = false;
     if (draw) {

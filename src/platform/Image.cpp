@@ -68,6 +68,52 @@ void Image::Save(const std::filesystem::path& file) const {
     }
 }
 
+namespace {
+// A write-only stream that appends to a byte vector.
+size_t AppendToVector(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+Sint64 StreamSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1)->size());
+}
+// The encoder only appends; asking where it is answers the end.
+Sint64 StreamSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    return whence == RW_SEEK_CUR && offset == 0 ? StreamSize(stream) : -1;
+}
+size_t StreamRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int CloseStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+}  // namespace
+
+std::vector<uint8_t> Image::EncodePng(std::string_view name) const {
+    const std::filesystem::path file(name);
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height * 4) {
+        throw FileError(file, "cannot encode an empty or inconsistent image");
+    }
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
+                                                       width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw FileError(file, SDL_GetError());
+    std::vector<uint8_t> out;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) throw FileError(file, SDL_GetError());
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = StreamSize;
+    stream->seek = StreamSeek;
+    stream->read = StreamRead;
+    stream->write = AppendToVector;
+    stream->close = CloseStream;
+    stream->hidden.unknown.data1 = &out;
+    if (IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
+        throw FileError(file, std::string("cannot encode the image: ") + SDL_GetError());
+    }
+    return out;
+}
+
 void Image::Premultiply() {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         unsigned alpha = pixels[i + 3];

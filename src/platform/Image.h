@@ -19,6 +19,8 @@ struct Image {
     /// Decodes PNG bytes; `name` is the file named by an error.
     static Image Decode(std::span<const uint8_t> bytes, std::string_view name);
     void Save(const std::filesystem::path& file) const;
+    /// The picture as PNG bytes; FileError (naming `name`) for an empty or inconsistent image.
+    std::vector<uint8_t> EncodePng(std::string_view name = "image") const;
 
     /// Multiplies each colour by its alpha, rounding to nearest, as the renderer expects.
     void Premultiply();

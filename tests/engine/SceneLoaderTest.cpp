@@ -1,4 +1,5 @@
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
     std::string LoadError(const std::string& scene) {
         Write("scenes/" + scene + ".json", sceneText);
         try {
-            SceneLoader::LoadScene(scene);
+            SceneManager::Load(scene);
         } catch (const ContentError& e) {
             return e.what();
         }
@@ -76,7 +77,7 @@ TEST_F(SceneLoaderTest, PrefabsOverlaysAndReferences) {
          "with": {"Close": {"scale": [2, 2, 2]}}},
         {"name": "Shop", "prefab": "ui/window", "Panel": {"title": "shop"}}
     ]})");
-    Scene& scene = SceneLoader::LoadScene("main");
+    Scene& scene = SceneManager::Load("main");
     Node* hud = scene.Find("Hud");
     ASSERT_TRUE(hud);
     auto* panel = hud->GetComponent<Panel>();

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -155,7 +156,9 @@ TEST(Window, WithoutADisplayCreateGivesAOneLineReason) {
                 const bool oneLine =
                     error.find("no display") != std::string::npos && error.find('\n') == std::string::npos;
                 std::fprintf(stderr, "%s\n", error.c_str());
-                std::exit(refused && oneLine ? 3 : 4);
+                // _Exit: the failed video start leaves driver memory behind, which is not ours to report.
+                std::fflush(stderr);
+                std::_Exit(refused && oneLine ? 3 : 4);
             },
             testing::ExitedWithCode(3), "no display")
             << (c.driver    ? c.driver

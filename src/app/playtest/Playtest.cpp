@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Game.h"
 #include "app/playtest/Monkey.h"
@@ -78,6 +79,8 @@ PlaytestResult Playtest::Run() {
 void Playtest::Start() {
     // Offscreen is asked for explicitly: the window refuses to fall back to it on its own.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Sound is mixed and dropped, so that a playtest is silent and the same on every machine.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     Engine::Random::Shared().Seed(options.seed);
     Engine::ApplicationOptions appOptions;
     appOptions.window.size = options.size;
@@ -240,6 +243,8 @@ void Playtest::SaveShot() {
     Engine::Window& window = *application->GetWindow();
     window.ReadFrame(pixels);
     const Engine::IVec2 size = window.DrawableSize();
+    if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder);
     Engine::SaveScreenshotPng(file, size.x, size.y, pixels);
 }
 

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/input/EventSystem.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Dravik {
 namespace {
@@ -16,10 +22,49 @@ bool PathEndsWith(const std::string& path, const std::string& tail) {
     return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
 }
 
-void Visit(const Engine::Node& node, std::vector<ScreenObject>& out) {
+/// The rectangle of an interface object on a drawing canvas, in screenshot pixels. Canvas units are scaled to
+/// screen pixels (origin bottom left) by the root canvas.
+std::optional<Engine::Rect> ScreenRect(const Engine::Node& node, Engine::IVec2 screen) {
+    const Engine::RectTransform* rect = Engine::RectOf(node);
+    Engine::Canvas* canvas = node.GetComponentInParent<Engine::Canvas>();
+    if (!rect || !canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
+    const float scale = canvas->RootCanvas()->ScaleFactor();
+    const Engine::Rect bounds = rect->WorldBounds();
+    return Engine::Rect{bounds.x * scale, static_cast<float>(screen.y) - (bounds.y + bounds.height) * scale,
+                        bounds.width * scale, bounds.height * scale};
+}
+
+/// Brings the interface's layout up to date, as a drawn frame would: frames that are not drawn leave it as it was.
+void PrepareInterface(Engine::IVec2 screen) {
+    Engine::SceneCamera::SetScreenSize(screen);
+    for (const Engine::SceneCamera* camera : Engine::SceneCamera::Enabled()) {
+        if (const auto* canvasCamera = dynamic_cast<const Engine::CanvasCamera*>(camera)) {
+            Engine::Canvas::PrepareAll(canvasCamera->Interface());
+            return;
+        }
+    }
+    Engine::Canvas::PrepareAll(screen);
+}
+
+/// Whether a tap at the object's centre reaches it or what it is part of (a button's label, a panel's icon): nothing
+/// covers it there, something takes the press, and a widget taking it is usable.
+bool Tappable(Engine::Node& node, const ScreenObject& object, Engine::IVec2 screen) {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    const auto centre = object.Centre();
+    if (!events || !centre) return false;
+    Engine::Node* taker = events->PressTargetAt({centre->x, static_cast<float>(screen.y) - centre->y});
+    if (!taker || (taker != &node && !node.IsChildOf(*taker))) return false;
+    const Engine::Selectable* widget = taker->GetComponent<Engine::Selectable>();
+    return !widget || widget->IsUsable();
+}
+
+void Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject>& out) {
     if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
-    out.push_back({node.Path(), {}, std::nullopt, false});
-    for (const auto& child : node.Children()) Visit(*child, out);
+    const Engine::TextTarget* label = node.GetComponent<Engine::TextTarget>();
+    ScreenObject object{node.Path(), label ? label->GetText() : std::string(), ScreenRect(node, screen), false};
+    object.tappable = Tappable(node, object, screen);
+    out.push_back(std::move(object));
+    for (const auto& child : node.Children()) Visit(*child, screen, out);
 }
 
 }  // namespace
@@ -32,8 +77,9 @@ std::optional<Engine::Vec2> ScreenObject::Centre() const {
 ScreenObjects ScreenObjects::Collect(Engine::IVec2 screenPixels) {
     ScreenObjects result;
     result.screen = screenPixels;
+    PrepareInterface(screenPixels);
     for (const auto& scene : Engine::World::Main().Scenes()) {
-        for (const auto& root : scene->Roots()) Visit(*root, result.objects);
+        for (const auto& root : scene->Roots()) Visit(*root, screenPixels, result.objects);
     }
     return result;
 }

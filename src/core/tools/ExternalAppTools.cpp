@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/Log.h"
+#include "core/queue/Delay.h"
 #include "core/tools/NativeTools.h"
 #include "platform/AppPackages.h"
 
@@ -79,6 +80,11 @@ void ExternalAppTools::ClearAppsCache() {
 
 void ExternalAppTools::OnPaused(bool paused) {
     if (paused) ClearAppsCache();
+}
+
+void ExternalAppTools::Init() {
+    Delay::OnPaused.RemoveAll(Engine::Key("ExternalAppTools"));
+    Delay::OnPaused.Add(Engine::Key("ExternalAppTools"), [](bool paused) { OnPaused(paused); });
 }
 
 void ExternalAppTools::OpenAppOrLink(std::string_view, std::string_view url) { NativeTools::OpenURL(url); }

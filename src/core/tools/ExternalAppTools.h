@@ -25,6 +25,8 @@ public:
     static void OpenAppOrLink(std::string_view bundle, std::string_view url);
     /// Empties the cache when the game goes to the background, so that a later question sees new installs.
     static void OnPaused(bool paused);
+    /// Subscribes to the call queue's pause signal; once per launch.
+    static void Init();
 
     static const std::vector<std::string>& InstalledApps() { return installedApps; }
     static bool IsCacheComplete() { return cacheComplete; }

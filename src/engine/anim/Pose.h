@@ -35,7 +35,9 @@ struct AnimatedTarget {
 
     /// How many channels the value has: 1 for numbers and flags, 2 to 4 for vectors and colours.
     int Channels() const;
-    bool SameAs(const AnimatedTarget& other) const { return address == other.address && owner == other.owner; }
+    bool SameAs(const AnimatedTarget& other) const {
+        return address == other.address && kind == other.kind && owner == other.owner;
+    }
 };
 
 /// Gathers the values that one or more clips give their targets in a frame, blends those given twice by weight,
@@ -44,6 +46,8 @@ class Pose {
 public:
     void Clear() { entries.clear(); }
     void Add(const AnimatedTarget& target, int channel, float value, float weight);
+    /// Adds the target's current value of a channel unless the pose already holds that channel.
+    void Capture(const AnimatedTarget& target, int channel);
     /// Writes the blended values, then tells each notified component once.
     void Apply();
     bool Empty() const { return entries.empty(); }
@@ -54,6 +58,8 @@ private:
         float sum[4] = {};
         float weight[4] = {};
     };
+    Entry* Find(const AnimatedTarget& target);
+
     std::vector<Entry> entries;
 };
 

@@ -109,6 +109,16 @@ Asset* Assets::Load(std::string_view path, const TypeInfo& expected) {
     return asset;
 }
 
+Asset* Assets::Adopt(std::string path, std::unique_ptr<Asset> asset) {
+    if (Find(path)) throw std::logic_error(fmt::format("{}: is loaded already", path));
+    Asset* raw = asset.get();
+    raw->path = path;
+    assets[std::move(path)] = std::move(asset);
+    raw->enabled = true;
+    Guard(raw->GetType().Name() + ".OnAssetEnabled", [raw] { raw->OnAssetEnabled(); });
+    return raw;
+}
+
 Node& Assets::Prefab(std::string_view path) {
     const std::string key(path);
     if (auto it = prefabs.find(key); it != prefabs.end()) return *it->second;

@@ -41,6 +41,8 @@ public:
     T* Load(std::string_view path) {
         return static_cast<T*>(Load(path, T::StaticType()));
     }
+    /// Takes an asset that a provider made from its own file kind (a sound, a font) and enables it.
+    Asset* Adopt(std::string path, std::unique_ptr<Asset> asset);
     /// Finds an asset already loaded, or nullptr.
     Asset* Find(std::string_view path) const;
     /// Every loaded data asset that is a T.

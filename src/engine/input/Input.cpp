@@ -18,6 +18,7 @@ void Input::Feed(const std::vector<InputEvent>& events) {
 void Input::BeginFrame() {
     records.clear();
     keys.clear();
+    edits.clear();
     typed.clear();
     backPressed = false;
     pinch = 1;
@@ -35,17 +36,23 @@ void Input::Apply(const InputEvent& event) {
             if (std::isfinite(event.pinch) && event.pinch > 0) pinch *= event.pinch;
             break;
         case InputEventType::Back: backPressed = true; break;
-        case InputEventType::Text:
-            typed.append(event.text.data(), strnlen(event.text.data(), event.text.size()));
+        case InputEventType::Text: {
+            const size_t length = strnlen(event.text.data(), event.text.size());
+            if (length == 0) break;
+            edits.push_back({InputKey::None, static_cast<uint32_t>(typed.size()), static_cast<uint32_t>(length)});
+            typed.append(event.text.data(), length);
             break;
+        }
         case InputEventType::Key:
-            if (event.key != InputKey::None) keys.push_back(event.key);
+            if (event.key == InputKey::None) break;
+            keys.push_back(event.key);
+            edits.push_back({event.key});
             break;
         case InputEventType::Resized: SetScreen(Vec2(event.size), dpi); break;
         case InputEventType::FocusLost:
             // A release that happens outside the window never arrives: let go of everything.
             for (Touch& t : touches) {
-                if (t.down) Up(t.id, t.position);
+                if (t.down) Up(t.id, t.position, PointerAction::Cancel);
             }
             break;
         default: break;
@@ -81,7 +88,7 @@ void Input::Move(int touchId, Vec2 position) {
     records.push_back({PointerAction::Move, touchId, position});
 }
 
-void Input::Up(int touchId, Vec2 position) {
+void Input::Up(int touchId, Vec2 position, PointerAction action) {
     Touch* touch = nullptr;
     for (Touch& t : touches) {
         if (t.id == touchId && t.down) touch = &t;
@@ -92,7 +99,7 @@ void Input::Up(int touchId, Vec2 position) {
     touch->down = false;
     touch->releasedThisFrame = true;
     lastPosition = position;
-    records.push_back({PointerAction::Up, touchId, position});
+    records.push_back({action, touchId, position});
 }
 
 void Input::SetScreen(Vec2 pixels, float dotsPerInch) {

@@ -10,13 +10,21 @@
 
 namespace Engine {
 
-enum class PointerAction : uint8_t { Down, Move, Up };
+/// Cancel ends a press that was not released by the player (the window lost focus): no click comes of it.
+enum class PointerAction : uint8_t { Down, Move, Up, Cancel };
 
 /// One pointer event of this frame, in arrival order. Positions are screen pixels, origin at the bottom left.
 struct PointerRecord {
     PointerAction action = PointerAction::Move;
     int touchId = 0;
     Vec2 position{0, 0};
+};
+
+/// One step of typing in arrival order: an editing key, or (with `key` None) a piece of TypedText().
+struct TextEdit {
+    InputKey key = InputKey::None;
+    uint32_t start = 0;
+    uint32_t length = 0;
 };
 
 /// A finger, or the mouse as touch 0, as it stands after this frame's events. A touch released in this frame is
@@ -61,6 +69,8 @@ public:
     /// UTF-8 typed in this frame.
     const std::string& TypedText() const { return typed; }
     const std::vector<InputKey>& Keys() const { return keys; }
+    /// Typed text and editing keys together, in the order they came.
+    const std::vector<TextEdit>& Edits() const { return edits; }
     /// The product of this frame's pinch steps; 1 when there was none.
     float PinchFactor() const { return pinch; }
     Vec2 ScreenSize() const { return screen; }
@@ -74,11 +84,12 @@ private:
     Touch& TouchFor(int touchId);
     void Down(int touchId, Vec2 position);
     void Move(int touchId, Vec2 position);
-    void Up(int touchId, Vec2 position);
+    void Up(int touchId, Vec2 position, PointerAction action = PointerAction::Up);
 
     std::vector<PointerRecord> records;
     std::vector<Touch> touches;
     std::vector<InputKey> keys;
+    std::vector<TextEdit> edits;
     std::string typed;
     Vec2 lastPosition{0, 0};
     Vec2 screen{1080, 1920};

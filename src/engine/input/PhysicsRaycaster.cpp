@@ -1,6 +1,7 @@
 #include "engine/input/PhysicsRaycaster.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/SceneCamera.h"
 
 namespace Engine {
 
@@ -8,11 +9,15 @@ DESCRIBE(PhysicsRaycaster)
 
 void PhysicsRaycaster::Describe(Type<PhysicsRaycaster>& type) { type.Field("eventMask", &PhysicsRaycaster::eventMask); }
 
+SceneCamera* PhysicsRaycaster::Camera() const { return GetNode().GetComponent<SceneCamera>(); }
+
 void PhysicsRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
-    if (!camera) return;
+    const SceneCamera* camera = Camera();
+    if (!camera || !camera->IsActiveAndEnabled()) return;
     const Vec2 viewport = camera->ScreenToViewport(data.position);
     if (viewport.x < 0 || viewport.y < 0 || viewport.x > 1 || viewport.y > 1) return;
-    Physics::RaycastAll(camera->ScreenPointToRay(data.position), hits, Physics::kUnlimited, eventMask);
+    Physics::RaycastAll(camera->ScreenPointToRay(data.position), hits, Physics::kUnlimited,
+                        eventMask & camera->CullingMask());
     for (const RaycastHit& hit : hits) {
         RaycastResult& result = results.emplace_back();
         result.node = Ref<Node>(hit.GetNode());

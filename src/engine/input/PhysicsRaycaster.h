@@ -1,29 +1,27 @@
 #pragma once
-// Finds the colliders under the pointer through a world camera. Without a camera it finds nothing; pointers outside
-// the camera's viewport find nothing either.
+// Finds the colliders under the pointer through the scene camera on its node, nearest first. Without a camera, or
+// for a pointer outside the camera's viewport, it finds nothing. Only layers both in `eventMask` and drawn by the
+// camera take pointer events.
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "engine/input/Raycaster.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 
 namespace Engine {
+
+class SceneCamera;
 
 class PhysicsRaycaster : public Raycaster {
     DESCRIBED(PhysicsRaycaster, Raycaster)
 
 public:
-    /// The layers whose colliders take pointer events.
     uint32_t eventMask = ~0u;
 
-    void SetCamera(std::shared_ptr<const Engine::Camera> value) { camera = std::move(value); }
-    const std::shared_ptr<const Engine::Camera>& Camera() const { return camera; }
-
+    SceneCamera* Camera() const;
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
 
 private:
-    std::shared_ptr<const Engine::Camera> camera;
     std::vector<RaycastHit> hits;
 };
 

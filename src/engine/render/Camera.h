@@ -43,6 +43,8 @@ public:
     ProjectionKind Projection() const { return kind; }
     float OrthographicHalfHeight() const { return halfHeight; }
     float FieldOfView() const { return fieldOfView; }
+    float NearPlane() const { return nearPlane; }
+    float FarPlane() const { return farPlane; }
     const Vec3& Position() const { return position; }
     const Quat& Rotation() const { return rotation; }
     IVec2 ScreenSize() const { return screen; }

@@ -3,14 +3,17 @@
 
 namespace Engine {
 
-/// The camera of screen-space canvases. A canvas is laid out in units of a 1080x1920 reference screen, scaled so the
-/// whole reference fits the window; the spare room on the other side widens or heightens the canvas. Canvas
-/// coordinates have the origin at the bottom left of the screen.
+/// The camera of screen-space canvases. A canvas is laid out in units of a 1080x1920 reference screen, scaled so that
+/// the whole reference fits the window: a taller phone keeps the reference's width, a wider screen (a tablet, a
+/// landscape window) its height, so nothing laid out for the reference is cut off. The spare room widens or heightens
+/// the canvas. Canvas coordinates have the origin at the bottom left of the screen.
 class InterfaceCamera {
 public:
     explicit InterfaceCamera(Vec2 reference = {1080, 1920});
 
     void SetScreenSize(IVec2 pixels);
+    /// Screen pixels per canvas unit for a screen of `pixels`.
+    static float ScaleFor(IVec2 pixels, Vec2 reference);
 
     /// Screen pixels per canvas unit.
     float Scale() const { return scale; }

@@ -55,6 +55,11 @@ SceneRenderer::~SceneRenderer() {
     if (AtlasLibrary::Main() == &atlases) AtlasLibrary::SetMain(nullptr);
 }
 
+Event<IVec2>& SceneRenderer::BeforeDraw() {
+    static Event<IVec2> event;
+    return event;
+}
+
 void SceneRenderer::Draw(IVec2 screen) { DrawCameras(nullptr, screen); }
 
 void SceneRenderer::Draw(const FrameBuffer& target) { DrawCameras(&target, {target.Width(), target.Height()}); }
@@ -64,6 +69,7 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     device.ResetStats();
     renderer.ResetStats();
     SceneCamera::SetScreenSize(screen);
+    BeforeDraw().Raise(screen);
     device.BindTarget(target);
     cameras.assign(SceneCamera::Enabled().begin(), SceneCamera::Enabled().end());
     // Insertion keeps ties in their order and, unlike a stable sort, needs no buffer: there are only a few cameras.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/IAnimatedTarget.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteGeometry.h"
@@ -15,7 +16,7 @@ namespace Engine {
 /// sorts by layer, order and depth along the view axis. Its quads are rebuilt only when a setting changes and placed
 /// in the world as they are drawn. The atlas is loaded while the renderer is enabled; a sprite that cannot be loaded
 /// draws nothing.
-class SpriteRenderer : public Renderable {
+class SpriteRenderer : public Renderable, public IAnimatedTarget {
     DESCRIBED(SpriteRenderer, Renderable)
 
 public:
@@ -34,6 +35,8 @@ public:
 
     void Submit(RenderContext& context) override;
     bool WorldBounds(Bounds& out) const override;
+    /// A clip wrote a field: the quads are built again.
+    void OnAnimated() override { dirty = true; }
 
 protected:
     void OnEnable() override;

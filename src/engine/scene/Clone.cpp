@@ -37,8 +37,23 @@ std::unique_ptr<Node> World::CloneDetached(const Node& original) {
     return root;
 }
 
-Node* World::Instantiate(const Node& original, Node* parent) {
+Node* World::Instantiate(const Node& original, Node* parent) { return Attach(CloneDetached(original), parent); }
+
+Node* World::InstantiateAt(const Node& original, Node* parent, Vec3 worldPosition, Quat worldRotation, bool active) {
     auto root = CloneDetached(original);
+    if (parent) {
+        root->localPosition = parent->InverseTransformPoint(worldPosition);
+        root->localRotation = glm::inverse(parent->WorldRotation()) * worldRotation;
+    } else {
+        root->localPosition = worldPosition;
+        root->localRotation = worldRotation;
+    }
+    root->activeSelf = active;
+    root->MarkTransformDirty();
+    return Attach(std::move(root), parent);
+}
+
+Node* World::Attach(std::unique_ptr<Node> root, Node* parent) {
     Node* raw = root.get();
     Scene* target = parent ? parent->GetScene() : ActiveScene();
     if (parent) {

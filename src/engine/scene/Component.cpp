@@ -4,6 +4,22 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
+namespace {
+
+/// Like Guard, naming the class in the message; the name is built only on failure, so that waking and
+/// sleeping pooled objects allocates nothing.
+template <typename F>
+void GuardHook(const Component& component, std::string_view hook, F&& call) noexcept {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Exception(e, fmt::format("{}.{}", component.GetType().Name(), hook));
+    } catch (...) {
+        Log::Error("{}.{}: unknown exception", component.GetType().Name(), hook);
+    }
+}
+
+}  // namespace
 
 DESCRIBE(Component)
 
@@ -41,27 +57,27 @@ void Component::Destroy() {
 
 void Component::RunCreate() {
     created = true;
-    Guard(GetType().Name() + ".OnCreate", [this] { OnCreate(); });
+    GuardHook(*this, "OnCreate", [this] { OnCreate(); });
 }
 
 void Component::RunEnable() {
     hookEnabled = true;
     World::Main().Enlist(*this);
     if (!started) World::Main().QueueStart(*this);
-    Guard(GetType().Name() + ".OnEnable", [this] { OnEnable(); });
+    GuardHook(*this, "OnEnable", [this] { OnEnable(); });
 }
 
 void Component::RunDisable() {
     hookEnabled = false;
     World::Main().Dismiss(*this);
-    Guard(GetType().Name() + ".OnDisable", [this] { OnDisable(); });
+    GuardHook(*this, "OnDisable", [this] { OnDisable(); });
 }
 
 void Component::RunDestroy() {
     if (hookEnabled) RunDisable();
     destroying = true;
     StopAllRoutines();
-    if (created) Guard(GetType().Name() + ".OnDestroy", [this] { OnDestroy(); });
+    if (created) GuardHook(*this, "OnDestroy", [this] { OnDestroy(); });
     MarkDestroyed();
 }
 

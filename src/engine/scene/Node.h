@@ -107,6 +107,7 @@ private:
     friend class Scene;
     friend class World;
     friend class SceneLoader;
+    friend class SceneBuild;
     void UpdateActiveInHierarchy(bool parentActive);
     void Activate();
     void Deactivate();

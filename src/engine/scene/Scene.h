@@ -40,6 +40,7 @@ private:
     friend class Node;
     friend class World;
     friend class SceneLoader;
+    friend class SceneBuild;
     std::string name;
     std::vector<std::unique_ptr<Node>> roots;
     bool loaded = true;

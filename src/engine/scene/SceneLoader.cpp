@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneBuild.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -43,47 +44,12 @@ std::unique_ptr<Node> SceneLoader::BuildTemplate(const JsonObject& json, LoadCon
 }
 
 void SceneLoader::BuildInto(Scene& scene, const JsonObject& json, LoadContext& context) {
-    SceneLoader loader;
-    context.resolver = &loader;
-    std::vector<std::unique_ptr<Node>> built;
-    for (const auto& [key, value] : json) {
-        if (key != "objects") context.Error(fmt::format("a scene has no property \"{}\"", key));
-    }
-    if (const JsonValue* objects = json.Find("objects")) {
-        LoadContext::Scope scope(context, "objects");
-        if (const JsonArray* list = objects->TryArray()) {
-            for (size_t i = 0; i < list->Count(); ++i) {
-                LoadContext::Scope item(context, fmt::format("[{}]", i));
-                if (const JsonObject* node = (*list)[i].TryObject()) {
-                    built.emplace_back(loader.BuildNode(*node, context, nullptr));
-                    loader.roots.push_back(built.back().get());
-                } else {
-                    context.Error("expected a node object");
-                }
-            }
-        } else {
-            context.Error("expected a list of nodes");
-        }
+    SceneBuild build(json, context.file, context);
+    while (build.BuildNext()) {
     }
     context.ResolvePending();
     context.resolver = nullptr;
-    // The nodes join the scene only now, complete, so that every hook sees its references set.
-    for (auto& node : built) {
-        Node* raw = node.get();
-        raw->SetSceneRecursive(&scene);
-        scene.roots.push_back(std::move(node));
-        raw->UpdateActiveInHierarchy(true);
-    }
-}
-
-Scene& SceneLoader::LoadScene(std::string_view name) {
-    const std::string path = fmt::format("scenes/{}.json", name);
-    JsonObject json = Assets::Main().ReadJson(path);
-    Scene& scene = World::Main().CreateScene(std::string(name));
-    LoadContext context(path);
-    BuildInto(scene, json, context);
-    context.ThrowIfErrors();
-    return scene;
+    build.Join(scene);
 }
 
 Node* SceneLoader::BuildNode(const JsonObject& json, LoadContext& context, Node* parent) {

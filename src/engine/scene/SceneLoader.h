@@ -21,14 +21,13 @@ class SceneLoader : public ReferenceResolver {
 public:
     /// Builds a detached, sleeping tree from one node object. Errors go to the context; the caller throws.
     static std::unique_ptr<Node> BuildTemplate(const JsonObject& json, LoadContext& context);
-    /// Loads "scenes/<name>.json" into a new scene of the World and makes it active; throws ContentError.
-    static Scene& LoadScene(std::string_view name);
-    /// Builds the nodes of a scene file into an existing scene (additive loading).
+    /// Builds the nodes of a scene file into an existing scene; they join it even when there were errors.
     static void BuildInto(Scene& scene, const JsonObject& json, LoadContext& context);
 
     Object* Resolve(std::string_view reference, const TypeInfo& expected, LoadContext& context) override;
 
 private:
+    friend class SceneBuild;
     Node* BuildNode(const JsonObject& json, LoadContext& context, Node* parent);
     void Apply(Node& node, const JsonObject& json, LoadContext& context);
     Node* FindFromRoots(std::string_view path) const;

@@ -45,6 +45,8 @@ public:
     /// references are remapped to the copy, outer ones and assets are shared. The copy wakes only if it ends up
     /// active in a scene.
     Node* Instantiate(const Node& original, Node* parent = nullptr);
+    /// The same, placed in the world and with its own active flag set before it can wake: hooks see the placement.
+    Node* InstantiateAt(const Node& original, Node* parent, Vec3 worldPosition, Quat worldRotation, bool active);
     /// Copies a subtree that belongs to no scene (templates are kept this way, asleep).
     std::unique_ptr<Node> CloneDetached(const Node& original);
 
@@ -79,6 +81,7 @@ private:
     template <typename F>
     void Visit(List& list, bool& dirty, F&& call);
     void ForEachComponent(const std::function<void(Component&)>& call);
+    Node* Attach(std::unique_ptr<Node> root, Node* parent);
 
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 namespace Engine {
 
 DESCRIBE(Selectable)
@@ -8,6 +10,10 @@ DESCRIBE_ENUM(SelectableState, {"Normal", 0}, {"Hovered", 1}, {"Pressed", 2}, {"
 void Selectable::Describe(Type<Selectable>& type) {
     type.Field("interactable", &Selectable::interactable);
     type.Method("SetInteractable", &Selectable::SetInteractable);
+}
+
+bool Selectable::IsUsable() const {
+    return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetNode());
 }
 
 SelectableState Selectable::State() const {

@@ -20,8 +20,8 @@ class Selectable : public Component,
 public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
-    /// Interactable, enabled and on an active object.
-    bool IsUsable() const { return interactable && IsActiveAndEnabled(); }
+    /// Interactable, enabled, on an active object, and no canvas group above forbids it.
+    bool IsUsable() const;
     bool IsPressed() const { return pressedBy >= 0; }
     bool IsHovered() const { return hovered; }
     SelectableState State() const;

@@ -105,7 +105,7 @@ TEST_F(TweenTest, LoopWrapsAndSampleLeavesThePlayAlone) {
 
 TEST_F(TweenTest, BeginAddsOrReusesAndAppliesAZeroDurationAtOnce) {
     Node& icon = frames.NewNode("Icon");
-    auto* scale = Tweener::Begin<TweenScale>(icon, 1);
+    auto* scale = Tween::Begin<TweenScale>(icon, 1);
     scale->from = Vec3(1);
     scale->to = Vec3(3);
     frames.Frames(4);
@@ -113,13 +113,13 @@ TEST_F(TweenTest, BeginAddsOrReusesAndAppliesAZeroDurationAtOnce) {
 
     scale->style = WrapMode::Loop;
     scale->delay = 5;
-    EXPECT_EQ(Tweener::Begin<TweenScale>(icon, 0.5f), scale);
+    EXPECT_EQ(Tween::Begin<TweenScale>(icon, 0.5f), scale);
     EXPECT_EQ(icon.Components().size(), 1u);
     EXPECT_EQ(scale->style, WrapMode::Once);
     frames.Frames(2);
     EXPECT_FLOAT_EQ(icon.LocalScale().x, 2);
 
-    Tweener::Begin<TweenScale>(icon, 0);
+    Tween::Begin<TweenScale>(icon, 0);
     EXPECT_FLOAT_EQ(icon.LocalScale().x, 3);
     EXPECT_FALSE(scale->Enabled());
 }

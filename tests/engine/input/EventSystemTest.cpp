@@ -10,6 +10,7 @@
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/scene/World.h"
 
 using namespace Engine;
@@ -115,10 +116,9 @@ protected:
         Node* root = scene->CreateRoot("events");
         system = root->AddComponent<EventSystem>();
         // Ten pixels per world unit; the screen's centre looks down +z through the origin.
-        auto camera = std::make_shared<Camera>();
-        camera->SetScreenSize({100, 100});
-        camera->SetOrthographic(5);
-        root->AddComponent<PhysicsRaycaster>()->SetCamera(camera);
+        SceneCamera::SetScreenSize({100, 100});
+        root->AddComponent<WorldCamera>()->SetOrthographic(5);
+        root->AddComponent<PhysicsRaycaster>();
     }
     void TearDown() override {
         World::Main().Clear();
@@ -162,6 +162,9 @@ TEST_F(EventSystemTest, TapsBubbleToTheFirstHandlerAndOnlyTheFrontObjectIsTapped
     Tap({50, 50});
     Tap({80, 50});
     EXPECT_EQ(journal, (Journal{"panel.down", "panel.click"})) << "a cover without handlers still takes the tap";
+    EXPECT_EQ(system->PressTargetAt({50, 50}), panel) << "what a tap would reach, found without tapping";
+    EXPECT_EQ(system->PressTargetAt({80, 50}), nullptr);
+    EXPECT_EQ(system->PressTargetAt({5, 95}), nullptr);
 
     journal.clear();
     cover->AddComponent<Tapper>()->SetEnabled(false);
@@ -169,6 +172,12 @@ TEST_F(EventSystemTest, TapsBubbleToTheFirstHandlerAndOnlyTheFrontObjectIsTapped
     Tap({80, 50});
     EXPECT_EQ(journal, (Journal{"covered.down", "covered.click"}))
         << "hits in front go first; a disabled handler passes the event up to its parent";
+    EXPECT_EQ(system->PressTargetAt({80, 50}), covered);
+
+    journal.clear();
+    scene->CreateRoot("second")->AddComponent<EventSystem>();
+    Tap({50, 50});
+    EXPECT_EQ(journal, (Journal{"panel.down", "panel.click"})) << "a second event system does not double the events";
 }
 
 TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {
@@ -180,6 +189,11 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {
     Frame({Pointer(InputEventType::PointerUp, {80, 50})});
     EXPECT_EQ(journal, (Journal{"a.enter", "a.down", "a.exit", "b.enter", "a.up"}));
     EXPECT_FALSE(system->Pointer(0)->pointerPress);
+
+    journal.clear();
+    Frame({Pointer(InputEventType::PointerDown, {80, 50})});
+    Frame({Pointer(InputEventType::FocusLost, {})});
+    EXPECT_EQ(journal, (Journal{"b.down", "b.up", "b.exit"})) << "losing focus mid-press is no click";
 }
 
 TEST_F(EventSystemTest, ThresholdScalesWithDensityAndADragIsNeverAClick) {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -47,10 +48,9 @@ protected:
         scene = &World::Main().CreateScene("widgets");
         Node* events = scene->CreateRoot("events");
         events->AddComponent<EventSystem>();
-        auto camera = std::make_shared<Camera>();
-        camera->SetScreenSize({100, 100});
-        camera->SetOrthographic(5);
-        events->AddComponent<PhysicsRaycaster>()->SetCamera(camera);
+        SceneCamera::SetScreenSize({100, 100});
+        events->AddComponent<WorldCamera>()->SetOrthographic(5);
+        events->AddComponent<PhysicsRaycaster>();
     }
     void TearDown() override {
         World::Main().Clear();

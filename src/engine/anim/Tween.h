@@ -10,15 +10,15 @@ namespace Engine {
 /// `curve` and hands the result to OnUpdate. A tween plays while it is enabled. A one-shot tween that reaches its
 /// end calls its finish listeners once and disables itself, unless a listener played it again. A listener that
 /// throws is logged; the others still run.
-class Tweener : public Component {
-    DESCRIBED(Tweener, Component)
+class Tween : public Component {
+    DESCRIBED(Tween, Component)
 
 public:
     /// The tween of class T on `node`, added when missing and reused otherwise, set to play once forward from
     /// the beginning over `duration` seconds with a linear curve and no delay, and enabled. A duration of 0 or
     /// less applies the end at once and leaves the tween disabled.
     template <typename T>
-    requires std::is_base_of_v<Tweener, T>
+    requires std::is_base_of_v<Tween, T>
     static T* Begin(Node& node, float duration) {
         T* tween = node.GetComponent<T>();
         if (!tween) tween = node.AddComponent<T>();
@@ -54,7 +54,7 @@ public:
     CallList finishCalls;
 
 protected:
-    Tweener() = default;
+    Tween() = default;
     /// Applies the tween at `value`: the curve's output, 0 at the beginning and 1 at the end (easings that
     /// overshoot pass beyond them in between).
     virtual void OnUpdate(float value, bool isFinished) = 0;

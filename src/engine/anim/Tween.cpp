@@ -1,4 +1,4 @@
-#include "engine/anim/Tweener.h"
+#include "engine/anim/Tween.h"
 
 #include <cmath>
 
@@ -7,42 +7,42 @@
 
 namespace Engine {
 
-DESCRIBE(Tweener)
+DESCRIBE(Tween)
 
-void Tweener::Describe(Type<Tweener>& type) {
-    type.Field("duration", &Tweener::duration);
-    type.Field("delay", &Tweener::delay);
-    type.Field("curve", &Tweener::curve);
-    type.Field("style", &Tweener::style);
-    type.Field("ignoreTimeScale", &Tweener::ignoreTimeScale);
-    type.Field("onFinished", &Tweener::finishCalls);
-    type.Method("PlayForward", &Tweener::PlayForward);
-    type.Method("PlayReverse", &Tweener::PlayReverse);
-    type.Method("ResetToBeginning", &Tweener::ResetToBeginning);
-    type.Method("Finish", &Tweener::Finish);
+void Tween::Describe(Type<Tween>& type) {
+    type.Field("duration", &Tween::duration);
+    type.Field("delay", &Tween::delay);
+    type.Field("curve", &Tween::curve);
+    type.Field("style", &Tween::style);
+    type.Field("ignoreTimeScale", &Tween::ignoreTimeScale);
+    type.Field("onFinished", &Tween::finishCalls);
+    type.Method("PlayForward", &Tween::PlayForward);
+    type.Method("PlayReverse", &Tween::PlayReverse);
+    type.Method("ResetToBeginning", &Tween::ResetToBeginning);
+    type.Method("Finish", &Tween::Finish);
 }
 
-void Tweener::PlayForward() { Play(true); }
+void Tween::PlayForward() { Play(true); }
 
-void Tweener::PlayReverse() { Play(false); }
+void Tween::PlayReverse() { Play(false); }
 
-void Tweener::Play(bool playForward) {
+void Tween::Play(bool playForward) {
     ++plays;
     forward = playForward;
     SetEnabled(true);
 }
 
-void Tweener::ResetToBeginning() {
+void Tween::ResetToBeginning() {
     ++plays;
     factor = forward ? 0.0f : 1.0f;
     delayLeft = -1;
 }
 
-void Tweener::Sample(float at, bool isFinished) { OnUpdate(curve.Evaluate(Clamp01(at)), isFinished); }
+void Tween::Sample(float at, bool isFinished) { OnUpdate(curve.Evaluate(Clamp01(at)), isFinished); }
 
-void Tweener::Update() { Advance(static_cast<float>(ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta())); }
+void Tween::Update() { Advance(static_cast<float>(ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta())); }
 
-void Tweener::Restart(float seconds) {
+void Tween::Restart(float seconds) {
     duration = seconds;
     delay = 0;
     style = WrapMode::Once;
@@ -53,7 +53,7 @@ void Tweener::Restart(float seconds) {
     if (duration <= 0) Complete();
 }
 
-void Tweener::Advance(float seconds) {
+void Tween::Advance(float seconds) {
     if (delayLeft < 0) delayLeft = delay;
     if (delayLeft > 0) {
         delayLeft -= seconds;
@@ -80,12 +80,12 @@ void Tweener::Advance(float seconds) {
     Sample(factor, false);
 }
 
-void Tweener::Finish() {
+void Tween::Finish() {
     if (!Enabled()) return;  // not playing: it finished already or never started
     Complete();
 }
 
-void Tweener::Complete() {
+void Tween::Complete() {
     factor = forward ? 1.0f : 0.0f;
     Sample(factor, true);
     const uint64_t before = plays;

@@ -1,0 +1,68 @@
+#include "app/TextKeyCheck.h"
+
+#include <algorithm>
+
+#include "base/Describe.h"
+#include "core_ext/localization/LanguageReciever.h"
+#include "core_ext/localization/LocalizationSettings.h"
+#include "core_ext/localization/LocalizationTable.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Component.h"
+
+namespace Dravik {
+
+TextKeyCheck::TextKeyCheck(Engine::Assets& assets, Report report) : assets(assets), report(std::move(report)) {}
+
+int TextKeyCheck::CheckTables() {
+    const std::string settingsFile = std::string(LocalizationSettings::kPath) + ".json";
+    for (const auto& file : assets.List(LocalizationSettings::kFolder, ".json")) {
+        if (file == settingsFile) continue;
+        try {
+            Engine::JsonObject json = assets.ReadJson(file);
+            LocalizationTable table;
+            Engine::LoadContext context(file);
+            Engine::ReadFields(table, json, context, {"class"});
+            context.ThrowIfErrors();
+            auto& keys = keysByFile[file];
+            for (const auto& [key, text] : table.Entries()) {
+                keys.insert(key);
+                if (std::any_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+                    report(fmt::format("{}: tableList.{}: a key must be lower case, or it is never found", file, key));
+                }
+            }
+        } catch (const std::exception& e) {
+            report(e.what());
+        }
+    }
+    std::set<std::string> all;
+    for (const auto& [file, keys] : keysByFile) all.insert(keys.begin(), keys.end());
+    for (const auto& [file, keys] : keysByFile) {
+        for (const auto& key : all) {
+            if (!keys.count(key)) report(fmt::format("{}: tableList: missing key \"{}\"", file, key));
+        }
+    }
+    return static_cast<int>(keysByFile.size());
+}
+
+void TextKeyCheck::CheckLabels(const Engine::Node& root, std::string_view file) {
+    std::vector<LanguageReciever*> labels;
+    root.GetComponentsInChildren<LanguageReciever>(labels, true);
+    for (const LanguageReciever* label : labels) {
+        const Engine::JsonObject fields = Engine::WriteFields(*label);
+        const Engine::JsonValue* tag = fields.Find("LocaleTag");
+        if (!tag || !tag->TryString() || tag->TryString()->empty()) continue;
+        CheckKey(*tag->TryString(), file, fmt::format("{}.{}", label->GetNode().Path(), label->GetType().Name()));
+    }
+}
+
+void TextKeyCheck::CheckKey(std::string_view key, std::string_view file, std::string_view where) {
+    std::string lower(key);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& [table, keys] : keysByFile) {
+        if (!keys.count(lower)) {
+            report(fmt::format("{}: {}.LocaleTag: the text key \"{}\" is missing in {}", file, where, key, table));
+        }
+    }
+}
+
+}  // namespace Dravik

@@ -1,0 +1,38 @@
+#pragma once
+// The content check's part for texts: every language table has every key, and every key that content names
+// exists in each of them.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Assets;
+class Node;
+}  // namespace Engine
+
+namespace Dravik {
+
+/// Reads every language table under languages/ and reports through `report` ("file: field: message") a table
+/// that does not load, a key with capitals, a key that another table has and this one lacks, and a key named by
+/// a localized label of a prefab or scene that some table lacks.
+class TextKeyCheck {
+public:
+    using Report = std::function<void(const std::string& message)>;
+
+    TextKeyCheck(Engine::Assets& assets, Report report);
+    /// Checks the tables against each other; returns how many tables were read.
+    int CheckTables();
+    /// Checks the keys of the localized labels in a loaded tree; `file` names it in the messages.
+    void CheckLabels(const Engine::Node& root, std::string_view file);
+
+private:
+    void CheckKey(std::string_view key, std::string_view file, std::string_view where);
+
+    Engine::Assets& assets;
+    Report report;
+    std::map<std::string, std::set<std::string>> keysByFile;
+};
+
+}  // namespace Dravik

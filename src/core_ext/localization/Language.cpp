@@ -1,0 +1,277 @@
+#include "core_ext/localization/Language.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "core/config/CurrentBundle.h"
+#include "core_ext/localization/LanguageReciever.h"
+#include "core_ext/localization/LocalizationSettings.h"
+#include "core_ext/localization/LocalizationTable.h"
+#include "engine/assets/Assets.h"
+#include "platform/Preferences.h"
+#include "platform/SystemLanguage.h"
+
+namespace Dravik {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+}
+
+// The table file at a resource path, or nullopt when there is none; a broken one is logged and counts as none.
+std::optional<std::unordered_map<std::string, std::string>> ReadTable(const std::string& path,
+                                                                      std::optional<LanguageCode> expected) {
+    auto& assets = Engine::Assets::Main();
+    const std::string file = path + ".json";
+    if (!assets.Locate(file)) return std::nullopt;
+    try {
+        Engine::JsonObject json = assets.ReadJson(file);
+        LocalizationTable table;
+        Engine::LoadContext context(file);
+        Engine::ReadFields(table, json, context, {"class"});
+        context.ThrowIfErrors();
+        if (expected && table.languageCode() != *expected) return std::nullopt;
+        return table.Get();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}", e.what());
+        return std::nullopt;
+    }
+}
+
+// Plural form 1, 2 or 5 of a count: the rule looks at the number itself, so 111 takes form 1.
+int PluralForm(int64_t n) {
+    const bool teen = n >= 10 && n <= 19;
+    if (!teen && n % 10 == 1) return 1;
+    if (!teen && n % 10 >= 2 && n % 10 <= 4) return 2;
+    return 5;
+}
+
+}  // namespace
+
+void Language::Init() {
+    if (isInitialized) return;
+    isInitialized = true;
+    if (!deviceLanguage) deviceLanguage = Engine::SystemLanguageName;
+    if (!cultureLanguage) cultureLanguage = Engine::CultureLanguageCode;
+    CurrentBundle::gameLanguageName = [] { return std::string(LanguageCodeName(currentLanguage)); };
+    auto& assets = Engine::Assets::Main();
+    settings = nullptr;
+    if (assets.Locate(std::string(LocalizationSettings::kPath) + ".json")) {
+        try {
+            settings = assets.Load<LocalizationSettings>(LocalizationSettings::kPath);
+        } catch (const std::exception& e) {
+            Engine::Log::Error("{}", e.what());
+        }
+    }
+    if (!settings) {
+        Engine::Log::Error("Language: {}.json is missing; every text shows its key", LocalizationSettings::kPath);
+        isInitialized = false;
+        return;
+    }
+    availableLanguages.clear();
+    availableLanguageCodes.clear();
+    for (int i = 0; i < kLanguageCodeCount; ++i) {
+        const auto code = static_cast<LanguageCode>(i);
+        auto entries = LoadTable(code);
+        if (entries.empty()) continue;
+        auto name = entries.find(std::string(LanguageNameTag));
+        availableLanguages[code] = name != entries.end() ? name->second : std::string(LanguageCodeName(code));
+        availableLanguageCodes.push_back(code);
+    }
+    listsBuilt = true;
+    if (availableLanguageCodes.empty()) {
+        isInitialized = false;
+        return;
+    }
+    SwitchToPreferredLanguage();
+}
+
+std::unordered_map<std::string, std::string> Language::LoadTable(LanguageCode code) {
+    if (settings) return ReadTable(settings->GetSheetPath(code), std::nullopt).value_or(decltype(currentEntries){});
+    // Without settings every table of the folder is read; the last one of the language wins.
+    std::unordered_map<std::string, std::string> found;
+    for (const auto& file : Engine::Assets::Main().List(LocalizationSettings::kFolder, ".json")) {
+        if (auto table = ReadTable(file.substr(0, file.size() - 5), code)) found = std::move(*table);
+    }
+    return found;
+}
+
+void Language::SwitchToPreferredLanguage() {
+    const std::string stored = preferences ? preferences->GetString(kPreferenceKey) : std::string();
+    if (!stored.empty()) {
+        const LanguageCode code = LocalizationSettings::GetLanguageEnum(stored);
+        if (HasLanguage(code)) {
+            SwitchLanguage(code);
+            return;
+        }
+    }
+    const bool useSystem = settings ? settings->UseSystemLanguageByDefault : true;
+    const LanguageCode fallback = settings ? settings->DefaultLanguage : LanguageCode::EN;
+    if (!useSystem) {
+        SwitchLanguage(fallback);
+        return;
+    }
+    LanguageCode candidate = LanguageNameToCode(deviceLanguage ? deviceLanguage() : std::string());
+    if (candidate == LanguageCode::N) {
+        const std::string culture = cultureLanguage ? cultureLanguage() : std::string("iv");
+        if (culture != "iv") candidate = LocalizationSettings::GetLanguageEnum(culture);
+    }
+    if (HasLanguage(candidate)) {
+        SwitchLanguage(candidate);
+    } else if (candidate == LanguageCode::EN && HasLanguage(LanguageCode::EN_GB)) {
+        SwitchLanguage(LanguageCode::EN_GB);
+    } else if (candidate == LanguageCode::EN && HasLanguage(LanguageCode::EN_US)) {
+        SwitchLanguage(LanguageCode::EN_US);
+    } else if (candidate == LanguageCode::PT && HasLanguage(LanguageCode::PT_BR)) {
+        SwitchLanguage(LanguageCode::PT_BR);
+    } else {
+        SwitchLanguage(fallback);
+    }
+}
+
+const std::map<LanguageCode, std::string>& Language::AvailableLanguages() {
+    if (!listsBuilt) Init();
+    return availableLanguages;
+}
+
+const std::vector<LanguageCode>& Language::AvailableLanguageCodes() {
+    if (!listsBuilt) Init();
+    return availableLanguageCodes;
+}
+
+bool Language::HasLanguage(LanguageCode code) { return availableLanguages.count(code) > 0; }
+
+bool Language::SwitchLanguage(LanguageCode code) {
+    if (HasLanguage(code)) {
+        DoSwitch(code);
+        return true;
+    }
+    Engine::Log::Error("Could not switch from language {} to {}", LanguageCodeName(currentLanguage),
+                       LanguageCodeName(code));
+    if (currentLanguage != LanguageCode::N) return false;
+    if (!availableLanguageCodes.empty()) {
+        const LanguageCode first = availableLanguageCodes.front();
+        DoSwitch(first);
+        Engine::Log::Error("Switched to {} instead", LanguageCodeName(first));
+    } else if (settings) {
+        Engine::Log::Error("No language table: check that {}.json exists", settings->GetSheetPath(code));
+    } else {
+        Engine::Log::Error("No language table: check that the folder {} holds language tables",
+                           LocalizationSettings::kFolder);
+    }
+    return false;
+}
+
+void Language::DoSwitch(LanguageCode code) {
+    if (preferences) {
+        preferences->Set(kPreferenceKey, LanguageCodeName(code));
+        try {
+            preferences->Flush();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("Language: the choice is not stored: {}", e.what());
+        }
+    }
+    currentLanguage = code;
+    currentEntries = LoadTable(code);
+    LanguageReciever::OnChangedLanguage(code);
+}
+
+std::string Language::Get(std::string_view key, const std::vector<std::string>& values) {
+    const std::string lower = Lower(key);
+    auto it = currentEntries.find(lower);
+    if (it == currentEntries.end()) {
+        std::string marker = "#!#" + lower + "#!#";
+        for (const auto& value : values) marker += ", " + value;
+        return marker;
+    }
+    if (values.empty()) return it->second;
+    std::string text = it->second;
+    // From the last index down, so that a value holding "{0}" is filled again by a lower index.
+    for (size_t i = values.size(); i-- > 0;) ReplaceAll(text, fmt::format("{{{}}}", i), values[i]);
+    return text;
+}
+
+bool Language::Has(std::string_view key) { return currentEntries.count(Lower(key)) > 0; }
+
+std::string Language::SecToTime(float seconds) {
+    const double rounded = std::nearbyint(static_cast<double>(seconds) * 1000.0);
+    // Saturating: a content value beyond the range of a duration counts as the longest one.
+    const int64_t ms = rounded >= 9.2e18 ? INT64_MAX : rounded <= -9.2e18 ? INT64_MIN : static_cast<int64_t>(rounded);
+    const int64_t totalSeconds = ms / 1000;
+    const int64_t days = totalSeconds / 86400;
+    const int64_t hours = totalSeconds / 3600 % 24;
+    const int64_t minutes = totalSeconds / 60 % 60;
+    const int64_t secs = totalSeconds % 60;
+    if (days > 0) {
+        std::string text = Get(fmt::format("time_d{}", PluralForm(days)), days);
+        if (hours != 0) text += " " + Get(fmt::format("time_h{}", PluralForm(hours)), hours);
+        return text;
+    }
+    if (hours > 0) {
+        if (minutes != 0) return Get("time_hm", hours, minutes);
+        return Get(fmt::format("time_h{}", PluralForm(hours)), hours);
+    }
+    if (minutes != 0) {
+        if (secs != 0) return Get("time_ms", minutes, secs);
+        return Get("time_m", minutes);
+    }
+    return Get("time_s", secs);
+}
+
+std::string Language::HourToString(int hour) {
+    hour = std::clamp(hour, 0, 23);
+    if (currentLanguage == LanguageCode::RU) return fmt::format("{}:00", hour);
+    if (hour == 0) return "12 am";
+    if (hour == 12) return "12 pm";
+    if (hour > 12) return fmt::format("{} pm", hour - 12);
+    return fmt::format("{} am", hour);
+}
+
+LanguageCode Language::LanguageNameToCode(std::string_view deviceLanguage) {
+    static const std::pair<std::string_view, LanguageCode> kNames[] = {
+        {"Afrikaans", LanguageCode::AF},  {"Arabic", LanguageCode::AR},        {"Basque", LanguageCode::EU},
+        {"Belarusian", LanguageCode::BE}, {"Bulgarian", LanguageCode::BG},     {"Catalan", LanguageCode::CA},
+        {"Chinese", LanguageCode::ZH},    {"Czech", LanguageCode::CS},         {"Danish", LanguageCode::DA},
+        {"Dutch", LanguageCode::NL},      {"English", LanguageCode::EN},       {"Estonian", LanguageCode::ET},
+        {"Faroese", LanguageCode::FO},    {"Finnish", LanguageCode::FI},       {"French", LanguageCode::FR},
+        {"German", LanguageCode::DE},     {"Greek", LanguageCode::EL},         {"Hebrew", LanguageCode::HE},
+        {"Hungarian", LanguageCode::HU},  {"Icelandic", LanguageCode::IS},     {"Indonesian", LanguageCode::ID},
+        {"Italian", LanguageCode::IT},    {"Japanese", LanguageCode::JA},      {"Korean", LanguageCode::KO},
+        {"Latvian", LanguageCode::LV},    {"Lithuanian", LanguageCode::LT},    {"Norwegian", LanguageCode::NO},
+        {"Polish", LanguageCode::PL},     {"Portuguese", LanguageCode::PT},    {"Romanian", LanguageCode::RO},
+        {"Russian", LanguageCode::RU},    {"SerboCroatian", LanguageCode::SH}, {"Slovak", LanguageCode::SK},
+        {"Slovenian", LanguageCode::SL},  {"Spanish", LanguageCode::ES},       {"Swedish", LanguageCode::SV},
+        {"Thai", LanguageCode::TH},       {"Turkish", LanguageCode::TR},       {"Ukrainian", LanguageCode::UK},
+        {"Vietnamese", LanguageCode::VI},
+    };
+    for (const auto& [name, code] : kNames) {
+        if (name == deviceLanguage) return code;
+    }
+    return LanguageCode::N;
+}
+
+void Language::Reset() {
+    settings = nullptr;
+    currentLanguage = LanguageCode::N;
+    listsBuilt = false;
+    availableLanguages.clear();
+    availableLanguageCodes.clear();
+    currentEntries.clear();
+    isInitialized = false;
+    preferences = nullptr;
+    deviceLanguage = nullptr;
+    cultureLanguage = nullptr;
+}
+
+}  // namespace Dravik

@@ -1,0 +1,85 @@
+#pragma once
+// Every text the player sees, in the chosen language.
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Event.h"
+#include "core_ext/localization/LanguageCode.h"
+
+namespace Engine {
+class Preferences;
+}
+
+namespace Dravik {
+
+class LocalizationSettings;
+
+/// Loads the localization settings, learns which language tables exist, starts in the stored choice (else the
+/// device's language, else the default), switches on request and looks texts up by key. Failures are logged and
+/// answered with false or a fallback; a missing key shows "#!#key#!#" so that it is visible on screen.
+class Language {
+public:
+    static constexpr std::string_view LanguageNameTag = "lang";
+    static constexpr std::string_view kPreferenceKey = "Language";
+
+    /// Once per launch; after a failure a later call tries again.
+    static void Init();
+    /// The text of the key (any letter case) with {0}, {1}... replaced by the values.
+    static std::string Get(std::string_view key, const std::vector<std::string>& values = {});
+    template <typename... A>
+    requires(sizeof...(A) > 0) static std::string Get(std::string_view key, const A&... values) {
+        return Get(key, std::vector<std::string>{fmt::format("{}", values)...});
+    }
+    static bool Has(std::string_view key);
+
+    static LanguageCode CurrentLanguage() { return currentLanguage; }
+    static void CurrentLanguage(LanguageCode code) {
+        if (code != currentLanguage) SwitchLanguage(code);
+    }
+    static const std::unordered_map<std::string, std::string>& CurrentEntries() { return currentEntries; }
+    static LocalizationSettings* Settings() { return settings; }
+    /// Display name of every language whose table has entries, in enumeration order.
+    static const std::map<LanguageCode, std::string>& AvailableLanguages();
+    static const std::vector<LanguageCode>& AvailableLanguageCodes();
+    static bool HasLanguage(LanguageCode code);
+    static bool SwitchLanguage(LanguageCode code);
+
+    /// A localized duration: "2 days 3 hours", "1:05"...
+    static std::string SecToTime(float seconds);
+    /// A clock hour: "3 pm", or "15:00" in Russian.
+    static std::string HourToString(int hour);
+    /// The code of a device language by its English name ("Portuguese"); N for one without a table of codes.
+    static LanguageCode LanguageNameToCode(std::string_view deviceLanguage);
+
+    /// Where the choice is stored; without a store it is not remembered.
+    static void UsePreferences(Engine::Preferences* store) { preferences = store; }
+    /// The device's language as its English name, and the two-letter code of the process's culture ("iv" for
+    /// the invariant one). The platform's answers unless a test replaces them.
+    static inline std::function<std::string()> deviceLanguage;
+    static inline std::function<std::string()> cultureLanguage;
+
+    /// Forgets everything (tests).
+    static void Reset();
+
+private:
+    static void SwitchToPreferredLanguage();
+    static void DoSwitch(LanguageCode code);
+    static std::unordered_map<std::string, std::string> LoadTable(LanguageCode code);
+
+    static inline LocalizationSettings* settings = nullptr;
+    static inline LanguageCode currentLanguage = LanguageCode::N;
+    static inline bool listsBuilt = false;
+    static inline std::map<LanguageCode, std::string> availableLanguages;
+    static inline std::vector<LanguageCode> availableLanguageCodes;
+    static inline std::unordered_map<std::string, std::string> currentEntries;
+    static inline bool isInitialized = false;
+    static inline Engine::Preferences* preferences = nullptr;
+};
+
+}  // namespace Dravik

@@ -1,0 +1,75 @@
+#include "engine/audio/AudioClip.h"
+
+#include "base/Describe.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "platform/Files.h"
+#include "platform/SoundData.h"
+
+namespace Engine {
+namespace {
+
+std::string FileOf(std::string_view path) { return fmt::format("{}.ogg", path); }
+
+SoundData Decode(std::string_view path) {
+    const std::string file = FileOf(path);
+    auto located = Assets::Main().Locate(file);
+    if (!located) throw ContentError(fmt::format("{}: sound not found", file));
+    try {
+        return SoundData::LoadOgg(*located);
+    } catch (const std::exception& e) {
+        throw ContentError(fmt::format("{}: {}", file, e.what()));
+    }
+}
+
+// Fields of any asset kind name clips by path, as they name sprites.
+[[maybe_unused]] const bool registered = [] {
+    Assets::Main().RegisterProvider(AudioClip::StaticType(), [](std::string_view reference, LoadContext& context) {
+        try {
+            return static_cast<Object*>(AudioClip::Load(reference));
+        } catch (const ContentError& e) {
+            context.Error(e.what());
+            return static_cast<Object*>(nullptr);
+        }
+    });
+    return true;
+}();
+
+}  // namespace
+
+DESCRIBE(AudioClip)
+void AudioClip::Describe(Type<AudioClip>&) {}
+
+AudioClip* AudioClip::Load(std::string_view path) {
+    if (Asset* loaded = Assets::Main().Find(path)) {
+        if (auto* clip = dynamic_cast<AudioClip*>(loaded)) return clip;
+        throw ContentError(fmt::format("{}: is a {}, not a sound", path, loaded->GetType().Name()));
+    }
+    SoundData sound = Decode(path);
+    auto clip = std::make_unique<AudioClip>();
+    clip->length = sound.Duration();
+    clip->channels = sound.channels;
+    if (Audio::IsOpen()) {
+        // Spares decoding the file a second time at the first play.
+        clip->buffer = Audio::Device().CreateBuffer(sound);
+        clip->generation = Audio::Generation();
+    }
+    return static_cast<AudioClip*>(Assets::Main().Adopt(std::string(path), std::move(clip)));
+}
+
+std::string_view AudioClip::Name() const {
+    std::string_view path = Path();
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+const std::shared_ptr<const AudioBuffer>& AudioClip::Buffer() {
+    AudioDevice& device = Audio::Device();
+    if (!buffer || generation != Audio::Generation()) {
+        buffer = device.CreateBuffer(Decode(Path()));
+        generation = Audio::Generation();
+    }
+    return buffer;
+}
+
+}  // namespace Engine

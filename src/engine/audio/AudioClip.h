@@ -1,0 +1,38 @@
+#pragma once
+// A sound as content: "sounds/tap" names content/sounds/tap.ogg.
+#include <memory>
+#include <string_view>
+
+#include "engine/assets/Asset.h"
+#include "platform/AudioDevice.h"
+
+namespace Engine {
+
+/// A sound clip loaded by resource path. The file is decoded when the clip is loaded (a broken file is a
+/// ContentError naming it); the samples go onto the sound device at the first play and can be released again.
+class AudioClip : public Asset {
+    DESCRIBED(AudioClip, Asset)
+
+public:
+    /// The clip of a resource path, loaded once into the asset store; throws ContentError.
+    static AudioClip* Load(std::string_view path);
+
+    /// The clip's name: the last part of its path, "tap".
+    std::string_view Name() const;
+    /// Seconds.
+    double Length() const { return length; }
+    int Channels() const { return channels; }
+    /// The clip on the current sound device, decoding the file again after Unload.
+    const std::shared_ptr<const AudioBuffer>& Buffer();
+    bool IsLoaded() const { return buffer != nullptr; }
+    /// Releases the samples; the next play loads them again.
+    void Unload() { buffer.reset(); }
+
+private:
+    double length = 0;
+    int channels = 1;
+    std::shared_ptr<const AudioBuffer> buffer;
+    uint64_t generation = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "platform/Clock.h"
+
+using namespace Engine;
+
+namespace {
+
+// A 100x100 viewport centred at (50, 50) with a 100x1000 list hanging from its top edge.
+class ScrollRectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scene& scene = World::Main().CreateScene("scroll");
+        Node* view = scene.CreateRoot("view");
+        view->AddComponent<RectTransform>()->SetAnchoredPosition({50, 50});
+        Node* list = view->AddChild("list");
+        content = list->AddComponent<RectTransform>();
+        content->SetAnchors({0.5f, 1}, {0.5f, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({100, 1000});
+        content->SetAnchoredPosition({0, 0});
+        scroll = view->AddComponent<ScrollRect>();
+        scroll->SetContent(content);
+    }
+    void TearDown() override { World::Main().Clear(); }
+
+    float Y() const { return content->AnchoredPosition().y; }
+    void Run(double seconds) {
+        for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames) {
+            clock.Step();
+            app.Frame();
+        }
+    }
+    void Drag(float fromY, float toY) {
+        PointerEventData data;
+        data.position = {50, fromY};
+        scroll->OnInitializePotentialDrag(data);
+        scroll->OnBeginDrag(data);
+        data.position = {50, toY};
+        scroll->OnDrag(data);
+        scroll->OnEndDrag(data);
+    }
+
+    SteppedClock clock{0, 1.0 / 60};
+    Application app{ApplicationOptions{.headless = true, .clock = &clock}};
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScrollRectTest, AFlungListGlidesSlowerAndSlowerAndStops) {
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1) << "the top of the list shows first";
+    scroll->SetVelocity({0, 600});
+    Run(0.5);
+    const float half = Y();
+    const float speedAtHalf = scroll->Velocity().y;
+    // After t seconds the speed is 600 * 0.135^t.
+    EXPECT_NEAR(speedAtHalf, 600 * std::pow(0.135f, 0.5f), 3);
+    Run(4);
+    EXPECT_EQ(scroll->Velocity(), Vec2(0));
+    // The whole glide covers about 600 / ln(1 / 0.135) units.
+    EXPECT_NEAR(Y(), 600 / std::log(1 / 0.135f), 6);
+    EXPECT_GT(half, Y() / 2) << "most of the way is covered early";
+    const float stopped = Y();
+    Run(1);
+    EXPECT_EQ(Y(), stopped);
+}
+
+TEST_F(ScrollRectTest, PulledPastTheEdgeItResistsAndSpringsBackWithoutOvershoot) {
+    Drag(50, 10);  // 40 down while the top is already showing
+    const float stretched = Y();
+    EXPECT_NEAR(stretched, -(1 - 1 / (40 * 0.55f / 100 + 1)) * 100, 0.01f) << "the list follows less than the finger";
+    std::vector<float> path;
+    for (int i = 0; i < 30; ++i) {
+        Run(1.0 / 60);
+        path.push_back(Y());
+    }
+    EXPECT_NEAR(Y(), 0, 0.5f) << "back within half a second";
+    for (size_t i = 1; i < path.size(); ++i) {
+        EXPECT_GE(path[i], path[i - 1]);
+        EXPECT_LE(path[i], 0);
+    }
+}
+
+TEST_F(ScrollRectTest, NormalisedPositionAndClampedMovement) {
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(Y(), 900) << "the bottom of the list at the bottom of the view";
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(Y(), 450);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0.5f);
+    scroll->SetVerticalNormalizedPosition(NAN);
+    EXPECT_FLOAT_EQ(Y(), 450);
+
+    scroll->movementType = ScrollMovement::Clamped;
+    scroll->SetVelocity({0, 5000});
+    Run(2);
+    EXPECT_FLOAT_EQ(Y(), 900) << "a clamped list stops at its end";
+    Drag(50, 200);
+    EXPECT_FLOAT_EQ(Y(), 900);
+    scroll->SetContent(nullptr);
+    Run(0.1);  // a view without content does nothing
+}
