@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -126,8 +127,12 @@ void ScrollRect::PlaceContent(Vec2 position) {
 bool ScrollRect::PointerInViewport(const PointerEventData& data, Vec2& local) const {
     RectTransform* port = Viewport();
     if (!port) return false;
-    // Interface canvases are laid out in screen pixels on the plane z = 0.
-    local = port->WorldToLocal(Vec3(data.position, 0));
+    // A screen canvas lies on the plane z = 0 in canvas units: screen pixels over the root canvas's scale.
+    float scale = 1;
+    if (Canvas* canvas = port->GetNode().GetComponentInParent<Canvas>(true))
+        scale = canvas->RootCanvas()->ScaleFactor();
+    if (!(scale > 0)) return false;
+    local = port->WorldToLocal(Vec3(data.position / scale, 0));
     return true;
 }
 
