@@ -121,7 +121,7 @@ void ScrollRect::PlaceContent(Vec2 position) {
     if (!moved || position == moved->AnchoredPosition()) return;
     moved->SetAnchoredPosition(position);
     UpdateBounds();
-    OnValueChanged.Raise(NormalizedPosition());
+    Report();
 }
 
 bool ScrollRect::PointerInViewport(const PointerEventData& data, Vec2& local) const {
@@ -169,6 +169,10 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
     }
 }
 
+void ScrollRect::OnEnable() {
+    if (RectTransform* moved = Content()) reported = previousPosition = moved->AnchoredPosition();
+}
+
 void ScrollRect::OnDisable() {
     dragging = false;
     dragPointer = -1;
@@ -206,6 +210,13 @@ void ScrollRect::Advance(float seconds) {
         velocity = glm::mix(velocity, frameVelocity, std::min(seconds * 10, 1.0f));
     }
     previousPosition = moved->AnchoredPosition();
+    // Code may move the content itself (a pooled list jumping to an element): tell the listeners once a frame.
+    if (previousPosition != reported) Report();
+}
+
+void ScrollRect::Report() {
+    if (RectTransform* moved = Content()) reported = moved->AnchoredPosition();
+    OnValueChanged.Raise(NormalizedPosition());
 }
 
 Vec2 ScrollRect::NormalizedPosition() {

@@ -94,6 +94,12 @@ TEST_F(ScrollRectTest, PulledPastTheEdgeItResistsAndSpringsBackWithoutOvershoot)
 }
 
 TEST_F(ScrollRectTest, NormalisedPositionAndClampedMovement) {
+    std::vector<float> heard;
+    scroll->OnValueChanged.Add(Key("test"), [&](Vec2 at) { heard.push_back(at.y); });
+    content->SetAnchoredPosition({0, 225});  // moved by code, as a pooled list jumping to an element does
+    Run(1.0 / 60);
+    Run(1.0 / 60);
+    EXPECT_EQ(heard, (std::vector<float>{0.75f})) << "told once, by the end of the frame";
     scroll->SetVerticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(Y(), 900) << "the bottom of the list at the bottom of the view";
     scroll->SetVerticalNormalizedPosition(0.5f);
