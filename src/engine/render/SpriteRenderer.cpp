@@ -8,9 +8,6 @@
 
 namespace Engine {
 
-DESCRIBE_ENUM(ImageType, {"Simple", int64_t(ImageType::Simple)}, {"Sliced", int64_t(ImageType::Sliced)},
-              {"Tiled", int64_t(ImageType::Tiled)})
-
 DESCRIBE(SpriteRenderer)
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {

@@ -12,10 +12,10 @@
 namespace Engine {
 
 /// Draws one sprite of an atlas in its node's XY plane, pivot at the node: its natural size at the sprite's pixels
-/// per unit, or `size` world units when sliced or tiled. Colour tints it, flips and negative scales mirror it, and it
-/// sorts by layer, order and depth along the view axis. Its quads are rebuilt only when a setting changes and placed
-/// in the world as they are drawn. The atlas is loaded while the renderer is enabled; a sprite that cannot be loaded
-/// draws nothing.
+/// per unit, or `size` world units when sliced or tiled (a filled one draws whole). Colour tints it, flips and negative
+/// scales mirror it, and it sorts by layer, order and depth along the view axis. Its quads are rebuilt only when a
+/// setting changes and placed in the world as they are drawn. The atlas is loaded while the renderer is enabled; a
+/// sprite that cannot be loaded draws nothing.
 class SpriteRenderer : public Renderable, public IAnimatedTarget {
     DESCRIBED(SpriteRenderer, Renderable)
 
