@@ -110,10 +110,8 @@ void SceneRenderer::Gather(const SceneCamera& camera) {
     RenderContext context{queue, camera, Layers()};
     Bounds bounds;
     const std::vector<Renderable*>& renderables = Renderable::Enabled();
+    // By index: a renderable enabled or disabled while others submit changes the list under the loop.
     for (size_t i = 0; i < renderables.size(); ++i) {
-        // Renderables and their nodes lie all over the heap: asking for the next ones early hides the misses.
-        if (i + 8 < renderables.size()) __builtin_prefetch(renderables[i + 8]);
-        if (i + 4 < renderables.size()) __builtin_prefetch(renderables[i + 4]->NodePtr());
         Renderable* renderable = renderables[i];
         if (!camera.DrawsLayer(renderable->GetNode().Layer())) continue;
         Guard("Renderable.Submit", [&] {
