@@ -46,7 +46,8 @@ namespace Engine {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960, kSprites = 10000, kSpritePixels = 16;
-constexpr int kWarmFrames = 30, kTimedFrames = 60, kRounds = 5;
+// The two loops take turns in short blocks, so that a change in the machine's load falls on both alike.
+constexpr int kWarmFrames = 30, kBlockFrames = 8, kBlocks = 40;
 
 // Where sprite `i` is at `time` seconds, in pixels from the screen's bottom left: the same in both loops.
 Vec2 Place(int i, double time) {
@@ -209,35 +210,37 @@ int Run() {
     const auto dot = SpriteHandle("bench/dot").Load();
     BareLoop bare(*dot->Texture());
 
-    std::vector<double> sceneTimes, bareTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        for (int f = 0; f < kWarmFrames; ++f) application.Frame();
+    for (int f = 0; f < kWarmFrames; ++f) {
+        application.Frame();
+        bare.Frame(window);
+    }
+    std::vector<double> ratios, sceneTimes;
+    for (int block = 0; block < kBlocks; ++block) {
         double start = Seconds();
-        for (int f = 0; f < kTimedFrames; ++f) application.Frame();
-        sceneTimes.push_back((Seconds() - start) / kTimedFrames);
-        for (int f = 0; f < kWarmFrames; ++f) bare.Frame(window);
+        for (int f = 0; f < kBlockFrames; ++f) application.Frame();
+        const double scene = Seconds() - start;
         start = Seconds();
-        for (int f = 0; f < kTimedFrames; ++f) bare.Frame(window);
-        bareTimes.push_back((Seconds() - start) / kTimedFrames);
+        for (int f = 0; f < kBlockFrames; ++f) bare.Frame(window);
+        ratios.push_back(scene / (Seconds() - start));
+        sceneTimes.push_back(scene / kBlockFrames);
     }
     if (renderer.Stats().submitted != kSprites) {
         std::fprintf(stderr, "bench_frame: %u of %d sprites drawn\n", renderer.Stats().submitted, kSprites);
         return 1;
     }
-    const double sceneMs = Median(sceneTimes) * 1000, bareMs = Median(bareTimes) * 1000;
+    const double ratio = Median(ratios), sceneMs = Median(sceneTimes) * 1000;
 
     swarm->moving = false;
     for (int f = 0; f < kWarmFrames; ++f) application.Frame();
     uint64_t worst = 0;
-    for (int f = 0; f < kTimedFrames; ++f) {
+    for (int f = 0; f < kBlockFrames; ++f) {
         const uint64_t before = allocations.load();
         application.Frame();
         worst = std::max(worst, allocations.load() - before);
     }
 
-    std::printf("sprites_ratio %.3f ratio\n", sceneMs / bareMs);
+    std::printf("sprites_ratio %.3f ratio\n", ratio);
     std::printf("sprites_frame_ms %.3f ms\n", sceneMs);
-    std::printf("sprites_bare_frame_ms %.3f ms\n", bareMs);
     std::printf("idle_allocations %llu calls\n", static_cast<unsigned long long>(worst));
     World::Main().Clear();
     Assets::Main().Clear();

@@ -3,14 +3,17 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/TextKeyCheck.h"
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/config/DataManager.h"
+#include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 
 namespace {
@@ -49,6 +52,11 @@ int main(int argc, char** argv) {
     }
     auto& assets = Engine::Assets::Main();
     assets.SetRoots(folders);
+    // Scenes wake as they load, as in the game: their components find an application, on a clock that stands
+    // still, and a sound device that plays nothing.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    Engine::SteppedClock clock;
+    Engine::Application application({.headless = true, .clock = &clock});
     // Errors logged while loading count as failures too.
     Engine::Log::AddSink([](Engine::LogLevel level, std::string_view) {
         if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) ++errors;

@@ -2,12 +2,17 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "core/clock/Clocks.h"
+#include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"
 #include "core/tools/RegionalFixer.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/pools/EffectsImplementation.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "platform/AppInfo.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -37,12 +42,21 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
+        StartCoreRuntime();
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
     return true;
+}
+
+void Game::StartCoreRuntime() {
+    Delay::Init();
+    // The game clock and the call queue run first in every frame, in every scene, for the whole run.
+    Engine::Node* core = Engine::World::Main().Persistent().CreateRoot("Core");
+    core->AddComponent<Clocks>();
+    core->AddComponent<Delay>();
 }
 
 }  // namespace Dravik

@@ -23,6 +23,10 @@ public:
     static bool Start(Engine::Application& application, const GameOptions& options, std::string& error);
     /// The device's settings store in the data folder, opened by Start; std::logic_error before that.
     static Engine::Preferences& Preferences();
+
+private:
+    /// Before the first scene: the persistent object with the game clock and the call queue.
+    static void StartCoreRuntime();
 };
 
 }  // namespace Dravik

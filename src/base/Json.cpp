@@ -308,13 +308,13 @@ public:
     bool number_float(number_float_t v, const string_t&) override { return Put(JsonValue(v)); }
     bool string(string_t& v) override { return Put(JsonValue(std::move(v))); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open(JsonValue(JsonObject())); }
+    bool start_object(std::size_t) override { return Open<JsonObject>(); }
     bool key(string_t& v) override {
         keys.back() = std::move(v);
         return true;
     }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(JsonValue(JsonArray())); }
+    bool start_array(std::size_t) override { return Open<JsonArray>(); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
         error = fmt::format("invalid JSON at byte {}: {}", position, e.what());
@@ -335,12 +335,14 @@ private:
         }
         return true;
     }
-    bool Open(JsonValue container) {
+    // Built in place: moving a temporary container in makes g++ 12 at -O2 warn of uninitialised vector members.
+    template <typename Container>
+    bool Open() {
         if (stack.size() >= static_cast<size_t>(kJsonMaxDepth)) {
             error = fmt::format("JSON nested deeper than {} levels", kJsonMaxDepth);
             return false;
         }
-        stack.push_back(std::move(container));
+        stack.emplace_back(Container());
         keys.emplace_back();
         return true;
     }

@@ -13,6 +13,7 @@
 #include "core_ext/localization/UILocale.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/World.h"
+#include "engine/text/MissingTextKey.h"
 #include "engine/text/TextTarget.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -222,6 +223,23 @@ TEST_F(LanguageTest, LabelsRewriteOnEverySwitch) {
     locale->SetEnabled(false);
     Language::SwitchLanguage(LanguageCode::EN);
     EXPECT_EQ(label->text, "Осталось {0}");
+}
+
+TEST_F(LanguageTest, AKeyWithoutATextIsReportedWhenALabelShowsIt) {
+    Settings();
+    Table("EN", R"("title": "market")");
+    Language::Init();
+    Language::SwitchLanguage(LanguageCode::EN);
+    Engine::Node* root = Engine::World::Main().CreateScene("test").CreateRoot("root");
+    auto* label = root->AddComponent<FakeLabel>();
+    std::vector<std::string> missing;
+    Engine::Object owner;
+    Engine::MissingTextKey::OnShown().Add(&owner, [&](std::string_view key) { missing.emplace_back(key); });
+    auto* locale = root->AddComponent<UILocale>();
+    locale->LocaleTag("title");
+    locale->LocaleTag("nowhere");
+    EXPECT_EQ(missing, std::vector<std::string>{"nowhere"});
+    EXPECT_EQ(label->text, "#!#nowhere#!#");
 }
 
 TEST_F(LanguageTest, ShippedTablesHaveTheSameKeys) {

@@ -78,6 +78,8 @@ PlaytestResult Playtest::Run() {
 void Playtest::Start() {
     // Offscreen is asked for explicitly: the window refuses to fall back to it on its own.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Sound is mixed and dropped, so that a playtest is silent and the same on every machine.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     Engine::Random::Shared().Seed(options.seed);
     Engine::ApplicationOptions appOptions;
     appOptions.window.size = options.size;

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Dravik {
 namespace {
@@ -16,10 +21,36 @@ bool PathEndsWith(const std::string& path, const std::string& tail) {
     return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
 }
 
-void Visit(const Engine::Node& node, std::vector<ScreenObject>& out) {
+/// The rectangle of an interface object on a drawing canvas, in screenshot pixels; a root canvas's world units are
+/// screen pixels from the bottom left.
+std::optional<Engine::Rect> ScreenRect(const Engine::Node& node, Engine::IVec2 screen) {
+    const Engine::RectTransform* rect = Engine::RectOf(node);
+    const Engine::Canvas* canvas = node.GetComponentInParent<Engine::Canvas>();
+    if (!rect || !canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
+    const Engine::Rect bounds = rect->WorldBounds();
+    return Engine::Rect{bounds.x, static_cast<float>(screen.y) - (bounds.y + bounds.height), bounds.width,
+                        bounds.height};
+}
+
+/// Whether a tap at the object's centre reaches it or what it is part of (a button's label, a panel's icon): nothing
+/// covers it there, something takes the press, and a widget taking it is usable.
+bool Tappable(Engine::Node& node, const ScreenObject& object, Engine::IVec2 screen) {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    const auto centre = object.Centre();
+    if (!events || !centre) return false;
+    Engine::Node* taker = events->PressTargetAt({centre->x, static_cast<float>(screen.y) - centre->y});
+    if (!taker || (taker != &node && !node.IsChildOf(*taker))) return false;
+    const Engine::Selectable* widget = taker->GetComponent<Engine::Selectable>();
+    return !widget || widget->IsUsable();
+}
+
+void Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject>& out) {
     if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
-    out.push_back({node.Path(), {}, std::nullopt, false});
-    for (const auto& child : node.Children()) Visit(*child, out);
+    const Engine::TextTarget* label = node.GetComponent<Engine::TextTarget>();
+    ScreenObject object{node.Path(), label ? label->GetText() : std::string(), ScreenRect(node, screen), false};
+    object.tappable = Tappable(node, object, screen);
+    out.push_back(std::move(object));
+    for (const auto& child : node.Children()) Visit(*child, screen, out);
 }
 
 }  // namespace
@@ -32,8 +63,10 @@ std::optional<Engine::Vec2> ScreenObject::Centre() const {
 ScreenObjects ScreenObjects::Collect(Engine::IVec2 screenPixels) {
     ScreenObjects result;
     result.screen = screenPixels;
+    // Frames that are not drawn leave the interface's layout as it was; a drawn frame would bring it up to date.
+    Engine::Canvas::PrepareAll(screenPixels);
     for (const auto& scene : Engine::World::Main().Scenes()) {
-        for (const auto& root : scene->Roots()) Visit(*root, result.objects);
+        for (const auto& root : scene->Roots()) Visit(*root, screenPixels, result.objects);
     }
     return result;
 }

@@ -44,9 +44,19 @@ void Animator::Enter(Layer& layer, int state, float normalizedTime) {
         return;
     }
     layer.playback.Start(*info.clip, GetNode(), static_cast<double>(normalizedTime) * info.clip->Length());
+    layer.playback.Capture(defaults);
 }
 
-void Animator::Play(std::string_view state, float normalizedTime) { Play(Crc32(state), normalizedTime); }
+void Animator::WriteDefaultValues() { defaults.Apply(); }
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+    if (built != Controller()) Rebuild();
+    if (!built || built->FindState(state) < 0) {
+        Log::Warning("{}: the animator has no state \"{}\"", GetNode().Path(), state);
+        return;
+    }
+    Play(Crc32(state), normalizedTime);
+}
 
 void Animator::Play(uint32_t stateHash, float normalizedTime) {
     if (built != Controller()) Rebuild();

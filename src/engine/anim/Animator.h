@@ -61,6 +61,9 @@ public:
     AnimatorStateInfo NextState() const;
     bool IsInTransition() const { return next.state >= 0; }
 
+    /// Puts back what every state played so far found before it first drove it.
+    void WriteDefaultValues();
+
     /// Moves the states by `seconds` (before `speed`), takes due transitions, writes the pose and fires the
     /// events passed. With 0 it only applies what Play and the parameters set.
     void Advance(float seconds);
@@ -89,6 +92,7 @@ private:
     std::vector<float> values;
     std::vector<EventHit> events;
     Pose pose;
+    Pose defaults;
     const AnimatorController* built = nullptr;
 };
 

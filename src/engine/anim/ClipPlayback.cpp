@@ -59,7 +59,10 @@ void* LocateField(Component& component, std::string_view name, const std::type_i
 }  // namespace
 
 void ClipPlayback::Start(const Clip& source, Node& root, double at) {
-    if (clip.Get() != &source || tracks.empty()) {
+    // Binding looks names up; a clip played again keeps its binding while everything it drives is alive.
+    bool stale = clip.Get() != &source || tracks.empty();
+    for (const Track& track : tracks) stale = stale || !track.target.owner;
+    if (stale) {
         clip = Ref<Clip>(const_cast<Clip*>(&source));
         Bind(root);
     }
@@ -136,6 +139,14 @@ void ClipPlayback::Sample(float weight, Pose& pose) const {
     for (const Track& track : tracks) {
         for (size_t i = 0; i < track.curves.size(); ++i) {
             if (track.curves[i]) pose.Add(track.target, static_cast<int>(i), track.curves[i]->Evaluate(at), weight);
+        }
+    }
+}
+
+void ClipPlayback::Capture(Pose& pose) const {
+    for (const Track& track : tracks) {
+        for (size_t i = 0; i < track.curves.size(); ++i) {
+            if (track.curves[i]) pose.Capture(track.target, static_cast<int>(i));
         }
     }
 }

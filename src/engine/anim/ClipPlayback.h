@@ -24,6 +24,8 @@ public:
     void Advance(double seconds, std::vector<EventHit>& events);
     /// Adds the tracks' values at the current time to `pose`.
     void Sample(float weight, Pose& pose) const;
+    /// Adds what the tracks drive, as it stands now, to `pose`, except what it holds already.
+    void Capture(Pose& pose) const;
 
     double Time() const { return time; }
     /// The unwrapped time over the clip's length: 2.5 is half way through a loop's third pass.

@@ -3,8 +3,8 @@
 
 namespace Engine {
 
-/// Something drawn with a tint that colour and alpha tweens can drive: images, texts, sprite renderers, groups.
-/// A group that has only an opacity overrides the alpha pair and answers white for its colour.
+/// Something with a tint that colour and alpha tweens can drive, beyond the sprite renderers, graphics and
+/// groups they know: particle systems, and game components that tint several things at once.
 class IColorTarget {
 public:
     virtual ~IColorTarget() = default;

@@ -10,8 +10,8 @@ namespace Engine {
 
 namespace {
 
-// Only the node kinds have a node for an owner.
-Node* OwnerNode(const AnimatedTarget& target) { return static_cast<Node*>(target.owner.Get()); }
+// The owner of the node kinds is the node itself.
+Node& OwnerNode(const AnimatedTarget& target) { return static_cast<Node&>(*target.owner.Get()); }
 
 // Node placement is read and written as a whole vector; the other kinds are plain floats in memory.
 void Read(const AnimatedTarget& target, float out[4]) {
@@ -24,14 +24,22 @@ void Read(const AnimatedTarget& target, float out[4]) {
         case AnimatedKind::Vec3: std::memcpy(out, target.address, sizeof(Vec3)); break;
         case AnimatedKind::Vec4: std::memcpy(out, target.address, sizeof(Vec4)); break;
         case AnimatedKind::Color: std::memcpy(out, target.address, sizeof(Color)); break;
-        case AnimatedKind::NodePosition: std::memcpy(out, &OwnerNode(target)->LocalPosition()[0], sizeof(Vec3)); break;
+        case AnimatedKind::NodePosition: {
+            const Vec3 position = OwnerNode(target).LocalPosition();
+            std::memcpy(out, &position[0], sizeof(Vec3));
+            break;
+        }
         case AnimatedKind::NodeEuler: {
-            const Vec3 euler = OwnerNode(target)->LocalEuler();
+            const Vec3 euler = OwnerNode(target).LocalEuler();
             std::memcpy(out, &euler[0], sizeof(Vec3));
             break;
         }
-        case AnimatedKind::NodeScale: std::memcpy(out, &OwnerNode(target)->LocalScale()[0], sizeof(Vec3)); break;
-        case AnimatedKind::NodeActive: out[0] = OwnerNode(target)->ActiveSelf() ? 1.0f : 0.0f; break;
+        case AnimatedKind::NodeScale: {
+            const Vec3 scale = OwnerNode(target).LocalScale();
+            std::memcpy(out, &scale[0], sizeof(Vec3));
+            break;
+        }
+        case AnimatedKind::NodeActive: out[0] = OwnerNode(target).ActiveSelf() ? 1.0f : 0.0f; break;
     }
 }
 
@@ -45,10 +53,10 @@ void Write(const AnimatedTarget& target, const float in[4]) {
         case AnimatedKind::Vec3: std::memcpy(target.address, in, sizeof(Vec3)); break;
         case AnimatedKind::Vec4: std::memcpy(target.address, in, sizeof(Vec4)); break;
         case AnimatedKind::Color: std::memcpy(target.address, in, sizeof(Color)); break;
-        case AnimatedKind::NodePosition: OwnerNode(target)->SetLocalPosition({in[0], in[1], in[2]}); break;
-        case AnimatedKind::NodeEuler: OwnerNode(target)->SetLocalEuler({in[0], in[1], in[2]}); break;
-        case AnimatedKind::NodeScale: OwnerNode(target)->SetLocalScale({in[0], in[1], in[2]}); break;
-        case AnimatedKind::NodeActive: OwnerNode(target)->SetActive(in[0] >= 0.5f); break;
+        case AnimatedKind::NodePosition: OwnerNode(target).SetLocalPosition({in[0], in[1], in[2]}); break;
+        case AnimatedKind::NodeEuler: OwnerNode(target).SetLocalEuler({in[0], in[1], in[2]}); break;
+        case AnimatedKind::NodeScale: OwnerNode(target).SetLocalScale({in[0], in[1], in[2]}); break;
+        case AnimatedKind::NodeActive: OwnerNode(target).SetActive(in[0] >= 0.5f); break;
     }
 }
 
@@ -67,15 +75,24 @@ int AnimatedTarget::Channels() const {
     }
 }
 
+Pose::Entry* Pose::Find(const AnimatedTarget& target) {
+    for (auto& candidate : entries) {
+        if (candidate.target.SameAs(target)) return &candidate;
+    }
+    return nullptr;
+}
+
+void Pose::Capture(const AnimatedTarget& target, int channel) {
+    if (channel < 0 || channel >= target.Channels() || !target.owner) return;
+    if (const Entry* entry = Find(target); entry && entry->weight[channel] > 0) return;
+    float values[4] = {};
+    Read(target, values);
+    Add(target, channel, values[channel], 1);
+}
+
 void Pose::Add(const AnimatedTarget& target, int channel, float value, float weight) {
     if (channel < 0 || channel >= target.Channels() || weight <= 0) return;
-    Entry* entry = nullptr;
-    for (auto& candidate : entries) {
-        if (candidate.target.SameAs(target)) {
-            entry = &candidate;
-            break;
-        }
-    }
+    Entry* entry = Find(target);
     if (!entry) entry = &entries.emplace_back(Entry{target});
     entry->sum[channel] += value * weight;
     entry->weight[channel] += weight;

@@ -46,6 +46,8 @@ class Pose {
 public:
     void Clear() { entries.clear(); }
     void Add(const AnimatedTarget& target, int channel, float value, float weight);
+    /// Adds the target's current value of a channel unless the pose already holds that channel.
+    void Capture(const AnimatedTarget& target, int channel);
     /// Writes the blended values, then tells each notified component once.
     void Apply();
     bool Empty() const { return entries.empty(); }
@@ -56,6 +58,8 @@ private:
         float sum[4] = {};
         float weight[4] = {};
     };
+    Entry* Find(const AnimatedTarget& target);
+
     std::vector<Entry> entries;
 };
 

@@ -2,6 +2,9 @@
 
 #include "base/Log.h"
 #include "engine/anim/IColorTarget.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 
@@ -46,15 +49,44 @@ void TweenRotation::OnUpdate(float value, bool) {
 
 void ColorTargetTween::Describe(Type<ColorTargetTween>& type) { type.Field("target", &ColorTargetTween::target); }
 
-IColorTarget* ColorTargetTween::Target() {
-    Node* node = target.IsSet() ? target.Get() : &GetNode();
-    if (!node) return nullptr;
-    auto* found = node->GetComponent<IColorTarget>();
-    if (!found && !reported) {
-        reported = true;
-        Log::Error("{} on {}: {} has nothing with a colour to tween", GetType().Name(), GetNode().Path(), node->Path());
+Node* ColorTargetTween::TargetNode() const { return target.IsSet() ? target.Get() : &GetNode(); }
+
+void ColorTargetTween::ReportMissing(const Node& node) {
+    if (reported) return;
+    reported = true;
+    Log::Error("{} on {}: {} has nothing with a colour to tween", GetType().Name(), GetNode().Path(), node.Path());
+}
+
+void ColorTargetTween::WriteColor(const Color& color) {
+    Node* node = TargetNode();
+    if (!node) return;
+    if (auto* any = node->GetComponent<IColorTarget>()) {
+        any->SetColor(color);
+    } else if (auto* sprite = node->GetComponent<SpriteRenderer>()) {
+        sprite->SetColor(color);
+    } else if (auto* graphic = node->GetComponent<Graphic>()) {
+        graphic->SetColor(color);
+    } else if (auto* group = node->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(color.a);
+    } else {
+        ReportMissing(*node);
     }
-    return found;
+}
+
+void ColorTargetTween::WriteAlpha(float alpha) {
+    Node* node = TargetNode();
+    if (!node) return;
+    if (auto* any = node->GetComponent<IColorTarget>()) {
+        any->SetAlpha(alpha);
+    } else if (auto* sprite = node->GetComponent<SpriteRenderer>()) {
+        sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
+    } else if (auto* graphic = node->GetComponent<Graphic>()) {
+        graphic->SetAlpha(alpha);
+    } else if (auto* group = node->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    } else {
+        ReportMissing(*node);
+    }
 }
 
 void TweenColor::Describe(Type<TweenColor>& type) {
@@ -62,17 +94,13 @@ void TweenColor::Describe(Type<TweenColor>& type) {
     type.Field("to", &TweenColor::to);
 }
 
-void TweenColor::OnUpdate(float value, bool) {
-    if (IColorTarget* color = Target()) color->SetColor(Lerp(from, to, value));
-}
+void TweenColor::OnUpdate(float value, bool) { WriteColor(Lerp(from, to, value)); }
 
 void TweenAlpha::Describe(Type<TweenAlpha>& type) {
     type.Field("from", &TweenAlpha::from);
     type.Field("to", &TweenAlpha::to);
 }
 
-void TweenAlpha::OnUpdate(float value, bool) {
-    if (IColorTarget* color = Target()) color->SetAlpha(from + (to - from) * value);
-}
+void TweenAlpha::OnUpdate(float value, bool) { WriteAlpha(from + (to - from) * value); }
 
 }  // namespace Engine

@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-class IColorTarget;
-
 /// The node a transform tween moves: `target`, or the tween's own node when none is set. Once a set target is
 /// destroyed the tween changes nothing.
 class TransformTween : public Tween {
@@ -57,20 +55,24 @@ protected:
     void OnUpdate(float value, bool isFinished) override;
 };
 
-/// The colour target a colour or alpha tween drives: the first IColorTarget on `target`, or on its own node.
-/// Without one the tween logs an error once and changes nothing.
+/// The colour a colour or alpha tween drives, on `target` or its own node: the first IColorTarget, sprite
+/// renderer, interface graphic or canvas group there (a group has only an opacity: its colour reads white and
+/// takes only the alpha). Without any, the tween logs an error once and changes nothing.
 class ColorTargetTween : public Tween {
     DESCRIBED(ColorTargetTween, Tween)
 
 public:
-    IColorTarget* Target();
-
     Ref<Node> target;
 
 protected:
     ColorTargetTween() = default;
+    void WriteColor(const Color& color);
+    void WriteAlpha(float alpha);
 
 private:
+    Node* TargetNode() const;
+    void ReportMissing(const Node& node);
+
     bool reported = false;
 };
 

@@ -142,6 +142,8 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 }
 
 void EventSystem::Update() {
+    // With two systems loaded (a scene brought its own), only the current one hands out events.
+    if (Current() != this) return;
     for (const PointerRecord& record : Input::Main().PointerEvents()) {
         if (!IsActiveAndEnabled()) break;
         Process(record);
@@ -180,6 +182,17 @@ void EventSystem::Process(const PointerRecord& record) {
     }
     processing = false;
     if (releasePending) ReleaseAll();
+}
+
+Node* EventSystem::PressTargetAt(Vec2 screenPosition) {
+    PointerEventData data;
+    data.position = screenPosition;
+    std::vector<RaycastResult> hits;
+    RaycastAll(data, hits);
+    Node* hit = hits.empty() ? nullptr : hits.front().node.Get();
+    if (Node* pressed = FindHandler<IPointerDownHandler>(hit)) return pressed;
+    if (Node* clicked = FindHandler<IPointerClickHandler>(hit)) return clicked;
+    return FindHandler<IDragHandler>(hit);
 }
 
 RaycastResult EventSystem::RaycastFirst(PointerEventData& data) {

@@ -1,7 +1,7 @@
 #pragma once
 // Turns this frame's pointer events into pointer events on components: hover, down, up, click and dragging. It
-// runs early in the frame, so that components see this frame's presses in their own frame hooks. A handler that
-// throws is logged and the event goes on to the next one.
+// runs early in the frame, so that components see this frame's presses in their own frame hooks. Only the most
+// recently enabled system hands out events. A handler that throws is logged and the event goes on to the next one.
 #include <vector>
 
 #include "engine/input/PointerEventData.h"
@@ -29,6 +29,9 @@ public:
     bool IsPointerOverInterface(Vec2 screenPosition);
     /// The same at the primary pointer's position.
     bool IsPointerOverInterface();
+    /// The node a press at the screen position would reach, or nullptr: the first one from the hit up through its
+    /// parents that takes the press, its click or a drag. What covers a button, or its absence, shows here.
+    Node* PressTargetAt(Vec2 screenPosition);
     /// The state of a pointer that is down, or of the mouse; nullptr for another pointer.
     const PointerEventData* Pointer(int pointerId) const;
 

@@ -18,6 +18,7 @@ void Input::Feed(const std::vector<InputEvent>& events) {
 void Input::BeginFrame() {
     records.clear();
     keys.clear();
+    edits.clear();
     typed.clear();
     backPressed = false;
     pinch = 1;
@@ -35,11 +36,17 @@ void Input::Apply(const InputEvent& event) {
             if (std::isfinite(event.pinch) && event.pinch > 0) pinch *= event.pinch;
             break;
         case InputEventType::Back: backPressed = true; break;
-        case InputEventType::Text:
-            typed.append(event.text.data(), strnlen(event.text.data(), event.text.size()));
+        case InputEventType::Text: {
+            const size_t length = strnlen(event.text.data(), event.text.size());
+            if (length == 0) break;
+            edits.push_back({InputKey::None, static_cast<uint32_t>(typed.size()), static_cast<uint32_t>(length)});
+            typed.append(event.text.data(), length);
             break;
+        }
         case InputEventType::Key:
-            if (event.key != InputKey::None) keys.push_back(event.key);
+            if (event.key == InputKey::None) break;
+            keys.push_back(event.key);
+            edits.push_back({event.key});
             break;
         case InputEventType::Resized: SetScreen(Vec2(event.size), dpi); break;
         case InputEventType::FocusLost:

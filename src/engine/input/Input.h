@@ -19,6 +19,13 @@ struct PointerRecord {
     Vec2 position{0, 0};
 };
 
+/// One step of typing in arrival order: an editing key, or (with `key` None) a piece of TypedText().
+struct TextEdit {
+    InputKey key = InputKey::None;
+    uint32_t start = 0;
+    uint32_t length = 0;
+};
+
 /// A finger, or the mouse as touch 0, as it stands after this frame's events. A touch released in this frame is
 /// still listed (with `down` false) until the next frame begins.
 struct Touch {
@@ -61,6 +68,8 @@ public:
     /// UTF-8 typed in this frame.
     const std::string& TypedText() const { return typed; }
     const std::vector<InputKey>& Keys() const { return keys; }
+    /// Typed text and editing keys together, in the order they came.
+    const std::vector<TextEdit>& Edits() const { return edits; }
     /// The product of this frame's pinch steps; 1 when there was none.
     float PinchFactor() const { return pinch; }
     Vec2 ScreenSize() const { return screen; }
@@ -79,6 +88,7 @@ private:
     std::vector<PointerRecord> records;
     std::vector<Touch> touches;
     std::vector<InputKey> keys;
+    std::vector<TextEdit> edits;
     std::string typed;
     Vec2 lastPosition{0, 0};
     Vec2 screen{1080, 1920};

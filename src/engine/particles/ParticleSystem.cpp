@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <limits>
 
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/Time.h"
 #include "engine/anim/CurveCodec.h"
-#include "engine/render/CanvasGeometry.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderQueue.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -110,6 +108,7 @@ Color Pick(Random& random, const ColorRange& range) { return Lerp(range.min, ran
 
 template <typename F>
 void ParticleSystem::ForEachChild(F&& call) const {
+    if (GetNode().ChildCount() == 0) return;
     std::vector<ParticleSystem*> below;
     GetNode().GetComponentsInChildren(below, true);
     for (ParticleSystem* system : below) {
@@ -269,24 +268,54 @@ void ParticleSystem::Simulate(float seconds) {
     }
 }
 
-void ParticleSystem::SetSprite(size_t index, std::string name) {
+void ParticleSystem::SetSprite(size_t index, SpriteHandle sprite) {
     if (index >= sprites.size()) sprites.resize(index + 1);
-    sprites[index] = std::move(name);
+    sprites[index] = std::move(sprite);
     ++spritesVersion;
 }
 
-void ParticleSystem::ResolveSprites(const std::function<std::shared_ptr<const Sprite>(std::string_view)>& find) {
+void ParticleSystem::ResolveSprites() {
+    ResolveSprites([](const SpriteHandle& handle) { return handle.Load(); });
+}
+
+void ParticleSystem::ResolveSprites(const std::function<std::shared_ptr<const Sprite>(const SpriteHandle&)>& find) {
+    if (resolvedVersion == spritesVersion && resolved.size() == sprites.size()) return;
     resolved.clear();
-    for (const auto& name : sprites) {
-        auto sprite = find(name);
-        if (!sprite) Log::Error("{}: ParticleSystem.sprites: no sprite \"{}\"", GetNode().Path(), name);
+    for (const auto& handle : sprites) {
+        auto sprite = find(handle);
+        if (!sprite) Log::Error("{}: ParticleSystem.sprites: cannot load \"{}\"", GetNode().Path(), handle.Path());
         if (sprite && !resolved.empty() && resolved.front() && sprite->Texture() != resolved.front()->Texture()) {
-            Log::Error("{}: ParticleSystem.sprites: \"{}\" is in another atlas than the first", GetNode().Path(), name);
+            Log::Error("{}: ParticleSystem.sprites: \"{}\" is in another atlas than the first", GetNode().Path(),
+                       handle.Path());
             sprite = nullptr;
         }
         resolved.push_back(std::move(sprite));
     }
     resolvedVersion = spritesVersion;
+}
+
+const Texture* ParticleSystem::SpriteTexture() const {
+    return resolved.empty() || !resolved.front() ? nullptr : resolved.front()->Texture();
+}
+
+bool ParticleSystem::WorldBounds(Vec3& min, Vec3& max) const {
+    if (particles.empty()) return false;
+    const Mat4 toWorld = space == ParticleSpace::Local ? GetNode().LocalToWorld() : Mat4(1);
+    const Vec3 scale = space == ParticleSpace::Local ? glm::abs(GetNode().LossyScale()) : Vec3(1);
+    min = Vec3(std::numeric_limits<float>::max());
+    max = Vec3(std::numeric_limits<float>::lowest());
+    float largest = 0;
+    for (const auto& p : particles) {
+        const Vec3 at = Vec3(toWorld * Vec4(p.position, 1));
+        min = glm::min(min, at);
+        max = glm::max(max, at);
+        largest = std::max(largest, p.size);
+    }
+    // Room for a tall sprite and for a size that grows over a life.
+    const Vec3 margin = Vec3(largest * 2) * std::max({scale.x, scale.y, scale.z});
+    min -= margin;
+    max += margin;
+    return true;
 }
 
 uint32_t ParticleSystem::BuildQuads(const Mat4& toTarget, Vec3 right, Vec3 up, std::vector<Vertex>& out) const {
@@ -326,27 +355,6 @@ uint32_t ParticleSystem::BuildQuads(const Mat4& toTarget, Vec3 right, Vec3 up, s
     return quads;
 }
 
-const Material* ParticleSystem::DrawMaterial() const {
-    const auto found = Material::Find(material);
-    return found ? found.get() : Material::Normal().get();
-}
-
-void ParticleSystem::Draw(RenderQueue& queue, DrawParams params, Vec3 right, Vec3 up) {
-    scratch.clear();
-    const uint32_t quads = BuildQuads(Mat4(1), right, up, scratch);
-    if (quads == 0) return;
-    params.material = DrawMaterial();
-    params.texture = resolved.empty() || !resolved.front() ? nullptr : resolved.front()->Texture();
-    params.key.position = GetNode().WorldPosition();
-    std::memcpy(queue.AddQuads(params, quads), scratch.data(), scratch.size() * sizeof(Vertex));
-}
-
-void ParticleSystem::Draw(CanvasGeometry& canvas, const Mat4& worldToCanvas, int clip) {
-    scratch.clear();
-    const uint32_t quads = BuildQuads(worldToCanvas, {1, 0, 0}, {0, 1, 0}, scratch);
-    if (quads == 0) return;
-    const Texture* texture = resolved.empty() || !resolved.front() ? nullptr : resolved.front()->Texture();
-    std::memcpy(canvas.AddQuads(DrawMaterial(), texture, clip, quads), scratch.data(), scratch.size() * sizeof(Vertex));
-}
+const Material* ParticleSystem::DrawMaterial() const { return material ? material.get() : Material::Normal().get(); }
 
 }  // namespace Engine

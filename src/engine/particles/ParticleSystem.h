@@ -10,16 +10,14 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/IColorTarget.h"
 #include "engine/particles/Particle.h"
+#include "engine/render/SpriteHandle.h"
 #include "engine/scene/Component.h"
 #include "platform/GraphicsTypes.h"
 
 namespace Engine {
 
-class CanvasGeometry;
 class Material;
-class RenderQueue;
-struct DrawParams;
-struct Sprite;
+class Texture;
 
 enum class ParticleSpace : uint8_t { Local, World };
 enum class SheetMode : uint8_t { Random, OverLifetime };
@@ -36,8 +34,8 @@ struct ParticleBurst {
 /// bursts over a cycle of `duration` seconds (again and again with `loop`); each particle flies from a disc of
 /// `radius` along `direction`, spread over `spread` degrees about the view axis, falls with `gravity`, and shows
 /// one of `sprites`. The same seed gives the same particles. Systems on nodes below it follow its Play, Stop,
-/// Clear and Restart, and count in IsAlive. A sprite that is missing is logged when sprites resolve and drawn as
-/// nothing.
+/// Clear and Restart, and count in IsAlive. A ParticleRenderer beside it draws it in the world, a
+/// ParticleGraphic on a canvas. A sprite that cannot be loaded is logged when sprites resolve and drawn as nothing.
 class ParticleSystem : public Component, public IColorTarget {
     DESCRIBED(ParticleSystem, Component)
 
@@ -64,12 +62,12 @@ public:
     std::optional<AnimationCurve> sizeOverLifetime;
     std::optional<AnimationCurve> alphaOverLifetime;
     ParticleSpace space = ParticleSpace::Local;
-    /// Sprite names from the atlases ("ui/sparkle"); with several, each particle picks one, or runs through
-    /// them over its life.
-    std::vector<std::string> sprites;
+    /// Sprites from the atlases ("ui/sparkle"); with several, each particle picks one, or runs through them over
+    /// its life.
+    std::vector<SpriteHandle> sprites;
     SheetMode sheet = SheetMode::Random;
-    /// "normal" or "additive".
-    std::string material = "normal";
+    /// Null draws with the normal material.
+    std::shared_ptr<Material> material;
     /// A fixed seed replays the same particles on every restart; 0 draws a new seed from the shared generator.
     uint32_t seed = 0;
 
@@ -103,20 +101,20 @@ public:
     /// Moves the system by `seconds`: ages, moves and ends particles, then emits what is due.
     void Simulate(float seconds);
 
-    /// Replaces one sprite name (an item's icon) and resolves the sprites again before the next draw.
-    void SetSprite(size_t index, std::string name);
-    /// Looks up the sprite names; the sprites must share one atlas. Draws use what was resolved last.
-    void ResolveSprites(const std::function<std::shared_ptr<const Sprite>(std::string_view)>& find);
-    bool SpritesResolved() const { return resolvedVersion == spritesVersion; }
+    /// Replaces one sprite (an item's icon); the sprites resolve again before the next draw.
+    void SetSprite(size_t index, SpriteHandle sprite);
+    /// Loads the sprites through `find` (by default from the scene's atlases) when they changed since the last
+    /// time. They must share one atlas: one from another is logged and left out.
+    void ResolveSprites(const std::function<std::shared_ptr<const Sprite>(const SpriteHandle&)>& find);
+    void ResolveSprites();
     /// Appends four corners per particle, in the order of RenderQueue::AddQuads, placed through `toTarget`
-    /// (from the world) with the quad's sides along `right` and `up`; returns the quads added.
+    /// (from the world) with the quad's sides along `right` and `up` (world directions); returns the quads added.
     uint32_t BuildQuads(const Mat4& toTarget, Vec3 right, Vec3 up, std::vector<Vertex>& out) const;
-    /// Draws into a camera's queue, facing the camera (`right` and `up` in the world); `params` gives the sort
-    /// key, group and clip, and receives the material and texture.
-    void Draw(RenderQueue& queue, DrawParams params, Vec3 right, Vec3 up);
-    /// Draws into an interface canvas whose geometry is in the units of `worldToCanvas`.
-    void Draw(CanvasGeometry& canvas, const Mat4& worldToCanvas, int clip = -1);
+    /// The atlas texture the resolved sprites share, or null.
+    const Texture* SpriteTexture() const;
     const Material* DrawMaterial() const;
+    /// The world box the particles cover, with room for their sizes; false when there are none.
+    bool WorldBounds(Vec3& min, Vec3& max) const;
 
     Color GetColor() const override { return tint; }
     void SetColor(const Color& value) override { tint = value; }
@@ -142,7 +140,6 @@ private:
     uint32_t spritesVersion = 1;
     uint32_t resolvedVersion = 0;
     std::vector<std::shared_ptr<const Sprite>> resolved;
-    std::vector<Vertex> scratch;
 };
 
 }  // namespace Engine

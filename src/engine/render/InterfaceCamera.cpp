@@ -10,9 +10,17 @@ InterfaceCamera::InterfaceCamera(Vec2 referenceSize) : reference(glm::max(refere
     SetScreenSize({int(reference.x), int(reference.y)});
 }
 
+float InterfaceCamera::ScaleFor(IVec2 pixels, Vec2 reference) {
+    const Vec2 screen = glm::max(Vec2(pixels), Vec2(1));
+    const Vec2 ref = glm::max(reference, Vec2(1));
+    const float shortScreen = std::min(screen.x, screen.y), longScreen = std::max(screen.x, screen.y);
+    const float shortReference = std::min(ref.x, ref.y), longReference = std::max(ref.x, ref.y);
+    return std::min(shortScreen / shortReference, longScreen / longReference);
+}
+
 void InterfaceCamera::SetScreenSize(IVec2 pixels) {
     pixels = glm::max(pixels, IVec2(1));
-    scale = std::min(pixels.x / reference.x, pixels.y / reference.y);
+    scale = ScaleFor(pixels, reference);
     canvasSize = Vec2(pixels) / scale;
     camera.SetScreenSize(pixels);
     camera.SetViewMatrix(Mat4(1));

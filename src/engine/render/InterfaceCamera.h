@@ -3,14 +3,17 @@
 
 namespace Engine {
 
-/// The camera of screen-space canvases. A canvas is laid out in units of a 1080x1920 reference screen, scaled so the
-/// whole reference fits the window; the spare room on the other side widens or heightens the canvas. Canvas
+/// The camera of screen-space canvases. A canvas is laid out in units of a 1080x1920 reference screen, scaled so that
+/// the shorter sides of screen and reference match (a landscape window keeps the reference's width as its height),
+/// unless the reference's longer side would then not fit; the spare room widens or heightens the canvas. Canvas
 /// coordinates have the origin at the bottom left of the screen.
 class InterfaceCamera {
 public:
     explicit InterfaceCamera(Vec2 reference = {1080, 1920});
 
     void SetScreenSize(IVec2 pixels);
+    /// Screen pixels per canvas unit for a screen of `pixels`.
+    static float ScaleFor(IVec2 pixels, Vec2 reference);
 
     /// Screen pixels per canvas unit.
     float Scale() const { return scale; }

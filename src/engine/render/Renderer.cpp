@@ -7,6 +7,8 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/Shader.h"
 
+#include <cstring>
+
 namespace Engine {
 
 Renderer::Renderer(GraphicsDevice& graphicsDevice) : device(graphicsDevice) {}
@@ -35,7 +37,13 @@ void Renderer::Render(RenderQueue& queue, const Camera& camera, const FrameBuffe
     device.BindTarget(target);
     device.SetViewport(camera.ViewportPixels());
     vertexBuffer.Upload(queue.Vertices().data(), queue.Vertices().size() * sizeof(Vertex));
-    indexBuffer.Upload(queue.Indices().data(), queue.Indices().size() * sizeof(uint32_t));
+    // Indices of a steady scene repeat frame after frame; sending them again would cost a buffer of the driver's.
+    const std::vector<uint32_t>& indices = queue.Indices();
+    if (indices.size() != uploadedIndices.size() ||
+        std::memcmp(indices.data(), uploadedIndices.data(), indices.size() * sizeof(uint32_t)) != 0) {
+        indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint32_t));
+        uploadedIndices.assign(indices.begin(), indices.end());
+    }
     device.BindGeometry(vertexBuffer, indexBuffer);
     stats.vertices += static_cast<uint32_t>(queue.Vertices().size());
     const Mat4 viewProjection = camera.ViewProjection();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -48,6 +49,7 @@ private:
     SortingLayers layers;
     GpuBuffer vertexBuffer{BufferKind::Vertices};
     GpuBuffer indexBuffer{BufferKind::Indices};
+    std::vector<uint32_t> uploadedIndices;
     std::unordered_map<const ShaderSource*, CompiledShader> shaders;
     RenderStats stats;
 };

@@ -55,6 +55,11 @@ SceneRenderer::~SceneRenderer() {
     if (AtlasLibrary::Main() == &atlases) AtlasLibrary::SetMain(nullptr);
 }
 
+Event<IVec2>& SceneRenderer::BeforeDraw() {
+    static Event<IVec2> event;
+    return event;
+}
+
 void SceneRenderer::Draw(IVec2 screen) { DrawCameras(nullptr, screen); }
 
 void SceneRenderer::Draw(const FrameBuffer& target) { DrawCameras(&target, {target.Width(), target.Height()}); }
@@ -64,6 +69,7 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     device.ResetStats();
     renderer.ResetStats();
     SceneCamera::SetScreenSize(screen);
+    BeforeDraw().Raise(screen);
     device.BindTarget(target);
     cameras.assign(SceneCamera::Enabled().begin(), SceneCamera::Enabled().end());
     // Insertion keeps ties in their order and, unlike a stable sort, needs no buffer: there are only a few cameras.
@@ -73,7 +79,12 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
     for (const SceneCamera* camera : cameras) {
         const Camera& view = camera->View();
-        if (camera->ClearColor()) device.Clear(*camera->ClearColor(), view.ViewportPixels());
+        // A whole-target clear is the driver's fast path; a scissored one may be drawn as a quad.
+        const PixelRect area = view.ViewportPixels();
+        if (camera->ClearColor() && area == PixelRect{0, 0, screen.x, screen.y})
+            device.Clear(*camera->ClearColor());
+        else if (camera->ClearColor())
+            device.Clear(*camera->ClearColor(), area);
         Gather(*camera);
         renderer.Render(queue, view, target);
         ++stats.cameras;

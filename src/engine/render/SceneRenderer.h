@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Event.h"
 #include "base/Object.h"
 #include "engine/render/AtlasLibrary.h"
 #include "engine/render/RenderQueue.h"
@@ -48,6 +49,9 @@ public:
     SortingLayers& Layers() { return renderer.Layers(); }
     AtlasLibrary& Atlases() { return atlases; }
     const SceneRenderStats& Stats() const { return stats; }
+    /// Raised with the screen size at the start of every Draw, before any camera gathers: the interface lays itself
+    /// out and builds its geometry here.
+    static Event<IVec2>& BeforeDraw();
 
 private:
     void DrawCameras(const FrameBuffer* target, IVec2 screen);

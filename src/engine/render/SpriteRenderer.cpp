@@ -73,9 +73,18 @@ bool SpriteRenderer::Prepare() const {
         dirty = true;
     }
     const Node& node = GetNode();
-    if (!dirty && builtVersion == node.TransformVersion()) return !vertices.empty();
-    Mat4 transform = node.LocalToWorld();
-    if (flipX || flipY) transform = glm::scale(transform, Vec3(flipX ? -1 : 1, flipY ? -1 : 1, 1));
+    if (dirty) {
+        BuildLocalQuads();
+    } else if (builtVersion == node.TransformVersion()) {
+        return !vertices.empty();
+    }
+    PlaceQuads(node.LocalToWorld());
+    builtVersion = node.TransformVersion();
+    dirty = false;
+    return !vertices.empty();
+}
+
+void SpriteRenderer::BuildLocalQuads() const {
     Rect rect = loaded->NaturalRect();
     SpriteShape shape;
     shape.type = drawMode == ImageType::Filled ? ImageType::Simple : drawMode;
@@ -83,18 +92,23 @@ bool SpriteRenderer::Prepare() const {
         rect = {-loaded->pivot.x * size.x, -loaded->pivot.y * size.y, size.x, size.y};
         shape.pixelScale = 1 / std::max(loaded->pixelsPerUnit, 1e-6f);
     }
-    vertices.clear();
-    BuildSpriteQuads(*loaded, shape, rect, transform, color, vertices);
-    if (!vertices.empty()) {
-        bounds.min = bounds.max = Vec3(vertices[0].x, vertices[0].y, vertices[0].z);
-        for (const Vertex& v : vertices) {
-            bounds.min = glm::min(bounds.min, Vec3(v.x, v.y, v.z));
-            bounds.max = glm::max(bounds.max, Vec3(v.x, v.y, v.z));
-        }
+    const Mat4 flip = glm::scale(Mat4(1), Vec3(flipX ? -1 : 1, flipY ? -1 : 1, 1));
+    localVertices.clear();
+    BuildSpriteQuads(*loaded, shape, rect, flip, color, localVertices);
+    vertices.resize(localVertices.size());
+}
+
+void SpriteRenderer::PlaceQuads(const Mat4& toWorld) const {
+    if (localVertices.empty()) return;
+    const Vec3 origin(toWorld[3]), xAxis(toWorld[0]), yAxis(toWorld[1]), zAxis(toWorld[2]);
+    for (size_t i = 0; i < localVertices.size(); ++i) {
+        const Vertex& local = localVertices[i];
+        const Vec3 p = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
+        vertices[i] = {p.x, p.y, p.z, local.u, local.v, local.color};
+        if (i == 0) bounds.min = bounds.max = p;
+        bounds.min = glm::min(bounds.min, p);
+        bounds.max = glm::max(bounds.max, p);
     }
-    builtVersion = node.TransformVersion();
-    dirty = false;
-    return !vertices.empty();
 }
 
 bool SpriteRenderer::WorldBounds(Bounds& out) const {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/IAnimatedTarget.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteGeometry.h"
@@ -13,7 +14,7 @@ namespace Engine {
 /// per unit, or `size` world units when sliced or tiled. Colour tints it, flips and negative scales mirror it, and it
 /// sorts by layer, order and depth along the view axis. Its quads are rebuilt only when the node moves or a setting
 /// changes. The atlas is loaded while the renderer is enabled; a sprite that cannot be loaded draws nothing.
-class SpriteRenderer : public Renderable {
+class SpriteRenderer : public Renderable, public IAnimatedTarget {
     DESCRIBED(SpriteRenderer, Renderable)
 
 public:
@@ -32,6 +33,8 @@ public:
 
     void Submit(RenderContext& context) override;
     bool WorldBounds(Bounds& out) const override;
+    /// A clip wrote a field: the quads are built again.
+    void OnAnimated() override { dirty = true; }
 
 protected:
     void OnEnable() override;
@@ -40,6 +43,9 @@ protected:
 private:
     /// Loads the sprite if needed and rebuilds the quads if anything moved; false when there is nothing to draw.
     bool Prepare() const;
+    void BuildLocalQuads() const;
+    /// Places the local quads in the world through an affine matrix, and measures their bounds.
+    void PlaceQuads(const Mat4& toWorld) const;
 
     SpriteHandle sprite;
     Color color;
@@ -51,6 +57,8 @@ private:
 
     mutable std::shared_ptr<const Sprite> loaded;
     mutable bool loadTried = false;
+    // The quads in the node's own units, rebuilt when a setting changes; `vertices` are them placed in the world.
+    mutable std::vector<Vertex> localVertices;
     mutable std::vector<Vertex> vertices;
     mutable Bounds bounds;
     mutable uint64_t builtVersion = 0;

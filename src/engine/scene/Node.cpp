@@ -290,8 +290,13 @@ uint64_t Node::TransformVersion() const { return transformVersion; }
 
 const Mat4& Node::LocalToWorld() const {
     if (worldDirty) {
-        Mat4 local =
-            glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
+        // Translation, rotation and scale composed directly: the same matrix as their product, at a fraction of the
+        // cost, which counts with thousands of moving sprites.
+        Mat4 local = glm::mat4_cast(localRotation);
+        local[0] *= localScale.x;
+        local[1] *= localScale.y;
+        local[2] *= localScale.z;
+        local[3] = Vec4(localPosition, 1);
         localToWorld = parent ? parent->LocalToWorld() * local : local;
         worldDirty = false;
     }

@@ -1,22 +1,23 @@
 #include "engine/ui/Canvas.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 
@@ -48,7 +49,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::FromMinMax(min, max);
 }
 
-PixelRect ToPixels(const Rect& r) {
+// Clip rectangles are kept in canvas units and handed to the renderer in pixels.
+PixelRect ToPixels(Rect r, float scale) {
+    r = {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
     const int x0 = SaturatingCast<int>(std::floor(r.x)), y0 = SaturatingCast<int>(std::floor(r.y));
     const int x1 = SaturatingCast<int>(std::ceil(r.x + r.width)), y1 = SaturatingCast<int>(std::ceil(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -58,18 +61,8 @@ PixelRect ToPixels(const Rect& r) {
 
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("overrideSorting", &Canvas::overrideSorting);
-    type.Field("sortingLayerName", &Canvas::sortingLayerName);
-    type.Field("sortingOrder", &Canvas::sortingOrder);
     // Before the rectangles and graphics of its node, so that they find it awake.
     type.ExecutionOrder(-950);
-}
-
-float Canvas::ScaleFor(IVec2 pixels, Vec2 reference) {
-    const Vec2 screen = glm::max(Vec2(pixels), Vec2(1));
-    const float shortScreen = std::min(screen.x, screen.y), longScreen = std::max(screen.x, screen.y);
-    const float shortReference = std::max(1.0f, std::min(reference.x, reference.y));
-    const float longReference = std::max(1.0f, std::max(reference.x, reference.y));
-    return std::min(shortScreen / shortReference, longScreen / longReference);
 }
 
 void Canvas::SetOverrideSorting(bool value) {
@@ -78,10 +71,6 @@ void Canvas::SetOverrideSorting(bool value) {
     MarkHierarchyChanged(GetNode());
     dirty = true;
 }
-
-void Canvas::SetSortingLayerName(std::string value) { sortingLayerName = std::move(value); }
-
-void Canvas::SetSortingOrder(int value) { sortingOrder = value; }
 
 bool Canvas::IsRootCanvas() const {
     const Node* parent = GetNode().Parent();
@@ -118,15 +107,34 @@ void Canvas::MarkDrawingDirty() { DrawingCanvas()->dirty = true; }
 void Canvas::OnCreate() {
     if (!GetComponent<RectTransform>())
         throw std::runtime_error(fmt::format("Canvas on {} needs a RectTransform", GetNode().Path()));
+    // Only the interface camera draws canvases, and it draws the "UI" layer.
+    static const int interfaceLayer = LayerFromName("UI");
+    GetNode().SetLayer(interfaceLayer);
 }
 
 void Canvas::OnEnable() {
+    Renderable::OnEnable();
+    // The scene renderer lays the interface out and builds what changed once a frame, before any camera draws.
+    static const bool subscribed = [] {
+        SceneRenderer::BeforeDraw().Add(Engine::Key("interface canvases"), [](IVec2 screen) {
+            for (SceneCamera* camera : SceneCamera::Enabled())
+                if (auto* canvasCamera = dynamic_cast<CanvasCamera*>(camera)) {
+                    PrepareAll(canvasCamera->Interface());
+                    return;
+                }
+            // Nothing draws canvases then, but pointer rays still find them.
+            PrepareAll(screen);
+        });
+        return true;
+    }();
+    (void)subscribed;
     EnabledCanvases().push_back(this);
     MarkHierarchyChanged(GetNode());
     dirty = true;
 }
 
 void Canvas::OnDisable() {
+    Renderable::OnDisable();
     auto& list = EnabledCanvases();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     MarkHierarchyChanged(GetNode());
@@ -134,12 +142,13 @@ void Canvas::OnDisable() {
 
 void Canvas::OnParentChanged() { MarkHierarchyChanged(GetNode()); }
 
-void Canvas::FitScreen(IVec2 pixels) {
+void Canvas::FitScreen(const InterfaceCamera& camera) {
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    scaleFactor = ScaleFor(pixels);
-    const Vec2 size = Vec2(glm::max(pixels, IVec2(1))) / scaleFactor;
-    const Vec3 scale{scaleFactor, scaleFactor, 1};
+    scaleFactor = camera.Scale();
+    const Vec2 size = camera.CanvasSize();
+    // World units are canvas units: the camera does the scaling.
+    const Vec3 scale{1, 1, 1};
     if (GetNode().LocalScale() != scale) GetNode().SetLocalScale(scale);
     if (rect->AnchorMin() != Vec2(0) || rect->AnchorMax() != Vec2(0)) rect->SetAnchors(Vec2(0), Vec2(0));
     if (rect->Pivot() != Vec2(0)) rect->SetPivot(Vec2(0));
@@ -147,17 +156,29 @@ void Canvas::FitScreen(IVec2 pixels) {
     if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
 }
 
-void Canvas::PrepareAll(IVec2 screenPixels) {
+void Canvas::PrepareAll(IVec2 pixels) {
+    InterfaceCamera camera;
+    camera.SetScreenSize(pixels);
+    PrepareAll(camera);
+}
+
+void Canvas::PrepareAll(const InterfaceCamera& camera) {
     for (Canvas* canvas : EnabledCanvases()) {
-        if (canvas->IsRootCanvas()) Guard("Canvas.FitScreen", [&] { canvas->FitScreen(screenPixels); });
+        if (canvas->IsRootCanvas()) Guard("Canvas.FitScreen", [&] { canvas->FitScreen(camera); });
     }
     for (Canvas* canvas : EnabledCanvases()) {
         if (!canvas->IsRootCanvas()) canvas->scaleFactor = canvas->RootCanvas()->scaleFactor;
     }
     LayoutRebuilder::RebuildDirty();
-    for (Canvas* canvas : EnabledCanvases()) {
-        if (canvas->DrawingCanvas() == canvas) Guard("Canvas.Prepare", [&] { canvas->Prepare(); });
+    // Laying out one text can grow its font's atlas, which moves the glyphs of texts built before it: those are
+    // built again, at most twice, since the atlas only grows to its largest size.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Canvas* canvas : EnabledCanvases()) {
+            if (canvas->DrawingCanvas() == canvas) Guard("Canvas.Prepare", [&] { canvas->Prepare(); });
+        }
+        if (!Text::MarkMovedGlyphs()) break;
     }
+    FontLibrary::Upload();
 }
 
 bool Canvas::Changed() const {
@@ -201,7 +222,7 @@ void Canvas::Rebuild() {
     for (auto it = outer.rbegin(); it != outer.rend(); ++it) {
         const Rect bounds = RectOf((*it)->GetNode())->WorldBounds();
         clipRects.push_back(clip < 0 ? bounds : Intersect(clipRects[clip], bounds));
-        clip = geometry.AddClip(ToPixels(clipRects.back()));
+        clip = geometry.AddClip(ToPixels(clipRects.back(), scaleFactor));
         masks.emplace_back((*it)->GetNode());
     }
     Collect(GetNode(), alpha, clip, blocks);
@@ -212,7 +233,8 @@ void Canvas::Rebuild() {
 void Canvas::Collect(Node& node, float alpha, int clip, bool blocksRaycasts) {
     if (!node.ActiveInHierarchy()) return;
     if (&node != &GetNode()) {
-        if (const Canvas* inner = node.GetComponent<Canvas>(); inner && (!inner->Enabled() || inner->overrideSorting))
+        if (const Canvas* inner = node.GetComponent<Canvas>();
+            inner && (!inner->Component::Enabled() || inner->overrideSorting))
             return;
     }
     builtVersion = std::max(builtVersion, node.TransformVersion());
@@ -224,7 +246,7 @@ void Canvas::Collect(Node& node, float alpha, int clip, bool blocksRaycasts) {
     if (const RectMask2D* mask = node.GetComponent<RectMask2D>(); mask && mask->Enabled() && RectOf(node)) {
         const Rect bounds = RectOf(node)->WorldBounds();
         clipRects.push_back(clip < 0 ? bounds : Intersect(clipRects[clip], bounds));
-        clip = geometry.AddClip(ToPixels(clipRects.back()));
+        clip = geometry.AddClip(ToPixels(clipRects.back(), scaleFactor));
         masks.emplace_back(node);
     }
     if (Graphic* graphic = node.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
@@ -247,29 +269,11 @@ void Canvas::Append(Graphic& graphic, float alpha, int clip) {
     }
 }
 
-void Canvas::SubmitAll(RenderQueue& queue, const SortingLayers& layers) {
-    for (Canvas* canvas : EnabledCanvases()) {
-        if (canvas->DrawingCanvas() != canvas) continue;
-        SortKey key;
-        canvas->layerIndex = layers.Find(canvas->sortingLayerName).value_or(layers.Default());
-        key.layer = canvas->layerIndex;
-        key.order = canvas->sortingOrder;
-        key.position = canvas->GetNode().WorldPosition();
-        queue.AddCanvas(canvas->geometry, key);
-    }
-}
-
-void Canvas::DrawAll(Renderer& renderer, RenderQueue& queue, IVec2 screenPixels, const FrameBuffer* target) {
-    PrepareAll(screenPixels);
-    queue.Clear();
-    SubmitAll(queue, renderer.Layers());
-    Camera camera;
-    camera.SetScreenSize(screenPixels);
-    camera.SetViewMatrix(Mat4(1));
-    // Interface objects may stand up to 1000 units before or behind the canvas plane.
-    camera.SetProjectionMatrix(
-        glm::orthoLH_ZO(0.0f, float(screenPixels.x), 0.0f, float(screenPixels.y), -1000.0f, 1000.0f));
-    renderer.Render(queue, camera, target);
+void Canvas::Submit(RenderContext& context) {
+    if (DrawingCanvas() != this) return;
+    const SortKey key = Key(context.layers);
+    layerIndex = key.layer;
+    context.queue.AddCanvas(geometry, key, context.group);
 }
 
 void Canvas::GraphicsAt(Vec2 screen, std::vector<Graphic*>& out) {
@@ -279,15 +283,16 @@ void Canvas::GraphicsAt(Vec2 screen, std::vector<Graphic*>& out) {
     for (auto it = enabled.rbegin(); it != enabled.rend(); ++it)
         if ((*it)->DrawingCanvas() == *it) drawing.push_back(*it);
     std::stable_sort(drawing.begin(), drawing.end(), [](const Canvas* a, const Canvas* b) {
-        return a->layerIndex != b->layerIndex ? a->layerIndex > b->layerIndex : a->sortingOrder > b->sortingOrder;
+        return a->layerIndex != b->layerIndex ? a->layerIndex > b->layerIndex : a->SortingOrder() > b->SortingOrder();
     });
     for (Canvas* canvas : drawing) {
         for (auto it = canvas->entries.rbegin(); it != canvas->entries.rend(); ++it) {
             Graphic* graphic = it->graphic.Get();
             if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() || !it->blocksRaycasts)
                 continue;
-            if (it->clip >= 0 && !canvas->clipRects[static_cast<size_t>(it->clip)].Contains(screen)) continue;
-            if (graphic->Raycast(screen)) out.push_back(graphic);
+            const Vec2 point = screen / canvas->scaleFactor;
+            if (it->clip >= 0 && !canvas->clipRects[static_cast<size_t>(it->clip)].Contains(point)) continue;
+            if (graphic->Raycast(point)) out.push_back(graphic);
         }
     }
 }

@@ -1,40 +1,28 @@
 #pragma once
-// The surface that interface graphics draw on. A root canvas (one with no canvas above it) fills the screen: it is
-// laid out in units of a 1080x1920 reference and scaled to the window, so its world units are screen pixels. A
-// canvas below it draws with it, unless it overrides sorting and draws on its own; disabling a canvas hides what it
-// draws and leaves its objects running. A graphic that fails to build is logged and left out of the frame.
+// The surface that interface graphics draw on. A root canvas (one with no canvas above it) fills the screen in the
+// units of the scene's CanvasCamera (a 1080x1920 reference scaled to the window); a canvas puts its node on the
+// "UI" layer that camera draws. A canvas below it draws with it, unless it overrides sorting and draws on its own,
+// sorted by its sorting layer and order. Disabling a canvas hides what it draws and leaves its objects running.
+// A graphic that fails to build is logged and left out of the frame.
 #include <string>
 #include <vector>
 
 #include "base/Math.h"
 #include "base/Ref.h"
 #include "engine/render/CanvasGeometry.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderable.h"
 
 namespace Engine {
 
-class FrameBuffer;
 class Graphic;
-class Renderer;
-class RenderQueue;
-class SortingLayers;
+class InterfaceCamera;
 
-class Canvas : public Component {
-    DESCRIBED(Canvas, Component)
+class Canvas : public Renderable {
+    DESCRIBED(Canvas, Renderable)
 
 public:
-    /// Canvas units per side of the reference screen.
-    static constexpr Vec2 kReference{1080, 1920};
-    /// Screen pixels per canvas unit for a screen of `pixels`: the shorter sides of screen and reference are matched,
-    /// unless that would push the longer side of the reference off the screen.
-    static float ScaleFor(IVec2 pixels, Vec2 reference = kReference);
-
     bool OverrideSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value);
-    const std::string& SortingLayerName() const { return sortingLayerName; }
-    void SetSortingLayerName(std::string value);
-    int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value);
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas();
@@ -48,16 +36,16 @@ public:
     /// Tells the drawing canvas above `node` that what it draws changed (activation, order, parent).
     static void MarkHierarchyChanged(Node& node);
 
-    /// Sizes root canvases to the screen, runs the layout of what changed and rebuilds changed geometry.
-    static void PrepareAll(IVec2 screenPixels);
-    /// Adds every enabled drawing canvas to `queue`, each as one sorting group.
-    static void SubmitAll(RenderQueue& queue, const SortingLayers& layers);
-    /// Prepares, submits and draws every canvas in pixel units onto `target` (null: the window).
-    static void DrawAll(Renderer& renderer, RenderQueue& queue, IVec2 screenPixels,
-                        const FrameBuffer* target = nullptr);
+    /// Sizes root canvases to the screen as `camera` sees it, runs the layout of what changed and rebuilds changed
+    /// geometry; the scene renderer calls it before each frame's drawing.
+    static void PrepareAll(const InterfaceCamera& camera);
+    /// The same for a screen of `pixels` seen by a canvas camera of the standard reference.
+    static void PrepareAll(IVec2 pixels);
     /// The raycast targets under a screen point (pixels, origin bottom left), front first; graphics in a group that
     /// does not block raycasts, clipped away or outside their rectangle are left out.
     static void GraphicsAt(Vec2 screen, std::vector<Graphic*>& out);
+
+    void Submit(RenderContext& context) override;
 
     const CanvasGeometry& Geometry() const { return geometry; }
     /// Rebuilds the geometry now when anything under the canvas changed since the last build.
@@ -80,12 +68,10 @@ private:
     void Rebuild();
     void Collect(Node& node, float alpha, int clip, bool blocksRaycasts);
     void Append(Graphic& graphic, float alpha, int clip);
-    void FitScreen(IVec2 pixels);
+    void FitScreen(const InterfaceCamera& camera);
     void MarkDrawingDirty();
 
     bool overrideSorting = false;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
 
     float scaleFactor = 1;
     // The sorting layer's place as last submitted, so that raycasts see canvases in drawing order.

@@ -26,6 +26,11 @@ void CanvasGroup::SetAlpha(float value) {
     Changed();
 }
 
+void CanvasGroup::OnAnimated() {
+    alpha = alpha > 0 ? std::min(alpha, 1.0f) : 0.0f;
+    Changed();
+}
+
 void CanvasGroup::SetBlocksRaycasts(bool value) {
     if (value == blocksRaycasts) return;
     blocksRaycasts = value;

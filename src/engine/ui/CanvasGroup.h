@@ -1,11 +1,12 @@
 #pragma once
 // Fades, disables or lets pointer rays through everything below its node at once. The alpha multiplies with the
 // groups above unless this group ignores them; values outside 0 to 1 are clamped.
+#include "engine/anim/IAnimatedTarget.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IAnimatedTarget {
     DESCRIBED(CanvasGroup, Component)
 
 public:
@@ -23,6 +24,8 @@ public:
     static bool AllowsInteraction(const Node& node);
     /// The combined alpha of the groups above and on `node`.
     static float AlphaOf(const Node& node);
+    /// A clip wrote a field: the alpha is clamped and what it fades is redrawn.
+    void OnAnimated() override;
 
 protected:
     void OnCreate() override;

@@ -44,7 +44,7 @@ Canvas* Graphic::GetCanvas() const { return GetNode().GetComponentInParent<Canva
 
 Engine::Rect Graphic::CoveredRect() const { return Rect().WorldBounds(); }
 
-bool Graphic::Raycast(Vec2 screen) const { return Rect().ContainsWorldPoint({screen.x, screen.y, 0}); }
+bool Graphic::Raycast(Vec2 point) const { return Rect().ContainsWorldPoint({point.x, point.y, 0}); }
 
 void Graphic::SetVerticesDirty() {
     verticesDirty = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "engine/anim/IAnimatedTarget.h"
 #include "engine/scene/Component.h"
 #include "platform/GraphicsTypes.h"
 
@@ -17,7 +18,7 @@ class Material;
 class RectTransform;
 class Texture;
 
-class Graphic : public Component {
+class Graphic : public Component, public IAnimatedTarget {
     DESCRIBED(Graphic, Component)
 
 public:
@@ -28,7 +29,7 @@ public:
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     /// The material it is drawn with; the normal one when none is set.
-    const Engine::Material* Material() const;
+    virtual const Engine::Material* Material() const;
     void SetMaterial(std::shared_ptr<Engine::Material> value);
     /// The texture its quads sample; null draws untextured.
     virtual const Texture* MainTexture() const { return nullptr; }
@@ -36,10 +37,10 @@ public:
     RectTransform& Rect() const;
     /// The nearest canvas above (or on) the node, enabled or not; null outside a canvas.
     Canvas* GetCanvas() const;
-    /// The rectangle it covers, in world units (screen pixels on a screen canvas).
+    /// The rectangle it covers, in world units (canvas units on a screen canvas).
     Engine::Rect CoveredRect() const;
-    /// Whether a screen point falls on it; subclasses may refine the rectangle.
-    virtual bool Raycast(Vec2 screen) const;
+    /// Whether a point of the canvas plane (world units) falls on it; subclasses may refine the rectangle.
+    virtual bool Raycast(Vec2 point) const;
 
     /// Rebuilds the quads before the next draw.
     void SetVerticesDirty();
@@ -51,6 +52,8 @@ public:
     const std::vector<Vertex>& Mesh();
     /// How many times the quads were rebuilt.
     uint32_t MeshBuilds() const { return meshBuilds; }
+    /// A clip wrote a field: the quads are built again.
+    void OnAnimated() override { SetVerticesDirty(); }
 
 protected:
     /// Appends the quads that draw the graphic over its local rectangle. The default is one plain quad.

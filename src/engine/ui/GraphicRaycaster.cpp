@@ -21,7 +21,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         result.node = Ref<Node>(&graphic->GetNode());
         result.raycaster = Ref<Raycaster>(this);
         result.depth = count - i;
-        result.worldPosition = Vec3(data.position, 0);
+        const Canvas* canvas = graphic->GetCanvas();
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        result.worldPosition = Vec3(data.position / scale, 0);
         result.screenPosition = data.position;
     }
 }

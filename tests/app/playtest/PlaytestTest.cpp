@@ -24,6 +24,8 @@ class PlaytestProbe : public Engine::Component {
 
 public:
     static inline std::vector<Engine::InputEvent> received;
+    static inline int clicks = 0;
+    void Clicked() { ++clicks; }
 
 protected:
     void OnEnable() override {
@@ -62,6 +64,7 @@ void PlaytestProbe::Describe(Engine::Type<PlaytestProbe>& type) {
     type.Field("missingKeyAfter", &PlaytestProbe::missingKeyAfter);
     type.Field("showAfter", &PlaytestProbe::showAfter);
     type.Field("shows", &PlaytestProbe::shows);
+    type.Method("Clicked", &PlaytestProbe::Clicked);
 }
 
 class PlaytestRun : public ::testing::Test {
@@ -75,6 +78,7 @@ protected:
         setenv("MENDWICK_CONTENT", roots.c_str(), 1);
         Engine::Log::SetQuiet(true);
         PlaytestProbe::received.clear();
+        PlaytestProbe::clicks = 0;
     }
     void TearDown() override {
         Engine::Log::SetQuiet(false);
@@ -114,6 +118,28 @@ TEST_F(PlaytestRun, InputReachesTheGameThroughItsEventStreamInScreenshotPixels) 
     const Engine::Image image = Engine::Image::Load(shot);
     EXPECT_EQ(image.width, 540);
     EXPECT_EQ(image.height, 960);
+}
+
+TEST_F(PlaytestRun, OnlyButtonsThatAFingerCouldReachAreTapped) {
+    // 540x960 is half the reference: the Play button spans 440..640 of 1920 units from the top, so pixels 220..320.
+    const auto played = Play("expect Play\ntap Play\ntap Label\nexpect 270,270\ntap 270,270\n", "playtest_buttons");
+    EXPECT_EQ(played.outcome, PlaytestResult::Outcome::Passed) << played.message;
+    EXPECT_EQ(PlaytestProbe::clicks, 3) << "the button, through its label, and at its pixel";
+    const struct {
+        const char* source;
+        const char* message;
+    } refused[] = {
+        {"tap Covered", "t.play:1: Covered (Canvas/Covered) cannot be tapped: it is covered or disabled"},
+        {"tap Disabled", "t.play:1: Disabled (Canvas/Disabled) cannot be tapped: it is covered or disabled"},
+        {"\ntap Cover", "t.play:2: Cover (Canvas/Cover) cannot be tapped"},
+    };
+    for (const auto& c : refused) {
+        const auto result = Play(c.source, "playtest_buttons");
+        EXPECT_EQ(result.message.rfind(c.message, 0), 0u) << c.source << " gave " << result.message;
+    }
+    PlaytestProbe::clicks = 0;
+    Play("tap 270,480\ntap 270,680", "playtest_buttons");
+    EXPECT_EQ(PlaytestProbe::clicks, 0) << "pixels on the covered and the disabled button reach nothing";
 }
 
 TEST_F(PlaytestRun, AFailureNamesTheScriptLine) {

@@ -1,22 +1,20 @@
-// The gallery's animation section from the real content: it plays as designed, and its particles draw through
-// the real GL path with the built atlases.
+// The gallery's animation section from the real content: it plays as designed, and draws through the scene
+// renderer with the built atlases.
 #include <gtest/gtest.h>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "../FrameStepper.h"
+#include "base/Describe.h"
 #include "base/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/AtlasLibrary.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/Files.h"
 #include "platform/FrameBuffer.h"
-#include "platform/GraphicsDevice.h"
-#include "platform/Image.h"
 #include "platform/Screenshot.h"
 #include "platform/Window.h"
 
@@ -27,7 +25,10 @@ namespace {
 class AnimGallery : public ::testing::Test {
 protected:
     void SetUp() override {
-        Assets::Main().SetRoots(ContentFolders());
+        // The content, and the atlases the build made from it.
+        auto roots = ContentFolders();
+        roots.push_back((ExecutablePath().parent_path() / ".." / "assets").lexically_normal());
+        Assets::Main().SetRoots(roots);
         sink = Log::AddSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error || level == LogLevel::Exception) errors.emplace_back(text);
         });
@@ -62,44 +63,86 @@ TEST_F(AnimGallery, PulsesHopsAndSparklesWithoutErrors) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(AnimGallery, ParticlesDrawFromTheAtlases) {
-    const auto atlases = (ExecutablePath().parent_path() / ".." / "assets" / "atlases").lexically_normal();
-    ASSERT_TRUE(std::filesystem::exists(atlases / "ui.json")) << atlases;
+TEST_F(AnimGallery, DrawsThroughTheSceneCamera) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     constexpr int kWidth = 320, kHeight = 200;
     std::string error;
     auto window = Window::Create({.size = IVec2(kWidth, kHeight), .hidden = true}, error);
     ASSERT_NE(window, nullptr) << error;
-    GraphicsDevice device;
-    Renderer renderer(device);
+    SceneRenderer renderer;
     FrameBuffer target(kWidth, kHeight);
-    AtlasLibrary library(atlases.string(), [](const std::string& path) {
-        Image image = Image::Load(path);
-        return DecodedImage{image.width, image.height, std::move(image.pixels)};
-    });
-    Camera camera;
-    camera.SetScreenSize({kWidth, kHeight});
-    camera.SetViewMatrix(Mat4(1));
-    camera.SetProjectionMatrix(glm::orthoLH_ZO(-4.0f, 4.0f, -2.5f, 2.5f, -10.0f, 10.0f));
+    auto* camera = frames.NewNode("Camera").AddComponent<WorldCamera>();
+    camera->GetNode().SetLocalPosition({0, 0, -10});
+    camera->SetOrthographic(2.5f);
+    camera->SetClearColor(Color::Hex(0x5b3a29));
 
-    frames.Frames(64 * 3 / 4 + 14);  // a moment after the hopper's first landing
-    std::vector<ParticleSystem*> systems;
-    section->GetComponentsInChildren(systems);
-    RenderQueue queue;
-    for (ParticleSystem* system : systems) {
-        system->ResolveSprites([&](std::string_view name) { return library.FindSprite(name); });
-        system->Draw(queue, {}, {1, 0, 0}, {0, 1, 0});
-    }
-    device.BindTarget(&target);
-    device.Clear(Color::Hex(0x5b3a29));
-    renderer.Render(queue, camera, &target);
+    frames.Frames(64 * 3 / 4 + 14);  // a moment after the seedling's first landing
+    renderer.Draw(target);
     std::vector<uint8_t> pixels;
-    device.ReadPixels({0, 0, kWidth, kHeight}, pixels);
-    int lit = 0;
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) lit += pixels[i + 1] > 0x3a + 40;
-    EXPECT_GT(lit, 200);
+    renderer.Device().BindTarget(&target);
+    renderer.Device().ReadPixels({0, 0, kWidth, kHeight}, pixels);
     if (const char* folder = std::getenv("MENDWICK_SCREENSHOTS")) {
-        SaveScreenshotPng((std::filesystem::path(folder) / "anim_particles.png").string(), kWidth, kHeight, pixels);
+        SaveScreenshotPng((std::filesystem::path(folder) / "anim_gallery.png").string(), kWidth, kHeight, pixels);
     }
+    // Rows from the top: count bright pixels in the left (gift), middle (seedling, sparkles) and right (fountain).
+    int lit[3] = {};
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+            if (std::abs(p[0] - 0x5b) + std::abs(p[1] - 0x3a) + std::abs(p[2] - 0x29) > 60) ++lit[x * 3 / kWidth];
+        }
+    }
+    for (int part : lit) EXPECT_GT(part, 200);
+    EXPECT_GE(renderer.Stats().submitted, 4u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+namespace {
+
+/// Stands in for a window: it closes when its hide clip says it may.
+class ClosingWindow : public Component {
+    DESCRIBED(ClosingWindow, Component)
+
+public:
+    int finishes = 0;
+    void AnimatorFinish() {
+        ++finishes;
+        GetNode().SetActive(false);
+    }
+};
+
+DESCRIBE(ClosingWindow)
+void ClosingWindow::Describe(Type<ClosingWindow>& type) {
+    type.Method("AnimatorFinish", &ClosingWindow::AnimatorFinish);
+}
+
+}  // namespace
+
+TEST_F(AnimGallery, WindowsShowAndHideWithTheSharedController) {
+    Node& window = frames.NewNode("Window");
+    window.SetActive(false);
+    auto* group = window.AddComponent<CanvasGroup>();
+    auto* closing = window.AddComponent<ClosingWindow>();
+    auto* animator = window.AddComponent<Animator>();
+    animator->controller = Assets::Main().Load<AnimatorController>("anim/window");
+
+    window.SetActive(true);
+    EXPECT_TRUE(animator->CurrentState().IsName("Show"));
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);  // the first frame already shows the start of the clip
+    EXPECT_FLOAT_EQ(window.LocalScale().x, 0.8f);
+    frames.Frames(20);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    EXPECT_FLOAT_EQ(window.LocalScale().x, 1);
+
+    animator->Play("Hide");
+    frames.Frames(20);
+    EXPECT_EQ(closing->finishes, 1);
+    EXPECT_FALSE(window.ActiveSelf());
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+
+    window.SetActive(true);  // opening again starts from Show
+    EXPECT_TRUE(animator->CurrentState().IsName("Show"));
+    frames.Frames(20);
+    EXPECT_EQ(closing->finishes, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

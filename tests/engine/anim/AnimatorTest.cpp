@@ -106,6 +106,10 @@ TEST_F(AnimatorTest, PlaysAtAnOffsetWithUnwrappedTimeAndSpeed) {
     EXPECT_DOUBLE_EQ(animator->CurrentState().normalizedTime, 2.0);
     EXPECT_FLOAT_EQ(panel->level, 0);
     EXPECT_FLOAT_EQ(animator->CurrentState().length, 1);
+
+    // What the animator found before it first drove the level comes back.
+    animator->WriteDefaultValues();
+    EXPECT_FLOAT_EQ(panel->level, -1);
 }
 
 TEST_F(AnimatorTest, FloatAndBoolConditionsChooseTheirTransitions) {

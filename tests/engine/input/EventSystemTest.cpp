@@ -162,6 +162,9 @@ TEST_F(EventSystemTest, TapsBubbleToTheFirstHandlerAndOnlyTheFrontObjectIsTapped
     Tap({50, 50});
     Tap({80, 50});
     EXPECT_EQ(journal, (Journal{"panel.down", "panel.click"})) << "a cover without handlers still takes the tap";
+    EXPECT_EQ(system->PressTargetAt({50, 50}), panel) << "what a tap would reach, found without tapping";
+    EXPECT_EQ(system->PressTargetAt({80, 50}), nullptr);
+    EXPECT_EQ(system->PressTargetAt({5, 95}), nullptr);
 
     journal.clear();
     cover->AddComponent<Tapper>()->SetEnabled(false);
@@ -169,6 +172,12 @@ TEST_F(EventSystemTest, TapsBubbleToTheFirstHandlerAndOnlyTheFrontObjectIsTapped
     Tap({80, 50});
     EXPECT_EQ(journal, (Journal{"covered.down", "covered.click"}))
         << "hits in front go first; a disabled handler passes the event up to its parent";
+    EXPECT_EQ(system->PressTargetAt({80, 50}), covered);
+
+    journal.clear();
+    scene->CreateRoot("second")->AddComponent<EventSystem>();
+    Tap({50, 50});
+    EXPECT_EQ(journal, (Journal{"panel.down", "panel.click"})) << "a second event system does not double the events";
 }
 
 TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {

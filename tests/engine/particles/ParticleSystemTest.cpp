@@ -136,7 +136,7 @@ TEST_F(ParticleSystemTest, LiveParticlesCanBeReadMovedAndEnded) {
 TEST_F(ParticleSystemTest, QuadsFaceTheGivenAxesWithTheSpriteAndColour) {
     ParticleSystem& system = System("Glow", 9);
     system.rate = 0;
-    system.sprites = {"ui/sparkle", "ui/missing"};
+    system.sprites = {SpriteHandle("ui/sparkle"), SpriteHandle("ui/missing")};
     system.color = {Color{1, 0, 0, 1}, Color{1, 0, 0, 1}};
     system.alphaOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);
     system.GetNode().SetLocalPosition({10, 0, 0});
@@ -144,8 +144,9 @@ TEST_F(ParticleSystemTest, QuadsFaceTheGivenAxesWithTheSpriteAndColour) {
     sparkle->rect = {0, 0, 20, 10};
     sparkle->uvMin = {0.25f, 0.5f};
     sparkle->uvMax = {0.75f, 1};
-    system.ResolveSprites(
-        [&](std::string_view name) { return name == "ui/sparkle" ? std::shared_ptr<const Sprite>(sparkle) : nullptr; });
+    system.ResolveSprites([&](const SpriteHandle& handle) {
+        return handle.Path() == "ui/sparkle" ? std::shared_ptr<const Sprite>(sparkle) : nullptr;
+    });
     Particle p;
     p.position = {1, 2, 0};
     p.size = 4;

@@ -8,19 +8,6 @@
 namespace Engine {
 namespace {
 
-TEST(CanvasScale, MatchesTheShorterSidesWithoutPushingTheReferenceOff) {
-    struct Case {
-        IVec2 screen;
-        float scale;
-    };
-    const Case cases[] = {
-        {{1080, 1920}, 1}, {{540, 960}, 0.5f},      {{1080, 2400}, 1},   // taller phones keep the width
-        {{1440, 1920}, 1}, {{1920, 1080}, 1},       {{960, 540}, 0.5f},  // wider ones keep the height
-        {{2560, 1080}, 1}, {{1080, 1080}, 0.5625f}, {{0, 0}, 1 / 1920.0f},
-    };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(Canvas::ScaleFor(c.screen), c.scale) << c.screen.x << "x" << c.screen.y;
-}
-
 Graphic& AddBox(Node& parent, const std::string& name, const Rect& placed, const Color& color) {
     RectTransform& rect = AddRect(parent, name, placed.Size(), placed.Min(), {0, 0}, {0, 0});
     rect.SetPivot({0, 0});

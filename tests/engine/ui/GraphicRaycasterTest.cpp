@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/InterfaceCamera.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -67,8 +68,13 @@ protected:
         button->onClick.Listeners().Add(Key(name), [this, name] { taps.push_back(name); });
         return *button;
     }
+    void Prepare() {
+        InterfaceCamera camera;
+        camera.SetScreenSize(kScreen);
+        Canvas::PrepareAll(camera);
+    }
     void Tap(Vec2 at) {
-        Canvas::PrepareAll(kScreen);
+        Prepare();
         InputEvent down;
         down.type = InputEventType::PointerDown;
         down.position = at;
@@ -96,7 +102,7 @@ TEST_F(GraphicRaycasterTest, GraphicsInFrontTakeTapsAndKeepThemFromTheWorld) {
     Tap({10, 20});
     Tap({54, 150});
     EXPECT_EQ(taps, (std::vector<std::string>{"play", "ground"})) << "the bar has no handler but covers the world";
-    Canvas::PrepareAll(kScreen);
+    Prepare();
     EXPECT_TRUE(EventSystem::Current()->IsPointerOverInterface({10, 20}));
     EXPECT_FALSE(EventSystem::Current()->IsPointerOverInterface({54, 150}));
 }

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/RenderQueue.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/CanvasCamera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/FrameBuffer.h"
-#include "platform/GraphicsDevice.h"
 #include "platform/Window.h"
 
 namespace Engine {
@@ -33,6 +33,7 @@ class UiScene : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = &World::Main().CreateScene("ui-test");
+        scene->CreateRoot("Camera")->AddComponent<CanvasCamera>();
         Node* node = scene->CreateRoot("Canvas");
         node->AddComponent<RectTransform>();
         canvas = node->AddComponent<Canvas>();
@@ -47,7 +48,7 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-/// The same with a window, a renderer and a target of `kWidth` x `kHeight` pixels.
+/// The same with a window, the scene renderer and a target of `kWidth` x `kHeight` pixels.
 class UiPixels : public UiScene {
 protected:
     static constexpr int kWidth = 108, kHeight = 192;
@@ -57,18 +58,15 @@ protected:
         std::string error;
         window = Window::Create({.size = IVec2(kWidth, kHeight), .hidden = true}, error).release();
         ASSERT_NE(window, nullptr) << error;
-        device = new GraphicsDevice();
     }
     static void TearDownTestSuite() {
-        delete device;
         delete window;
-        device = nullptr;
         window = nullptr;
     }
     void SetUp() override {
-        ASSERT_NE(device, nullptr);
+        ASSERT_NE(window, nullptr);
         UiScene::SetUp();
-        renderer = std::make_unique<Renderer>(*device);
+        renderer = std::make_unique<SceneRenderer>();
         target = std::make_unique<FrameBuffer>(kWidth, kHeight);
     }
     void TearDown() override {
@@ -77,22 +75,20 @@ protected:
         renderer.reset();
     }
     void Draw(const Color& background = {0, 0, 0, 1}) {
-        device->BindTarget(target.get());
-        device->Clear(background);
-        Canvas::DrawAll(*renderer, queue, {kWidth, kHeight}, target.get());
+        renderer->Device().BindTarget(target.get());
+        renderer->Device().Clear(background);
+        renderer->Draw(*target);
     }
     /// RGBA of a pixel, origin bottom left.
     glm::ivec4 Pixel(int x, int y) {
-        device->BindTarget(target.get());
-        device->ReadPixels({x, y, 1, 1}, pixels);
+        renderer->Device().BindTarget(target.get());
+        renderer->Device().ReadPixels({x, y, 1, 1}, pixels);
         return {pixels[0], pixels[1], pixels[2], pixels[3]};
     }
 
     static inline Window* window = nullptr;
-    static inline GraphicsDevice* device = nullptr;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<FrameBuffer> target;
-    RenderQueue queue;
     std::vector<uint8_t> pixels;
 };
 

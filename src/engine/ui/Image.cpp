@@ -1,0 +1,147 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "base/Describe.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+DESCRIBE_ENUM(ImageType, {"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3})
+DESCRIBE_ENUM(FillMethod, {"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2})
+
+}  // namespace Engine
+
+namespace Engine::Ui {
+
+DESCRIBE(Image)
+
+void Image::Describe(Engine::Type<Image>& type) {
+    type.Field("sprite", &Image::sprite);
+    type.Field("type", &Image::type);
+    type.Field("fillMethod", &Image::fillMethod);
+    type.Field("fillOrigin", &Image::fillOrigin);
+    type.Field("fillAmount", &Image::fillAmount);
+    type.Field("fillClockwise", &Image::fillClockwise);
+    type.Field("fillCenter", &Image::fillCenter);
+    type.Field("preserveAspect", &Image::preserveAspect);
+}
+
+void Image::SetSprite(SpriteHandle value) {
+    if (value == sprite && loadTried) return;
+    sprite = std::move(value);
+    loaded.reset();
+    loadTried = false;
+    SetVerticesDirty();
+    if (RectTransform* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkForRebuild(*rect);
+}
+
+void Image::SetSprite(std::shared_ptr<const Engine::Sprite> value) {
+    sprite = {};
+    loaded = std::move(value);
+    loadTried = true;
+    SetVerticesDirty();
+    if (RectTransform* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkForRebuild(*rect);
+}
+
+void Image::SetType(ImageType value) {
+    if (value == type) return;
+    type = value;
+    SetVerticesDirty();
+}
+
+void Image::SetFillAmount(float value) {
+    value = value > 0 ? std::min(value, 1.0f) : 0.0f;
+    if (value == fillAmount) return;
+    fillAmount = value;
+    SetVerticesDirty();
+}
+
+void Image::SetFillMethod(FillMethod value) {
+    if (value == fillMethod) return;
+    fillMethod = value;
+    SetVerticesDirty();
+}
+
+void Image::SetFillOrigin(int value) {
+    if (value == fillOrigin) return;
+    fillOrigin = value;
+    SetVerticesDirty();
+}
+
+void Image::SetFillClockwise(bool value) {
+    if (value == fillClockwise) return;
+    fillClockwise = value;
+    SetVerticesDirty();
+}
+
+void Image::SetPreserveAspect(bool value) {
+    if (value == preserveAspect) return;
+    preserveAspect = value;
+    SetVerticesDirty();
+}
+
+void Image::SetNativeSize() {
+    const Engine::Sprite* s = Sprite();
+    if (!s) return;
+    RectTransform& rect = Rect();
+    rect.SetSizeWithCurrentAnchors(0, s->originalSize.x);
+    rect.SetSizeWithCurrentAnchors(1, s->originalSize.y);
+}
+
+const Sprite* Image::Sprite() const {
+    // A sprite from content loads once its atlas library exists; until then the image draws plain.
+    if (!loadTried && !sprite.Empty()) {
+        loaded = sprite.Load();
+        loadTried = loaded != nullptr;
+    }
+    return loaded.get();
+}
+
+const Texture* Image::MainTexture() const {
+    const Engine::Sprite* s = Sprite();
+    return s ? s->Texture() : nullptr;
+}
+
+float Image::LayoutValue(int axis, LayoutSize kind) const {
+    if (kind != LayoutSize::Preferred) return kind == LayoutSize::Min ? 0.0f : -1.0f;
+    const Engine::Sprite* s = Sprite();
+    return s ? s->originalSize[axis & 1] : 0.0f;
+}
+
+void Image::PopulateMesh(std::vector<Vertex>& out) {
+    Engine::Rect area = Rect().LocalRect();
+    const Engine::Sprite* s = Sprite();
+    if (!s) {
+        AddQuad(out, area, {0, 0, 1, 1}, Color());
+        return;
+    }
+    if (preserveAspect && (type == ImageType::Simple || type == ImageType::Filled) && s->originalSize.x > 0 &&
+        s->originalSize.y > 0) {
+        // Shrinks the drawn area on one axis to the sprite's proportions, around the pivot.
+        const float aspect = s->originalSize.x / s->originalSize.y;
+        const Vec2 pivot = Rect().Pivot();
+        if (area.width / std::max(area.height, 1e-6f) > aspect) {
+            const float width = area.height * aspect;
+            area.x += (area.width - width) * pivot.x;
+            area.width = width;
+        } else {
+            const float height = area.width / aspect;
+            area.y += (area.height - height) * pivot.y;
+            area.height = height;
+        }
+    }
+    SpriteShape drawn;
+    drawn.type = type;
+    drawn.fillMethod = fillMethod;
+    drawn.fillOrigin = fillOrigin;
+    drawn.fillAmount = fillAmount;
+    drawn.fillClockwise = fillClockwise;
+    drawn.fillCenter = fillCenter;
+    BuildSpriteQuads(*s, drawn, area, Mat4(1), Color(), out);
+}
+
+}  // namespace Engine::Ui

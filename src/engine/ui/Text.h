@@ -1,0 +1,80 @@
+#pragma once
+// A text on a canvas: UTF-8 with the colour and bold tags, set in its rectangle with wrapping, alignment, best fit,
+// an outline and a shadow, from a signed distance field so that it stays crisp at any scale. Its preferred layout
+// width is the unwrapped line, its preferred height that of the text wrapped at its width. An unknown font is
+// logged once and leaves the text empty.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace Engine {
+
+class Text : public Graphic, public ILayoutElement {
+    DESCRIBED(Text, Graphic)
+
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string_view value);
+    const std::string& FontName() const { return font; }
+    void SetFont(std::string name);
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value);
+    TextAlign Alignment() const { return alignment; }
+    void SetAlignment(TextAlign value);
+    TextVerticalAlign VerticalAlignment() const { return verticalAlignment; }
+    void SetVerticalAlignment(TextVerticalAlign value);
+    void SetWrap(bool value);
+    /// With best fit the size is chosen from minSize to maxSize so that the text fits its rectangle.
+    void SetBestFit(bool value, float minSize, float maxSize);
+    void SetOutline(const Engine::Color& outlineColor, float width);
+    void SetShadow(const Engine::Color& shadowColor, Vec2 offset, float softness);
+
+    /// The layout for the current rectangle and settings, brought up to date first.
+    const TextLayout& Layout();
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    const Texture* MainTexture() const override;
+    const Engine::Material* Material() const override;
+    float LayoutValue(int axis, LayoutSize kind) const override;
+
+    /// Marks texts whose glyphs moved since they were built (a font's atlas grew) for rebuilding; returns whether any.
+    static bool MarkMovedGlyphs();
+
+protected:
+    void PopulateMesh(std::vector<Vertex>& out) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    TextSettings Settings() const;
+    void Changed();
+
+    std::string text;
+    std::string font = "Nunito-Bold";
+    float fontSize = 36;
+    TextAlign alignment = TextAlign::Left;
+    TextVerticalAlign verticalAlignment = TextVerticalAlign::Top;
+    float lineSpacing = 1;
+    bool wrap = true;
+    bool richText = true;
+    bool bestFit = false;
+    float minSize = 16;
+    float maxSize = 72;
+    Engine::Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
+    Engine::Color shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{0, 0};
+    float shadowSoftness = 0;
+
+    TextLayout layout;
+    mutable TextLayout measure;
+    std::shared_ptr<Engine::Material> material;
+    uint32_t builtGeneration = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace Engine {
+namespace {
+
+// The rectangle of `rect` in its parent's local units.
+Rect Placed(const RectTransform& rect) {
+    const Vec3 at = rect.GetNode().LocalPosition();
+    const Rect local = rect.LocalRect();
+    return {at.x + local.x, at.y + local.y, local.width, local.height};
+}
+
+class Layouts : public UiScene {
+protected:
+    // A 600 x 200 container with its lower left corner at its origin, so placements read as offsets.
+    RectTransform& Container(Vec2 size = {600, 200}) {
+        RectTransform& rect = AddRect(Root(), "Container", size);
+        rect.SetPivot({0, 0});
+        return rect;
+    }
+    LayoutElement& Child(RectTransform& parent, const std::string& name, float min, float preferred, float flexible) {
+        RectTransform& rect = AddRect(parent.GetNode(), name, {10, 10});
+        auto* element = rect.GetNode().AddComponent<LayoutElement>();
+        element->SetMinWidth(min);
+        element->SetPreferredWidth(preferred);
+        element->SetFlexibleWidth(flexible);
+        return *element;
+    }
+};
+
+TEST_F(Layouts, ARowSharesItsWidthByMinimumPreferredAndFlexibleSizes) {
+    struct Case {
+        float width;
+        float a, b;  // resulting widths of the two children
+    };
+    // Child a: min 100, preferred 200, flexible 1; child b: min 50, preferred 100, flexible 0; spacing 10.
+    const Case cases[] = {
+        {160, 100, 50},   // at the minimum
+        {235, 150, 75},   // halfway from minimum to preferred
+        {310, 200, 100},  // at preferred
+        {610, 500, 100},  // the surplus goes to the flexible child
+        {100, 100, 50},   // below the minimum the children keep it and overflow
+    };
+    RectTransform& row = Container();
+    auto* group = row.GetNode().AddComponent<HorizontalLayoutGroup>();
+    group->SetChildForceExpand(false, true);
+    group->SetSpacing(10);
+    Child(row, "A", 100, 200, 1);
+    Child(row, "B", 50, 100, 0);
+    for (const Case& c : cases) {
+        row.SetSizeDelta({c.width, 200});
+        LayoutRebuilder::RebuildDirty();
+        const Rect a = Placed(*RectOf(*row.GetNode().Find("A")));
+        const Rect b = Placed(*RectOf(*row.GetNode().Find("B")));
+        EXPECT_FLOAT_EQ(a.width, c.a) << "row width " << c.width;
+        EXPECT_FLOAT_EQ(b.width, c.b) << "row width " << c.width;
+        EXPECT_FLOAT_EQ(a.x, 0);
+        EXPECT_FLOAT_EQ(b.x, c.a + 10);
+        EXPECT_FLOAT_EQ(a.height, 200) << "the group controls the height and expands to fill it";
+    }
+    EXPECT_FLOAT_EQ(LayoutSizeOf(row.GetNode(), 0, LayoutSize::Min), 160);
+    EXPECT_FLOAT_EQ(LayoutSizeOf(row.GetNode(), 0, LayoutSize::Preferred), 310);
+    EXPECT_FLOAT_EQ(LayoutSizeOf(row.GetNode(), 0, LayoutSize::Flexible), 1);
+}
+
+TEST_F(Layouts, AColumnPadsAlignsAndSkipsWhatIgnoresLayout) {
+    RectTransform& column = Container({300, 500});
+    auto* group = column.GetNode().AddComponent<VerticalLayoutGroup>();
+    group->SetChildControl(false, false);
+    group->SetChildForceExpand(false, false);
+    group->SetPadding({10, 20, 30, 40});
+    group->SetSpacing(5);
+    group->SetChildAlignment(LayoutAlignment::LowerRight);
+    RectTransform& first = AddRect(column.GetNode(), "First", {100, 50});
+    RectTransform& ignored = AddRect(column.GetNode(), "Ignored", {10, 10}, {7, 7});
+    ignored.GetNode().AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    RectTransform& second = AddRect(column.GetNode(), "Second", {60, 100});
+    LayoutRebuilder::RebuildDirty();
+    // 155 units of content sit on the bottom padding, against the right padding.
+    EXPECT_EQ(Placed(second), (Rect{220, 40, 60, 100}));
+    EXPECT_EQ(Placed(first), (Rect{180, 145, 100, 50}));
+    EXPECT_EQ(ignored.AnchoredPosition(), Vec2(7, 7));
+}
+
+TEST_F(Layouts, GridsFillFromTheirStartCornerAndWrapByConstraintOrWidth) {
+    RectTransform& box = Container({400, 400});
+    auto* grid = box.GetNode().AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 100});
+    grid->SetSpacing({10, 10});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    for (int i = 0; i < 7; ++i) AddRect(box.GetNode(), "Cell" + std::to_string(i), {1, 1});
+    LayoutRebuilder::RebuildDirty();
+    auto cell = [&](int i) { return Placed(*RectOf(*box.GetNode().Child(i))); };
+    EXPECT_EQ(cell(0), (Rect{0, 300, 100, 100})) << "upper left first";
+    EXPECT_EQ(cell(2), (Rect{220, 300, 100, 100}));
+    EXPECT_EQ(cell(3), (Rect{0, 190, 100, 100})) << "then the next row";
+    EXPECT_EQ(cell(6), (Rect{0, 80, 100, 100})) << "seven cells make three rows";
+    EXPECT_FLOAT_EQ(LayoutSizeOf(box.GetNode(), 1, LayoutSize::Preferred), 320);
+
+    grid->SetStartCorner(GridLayoutGroup::Corner::LowerRight);
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_EQ(cell(0), (Rect{220, 80, 100, 100})) << "the first child in the bottom right cell";
+
+    grid->SetStartCorner(GridLayoutGroup::Corner::UpperLeft);
+    grid->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+    box.SetSizeDelta({230, 400});
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_EQ(cell(2), (Rect{0, 190, 100, 100})) << "two columns fit in 230 units";
+    grid->SetConstraintCount(0);
+    EXPECT_EQ(grid->ConstraintCount(), 1);
+}
+
+TEST_F(Layouts, AFitterSizesAColumnToItsContentAndOnlyChangesAreRebuilt) {
+    RectTransform& column = Container({300, 10});
+    column.SetPivot({0, 1});
+    auto* group = column.GetNode().AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpand(false, false);
+    group->SetPadding({0, 0, 10, 10});
+    column.GetNode().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    for (const char* name : {"A", "B", "C"}) {
+        RectTransform& child = AddRect(column.GetNode(), name, {10, 10});
+        child.GetNode().AddComponent<LayoutElement>()->SetPreferredHeight(50);
+    }
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_FLOAT_EQ(column.Size().y, 170);
+
+    const uint64_t rebuilds = LayoutRebuilder::RebuildCount();
+    for (int i = 0; i < 3; ++i) LayoutRebuilder::RebuildDirty();
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), rebuilds) << "nothing changed, nothing is laid out";
+
+    column.GetNode().Find("B")->SetActive(false);
+    EXPECT_EQ(LayoutRebuilder::PendingCount(), 1u);
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_FLOAT_EQ(column.Size().y, 120);
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), rebuilds + 1);
+
+    column.GetNode().Find("C")->GetComponent<LayoutElement>()->SetPreferredHeight(80);
+    LayoutRebuilder::ForceRebuild(column);
+    EXPECT_FLOAT_EQ(column.Size().y, 150) << "a forced rebuild reads sizes in the same frame";
+}
+
+}  // namespace
+}  // namespace Engine
