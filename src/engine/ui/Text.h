@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/text/TextLayout.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -19,7 +20,7 @@ class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
-    const std::string& FontName() const { return font; }
+    const std::string& GetFont() const { return font.name; }
     void SetFont(std::string name);
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
@@ -55,7 +56,7 @@ private:
     void Changed();
 
     std::string text;
-    std::string font = "Nunito-Bold";
+    Engine::FontName font;
     float fontSize = 36;
     TextAlign alignment = TextAlign::Left;
     TextVerticalAlign verticalAlignment = TextVerticalAlign::Top;
