@@ -30,12 +30,12 @@ struct SettingsAttribute {
 template <typename T>
 class Settings : public Engine::Asset {
 public:
-    Settings() { instance = Engine::Ref<T>(static_cast<T*>(this)); }
+    Settings() { instance = Engine::Ref<Settings>(this); }
 
-    static T* Instance() { return instance ? instance.Get() : Initialize(); }
+    static T* Instance() { return instance ? Registered() : Initialize(); }
 
     static T* Initialize() {
-        if (instance) return instance.Get();
+        if (instance) return Registered();
         if constexpr (!requires { T::kSettings; }) {
             Engine::Log::Error("[Settings] attribute missing for type: {}", T::StaticType().Name());
             return nullptr;
@@ -46,12 +46,12 @@ public:
             }
             const std::string path = "settings/" + marker.filename.value_or(T::StaticType().Name());
             auto& assets = Engine::Assets::Main();
-            if (assets.Locate(path + ".json")) instance = Engine::Ref<T>(assets.Load<T>(path));
+            if (assets.Locate(path + ".json")) instance = Engine::Ref<Settings>(assets.Load<T>(path));
             if (!instance) {
                 fresh = std::make_unique<T>();
-                instance = Engine::Ref<T>(fresh.get());
+                instance = Engine::Ref<Settings>(fresh.get());
             }
-            return instance.Get();
+            return Registered();
         }
     }
 
@@ -63,11 +63,13 @@ public:
 
 protected:
     void OnAssetDisabled() override {
-        if (instance.Get() == static_cast<T*>(this)) instance.Reset();
+        if (instance.Get() == this) instance.Reset();
     }
 
 private:
-    static inline Engine::Ref<T> instance;
+    // Held as the base: the constructor registers before the derived part exists.
+    static T* Registered() { return static_cast<T*>(instance.Get()); }
+    static inline Engine::Ref<Settings> instance;
     static inline std::unique_ptr<T> fresh;
 };
 
