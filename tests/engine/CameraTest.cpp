@@ -85,16 +85,18 @@ TEST(Camera, ExplicitMatricesReplaceTheComputedOnes) {
     ExpectNear(camera.EyePosition(), PerspectiveCamera().EyePosition(), 1e-4f, "cleared");
 }
 
-TEST(InterfaceCamera, ShorterSidesMatchUnlessTheReferenceWouldNotFit) {
+TEST(InterfaceCamera, TheReferenceFitsAndSpareRoomWidensTheCanvas) {
     struct Case {
         IVec2 screen;
         float scale;
         Vec2 canvas;
     };
     const Case cases[] = {
-        {{1080, 1920}, 1, {1080, 1920}},  {{540, 960}, 0.5f, {1080, 1920}},      {{1920, 1080}, 1, {1920, 1080}},
-        {{960, 540}, 0.5f, {1920, 1080}}, {{1080, 1080}, 0.5625f, {1920, 1920}}, {{1440, 1920}, 1, {1440, 1920}},
-        {{1080, 2400}, 1, {1080, 2400}},
+        {{1080, 1920}, 1, {1080, 1920}},           {{540, 960}, 0.5f, {1080, 1920}},
+        {{1080, 2400}, 1, {1080, 2400}},            // a taller phone keeps the width
+        {{1440, 1920}, 1, {1440, 1920}},            // a tablet keeps the height
+        {{1920, 1080}, 0.5625f, {3413.33f, 1920}},  // so does a landscape window: the whole reference stays on screen
+        {{1080, 1080}, 0.5625f, {1920, 1920}},
     };
     for (const Case& c : cases) {
         InterfaceCamera ui;

@@ -13,9 +13,7 @@ InterfaceCamera::InterfaceCamera(Vec2 referenceSize) : reference(glm::max(refere
 float InterfaceCamera::ScaleFor(IVec2 pixels, Vec2 reference) {
     const Vec2 screen = glm::max(Vec2(pixels), Vec2(1));
     const Vec2 ref = glm::max(reference, Vec2(1));
-    const float shortScreen = std::min(screen.x, screen.y), longScreen = std::max(screen.x, screen.y);
-    const float shortReference = std::min(ref.x, ref.y), longReference = std::max(ref.x, ref.y);
-    return std::min(shortScreen / shortReference, longScreen / longReference);
+    return std::min(screen.x / ref.x, screen.y / ref.y);
 }
 
 void InterfaceCamera::SetScreenSize(IVec2 pixels) {

@@ -4,9 +4,9 @@
 namespace Engine {
 
 /// The camera of screen-space canvases. A canvas is laid out in units of a 1080x1920 reference screen, scaled so that
-/// the shorter sides of screen and reference match (a landscape window keeps the reference's width as its height),
-/// unless the reference's longer side would then not fit; the spare room widens or heightens the canvas. Canvas
-/// coordinates have the origin at the bottom left of the screen.
+/// the whole reference fits the window: a taller phone keeps the reference's width, a wider screen (a tablet, a
+/// landscape window) its height, so nothing laid out for the reference is cut off. The spare room widens or heightens
+/// the canvas. Canvas coordinates have the origin at the bottom left of the screen.
 class InterfaceCamera {
 public:
     explicit InterfaceCamera(Vec2 reference = {1080, 1920});

@@ -277,7 +277,9 @@ void Canvas::Submit(RenderContext& context) {
 }
 
 void Canvas::GraphicsAt(Vec2 screen, std::vector<Graphic*>& out) {
-    std::vector<Canvas*> drawing;
+    // Kept between calls: a ray is cast for every pointer event.
+    static std::vector<Canvas*> drawing;
+    drawing.clear();
     const auto& enabled = EnabledCanvases();
     // Front first: higher layers and orders draw on top, and among equals the one submitted later.
     for (auto it = enabled.rbegin(); it != enabled.rend(); ++it)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Font.h"
@@ -35,7 +36,7 @@ Loaded* Find(Font& font) {
     return nullptr;
 }
 
-TextureOptions FieldOptions() {
+TextureOptions DistanceFieldTexture() {
     TextureOptions options;
     options.format = TextureFormat::R8;
     options.premultiply = false;
@@ -68,7 +69,7 @@ const Texture* FontLibrary::TextureOf(Font& font) {
     if (!loaded->texture || loaded->texture->Width() != atlas.Width() || loaded->texture->Height() != atlas.Height()) {
         if (loaded->texture) State().retiring.push_back(std::move(loaded->texture));
         loaded->texture =
-            std::make_unique<Texture>(atlas.Width(), atlas.Height(), atlas.Pixels().data(), FieldOptions());
+            std::make_unique<Texture>(atlas.Width(), atlas.Height(), atlas.Pixels().data(), DistanceFieldTexture());
         font.Atlas().MarkUploaded();
     }
     return loaded->texture.get();
@@ -104,5 +105,20 @@ void FontLibrary::Clear() {
     library.retired.clear();
     library.retiring.clear();
 }
+
+void Codec<FontName>::Read(FontName& out, const JsonValue& value, LoadContext& context) {
+    const std::string* text = value.TryString();
+    if (!text || text->empty()) {
+        context.Error("expected a font name, such as \"Nunito-Bold\"");
+        return;
+    }
+    if (!Assets::Main().Locate(fmt::format("fonts/{}.ttf", *text))) {
+        context.Error(fmt::format("no font \"{}\" (fonts/{}.ttf is in no asset folder)", *text, *text));
+        return;
+    }
+    out.name = *text;
+}
+
+JsonValue Codec<FontName>::Write(const FontName& v) { return JsonValue(v.name); }
 
 }  // namespace Engine

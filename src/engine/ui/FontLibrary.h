@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Codec.h"
+
 namespace Engine {
 
 class Font;
@@ -23,6 +25,22 @@ public:
     static void Upload();
     /// Forgets every font and texture (tests).
     static void Clear();
+};
+
+/// A font as content names it ("Nunito-Bold"). Reading one from content checks that the asset folders hold it, so a
+/// wrong name is an error naming the file and the field.
+struct FontName {
+    std::string name = FontLibrary::kDefault;
+
+    bool operator==(const FontName&) const = default;
+};
+
+template <>
+struct Codec<FontName> {
+    static void Read(FontName& out, const JsonValue& value, LoadContext& context);
+    static JsonValue Write(const FontName& v);
+    static void Copy(FontName& target, const FontName& source, CloneContext&) { target = source; }
+    static std::string Name() { return "font name"; }
 };
 
 }  // namespace Engine

@@ -88,7 +88,7 @@ void Text::Describe(Type<Text>& type) {
 
 TextSettings Text::Settings() const {
     TextSettings s;
-    s.font = FontLibrary::Find(font);
+    s.font = FontLibrary::Find(font.name);
     s.size = fontSize;
     s.box = GetNode().GetComponent<RectTransform>() ? Rect().Size() : Vec2(0);
     s.align = alignment;
@@ -117,8 +117,8 @@ void Text::SetText(std::string_view value) {
 }
 
 void Text::SetFont(std::string name) {
-    if (name == font) return;
-    font = std::move(name);
+    if (name == font.name) return;
+    font.name = std::move(name);
     Changed();
 }
 
@@ -182,7 +182,7 @@ float Text::LayoutValue(int axis, LayoutSize kind) const {
 }
 
 const Texture* Text::MainTexture() const {
-    Font* f = FontLibrary::Find(font);
+    Font* f = FontLibrary::Find(font.name);
     return f ? FontLibrary::TextureOf(*f) : nullptr;
 }
 
@@ -192,7 +192,7 @@ const Material* Text::Material() const { return material ? material.get() : Grap
 void Text::PopulateMesh(std::vector<Vertex>& out) {
     const TextLayout& laidOut = Layout();
     material = MaterialFor(laidOut.Uniforms());
-    const Font* f = FontLibrary::Find(font);
+    const Font* f = FontLibrary::Find(font.name);
     builtGeneration = f ? f->Atlas().Generation() : 0;
     const Engine::Rect box = Rect().LocalRect();
     for (const GlyphQuad& quad : laidOut.Quads()) {
@@ -219,7 +219,7 @@ void Text::OnDisable() {
 bool Text::MarkMovedGlyphs() {
     bool any = false;
     for (Text* text : Live()) {
-        const Font* f = FontLibrary::Find(text->font);
+        const Font* f = FontLibrary::Find(text->font.name);
         if (f && f->Atlas().Generation() != text->builtGeneration && !text->VerticesDirty()) {
             text->SetVerticesDirty();
             any = true;

@@ -9,6 +9,7 @@
 
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextTarget.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -20,7 +21,7 @@ class Text : public Graphic, public ILayoutElement, public TextTarget {
 public:
     const std::string& GetText() const override { return text; }
     void SetText(std::string_view value) override;
-    const std::string& FontName() const { return font; }
+    const std::string& GetFont() const { return font.name; }
     void SetFont(std::string name);
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
@@ -56,7 +57,7 @@ private:
     void Changed();
 
     std::string text;
-    std::string font = "Nunito-Bold";
+    Engine::FontName font;
     float fontSize = 36;
     TextAlign alignment = TextAlign::Left;
     TextVerticalAlign verticalAlignment = TextVerticalAlign::Top;

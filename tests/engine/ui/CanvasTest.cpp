@@ -1,12 +1,30 @@
 #include <gtest/gtest.h>
 
+#include "base/Describe.h"
+
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "platform/Texture.h"
 
 namespace Engine {
 namespace {
+
+// Moves every vertex right by `shift` units, the way a wobble or skew effect rewrites a graphic.
+class Shift : public MeshEffect {
+    DESCRIBED(Shift, MeshEffect)
+
+public:
+    float shift = 0;
+    void ModifyMesh(std::vector<Vertex>& quads) override {
+        for (Vertex& v : quads) v.x += shift;
+    }
+};
+
+DESCRIBE(Shift)
+void Shift::Describe(Type<Shift>&) {}
 
 Graphic& AddBox(Node& parent, const std::string& name, const Rect& placed, const Color& color) {
     RectTransform& rect = AddRect(parent, name, placed.Size(), placed.Min(), {0, 0}, {0, 0});
@@ -102,6 +120,38 @@ TEST_F(UiPixels, RaysFindTheFrontGraphicsUnlessAGroupLetsThemThrough) {
     hits.clear();
     Canvas::GraphicsAt({20, 20}, hits);
     EXPECT_EQ(hits, (std::vector<Graphic*>{&back}));
+}
+
+TEST_F(UiPixels, AMeshEffectRewritesTheQuadsOfTheGraphicBesideIt) {
+    Graphic& box = AddBox(Root(), "Box", {0, 0, 200, 200}, Color::Hex(0xff0000));
+    auto* effect = box.GetNode().AddComponent<Shift>();
+    effect->shift = 500;
+    effect->Refresh();
+    Draw();
+    EXPECT_EQ(Pixel(5, 5).r, 0) << "moved away from its rectangle";
+    EXPECT_EQ(Pixel(55, 5).r, 255);
+    effect->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Pixel(5, 5).r, 255) << "disabling the effect rebuilds the plain quads";
+}
+
+TEST_F(UiPixels, ARawImageShowsThePartOfItsTextureItNames) {
+    // Two texels, straight alpha: red on the left, blue on the right.
+    const uint8_t texels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    TextureOptions options;
+    options.mipmaps = false;
+    options.linear = false;
+    auto texture = std::make_shared<const Texture>(2, 1, texels, options);
+    RectTransform& rect = AddRect(Root(), "Picture", {1080, 1920}, {0, 0}, {0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto* picture = rect.GetNode().AddComponent<RawImage>();
+    picture->SetTexture(texture);
+    Draw();
+    EXPECT_EQ(Pixel(20, 90), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(90, 90), glm::ivec4(0, 0, 255, 255));
+    picture->SetUvRect({0.5f, 0, 0.5f, 1});
+    Draw();
+    EXPECT_EQ(Pixel(20, 90), glm::ivec4(0, 0, 255, 255)) << "only the right half of the texture";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Font.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Screenshot.h"
@@ -124,6 +126,27 @@ TEST_F(Interface, TextsWrapShrinkToFitAndDraw) {
     EXPECT_GT(lit, 100) << "the Cyrillic title draws";
 }
 
+TEST_F(Interface, TextsBuiltBeforeTheGlyphAtlasGrowsAreBuiltAgainInTheSameFrame) {
+    Text& early = AddText("Early", "Mend", {0, 1700, 1080, 200});
+    std::string many;
+    // Enough different letters at a large size to outgrow the first page of the glyph atlas.
+    for (char32_t c = U'А'; c <= U'я'; ++c) {
+        const char utf8[2] = {char(0xc0 | (c >> 6)), char(0x80 | (c & 0x3f))};
+        many.append(utf8, 2);
+    }
+    for (char c = '!'; c <= '~'; ++c) many += c;
+    Text& late = AddText("Late", many, {0, 0, 1080, 1600});
+    late.SetFont("Nunito-Regular");
+    late.SetFontSize(80);
+    early.SetFont("Nunito-Regular");
+    const uint32_t generation =
+        early.Layout().Quads().empty() ? 0 : FontLibrary::Find("Nunito-Regular")->Atlas().Generation();
+    Draw();
+    ASSERT_GT(FontLibrary::Find("Nunito-Regular")->Atlas().Generation(), generation) << "the atlas grew";
+    EXPECT_FALSE(Text::MarkMovedGlyphs()) << "every text matches the atlas it is drawn from";
+    EXPECT_FALSE(late.Layout().Quads().empty());
+}
+
 TEST_F(Interface, TheGallerySectionDrawsInItsColours) {
     World::Main().Instantiate(Assets::Main().Prefab("gallery/ui"), nullptr);
     Draw();
@@ -138,16 +161,28 @@ TEST_F(Interface, TheGallerySectionDrawsInItsColours) {
     SaveScreenshotPng((folder / "interface_gallery.png").string(), kWidth, kHeight, rgba);
 }
 
-TEST_F(Interface, AMissingSpriteNamesTheFileAndTheField) {
-    LoadContext context("prefabs/broken.json");
-    const auto json = JsonValue::Parse(R"({"name": "Icon", "RectTransform": {}, "Image": {"sprite": "ui/nothing"}})");
-    ASSERT_TRUE(json);
-    SceneLoader::BuildTemplate(json->AsObject(), context);
-    ASSERT_TRUE(context.HasErrors());
-    const std::string error = context.Errors().front();
-    EXPECT_NE(error.find("prefabs/broken.json"), std::string::npos) << error;
-    EXPECT_NE(error.find("Image.sprite"), std::string::npos) << error;
-    EXPECT_NE(error.find("nothing"), std::string::npos) << error;
+TEST_F(Interface, ContentErrorsNameTheFileAndTheField) {
+    struct Case {
+        const char* node;
+        const char* expected[2];
+    };
+    const Case cases[] = {
+        {R"({"name": "Icon", "RectTransform": {}, "Image": {"sprite": "ui/nothing"}})", {"Image.sprite", "nothing"}},
+        {R"({"name": "Label", "RectTransform": {}, "Text": {"font": "Comic"}})", {"Text.font", "Comic"}},
+        {R"({"name": "Bar", "RectTransform": {}, "Image": {"type": "Stretched"}})", {"Image.type", "Stretched"}},
+        {R"({"name": "Grid", "RectTransform": {}, "GridLayoutGroup": {"startCorner": "Middle"}})",
+         {"GridLayoutGroup.startCorner", "Middle"}},
+    };
+    for (const Case& c : cases) {
+        LoadContext context("prefabs/broken.json");
+        const auto json = JsonValue::Parse(c.node);
+        ASSERT_TRUE(json);
+        SceneLoader::BuildTemplate(json->AsObject(), context);
+        ASSERT_TRUE(context.HasErrors()) << c.node;
+        const std::string error = context.Errors().front();
+        EXPECT_NE(error.find("prefabs/broken.json"), std::string::npos) << error;
+        for (const char* part : c.expected) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
 }
 
 }  // namespace
