@@ -26,16 +26,14 @@ struct SettingsAttribute {
 
 /// A settings asset of class T, loaded from "settings/<file name>" on first use; without a file a fresh default
 /// instance serves, kept for the run. A class without the marker logs an error and answers null; one made for
-/// the editor only throws std::logic_error.
+/// the editor only throws std::logic_error. A subclass that overrides the asset hooks calls these first.
 template <typename T>
 class Settings : public Engine::Asset {
 public:
-    Settings() { instance = Engine::Ref<Settings>(this); }
-
-    static T* Instance() { return instance ? Registered() : Initialize(); }
+    static T* Instance() { return instance ? instance.Get() : Initialize(); }
 
     static T* Initialize() {
-        if (instance) return Registered();
+        if (instance) return instance.Get();
         if constexpr (!requires { T::kSettings; }) {
             Engine::Log::Error("[Settings] attribute missing for type: {}", T::StaticType().Name());
             return nullptr;
@@ -46,12 +44,12 @@ public:
             }
             const std::string path = "settings/" + marker.filename.value_or(T::StaticType().Name());
             auto& assets = Engine::Assets::Main();
-            if (assets.Locate(path + ".json")) instance = Engine::Ref<Settings>(assets.Load<T>(path));
+            if (assets.Locate(path + ".json")) instance = Engine::Ref<T>(assets.Load<T>(path));
             if (!instance) {
                 fresh = std::make_unique<T>();
-                instance = Engine::Ref<Settings>(fresh.get());
+                instance = Engine::Ref<T>(fresh.get());
             }
-            return Registered();
+            return instance.Get();
         }
     }
 
@@ -62,14 +60,16 @@ public:
     };
 
 protected:
+    // The first one loaded serves. Not in the constructor: the object is not a T until that has run.
+    void OnAssetEnabled() override {
+        if (!instance) instance = Engine::Ref<T>(static_cast<T*>(this));
+    }
     void OnAssetDisabled() override {
-        if (instance.Get() == this) instance.Reset();
+        if (instance.Get() == static_cast<T*>(this)) instance.Reset();
     }
 
 private:
-    // Held as the base: the constructor registers before the derived part exists.
-    static T* Registered() { return static_cast<T*>(instance.Get()); }
-    static inline Engine::Ref<Settings> instance;
+    static inline Engine::Ref<T> instance;
     static inline std::unique_ptr<T> fresh;
 };
 
