@@ -35,10 +35,11 @@ protected:
 };
 
 TEST_F(TextKeyCheckTest, EveryTableHasEveryKeyInLowerCase) {
-    Write("languages/_LocalizationSettings.json", R"({"class": "LocalizationSettings"})");
+    Write("languages/_LocalizationSettings.json", R"({"class": "LocalizationSettings", "SheetName": "{0}"})");
     Write("languages/EN.json", R"({"languageCode": "EN", "tableList": {"lang": "English", "shop": "Shop"}})");
-    Write("languages/RU.json", R"({"languageCode": "RU", "tableList": {"lang": "Русский", "Bank": "Банк"}})");
+    Write("languages/RU.json", R"({"languageCode": "UK", "tableList": {"lang": "Русский", "Bank": "Банк"}})");
     EXPECT_EQ(Run(), (std::vector<std::string>{
+                         "languages/RU.json: languageCode: UK is looked for in languages/UK.json",
                          "languages/RU.json: tableList.Bank: a key must be lower case, or it is never found",
                          "languages/EN.json: tableList: missing key \"Bank\"",
                          "languages/RU.json: tableList: missing key \"shop\"",
