@@ -21,13 +21,15 @@ bool PathEndsWith(const std::string& path, const std::string& tail) {
     return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
 }
 
-/// The rectangle of an interface object on a drawing canvas, in screenshot pixels; a root canvas's world units are
-/// screen pixels from the bottom left.
+/// The rectangle of an interface object on a drawing canvas, in screenshot pixels; a canvas's world units are canvas
+/// units from the bottom left of the screen, ScaleFactor pixels each.
 std::optional<Engine::Rect> ScreenRect(const Engine::Node& node, Engine::IVec2 screen) {
     const Engine::RectTransform* rect = Engine::RectOf(node);
     const Engine::Canvas* canvas = node.GetComponentInParent<Engine::Canvas>();
     if (!rect || !canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
-    const Engine::Rect bounds = rect->WorldBounds();
+    const Engine::Rect units = rect->WorldBounds();
+    const float scale = canvas->ScaleFactor();
+    const Engine::Rect bounds{units.x * scale, units.y * scale, units.width * scale, units.height * scale};
     return Engine::Rect{bounds.x, static_cast<float>(screen.y) - (bounds.y + bounds.height), bounds.width,
                         bounds.height};
 }
