@@ -7,6 +7,7 @@
 #include "core/tools/ExternalAppTools.h"
 #include "core/tools/RegionalFixer.h"
 #include "core_ext/localization/Language.h"
+#include "core_ext/pools/EffectsImplementation.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -33,14 +34,15 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
         preferences =
             std::make_unique<Engine::Preferences>(Engine::DataFolder(options.dataDir), application.GetClock());
-        // Before the first scene, in this order: the number culture, then what reads texts and settings.
-        RegionalFixer::Init();
         Engine::AppInfo::Current().version = MENDWICK_VERSION;
-        ExternalAppTools::Init();
         Language::UsePreferences(preferences.get());
-        Language::Init();
         Statistics::UsePreferences(preferences.get());
-        StartCoreRuntime();
+        // Before the first scene. The number culture goes first: the others read texts and settings.
+        Engine::SceneManager::AddBeforeFirstScene("RegionalFixer", [] { RegionalFixer::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

@@ -96,3 +96,16 @@ TEST_F(ClocksTest, TimePeriodTriggersFireOncePerPeriodAndSaveAsText) {
     EXPECT_EQ(freshFired, 1);
     fresh.DeInit();
 }
+
+TEST(DateTime, CalendarTextsRoundTrip) {
+    const DateTime afternoon(2027, 3, 1, 14, 5, 9);
+    EXPECT_EQ(afternoon.ToString(), "3/1/2027 2:05:09 PM");
+    EXPECT_EQ(DateTime::Parse("3/1/2027 2:05:09 PM"), afternoon);
+    EXPECT_EQ(DateTime::Parse("2027-03-01T14:05:09Z"), afternoon);
+    EXPECT_EQ(DateTime::Parse("2027-03-01"), DateTime(2027, 3, 1));
+    EXPECT_EQ(DateTime(2024, 2, 29).AddSeconds(86400).Day(), 1);
+    EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
+    EXPECT_FALSE(DateTime::Parse("yesterday"));
+    EXPECT_THROW(DateTime(2027, 2, 30), std::invalid_argument);
+    EXPECT_EQ(Clocks::ToTime(Clocks::epochStartTime), DateTime::kUnixEpochTicks / DateTime::kTicksPerSecond);
+}

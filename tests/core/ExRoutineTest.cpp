@@ -80,3 +80,12 @@ TEST_F(ExRoutineTest, AHandleFieldHoldsOneRunAtATime) {
     Frames(2);
     EXPECT_EQ(answer.Result->value_or(""), "done");
 }
+
+TEST_F(ExRoutineTest, SmartRoutinesHandTheirResultToTheCallback) {
+    std::string got;
+    SmartRoutine<std::string> runner(Answer(), [&](std::string value) { got = std::move(value); });
+    EXPECT_TRUE(runner.Handle());
+    EXPECT_TRUE(got.empty());
+    Frames(2);
+    EXPECT_EQ(got, "done");
+}

@@ -90,6 +90,10 @@ TEST(JsonModel, TypedReadsConvertOrFallBack) {
     EXPECT_EQ(JSONHelper::Get(*data, "bad", 7), 7);
     EXPECT_EQ(log.warnings, 1);
 
+    EXPECT_EQ(JSONHelper::ToValue(Delay::Priority::High).ToJson(), R"("High")");
+    EXPECT_EQ(JSONHelper::ToValue(static_cast<Delay::Priority>(9)).ToJson(), "9");
+    EXPECT_EQ(JSONHelper::ToValue(DateTime(2027, 3, 1, 9, 0, 0)).ToJson(), R"("3/1/2027 9:00:00 AM")");
+
     int kept = 5;
     EXPECT_FALSE(JSONHelper::GetInto(&*data, "missing", kept));
     EXPECT_EQ(kept, 5);

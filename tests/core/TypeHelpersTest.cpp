@@ -140,10 +140,11 @@ TEST(ExSystemObject, FailedConversionsWarnAndFallBack) {
         EXPECT_EQ(warnings.count, 2 * c.warnings) << c.value.ToJson();
     }
     WarningCount warnings;
+    EXPECT_EQ(ExSystemObject::Cast(JsonValue(1e300), 5.0f), 5.0f);
     EXPECT_EQ(ExSystemObject::Cast(JsonValue("Blue"), Tint::Red), Tint::Red);
     EXPECT_EQ(ExSystemObject::CastNew<std::vector<int>>(JsonValue()), std::vector<int>());
     EXPECT_EQ(ExSystemObject::CastNew<std::string>(JsonValue()), "");
-    EXPECT_EQ(warnings.count, 1);
+    EXPECT_EQ(warnings.count, 2);
 }
 
 TEST(ExType, StaticValuesAttributesAndFields) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Game.h"
 #include "app/playtest/Monkey.h"
@@ -242,6 +243,8 @@ void Playtest::SaveShot() {
     Engine::Window& window = *application->GetWindow();
     window.ReadFrame(pixels);
     const Engine::IVec2 size = window.DrawableSize();
+    if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder);
     Engine::SaveScreenshotPng(file, size.x, size.y, pixels);
 }
 

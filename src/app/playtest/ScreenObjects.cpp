@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/input/EventSystem.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextTarget.h"
@@ -21,17 +22,28 @@ bool PathEndsWith(const std::string& path, const std::string& tail) {
     return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
 }
 
-/// The rectangle of an interface object on a drawing canvas, in screenshot pixels; a canvas's world units are canvas
-/// units from the bottom left of the screen, ScaleFactor pixels each.
+/// The rectangle of an interface object on a drawing canvas, in screenshot pixels. Canvas units are scaled to
+/// screen pixels (origin bottom left) by the root canvas.
 std::optional<Engine::Rect> ScreenRect(const Engine::Node& node, Engine::IVec2 screen) {
     const Engine::RectTransform* rect = Engine::RectOf(node);
-    const Engine::Canvas* canvas = node.GetComponentInParent<Engine::Canvas>();
+    Engine::Canvas* canvas = node.GetComponentInParent<Engine::Canvas>();
     if (!rect || !canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
-    const Engine::Rect units = rect->WorldBounds();
-    const float scale = canvas->ScaleFactor();
-    const Engine::Rect bounds{units.x * scale, units.y * scale, units.width * scale, units.height * scale};
-    return Engine::Rect{bounds.x, static_cast<float>(screen.y) - (bounds.y + bounds.height), bounds.width,
-                        bounds.height};
+    const float scale = canvas->RootCanvas()->ScaleFactor();
+    const Engine::Rect bounds = rect->WorldBounds();
+    return Engine::Rect{bounds.x * scale, static_cast<float>(screen.y) - (bounds.y + bounds.height) * scale,
+                        bounds.width * scale, bounds.height * scale};
+}
+
+/// Brings the interface's layout up to date, as a drawn frame would: frames that are not drawn leave it as it was.
+void PrepareInterface(Engine::IVec2 screen) {
+    Engine::SceneCamera::SetScreenSize(screen);
+    for (const Engine::SceneCamera* camera : Engine::SceneCamera::Enabled()) {
+        if (const auto* canvasCamera = dynamic_cast<const Engine::CanvasCamera*>(camera)) {
+            Engine::Canvas::PrepareAll(canvasCamera->Interface());
+            return;
+        }
+    }
+    Engine::Canvas::PrepareAll(screen);
 }
 
 /// Whether a tap at the object's centre reaches it or what it is part of (a button's label, a panel's icon): nothing
@@ -65,8 +77,7 @@ std::optional<Engine::Vec2> ScreenObject::Centre() const {
 ScreenObjects ScreenObjects::Collect(Engine::IVec2 screenPixels) {
     ScreenObjects result;
     result.screen = screenPixels;
-    // Frames that are not drawn leave the interface's layout as it was; a drawn frame would bring it up to date.
-    Engine::Canvas::PrepareAll(screenPixels);
+    PrepareInterface(screenPixels);
     for (const auto& scene : Engine::World::Main().Scenes()) {
         for (const auto& root : scene->Roots()) Visit(*root, screenPixels, result.objects);
     }

@@ -159,7 +159,13 @@ bool CastFloating(const JsonValue& value, F& result, std::string_view typeName) 
         result = F();
         return false;
     }
-    return Attempt(value, result, typeName, [&] { return static_cast<F>(ToDouble(value)); });
+    return Attempt(value, result, typeName, [&] {
+        const double number = ToDouble(value);
+        if (std::isfinite(number) && std::fabs(number) > static_cast<double>(std::numeric_limits<F>::max())) {
+            throw CastFailure(fmt::format("{} is outside the range of {}", value.ToJson(), typeName));
+        }
+        return static_cast<F>(number);
+    });
 }
 
 }  // namespace

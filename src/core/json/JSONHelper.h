@@ -1,7 +1,10 @@
 #pragma once
 // Typed reads from JSON objects: a default instead of a failure.
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 
+#include "core/clock/DateTime.h"
 #include "core/helpers/ExSystemObject.h"
 #include "core/json/ISerializable.h"
 
@@ -55,6 +58,16 @@ public:
     static T GetForced(const JsonObject& object, std::string_view key) {
         return Get(&object, key, T());
     }
+
+    /// An enumeration value as its member name (its number when it has no name), as saves write them.
+    template <typename E>
+    requires std::is_enum_v<E>
+    static JsonValue ToValue(E value) { return EnumText(typeid(E), static_cast<int64_t>(value)); }
+    /// A date and time as its US English text.
+    static JsonValue ToValue(const DateTime& value) { return value.ToString(); }
+
+private:
+    static JsonValue EnumText(std::type_index type, int64_t number);
 };
 
 }  // namespace Dravik

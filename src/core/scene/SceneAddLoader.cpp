@@ -21,8 +21,13 @@ void SceneAddLoader::LoadInfo::Describe(Engine::Type<LoadInfo>& type) {
 void SceneAddLoader::OnCreate() {
     for (const auto& info : Scenes) {
         if (Engine::World::Main().FindScene(info.Name)) continue;
-        Engine::Guard("SceneAddLoader " + info.Name,
-                      [&] { Engine::SceneManager::Load(info.Name, Engine::SceneMode::Additive); });
+        Engine::Guard("SceneAddLoader " + info.Name, [&] {
+            if (info.IsAsync) {
+                loads.push_back(Engine::SceneManager::LoadOverFrames(info.Name, Engine::SceneMode::Additive));
+            } else {
+                Engine::SceneManager::Load(info.Name, Engine::SceneMode::Additive);
+            }
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Dravik {
 
@@ -18,7 +19,7 @@ public:
 
     public:
         std::string Name;
-        /// Over frames rather than at once; this engine loads a scene's file at once either way.
+        /// Over frames rather than at once.
         bool IsAsync = false;
         bool AutoUnload = false;
     };
@@ -28,6 +29,9 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+private:
+    std::vector<Engine::SceneLoad> loads;
 };
 
 }  // namespace Dravik

@@ -174,6 +174,7 @@ void EventSystem::Process(const PointerRecord& record) {
             break;
         case PointerAction::Move: Move(state); break;
         case PointerAction::Up: Release(state); break;
+        case PointerAction::Cancel: Cancel(state); break;
     }
     // A finger that left is forgotten; the mouse stays, so that it keeps hovering.
     if (!state.data.pressed && state.data.pointerId != 0) {

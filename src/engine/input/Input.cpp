@@ -52,7 +52,7 @@ void Input::Apply(const InputEvent& event) {
         case InputEventType::FocusLost:
             // A release that happens outside the window never arrives: let go of everything.
             for (Touch& t : touches) {
-                if (t.down) Up(t.id, t.position);
+                if (t.down) Up(t.id, t.position, PointerAction::Cancel);
             }
             break;
         default: break;
@@ -88,7 +88,7 @@ void Input::Move(int touchId, Vec2 position) {
     records.push_back({PointerAction::Move, touchId, position});
 }
 
-void Input::Up(int touchId, Vec2 position) {
+void Input::Up(int touchId, Vec2 position, PointerAction action) {
     Touch* touch = nullptr;
     for (Touch& t : touches) {
         if (t.id == touchId && t.down) touch = &t;
@@ -99,7 +99,7 @@ void Input::Up(int touchId, Vec2 position) {
     touch->down = false;
     touch->releasedThisFrame = true;
     lastPosition = position;
-    records.push_back({PointerAction::Up, touchId, position});
+    records.push_back({action, touchId, position});
 }
 
 void Input::SetScreen(Vec2 pixels, float dotsPerInch) {

@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-enum class PointerAction : uint8_t { Down, Move, Up };
+/// Cancel ends a press that was not released by the player (the window lost focus): no click comes of it.
+enum class PointerAction : uint8_t { Down, Move, Up, Cancel };
 
 /// One pointer event of this frame, in arrival order. Positions are screen pixels, origin at the bottom left.
 struct PointerRecord {
@@ -83,7 +84,7 @@ private:
     Touch& TouchFor(int touchId);
     void Down(int touchId, Vec2 position);
     void Move(int touchId, Vec2 position);
-    void Up(int touchId, Vec2 position);
+    void Up(int touchId, Vec2 position, PointerAction action = PointerAction::Up);
 
     std::vector<PointerRecord> records;
     std::vector<Touch> touches;

@@ -8,54 +8,11 @@
 #include "base/Log.h"
 #include "engine/Time.h"
 #include "engine/anim/CurveCodec.h"
+#include "engine/particles/RangeCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
-
-template <>
-struct Codec<FloatRange> {
-    static void Read(FloatRange& out, const JsonValue& value, LoadContext& context) {
-        float ends[2] = {};
-        if (value.IsArray()) {
-            if (!detail::ReadFloats(value, ends, 2, context)) return;
-        } else {
-            double number = 0;
-            if (!detail::ReadNumber(value, number, context)) return;
-            ends[0] = ends[1] = static_cast<float>(number);
-        }
-        if (ends[1] < ends[0]) {
-            context.Error("a range is [min, max] with min no greater than max");
-            return;
-        }
-        out = {ends[0], ends[1]};
-    }
-    static JsonValue Write(const FloatRange& v) {
-        return v.min == v.max ? JsonValue(v.min) : JsonValue(JsonArray{v.min, v.max});
-    }
-    static void Copy(FloatRange& target, const FloatRange& source, CloneContext&) { target = source; }
-    static std::string Name() { return "number or [min, max]"; }
-};
-
-template <>
-struct Codec<ColorRange> {
-    static void Read(ColorRange& out, const JsonValue& value, LoadContext& context) {
-        const JsonArray* pair = value.TryArray();
-        if (pair && pair->Count() == 2 && !(*pair)[0].IsNumber()) {
-            Codec<Color>::Read(out.min, (*pair)[0], context);
-            Codec<Color>::Read(out.max, (*pair)[1], context);
-        } else {
-            Codec<Color>::Read(out.min, value, context);
-            out.max = out.min;
-        }
-    }
-    static JsonValue Write(const ColorRange& v) {
-        if (v.min == v.max) return Codec<Color>::Write(v.min);
-        return JsonArray{Codec<Color>::Write(v.min), Codec<Color>::Write(v.max)};
-    }
-    static void Copy(ColorRange& target, const ColorRange& source, CloneContext&) { target = source; }
-    static std::string Name() { return "colour or [colour, colour]"; }
-};
 
 DESCRIBE_ENUM(ParticleSpace, {"Local", 0}, {"World", 1})
 DESCRIBE_ENUM(SheetMode, {"Random", 0}, {"OverLifetime", 1})

@@ -1,6 +1,7 @@
 #pragma once
 // The shape of a scene object for ray casts. Only enabled colliders on active objects are hit; the node's layer
-// decides which layer masks see it. A shape too small or scaled to nothing is never hit.
+// decides which layer masks see it. A subclass that overrides OnEnable or OnDisable calls the base, which enrols it
+// with the ray casts.
 #include <optional>
 
 #include "base/Math.h"

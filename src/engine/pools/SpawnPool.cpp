@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/assets/Assets.h"
+#include "engine/pools/SpawnListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -105,6 +107,16 @@ SpawnPool::Copy& SpawnPool::Make(const Node& original, bool awake, Vec3 position
     return copy;
 }
 
+namespace {
+// Tells the listeners of a pooled object, each inside its own guard.
+template <typename F>
+void TellListeners(Node& node, F&& tell) {
+    std::vector<SpawnListener*> listeners;
+    node.GetComponentsInChildren<SpawnListener>(listeners, true);
+    for (SpawnListener* listener : listeners) Guard("SpawnListener", [&] { tell(*listener); });
+}
+}  // namespace
+
 Node* SpawnPool::Spawn(std::string_view templateName, Vec3 position, Quat rotation, Node* parent) {
     return Spawn(TemplateNamed(templateName), position, rotation, parent);
 }
@@ -125,9 +137,12 @@ Node* SpawnPool::Spawn(const Node& original, Vec3 position, Quat rotation, Node*
         node.SetWorldPosition(position);
         node.SetWorldRotation(rotation);
         node.SetActive(true);
+        TellListeners(node, [this](SpawnListener& l) { l.OnSpawned(*this); });
         return &node;
     }
-    return Make(original, true, position, rotation, parent).node.Get();
+    Node* made = Make(original, true, position, rotation, parent).node.Get();
+    if (made) TellListeners(*made, [this](SpawnListener& l) { l.OnSpawned(*this); });
+    return made;
 }
 
 void SpawnPool::Despawn(Node& node) {
@@ -141,6 +156,7 @@ void SpawnPool::Despawn(Node& node) {
     copy->spawned = false;
     node.SetActive(false);
     if (node.Parent() != &GetNode()) node.SetParent(&GetNode(), false);
+    TellListeners(node, [](SpawnListener& l) { l.OnDespawned(); });
 }
 
 void SpawnPool::Despawn(Node& node, double seconds) {

@@ -3,11 +3,12 @@
 // position (canvas units, y up). It owns the x and y of the node's local position; a position set on the node
 // directly (a tween) is taken over into the anchored position the next time the rectangle is read or placed.
 #include "base/Math.h"
+#include "engine/anim/IAnimatedTarget.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-class RectTransform : public Component {
+class RectTransform : public Component, public IAnimatedTarget {
     DESCRIBED(RectTransform, Component)
 
 public:
@@ -47,6 +48,8 @@ public:
     /// Computes the rectangle from the parent's; calls OnRectResized on the node's components when the size
     /// changed and places the children again. Setters call it; a parent calls it on its children.
     void Recalculate();
+    /// A clip wrote a field: the rectangle is placed again.
+    void OnAnimated() override { Recalculate(); }
 
 protected:
     void OnCreate() override;

@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(PlaytestRun, InputReachesTheGameThroughItsEventStreamInScreenshotPixels) {
-    const std::string shot = (folder / "shot.png").string();
+    const std::string shot = (folder / "shots" / "shot.png").string();
     const auto result = Play(
         "tap 10,20\ndrag 0,0 539,959\nback\npinch 2\ntype Hi\nexpect Menu/Play\nexpect Play\n"
         "expect no Hidden\nexpect 539,959\nexpect no 540,0\nscreenshot " +

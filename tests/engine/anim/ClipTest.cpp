@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/IAnimatedTarget.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace Engine;
 
@@ -134,6 +135,16 @@ TEST_F(ClipTest, TracksThatDoNotResolveAreReportedAndSkipped) {
     }
     EXPECT_NE(errors.front().find("anim/broken"), std::string::npos);
     EXPECT_FLOAT_EQ(dial->tint.g, 0.5f);
+}
+
+TEST_F(ClipTest, ARectangleWrittenByAClipPlacesItsNode) {
+    frames.Write("anim/slide.json", R"({"class": "Clip", "tracks": {"Dial:RectTransform.anchoredPosition":
+                                       {"x": [[0, 0], [1, 100]]}}})");
+    auto* rect = dial->GetNode().AddComponent<RectTransform>();
+    root->AddComponent<ClipPlayer>()->Play(Assets::Main().Load<Clip>("anim/slide"));
+    frames.Frames(4);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 50);
+    EXPECT_FLOAT_EQ(dial->GetNode().LocalPosition().x, 50);
 }
 
 TEST(ClipContent, BadTracksNameFileAndField) {

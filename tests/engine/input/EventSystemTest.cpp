@@ -189,6 +189,11 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedObject) {
     Frame({Pointer(InputEventType::PointerUp, {80, 50})});
     EXPECT_EQ(journal, (Journal{"a.enter", "a.down", "a.exit", "b.enter", "a.up"}));
     EXPECT_FALSE(system->Pointer(0)->pointerPress);
+
+    journal.clear();
+    Frame({Pointer(InputEventType::PointerDown, {80, 50})});
+    Frame({Pointer(InputEventType::FocusLost, {})});
+    EXPECT_EQ(journal, (Journal{"b.down", "b.up", "b.exit"})) << "losing focus mid-press is no click";
 }
 
 TEST_F(EventSystemTest, ThresholdScalesWithDensityAndADragIsNeverAClick) {

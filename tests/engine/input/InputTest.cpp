@@ -49,8 +49,9 @@ TEST(InputTest, TouchesKeepTheirIdsAndAReleaseIsSeenForOneFrame) {
     EXPECT_EQ(input.PointerEvents().size(), 1u) << "a release without a press is no event";
 
     input.Feed({Make(InputEventType::FocusLost)});
-    EXPECT_EQ(input.FindTouch(1), nullptr);
     EXPECT_FALSE(input.PointerDown()) << "losing focus lets go of the fingers still down";
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].action, PointerAction::Cancel) << "and what they pressed is not clicked";
 }
 
 TEST(InputTest, BackTextPinchAndDensityLastOneFrameAndStaySane) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../FrameStepper.h"
+#include "base/Describe.h"
 #include "engine/render/Sprite.h"
 
 using namespace Engine;
@@ -175,4 +176,31 @@ TEST_F(ParticleSystemTest, QuadsFaceTheGivenAxesWithTheSpriteAndColour) {
     out.clear();
     system.BuildQuads(Mat4(1), {1, 0, 0}, {0, 1, 0}, out);
     EXPECT_EQ(out[0].color, (Color{1, 0, 0, 0}.PackPremultiplied()));
+}
+
+TEST(ParticleContent, RangesReadAsANumberOrTwoEndsAndBadOnesNameTheirField) {
+    FrameStepper frames;
+    auto* system = frames.NewNode("Read").AddComponent<ParticleSystem>();
+    LoadContext good("particles.json");
+    ReadFields(*system,
+               JsonValue::Parse(R"({"lifetime": 0.5, "speed": [1, 2], "color": ["#ffffff", "#000000"],
+                                    "size": [0.2, 0.4]})")
+                   ->AsObject(),
+               good, {});
+    EXPECT_FALSE(good.HasErrors()) << good.Errors().front();
+    EXPECT_EQ(system->lifetime.min, 0.5f);
+    EXPECT_EQ(system->lifetime.max, 0.5f);
+    EXPECT_EQ(system->speed.max, 2);
+    EXPECT_EQ(system->color.max, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(system->color.min, (Color{1, 1, 1, 1}));
+
+    LoadContext bad("particles.json");
+    ReadFields(*system, JsonValue::Parse(R"({"size": [2, 1], "speed": "fast", "color": ["#ff"]})")->AsObject(), bad,
+               {});
+    ASSERT_EQ(bad.Errors().size(), 3u);
+    EXPECT_NE(bad.Errors()[0].find("particles.json: size: a range is [min, max]"), std::string::npos)
+        << bad.Errors()[0];
+    EXPECT_NE(bad.Errors()[1].find("speed"), std::string::npos) << bad.Errors()[1];
+    EXPECT_NE(bad.Errors()[2].find("color"), std::string::npos) << bad.Errors()[2];
+    EXPECT_EQ(system->size.max, 0.4f);  // a bad value leaves the field as it was
 }
