@@ -225,7 +225,9 @@ void Canvas::Rebuild() {
         clip = geometry.AddClip(ToPixels(clipRects.back(), scaleFactor));
         masks.emplace_back((*it)->GetNode());
     }
+    batcher.Begin();
     Collect(GetNode(), alpha, clip, blocks);
+    batcher.Write(geometry);
     geometry.End();
     dirty = false;
 }
@@ -261,7 +263,7 @@ void Canvas::Append(Graphic& graphic, float alpha, int clip) {
     const auto quads = static_cast<uint32_t>(mesh.size() / 4);
     if (quads == 0 || !(alpha > 0)) return;
     const Mat4& toWorld = graphic.GetNode().LocalToWorld();
-    Vertex* out = geometry.AddQuads(graphic.Material(), graphic.MainTexture(), clip, quads);
+    Vertex* out = batcher.Add(graphic.Material(), graphic.MainTexture(), clip, quads * 4);
     for (uint32_t i = 0; i < quads * 4; ++i) {
         const Vertex& v = mesh[i];
         const Vec4 p = toWorld * Vec4(v.x, v.y, v.z, 1);

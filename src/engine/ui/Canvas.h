@@ -11,6 +11,7 @@
 #include "base/Ref.h"
 #include "engine/render/CanvasGeometry.h"
 #include "engine/render/Renderable.h"
+#include "engine/ui/CanvasBatcher.h"
 
 namespace Engine {
 
@@ -79,6 +80,7 @@ private:
     bool dirty = true;
     uint64_t builtVersion = 0;
     CanvasGeometry geometry;
+    CanvasBatcher batcher;
     std::vector<Entry> entries;
     std::vector<Rect> clipRects;
     std::vector<Ref<Node>> masks;
