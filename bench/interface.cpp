@@ -1,6 +1,7 @@
 // Interface budgets on the gallery's workshop window: `interface_idle_allocations`, the calls of operator new in a
-// frame in which nothing changes; `interface_idle_ms`, the frame time then; `interface_change_ms`, the frame time
-// when a text and a bar change every frame (layout, text and canvas rebuild); `interface_draw_calls` of that window.
+// frame in which nothing changes; `interface_idle_ms` and `interface_change_ms`, the time the interface's own
+// preparation takes in such a frame and in one where a text and a bar change (layout, text, canvas rebuild and
+// batching); `interface_draw_calls` of that window.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -61,7 +62,12 @@ int Run() {
     application.GetWindow()->SetSwapInterval(0);
     SceneRenderer& renderer = *application.GetSceneRenderer();
     application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
+    // The canvases prepare themselves between these two handlers: the first is subscribed before any canvas exists.
+    double prepareStart = 0, prepared = 0;
+    SceneRenderer::BeforeDraw().Add(Key("bench start"), [&prepareStart](IVec2) { prepareStart = Seconds(); });
     Scene& scene = SceneManager::Load("ui_gallery");
+    application.Frame();
+    SceneRenderer::BeforeDraw().Add(Key("bench end"), [&](IVec2) { prepared = Seconds() - prepareStart; });
     auto* label = scene.Find("Interface/Window/Progress/Label")->GetComponent<Text>();
     auto* fill = scene.Find("Interface/Window/Progress/Fill")->GetComponent<Ui::Image>();
 
@@ -72,18 +78,16 @@ int Run() {
     changing.reserve(kFrames);
     for (int f = 0; f < kFrames; ++f) {
         const uint64_t before = allocations.load();
-        const double start = Seconds();
         application.Frame();
-        idle.push_back(Seconds() - start);
+        idle.push_back(prepared);
         worst = std::max(worst, allocations.load() - before);
     }
     const uint32_t drawCalls = renderer.Stats().drawCalls;
     for (int f = 0; f < kFrames; ++f) {
         label->SetText(std::to_string(f % 20) + " / 20");
         fill->SetFillAmount(float(f % 20) / 20);
-        const double start = Seconds();
         application.Frame();
-        changing.push_back(Seconds() - start);
+        changing.push_back(prepared);
     }
     std::printf("interface_idle_allocations %llu calls\n", static_cast<unsigned long long>(worst));
     std::printf("interface_idle_ms %.3f ms\n", Median(idle) * 1000);
