@@ -122,6 +122,26 @@ TEST_F(UiPixels, RaysFindTheFrontGraphicsUnlessAGroupLetsThemThrough) {
     EXPECT_EQ(hits, (std::vector<Graphic*>{&back}));
 }
 
+TEST_F(UiPixels, NestedGroupsMultiplyUnlessOneIgnoresItsParents) {
+    RectTransform& outerRect = AddRect(Root(), "Outer", {1080, 1920});
+    auto* outer = outerRect.GetNode().AddComponent<CanvasGroup>();
+    outer->SetAlpha(0.5f);
+    outer->SetInteractable(false);
+    Graphic& box = AddBox(outerRect.GetNode(), "Box", {0, 0, 540, 960}, Color::Hex(0xff0000));
+    auto* inner = box.GetNode().AddComponent<CanvasGroup>();
+    inner->SetAlpha(0.5f);
+    Draw();
+    EXPECT_NEAR(Pixel(20, 20).r, 64, 2);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(box.GetNode()), 0.25f);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(box.GetNode()));
+
+    inner->SetIgnoreParentGroups(true);
+    Draw();
+    EXPECT_NEAR(Pixel(20, 20).r, 128, 2);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(box.GetNode()), 0.5f);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(box.GetNode())) << "the outer group no longer counts";
+}
+
 TEST_F(UiPixels, AMeshEffectRewritesTheQuadsOfTheGraphicBesideIt) {
     Graphic& box = AddBox(Root(), "Box", {0, 0, 200, 200}, Color::Hex(0xff0000));
     auto* effect = box.GetNode().AddComponent<Shift>();
