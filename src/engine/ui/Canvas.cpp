@@ -163,17 +163,21 @@ void Canvas::PrepareAll(IVec2 pixels) {
 }
 
 void Canvas::PrepareAll(const InterfaceCamera& camera) {
-    for (Canvas* canvas : EnabledCanvases()) {
+    // By index: a hook that answers a resize may enable or disable canvases.
+    const auto& canvases = EnabledCanvases();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
         if (canvas->IsRootCanvas()) Guard("Canvas.FitScreen", [&] { canvas->FitScreen(camera); });
     }
-    for (Canvas* canvas : EnabledCanvases()) {
-        if (!canvas->IsRootCanvas()) canvas->scaleFactor = canvas->RootCanvas()->scaleFactor;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        if (!canvases[i]->IsRootCanvas()) canvases[i]->scaleFactor = canvases[i]->RootCanvas()->scaleFactor;
     }
     LayoutRebuilder::RebuildDirty();
     // Laying out one text can grow its font's atlas, which moves the glyphs of texts built before it: those are
     // built again, at most twice, since the atlas only grows to its largest size.
     for (int pass = 0; pass < 3; ++pass) {
-        for (Canvas* canvas : EnabledCanvases()) {
+        for (size_t i = 0; i < canvases.size(); ++i) {
+            Canvas* canvas = canvases[i];
             if (canvas->DrawingCanvas() == canvas) Guard("Canvas.Prepare", [&] { canvas->Prepare(); });
         }
         if (!Text::MarkMovedGlyphs()) break;
