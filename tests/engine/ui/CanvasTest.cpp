@@ -40,6 +40,8 @@ TEST_F(UiPixels, SiblingOrderGroupsAndMasksShapeWhatIsDrawn) {
     Graphic& front = AddBox(Root(), "Front", {0, 0, 540, 960}, Color::Hex(0xff0000));
     Draw();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.1f);
+    EXPECT_EQ(RectOf(front.GetNode())->WorldToLocal(canvas->ScreenToWorld({27, 48})), Vec2(270, 480));
+    EXPECT_EQ(canvas->WorldToScreen({540, 960, 0}), Vec2(54, 96));
     EXPECT_EQ(Pixel(20, 20), glm::ivec4(255, 0, 0, 255)) << "the later sibling is on top";
     EXPECT_EQ(Pixel(80, 150), glm::ivec4(0, 0, 255, 255));
 
