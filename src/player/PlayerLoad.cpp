@@ -6,6 +6,7 @@
 #include "core/clock/Clocks.h"
 #include "core/json/JSONHelper.h"
 #include "core/scene/SceneData.h"
+#include "platform/Alert.h"
 #include "player/Player.h"
 #include "player/PlayerProfile.h"
 #include "player/SaveTime.h"
@@ -133,6 +134,11 @@ Engine::Routine Player::doLoad(SaveDictionary profile) {
             state.errors += " OnVersionChanged: " + *failures;
     }
     LastLoadError = state.errors;
+    if (IsCurrent() && LoadingPhase == LoadPhase::Failed) {
+        Engine::Alert::Show("Mendwick could not load all of your progress",
+                            "Part of your saved game could not be read. It is left untouched: the game does not save "
+                            "until your progress loads completely, so please restart it.");
+    }
     {
         Engine::NextFrame frame;
         co_await frame;
