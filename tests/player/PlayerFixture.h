@@ -7,6 +7,7 @@
 #include "../platform/TempFolder.h"
 #include "core/config/DataManager.h"
 #include "engine/assets/Assets.h"
+#include "platform/AppInfo.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "player/Player.h"
@@ -38,6 +39,8 @@ protected:
         Dravik::PlayerData::ResetStatics();
         TestStored::failDeserialize = false;
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+        // Old profiles are those written before this version.
+        Engine::AppInfo::Current().version = "1.4";
         OpenStore();
         owner = MakePlayer();
     }
