@@ -26,12 +26,10 @@ struct SettingsAttribute {
 
 /// A settings asset of class T, loaded from "settings/<file name>" on first use; without a file a fresh default
 /// instance serves, kept for the run. A class without the marker logs an error and answers null; one made for
-/// the editor only throws std::logic_error.
+/// the editor only throws std::logic_error. A subclass that overrides the asset hooks calls these first.
 template <typename T>
 class Settings : public Engine::Asset {
 public:
-    Settings() { instance = Engine::Ref<T>(static_cast<T*>(this)); }
-
     static T* Instance() { return instance ? instance.Get() : Initialize(); }
 
     static T* Initialize() {
@@ -62,6 +60,10 @@ public:
     };
 
 protected:
+    // The first one loaded serves. Not in the constructor: the object is not a T until that has run.
+    void OnAssetEnabled() override {
+        if (!instance) instance = Engine::Ref<T>(static_cast<T*>(this));
+    }
     void OnAssetDisabled() override {
         if (instance.Get() == static_cast<T*>(this)) instance.Reset();
     }
