@@ -38,7 +38,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
         const std::filesystem::path dataFolder = Engine::DataFolder(options.dataDir);
-        // A second copy on the same data would save over the first one's progress.
+        // A second copy on the same data would save over the first one's progress. A restart within this process
+        // lets its own lock go first.
+        PlayerProfileLocal::UsePreferences(nullptr);
+        preferences.reset();
+        instanceLock.reset();
         try {
             instanceLock = std::make_unique<Engine::InstanceLock>(dataFolder);
         } catch (const Engine::FileError& e) {
