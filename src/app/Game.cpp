@@ -50,10 +50,8 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             Engine::Log::Warning(e.what());
         }
         if (instanceLock && !instanceLock->Held()) {
-            Engine::Alert::Show("Mendwick is already running",
-                                "Another copy of the game uses " + dataFolder.string() +
-                                    ". Close it first; two copies would overwrite each other's progress.");
-            error = "another copy of the game is running on " + dataFolder.string();
+            error = "Mendwick is already running: another copy uses " + dataFolder.string() +
+                    ". Close it first; two copies would overwrite each other's progress.";
             return false;
         }
         preferences = std::make_unique<Engine::Preferences>(dataFolder, application.GetClock());
