@@ -19,6 +19,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
 #include "player/Player.h"
+#include "player/PlayerEvents.h"
 #include "player/PlayerProfile.h"
 #include "statistics/Statistics.h"
 
@@ -70,6 +71,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
+        Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

@@ -173,6 +173,12 @@ public:
         return dynamic_cast<T*>(GetComponent(T::StaticType()));
     }
     void RemoveComponent(const Engine::TypeInfo& type);
+    /// Destroys the child of that name at once and forgets it.
+    void RemoveFolder(const std::string& name);
+    /// A component's sections in a save, in the save's order: the global one (with no scene key) and those of
+    /// every scene (with their keys). Blank sections and those that are not objects are skipped.
+    static std::vector<std::pair<JsonObject, std::optional<std::string>>> GetComponentData(
+        const PlayerStoredBase* component, const SaveDictionary* profile, bool includeGlobal, bool includeScene);
     /// Switches the components on, or off except the multiplayer ones.
     void SetEnabled(bool isEnabled);
     /// Stops showing this player; any but the current one is destroyed.
