@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "player/PlayerProfile.h"
+#include "player/scenes/PlayerSceneManager.h"
 
 namespace Dravik {
 
@@ -130,7 +131,7 @@ void Player::OnEnable() {
 void Player::OnStart() {
     // The scene code that loads scenes together with the profile loads the current player itself; without it the
     // player loads on its first frame.
-    if (IsCurrent() && !SceneLoadsProfile()) Load();
+    if (IsCurrent() && !PlayerSceneManager::Instance()) Load();
 }
 
 void Player::OnDestroy() {

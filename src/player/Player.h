@@ -216,8 +216,6 @@ public:
     static SaveDictionary& SaveData() { return param; }
     /// Forgets every player and handler, as at launch (tests, restarts).
     static void ResetStatics();
-    /// Set by the scene code that loads scenes together with the profile; the player then leaves its first load to it.
-    static inline bool sceneLoadsProfile = false;
 
     std::string profileLoaderDefault = "PlayerProfileLocal";
     std::vector<ProfileLoaderOverride> profileLoaderOverrides;
@@ -231,7 +229,6 @@ protected:
 
 private:
     struct LoadState;
-    static bool SceneLoadsProfile() { return sceneLoadsProfile; }
     void CheckComponents();
     Engine::Node* GetFolder(const std::string& name, bool forceCreate);
     void OnPaused(bool paused);

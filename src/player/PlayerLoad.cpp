@@ -10,6 +10,7 @@
 #include "player/Player.h"
 #include "player/PlayerProfile.h"
 #include "player/SaveTime.h"
+#include "player/scenes/PlayerSceneManager.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {
@@ -233,7 +234,7 @@ void Player::DeserializeComponents(LoadState& state) {
     const SaveDictionary& profile = *state.profile;
     const std::string* sceneKeyText = SceneData::GetKey();
     const std::string sceneKey = sceneKeyText ? *sceneKeyText : std::string();
-    const bool isMainScene = true;
+    const bool isMainScene = PlayerSceneManager::IsMainScene();
     const std::optional<JsonObject> meta = ReadSection(profile, "smeta");
 
     struct Sections {
