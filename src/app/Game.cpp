@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
+#include "player/ExQueueConditions.h"
 #include "player/Player.h"
 #include "player/PlayerEvents.h"
 #include "player/PlayerProfile.h"
@@ -82,6 +83,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
 
 void Game::StartCoreRuntime() {
     Delay::Init();
+    ExQueueConditions::InitDefaults();
     // The game clock and the call queue run first in every frame, in every scene, for the whole run.
     Engine::Node* core = Engine::World::Main().Persistent().CreateRoot("Core");
     core->AddComponent<Clocks>();
