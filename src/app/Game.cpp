@@ -15,9 +15,11 @@
 #include "engine/scene/World.h"
 #include "platform/Alert.h"
 #include "platform/AppInfo.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
+#include "platform/Window.h"
 #include "player/ExQueueConditions.h"
 #include "player/Player.h"
 #include "player/PlayerEvents.h"
@@ -64,6 +66,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         }
         PlayerProfileLocal::UsePreferences(preferences.get());
         Engine::AppInfo::Current().version = MENDWICK_VERSION;
+        // Going to the background minimises the window, when there is one.
+        Engine::DesktopDevice::minimise = [] {
+            Engine::Application* running = Engine::Application::Current();
+            if (running && running->GetWindow()) running->GetWindow()->Minimise();
+        };
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
         // Before the first scene. The number culture goes first: the others read texts and settings.
