@@ -20,10 +20,10 @@
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
-#include "player/ExQueueConditions.h"
 #include "player/Player.h"
 #include "player/PlayerEvents.h"
-#include "player/PlayerProfile.h"
+#include "player/startup/ExQueueConditions.h"
+#include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {

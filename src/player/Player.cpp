@@ -12,8 +12,8 @@
 #include "core/types/ScriptInfo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "player/PlayerProfile.h"
 #include "player/scenes/PlayerSceneManager.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace Dravik {
 

@@ -8,9 +8,9 @@
 #include "core/scene/SceneData.h"
 #include "platform/Alert.h"
 #include "player/Player.h"
-#include "player/PlayerProfile.h"
-#include "player/SaveTime.h"
 #include "player/scenes/PlayerSceneManager.h"
+#include "player/storage/PlayerProfile.h"
+#include "player/storage/SaveTime.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {

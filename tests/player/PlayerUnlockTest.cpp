@@ -4,8 +4,8 @@
 #include "PlayerFixture.h"
 #include "base/Describe.h"
 #include "player/PlayerEvents.h"
-#include "player/PlayerLevelUpActionTrigger.h"
-#include "player/UnlockConditionPlayer.h"
+#include "player/conditions/PlayerLevelUpActionTrigger.h"
+#include "player/conditions/UnlockConditionPlayer.h"
 #include "statistics/Statistics.h"
 
 namespace PlayerTesting {

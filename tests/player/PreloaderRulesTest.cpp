@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/Random.h"
-#include "player/PreloaderRules.h"
+#include "player/startup/PreloaderRules.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "PlayerFixture.h"
 #include "base/Describe.h"
-#include "player/ExQueueConditions.h"
-#include "player/TestBoardConverter.h"
+#include "player/startup/ExQueueConditions.h"
+#include "player/startup/TestBoardConverter.h"
 
 namespace PlayerTesting {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "player/Player.h"
-#include "player/PlayerProfile.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace Dravik {
 

@@ -1,4 +1,4 @@
-#include "player/OnUnlockConditions.h"
+#include "player/conditions/OnUnlockConditions.h"
 
 #include "base/Describe.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "player/UnlockConditionPlayer.h"
+#include "player/conditions/UnlockConditionPlayer.h"
 
 #include "base/Describe.h"
 #include "player/Player.h"

@@ -1,4 +1,4 @@
-#include "player/StartupStandIns.h"
+#include "player/startup/StartupStandIns.h"
 
 #include "base/Describe.h"
 #include "base/Log.h"

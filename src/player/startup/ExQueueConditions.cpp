@@ -1,4 +1,4 @@
-#include "player/ExQueueConditions.h"
+#include "player/startup/ExQueueConditions.h"
 
 #include "core/queue/DelayCondition.h"
 

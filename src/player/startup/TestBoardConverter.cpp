@@ -1,4 +1,4 @@
-#include "player/TestBoardConverter.h"
+#include "player/startup/TestBoardConverter.h"
 
 #include "base/Describe.h"
 #include "base/Log.h"

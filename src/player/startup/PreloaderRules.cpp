@@ -1,4 +1,4 @@
-#include "player/PreloaderRules.h"
+#include "player/startup/PreloaderRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "player/PlayerLevelUpActionTrigger.h"
+#include "player/conditions/PlayerLevelUpActionTrigger.h"
 
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
