@@ -115,8 +115,12 @@ TEST_F(SaveDurabilityTest, RandomDamageNeverCrashesAndAFailedLoadKeepsTheSave) {
     int failed = 0;
     for (int round = 0; round < 50; ++round) {
         SaveDictionary damaged = good;
-        auto entry = damaged.begin() + static_cast<std::ptrdiff_t>(random() % damaged.Size());
-        damaged.Set(entry->first, junk[random() % junk.size()]);
+        if (round == 0) {
+            damaged.Set("cdt", "{\"count\":[1]}");  // a section that its reader refuses
+        } else {
+            auto entry = damaged.begin() + static_cast<std::ptrdiff_t>(random() % damaged.Size());
+            damaged.Set(entry->first, junk[random() % junk.size()]);
+        }
         owner->Load(damaged);
         LoadToEnd(*owner);
         ASSERT_TRUE(owner->IsLoaded()) << round;
