@@ -285,4 +285,6 @@ float Window::DotsPerInch() const {
 
 bool Window::Minimised() const { return (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_MINIMIZED) != 0; }
 
+void Window::Minimise() { SDL_MinimizeWindow(impl->window); }
+
 }  // namespace Engine

@@ -37,13 +37,12 @@ TEST_F(DataManagerTest, EnablingAnotherRegistryReplacesTheTable) {
     Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/General"]})");
     Write("settings/General.json", R"({"class": "General"})");
     Write("other/Registry.json", R"({"class": "DataManager", "allAssets": ["other/Icons"]})");
-    Write("other/Icons.json", R"({"class": "IconManager", "icons": {"keys": [1, 21], "values": ["a", "b"]}})");
+    Write("other/Icons.json", R"({"class": "IconManager"})");
     ASSERT_NE(DataManager::Get<General>(), nullptr);
+    EXPECT_EQ(IconManager::Instance(), nullptr);
     Engine::Assets::Main().Load<DataManager>("other/Registry");
     EXPECT_EQ(DataManager::Get<General>(), nullptr);
-    ASSERT_NE(IconManager::Get(21), nullptr);
-    EXPECT_EQ(*IconManager::Get(21), "b");
-    EXPECT_EQ(IconManager::Get(18), nullptr);
+    EXPECT_NE(IconManager::Instance(), nullptr);
 }
 
 TEST_F(DataManagerTest, TwoAssetsOfOneClassAreAContentError) {
@@ -61,14 +60,25 @@ TEST_F(DataManagerTest, TwoAssetsOfOneClassAreAContentError) {
     EXPECT_NE(DataManager::Get<General>(), nullptr);
 }
 
-TEST_F(DataManagerTest, IconTableRefusesRepeatedIds) {
-    Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/Icons"]})");
-    Write("settings/Icons.json", R"({"class": "IconManager", "icons": {"keys": [1, 1], "values": ["a", "b"]}})");
-    EXPECT_THROW(IconManager::Get(1), Engine::ContentError);
+TEST_F(DataManagerTest, IconTableFindsIdsAndRefusesRepeatedOnes) {
+    IconManager::Dict icons;
+    icons.keys = {1, 21};
+    icons.values = {Engine::SpriteHandle("items/a"), Engine::SpriteHandle("items/b")};
+    ASSERT_NE(icons.Get(21), nullptr);
+    EXPECT_EQ(icons.Get(21)->Path(), "items/b");
+    EXPECT_EQ(icons.Get(18), nullptr);
+    IconManager::Dict repeated;
+    repeated.keys = {1, 1};
+    repeated.values = icons.values;
+    EXPECT_THROW(repeated.Get(1), Engine::ContentError);
+    IconManager::Dict shorter;
+    shorter.keys = {1, 2};
+    shorter.values = {Engine::SpriteHandle("items/a")};
+    EXPECT_THROW(shorter.Get(1), Engine::ContentError);
 }
 
 TEST_F(DataManagerTest, ShippedContentHasItsRegistryIconsAndBundle) {
-    Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+    Engine::Assets::Main().SetRoots(Engine::ContentFolders(Engine::ExecutablePath()));
     ASSERT_NE(General::Instance(), nullptr);
     for (int icon : {1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21}) EXPECT_NE(IconManager::Get(icon), nullptr) << icon;
     ASSERT_NE(BundleManager::CurrentBundle(), nullptr);

@@ -14,9 +14,9 @@ void IconManager::Dict::Describe(Engine::Type<Dict>& type) {
     type.Field("values", &Dict::values);
 }
 
-const std::string* IconManager::Dict::Get(int32_t key) const {
+const Engine::SpriteHandle* IconManager::Dict::Get(int32_t key) const {
     if (!references) {
-        references = std::make_unique<std::unordered_map<int32_t, std::string>>();
+        references = std::make_unique<std::unordered_map<int32_t, Engine::SpriteHandle>>();
         references->reserve(keys.size());
         for (size_t i = 0; i < keys.size(); ++i) {
             if (i >= values.size()) {
@@ -31,7 +31,7 @@ const std::string* IconManager::Dict::Get(int32_t key) const {
     return it == references->end() ? nullptr : &it->second;
 }
 
-const std::string* IconManager::Get(int32_t icon) {
+const Engine::SpriteHandle* IconManager::Get(int32_t icon) {
     const IconManager* manager = Instance();
     return manager ? manager->icons.Get(icon) : nullptr;
 }

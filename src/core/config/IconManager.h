@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/config/DataAssetInstance.h"
+#include "engine/render/SpriteHandle.h"
 
 namespace Dravik {
 
-/// Maps icon ids (the integer values of the interface's icon set) to sprite names, from
+/// Maps icon ids (the integer values of the interface's icon set) to sprites, from
 /// content/settings/IconManager.json. A repeated id or a sprite list shorter than the id list is a content error,
 /// raised by the first lookup.
 class IconManager : public DataAssetInstance<IconManager> {
@@ -22,16 +23,16 @@ public:
 
     public:
         std::vector<int32_t> keys;
-        std::vector<std::string> values;
-        /// The sprite name of an id, or null.
-        const std::string* Get(int32_t key) const;
+        std::vector<Engine::SpriteHandle> values;
+        /// The sprite of an id, or null.
+        const Engine::SpriteHandle* Get(int32_t key) const;
 
     private:
-        mutable std::unique_ptr<std::unordered_map<int32_t, std::string>> references;
+        mutable std::unique_ptr<std::unordered_map<int32_t, Engine::SpriteHandle>> references;
     };
 
-    /// The sprite name of an icon, or null for an icon without an entry or without the icon table.
-    static const std::string* Get(int32_t icon);
+    /// The sprite of an icon, or null for an icon without an entry or without the icon table.
+    static const Engine::SpriteHandle* Get(int32_t icon);
 
     Dict icons;
 };
@@ -39,7 +40,7 @@ public:
 /// The town's map bubbles name their icon's sprite this way.
 class ExIcons {
 public:
-    static const std::string* GetSprite(int32_t icon) { return IconManager::Get(icon); }
+    static const Engine::SpriteHandle* GetSprite(int32_t icon) { return IconManager::Get(icon); }
 };
 
 }  // namespace Dravik

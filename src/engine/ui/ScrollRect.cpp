@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -120,14 +121,18 @@ void ScrollRect::PlaceContent(Vec2 position) {
     if (!moved || position == moved->AnchoredPosition()) return;
     moved->SetAnchoredPosition(position);
     UpdateBounds();
-    OnValueChanged.Raise(NormalizedPosition());
+    Report();
 }
 
 bool ScrollRect::PointerInViewport(const PointerEventData& data, Vec2& local) const {
     RectTransform* port = Viewport();
     if (!port) return false;
-    // Interface canvases are laid out in screen pixels on the plane z = 0.
-    local = port->WorldToLocal(Vec3(data.position, 0));
+    // A screen canvas lies on the plane z = 0 in canvas units: screen pixels over the root canvas's scale.
+    float scale = 1;
+    if (Canvas* canvas = port->GetNode().GetComponentInParent<Canvas>(true))
+        scale = canvas->RootCanvas()->ScaleFactor();
+    if (!(scale > 0)) return false;
+    local = port->WorldToLocal(Vec3(data.position / scale, 0));
     return true;
 }
 
@@ -162,6 +167,10 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
         dragging = false;
         dragPointer = -1;
     }
+}
+
+void ScrollRect::OnEnable() {
+    if (RectTransform* moved = Content()) reported = previousPosition = moved->AnchoredPosition();
 }
 
 void ScrollRect::OnDisable() {
@@ -201,6 +210,13 @@ void ScrollRect::Advance(float seconds) {
         velocity = glm::mix(velocity, frameVelocity, std::min(seconds * 10, 1.0f));
     }
     previousPosition = moved->AnchoredPosition();
+    // Code may move the content itself (a pooled list jumping to an element): tell the listeners once a frame.
+    if (previousPosition != reported) Report();
+}
+
+void ScrollRect::Report() {
+    if (RectTransform* moved = Content()) reported = moved->AnchoredPosition();
+    OnValueChanged.Raise(NormalizedPosition());
 }
 
 Vec2 ScrollRect::NormalizedPosition() {

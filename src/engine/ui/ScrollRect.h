@@ -36,7 +36,8 @@ public:
     /// The share of its speed a gliding view keeps after one second.
     float decelerationRate = 0.135f;
 
-    /// Raised with the normalised position whenever the content moved.
+    /// Raised with the normalised position when the content moved: at once when the view moves it, by the end of the
+    /// frame when something else did.
     Event<Vec2> OnValueChanged;
 
     RectTransform* Content() const;
@@ -63,6 +64,7 @@ public:
     void OnEndDrag(PointerEventData& data) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -79,6 +81,7 @@ private:
     /// Moves the content along the axes that scroll.
     void SetContentPosition(Vec2 position);
     void PlaceContent(Vec2 position);
+    void Report();
     void SetNormalizedAxis(float value, int axis);
     bool PointerInViewport(const PointerEventData& data, Vec2& local) const;
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
@@ -91,6 +94,7 @@ private:
     Vec2 pointerStart{0};
     Vec2 contentStart{0};
     Vec2 previousPosition{0};
+    Vec2 reported{0};
     int dragPointer = -1;
     bool dragging = false;
 };

@@ -127,6 +127,8 @@ void TextEntry::Edit() {
 }
 
 void TextEntry::Show() {
+    // The described field follows the edits, so that a copy of the field starts with what was typed.
+    text = buffer.Text();
     if (Engine::Text* shown = textComponent.Get(); shown && shown->GetText() != buffer.Text())
         shown->SetText(buffer.Text());
     if (Node* hint = placeholder.Get()) hint->SetActive(buffer.Text().empty());

@@ -2,7 +2,10 @@
 
 #include "../FrameStepper.h"
 #include "base/Describe.h"
+#include "base/Log.h"
 #include "engine/anim/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 
 using namespace Engine;
 
@@ -141,4 +144,27 @@ TEST_F(TweenTest, AListenerThatPlaysAgainKeepsTheTweenRunning) {
     frames.Frames(3);
     EXPECT_EQ(finishes, 2);
     EXPECT_FALSE(tween.Enabled());
+}
+
+TEST_F(TweenTest, ColourTweensFindWhatTheNodeDraws) {
+    Node& sprite = frames.NewNode("Sprite");
+    auto* renderer = sprite.AddComponent<SpriteRenderer>();
+    auto* tint = Tween::Begin<TweenColor>(sprite, 1);
+    tint->from = Color{1, 1, 1, 1};
+    tint->to = Color{1, 0, 0, 0.5f};
+    Node& panel = frames.NewNode("Panel");
+    auto* group = panel.AddComponent<CanvasGroup>();
+    auto* fade = Tween::Begin<TweenAlpha>(panel, 1);
+    fade->from = 1;
+    fade->to = 0;
+    Node& empty = frames.NewNode("Empty");
+    auto* lost = Tween::Begin<TweenAlpha>(empty, 1);
+    int errors = 0;
+    const int sink = Log::AddSink([&errors](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    frames.Frames(4);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(renderer->GetColor(), (Color{1, 0.5f, 0.5f, 0.75f}));
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
+    EXPECT_EQ(errors, 1);  // the node with nothing to fade is reported once
+    EXPECT_TRUE(lost->Enabled());
 }

@@ -110,6 +110,12 @@ TEST_F(Interface, TextsWrapShrinkToFitAndDraw) {
     EXPECT_GE(text.Layout().FontSize(), 20);
     EXPECT_TRUE(text.Layout().Fits());
 
+    // Writers (localisation, bindings) reach the label through its interface.
+    TextTarget* target = text.GetNode().GetComponent<TextTarget>();
+    ASSERT_EQ(target, &text);
+    target->SetText("Short");
+    EXPECT_EQ(text.GetText(), "Short");
+
     Text& title = AddText("Title", "Привет", {100, 1500, 900, 300});
     title.SetFontSize(200);
     title.SetColor(Color::Hex(0xffffff));

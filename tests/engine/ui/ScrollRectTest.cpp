@@ -5,7 +5,9 @@
 
 #include "engine/Application.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/InterfaceCamera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "platform/Clock.h"
@@ -92,6 +94,12 @@ TEST_F(ScrollRectTest, PulledPastTheEdgeItResistsAndSpringsBackWithoutOvershoot)
 }
 
 TEST_F(ScrollRectTest, NormalisedPositionAndClampedMovement) {
+    std::vector<float> heard;
+    scroll->OnValueChanged.Add(Key("test"), [&](Vec2 at) { heard.push_back(at.y); });
+    content->SetAnchoredPosition({0, 225});  // moved by code, as a pooled list jumping to an element does
+    Run(1.0 / 60);
+    Run(1.0 / 60);
+    EXPECT_EQ(heard, (std::vector<float>{0.75f})) << "told once, by the end of the frame";
     scroll->SetVerticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(Y(), 900) << "the bottom of the list at the bottom of the view";
     scroll->SetVerticalNormalizedPosition(0.5f);
@@ -108,4 +116,22 @@ TEST_F(ScrollRectTest, NormalisedPositionAndClampedMovement) {
     EXPECT_FLOAT_EQ(Y(), 900);
     scroll->SetContent(nullptr);
     Run(0.1);  // a view without content does nothing
+}
+
+TEST_F(ScrollRectTest, OnAScaledCanvasTheListStaysUnderTheFinger) {
+    Node* root = World::Main().Scenes().back()->CreateRoot("canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    scroll->GetNode().SetParent(root, false);
+    InterfaceCamera camera;
+    camera.SetScreenSize({540, 960});  // half the reference: a pixel is two canvas units
+    Canvas::PrepareAll(camera);
+    ASSERT_FLOAT_EQ(root->GetComponent<Canvas>()->ScaleFactor(), 0.5f);
+    const Vec2 pixel = Vec2(scroll->GetNode().WorldPosition()) * 0.5f;
+    PointerEventData data;
+    data.position = pixel;
+    scroll->OnBeginDrag(data);
+    data.position = pixel + Vec2(0, 100);
+    scroll->OnDrag(data);
+    EXPECT_FLOAT_EQ(Y(), 200);
 }
