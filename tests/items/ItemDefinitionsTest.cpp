@@ -76,11 +76,12 @@ TEST_F(ItemDefinitionsTest, DescriptionsFallBackToTheCategoryDefault) {
         return id == Wood ? &Data(Stone) : nullptr;
     };
     ItemDescription own(ItemDescription::Type::info, "{1}_makes_{0}");
-    std::string text, icon;
+    std::string text;
+    Engine::SpriteHandle icon;
     ItemDescription::GetDecription(Data(Wood), own, text, icon);
     ItemDescription::GetParentEntry = nullptr;
     EXPECT_EQ(own.cachedTag, "stone_makes_wood");
-    EXPECT_EQ(icon, "");  // the producer's icon; stone has none
+    EXPECT_TRUE(icon.Empty());  // the producer's icon; stone has none
     EXPECT_EQ(text, Language::Get("stone_makes_wood", {Language::Get("wood"), Language::Get("stone")}));
 }
 

@@ -16,13 +16,13 @@ constexpr std::string_view kItemTable = R"({
   "folders": [
     { "name": "Currencies", "settings": { "Category": "Currency", "IsCurrency": true },
       "entries": [
-        { "id": 0, "name": "coins", "icon": "coin", "BasicPrice": 1, "Weight": "Weightless" },
-        { "id": 1, "name": "gems", "icon": "gem", "BasicPrice": 50, "Weight": "Weightless" },
+        { "id": 0, "name": "coins", "BasicPrice": 1, "Weight": "Weightless" },
+        { "id": 1, "name": "gems", "BasicPrice": 50, "Weight": "Weightless" },
         { "id": 2, "name": "exp", "Weight": "Weightless" },
         { "id": 3, "name": "candy", "BasicPrice": 5, "Weight": "Weightless" } ] },
     { "name": "Goods", "settings": { "Category": "Goods" },
       "entries": [
-        { "id": 4, "name": "wood", "icon": "wood", "BasicPrice": 20, "BasicTime": 300, "TagMask": 3 },
+        { "id": 4, "name": "wood", "BasicPrice": 20, "BasicTime": 300, "TagMask": 3 },
         { "id": 5, "name": "stone", "BasicPrice": 60, "Level": 3, "TagMask": 7 },
         { "id": 6, "name": "chest", "Weight": "SingleSlot", "TagMask": 1 },
         { "id": 9, "name": "energy", "BasicPrice": 10, "Weight": "Weightless" } ] }

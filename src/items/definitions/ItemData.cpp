@@ -42,8 +42,8 @@ ItemData::ItemData() {
     }
 }
 
-void ItemData::IconDrop(std::string sprite) {
-    if (sprite == Icon()) sprite.clear();
+void ItemData::IconDrop(Engine::SpriteHandle sprite) {
+    if (sprite == Icon()) sprite = {};
     iconDrop = std::move(sprite);
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/Event.h"
 #include "core_ext/database/TypedDatabase.h"
+#include "engine/render/SpriteHandle.h"
 #include "items/definitions/ItemDescription.h"
 #include "items/definitions/PricePreset.h"
 
@@ -29,8 +30,8 @@ public:
 
     ItemData();
 
-    const std::string& IconDrop() const { return iconDrop.empty() ? Icon() : iconDrop; }
-    void IconDrop(std::string sprite);
+    const Engine::SpriteHandle& IconDrop() const { return iconDrop.Empty() ? Icon() : iconDrop; }
+    void IconDrop(Engine::SpriteHandle sprite);
     bool GotTag(std::string_view tag) const;
     std::vector<std::string> TagList() const;
     int32_t Rarity();
@@ -51,7 +52,7 @@ public:
     static inline CanBeProducedDelegate OnCanBeProduced;
     static inline CanBeProducedDelegate OnProductionLocked;
 
-    std::string iconDrop;
+    Engine::SpriteHandle iconDrop;
     std::string sceneTemplate;
     bool manualPricing = false;
     double BasicPrice = 0;

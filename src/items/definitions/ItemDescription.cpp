@@ -66,7 +66,7 @@ const std::string& ItemDescription::Defaults(Type type) {
 }
 
 void ItemDescription::GetDecription(const ItemData& item, ItemDescription& description, std::string& text,
-                                    std::string& icon) {
+                                    Engine::SpriteHandle& icon) {
     DatabaseEntry* parent = ParentOf(item);
     if (description.cachedTag.empty()) {
         std::string key = ReplaceAll(KeyPattern(item, description), "{0}", item.Name());
@@ -77,11 +77,11 @@ void ItemDescription::GetDecription(const ItemData& item, ItemDescription& descr
     if (parent) parameters.push_back(Language::Get(parent->Name()));
     text = Language::Get(description.cachedTag, parameters);
 
-    if (description.cachedIcon.empty()) {
+    if (description.cachedIcon.Empty()) {
         const ItemDescription* fallback = CategoryDefault(item, description.TagType);
-        if (!description.Icon.empty()) {
+        if (!description.Icon.Empty()) {
             description.cachedIcon = description.Icon;
-        } else if (fallback && !fallback->Icon.empty()) {
+        } else if (fallback && !fallback->Icon.Empty()) {
             description.cachedIcon = fallback->Icon;
         } else {
             description.cachedIcon = parent ? parent->Icon() : item.Icon();
@@ -91,13 +91,14 @@ void ItemDescription::GetDecription(const ItemData& item, ItemDescription& descr
 }
 
 std::string ItemDescription::GetDecription(const ItemData& item, ItemDescription& description) {
-    std::string text, icon;
+    std::string text;
+    Engine::SpriteHandle icon;
     GetDecription(item, description, text, icon);
     return text;
 }
 
 void ExItemDescription::GetDecription(ItemData& item, ItemDescription::Type type, std::string& text,
-                                      std::string& icon) {
+                                      Engine::SpriteHandle& icon) {
     ItemDescription* description = Find(item, type);
     if (!description) {
         text.clear();
@@ -108,7 +109,8 @@ void ExItemDescription::GetDecription(ItemData& item, ItemDescription::Type type
 }
 
 std::string ExItemDescription::GetDecription(ItemData& item, ItemDescription::Type type) {
-    std::string text, icon;
+    std::string text;
+    Engine::SpriteHandle icon;
     GetDecription(item, type, text, icon);
     return text;
 }

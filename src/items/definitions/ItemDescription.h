@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Type.h"
+#include "engine/render/SpriteHandle.h"
 
 namespace Dravik {
 
@@ -30,20 +31,22 @@ struct ItemDescription {
     static inline std::function<DatabaseEntry*(int32_t)> GetParentEntry;
 
     /// The text and icon of `description` for `item`.
-    static void GetDecription(const ItemData& item, ItemDescription& description, std::string& text, std::string& icon);
+    static void GetDecription(const ItemData& item, ItemDescription& description, std::string& text,
+                              Engine::SpriteHandle& icon);
     static std::string GetDecription(const ItemData& item, ItemDescription& description);
 
     Type TagType = Type::info;
     std::string Tag;
-    std::string Icon;
-    std::string cachedIcon;
+    Engine::SpriteHandle Icon;
+    Engine::SpriteHandle cachedIcon;
     std::string cachedTag;
 };
 
 /// Picks an item's description of a type.
 class ExItemDescription {
 public:
-    static void GetDecription(ItemData& item, ItemDescription::Type type, std::string& text, std::string& icon);
+    static void GetDecription(ItemData& item, ItemDescription::Type type, std::string& text,
+                              Engine::SpriteHandle& icon);
     static std::string GetDecription(ItemData& item, ItemDescription::Type type);
     /// The key pattern with "{0}" replaced by the item's name; no producer, no cache.
     static std::string GetDescriptionTag(const ItemData& item, ItemDescription::Type type);

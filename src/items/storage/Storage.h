@@ -79,7 +79,7 @@ public:
     static inline Engine::Event<Storage*, Engine::Object*> OnStorageUpdate;
 
     std::string StorageName;
-    std::string StorageIcon;
+    Engine::SpriteHandle StorageIcon;
     std::vector<ValueByTag::Filter> Filters;
     std::deque<Item> Items;
     std::set<int32_t> FilteredItems;

@@ -48,9 +48,9 @@ void Item::Deserialize(const JsonObject* json) {
     count = JSONHelper::Get<double>(json, "c", 0.0);
 }
 
-std::string Item::Icon() const {
+Engine::SpriteHandle Item::Icon() const {
     const ItemData* data = Data();
-    return data ? data->Icon() : std::string();
+    return data ? data->Icon() : Engine::SpriteHandle();
 }
 
 std::string Item::Label() const { return DoubleShortenedAttribute::ShortenNumber(Count()); }

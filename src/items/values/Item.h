@@ -35,8 +35,8 @@ public:
     std::optional<JsonObject> Serialize() override;
     void Deserialize(const JsonObject* json) override;
 
-    /// The entry's icon sprite name; empty without an entry.
-    std::string Icon() const;
+    /// The entry's icon; empty without an entry.
+    Engine::SpriteHandle Icon() const;
     /// The count in the shortened number format.
     std::string Label() const;
     /// The entry's name, or "NULL (id)".

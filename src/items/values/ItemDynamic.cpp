@@ -23,9 +23,9 @@ void ItemDynamic::SetCount(double value) { count.SetFormula(fmt::format("{}", va
 
 double ItemDynamic::GetCount(const Expression::Arguments& args) { return std::nearbyint(count.Evaluate(args)); }
 
-std::string ItemDynamic::Icon() const {
+Engine::SpriteHandle ItemDynamic::Icon() const {
     const ItemData* data = Data();
-    return data ? data->Icon() : std::string();
+    return data ? data->Icon() : Engine::SpriteHandle();
 }
 
 std::string ItemDynamic::Name() const {

@@ -23,7 +23,7 @@ struct ItemDynamic {
 
     int32_t id() const { return itemId; }
     ItemData* Data() const { return Item::Get(itemId); }
-    std::string Icon() const;
+    Engine::SpriteHandle Icon() const;
     std::string Name() const;
     const std::string& CountFormula() const { return count.Formula(); }
     void CountFormula(std::string formula) { count.SetFormula(std::move(formula)); }
