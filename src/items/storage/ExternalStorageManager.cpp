@@ -80,6 +80,11 @@ bool ExternalStorageManager::Remove(const Item& item) {
 
 bool ExternalStorageManager::Remove(int32_t id, double count, bool) { return Remove(Item(id, count)); }
 
+bool ExternalStorageManager::RemoveFrom(IExternalStorage& storage, const Item& item) {
+    Mute mute(_eventIsLock);
+    return storage.Remove(item);
+}
+
 void ExternalStorageManager::Clear() {
     for (IExternalStorage* storage : std::vector<IExternalStorage*>(_storages)) storage->Clear();
 }

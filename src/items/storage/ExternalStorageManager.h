@@ -34,6 +34,8 @@ public:
     bool Remove(const Item& item) override;
     bool Remove(int32_t id, double count, bool needLockEvent = true);
     bool RemoveAndLockEvent(const Item& item) { return Remove(item); }
+    /// Removes from that one storage without relaying.
+    bool RemoveFrom(IExternalStorage& storage, const Item& item);
     void Clear() override;
     std::vector<Item> Items() const override;
     void RefreshItemsCount();

@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "core/json/JSONHelper.h"
+#include "items/payment/Payment.h"
 
 namespace Dravik {
 
@@ -80,6 +81,18 @@ std::optional<std::vector<Item>> UpgradeableValue::UpgradePrice(int32_t currentL
         upper = bracket->Level - 1;
     }
     return price;
+}
+
+void UpgradeableValue::TryUpgrade(Engine::Node* source, std::function<void()> onUpgrade,
+                                  std::function<void()> onDecline, bool showBuyDialog) {
+    const std::vector<Item> price = UpgradePrice().value_or(std::vector<Item>{});
+    // The value may be replaced while the dialog is open; its level is raised through this pointer only then.
+    auto accepted = [this, onUpgrade] {
+        CompleteUpgrade();
+        if (onUpgrade) onUpgrade();
+    };
+    Payment::Pay(price, accepted, std::move(onDecline), source, showBuyDialog, DisplayType::Normal,
+                 PaymentTag(paymentTag));
 }
 
 void UpgradeableValue::CompleteUpgrade() {

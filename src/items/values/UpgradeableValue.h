@@ -1,5 +1,6 @@
 #pragma once
 // A number that grows with a level the player pays for.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "base/Type.h"
 #include "core/formula/Expression.h"
 #include "core/json/ISerializable.h"
+#include "engine/scene/Node.h"
 #include "items/values/Item.h"
 #include "items/values/ItemLight.h"
 
@@ -45,6 +47,9 @@ struct UpgradeableValue {
     std::optional<std::vector<Item>> UpgradePrice() const { return UpgradePrice(level); }
     /// The items that pay the step from `currentLevel`; none without brackets.
     std::optional<std::vector<Item>> UpgradePrice(int32_t currentLevel) const;
+    /// Pays the price of the next level and raises the level; `CanUpgrade` is the caller's to ask.
+    void TryUpgrade(Engine::Node* source, std::function<void()> onUpgrade, std::function<void()> onDecline,
+                    bool showBuyDialog);
     /// Raises the level by one and reports it; the caller has taken the price.
     void CompleteUpgrade();
 
