@@ -1,6 +1,7 @@
 #include "items/PlayerItems.h"
 
 #include "PlayerItemsFixture.h"
+#include "items/payment/Payment.h"
 
 namespace Dravik {
 namespace {
@@ -39,6 +40,7 @@ private:
 class WithBoards : public PlayerItemsFixture {
 protected:
     void TearDown() override {
+        items->ItemsUpdatedEvent.RemoveAll(Engine::Key("t"));
         ExternalStorageManager::Instance().RemoveStorage(&board);
         ExternalStorageManager::Instance().RemoveStorage(&funnel);
         PlayerItemsFixture::TearDown();
@@ -134,6 +136,20 @@ TEST_F(WithBoards, RemovalTakesTheRestFromTheExternalStoragesInOrder) {
     EXPECT_FALSE(items->RemoveItems(&price));
     EXPECT_EQ(items->ItemCountInStorage(Wood), 2);
     EXPECT_EQ(funnel.Held(Wood), 1);
+    EXPECT_TRUE(changes.empty());
+
+    // A price held in full but not takeable is declined, and neither it nor any gems are taken.
+    int accepted = 0, declined = 0;
+    Payment::Pay(
+        price, [&] { ++accepted; }, [&] { ++declined; });
+    EXPECT_EQ(declined, 1);
+    Payment::Pay(
+        std::vector<Item>{Item(Wood, 4)}, [&] { ++accepted; }, [&] { ++declined; }, nullptr, false, DisplayType::Normal,
+        std::nullopt);
+    EXPECT_EQ(declined, 2);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(items->ItemCount(Gems), 10);
+    EXPECT_EQ(items->ItemCountInStorage(Wood), 2);
     EXPECT_TRUE(changes.empty());
 }
 
