@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "items/levels/PlayerExperience.h"
+#include "items/payment/Payment.h"
 #include "platform/Alert.h"
 #include "platform/AppInfo.h"
 #include "platform/Device.h"
@@ -95,6 +97,10 @@ void Game::StartCoreRuntime() {
     Engine::Node* core = Engine::World::Main().Persistent().CreateRoot("Core");
     core->AddComponent<Clocks>();
     core->AddComponent<Delay>();
+    // Prices and the regenerating items; the level table starts watching the player's experience.
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("economy"), core);
+    PlayerExperience::Instance();
+    ItemEvents::SubscribeEvents();
     // The device owner's player, alive for the whole run; it loads its profile on its first frame.
     Player::ResetQuitFlag();
     Engine::Node* players = Engine::World::Main().Persistent().CreateRoot("Players");
