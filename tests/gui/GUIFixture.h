@@ -48,12 +48,10 @@ protected:
         CoreFixture::SetUp();
         Dravik::GUIManager::ResetStatics();
         Engine::Input::Main().Reset();
-        Dravik::GUIManager::OnWindowOpened().Add(Engine::Key("test"), [this](Dravik::WindowBase* w) {
-            log.push_back("opened " + w->GetNode().Name());
-        });
-        Dravik::GUIManager::OnWindowClosed().Add(Engine::Key("test"), [this](Dravik::WindowBase* w) {
-            log.push_back("closed " + w->GetNode().Name());
-        });
+        Dravik::GUIManager::OnWindowOpened().Add(
+            Engine::Key("test"), [this](Dravik::WindowBase* w) { log.push_back("opened " + w->GetNode().Name()); });
+        Dravik::GUIManager::OnWindowClosed().Add(
+            Engine::Key("test"), [this](Dravik::WindowBase* w) { log.push_back("closed " + w->GetNode().Name()); });
     }
     void TearDown() override {
         CoreFixture::TearDown();

@@ -8,18 +8,19 @@
 #include <string_view>
 
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextTarget.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace Engine {
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ILayoutElement, public TextTarget {
     DESCRIBED(Text, Graphic)
 
 public:
-    const std::string& GetText() const { return text; }
-    void SetText(std::string_view value);
+    const std::string& GetText() const override { return text; }
+    void SetText(std::string_view value) override;
     const std::string& GetFont() const { return font.name; }
     void SetFont(std::string name);
     float FontSize() const { return fontSize; }

@@ -13,9 +13,7 @@ bool QueueConditionWindows::IsValid() const {
 // An opening can only make the condition fail, which the queue sees at its next check.
 void QueueConditionWindows::Subscribe() { GUIManager::OnWindowClosed().Add(this, &QueueConditionWindows::Closed); }
 
-void QueueConditionWindows::Unsubscribe() {
-    GUIManager::OnWindowClosed().Remove(this, &QueueConditionWindows::Closed);
-}
+void QueueConditionWindows::Unsubscribe() { GUIManager::OnWindowClosed().Remove(this, &QueueConditionWindows::Closed); }
 
 void QueueConditionWindows::Closed(WindowBase*) { CallConditionModified(); }
 

@@ -69,9 +69,7 @@ void WindowBackground::Refresh(WindowBase*) {
     }
 }
 
-void WindowBackground::DoShow(WindowBase* window, Mode mode) {
-    ShowUnder(mode, window ? &window->GetNode() : nullptr);
-}
+void WindowBackground::DoShow(WindowBase* window, Mode mode) { ShowUnder(mode, window ? &window->GetNode() : nullptr); }
 
 void WindowBackground::DoHide(WindowBase*) { ShowUnder(Mode::Transparent, nullptr); }
 

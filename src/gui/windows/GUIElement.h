@@ -119,8 +119,8 @@ private:
         for (T* element : found) {
             const Engine::TypeInfo* type = &element->GetType();
             if (existing.contains(type)) {
-                Engine::Log::Error("two interface elements of class {} under {}; registration stops",
-                                   type->Name(), parent->GetNode().Path());
+                Engine::Log::Error("two interface elements of class {} under {}; registration stops", type->Name(),
+                                   parent->GetNode().Path());
                 co_return;
             }
             existing.emplace(type, Engine::Ref<T>(element));

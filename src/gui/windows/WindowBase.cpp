@@ -30,6 +30,7 @@ void WindowBase::Describe(Engine::Type<WindowBase>& type) {
     type.Method("AnimatorFinish", &WindowBase::AnimatorFinish);
     type.Method("CallShowAnimation", &WindowBase::CallShowAnimation);
     type.Method("_OpenUI", &WindowBase::_OpenUI);
+    type.Method("OpenWindowQueued", static_cast<void (WindowBase::*)(Delay::Priority)>(&WindowBase::OpenWindowQueued));
 }
 
 void WindowBase::Initialize() {
@@ -109,13 +110,9 @@ bool WindowBase::IsOpened() const {
     return false;
 }
 
-bool WindowBase::IsUIVisible() const {
-    return !_WindowssHelper::IsHideMainUI(settings) || !remainingUIParts.empty();
-}
+bool WindowBase::IsUIVisible() const { return !_WindowssHelper::IsHideMainUI(settings) || !remainingUIParts.empty(); }
 
-bool WindowBase::HasUIRequest() const {
-    return _WindowssHelper::IsHideMainUI(settings) || !remainingUIParts.empty();
-}
+bool WindowBase::HasUIRequest() const { return _WindowssHelper::IsHideMainUI(settings) || !remainingUIParts.empty(); }
 
 void WindowBase::OpenWindowQueued(Delay::Priority priority) {
     OpenWindowQueued(Delay::Condition::Defaults(), priority);

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextTarget.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,12 @@ TEST_F(Interface, TextsWrapShrinkToFitAndDraw) {
     EXPECT_LT(text.Layout().FontSize(), 60) << "too long for the box at 60";
     EXPECT_GE(text.Layout().FontSize(), 20);
     EXPECT_TRUE(text.Layout().Fits());
+
+    // Writers that know only the text interface (localisation, bindings) reach the label.
+    TextTarget* target = text.GetNode().GetComponent<TextTarget>();
+    ASSERT_EQ(target, &text);
+    target->SetText("Mended");
+    EXPECT_EQ(text.GetText(), "Mended");
 
     Text& title = AddText("Title", "Привет", {100, 1500, 900, 300});
     title.SetFontSize(200);
