@@ -18,6 +18,11 @@ void GUIManager::Describe(Engine::Type<GUIManager>& type) {
 }
 
 namespace {
+[[maybe_unused]] const bool kSpriteModeNames =
+    (Engine::RegisterEnum(typeid(GUIManager::SpriteMode),
+                          Engine::EnumDescription{{{"Normal", 0}, {"Additive", 1}, {"Grayscale", 2}}}),
+     true);
+
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }

@@ -18,6 +18,9 @@ class GUIManager : public Engine::Component {
     DESCRIBED(GUIManager, Engine::Component)
 
 public:
+    /// The material variant of an interface picture.
+    enum class SpriteMode : int32_t { Normal = 0, Additive = 1, Grayscale = 2 };
+
     /// The live root, or the first one found in the scene.
     static GUIManager* Instance();
     static bool IsInitializing() { return WindowBase::IsInitializing(); }
