@@ -6,8 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gui/bindings/BDList.h"
+#include "gui/bindings/BindGUIList.h"
 #include "gui/bindings/BindViews.h"
 #include "gui/bindings/BindingKinds.h"
+#include "gui/lists/IconPrefab.h"
 
 namespace Dravik {
 
@@ -20,12 +22,14 @@ public:
         if (name == "Title") return &title;
         if (name == "Price") return &price;
         if (name == "Buy") return &buy;
+        if (name == "Rewards") return &rewards;
         return nullptr;
     }
 
     BindingDataComponents::BDString title{"Bakery"};
     BindingDataComponents::BDNumber price{1280};
     BindingDataComponents::BDAction buy;
+    BDList<Engine::SpriteHandle> rewards;
 };
 
 DESCRIBE(BindingsTestOwner)
@@ -184,6 +188,36 @@ TEST_F(BindViewsTest, ButtonsCallTheCallbackBoundAtTheClick) {
     EXPECT_TRUE(button->Interactable());
     button->Click();
     EXPECT_EQ(calls, std::vector{2});
+}
+
+TEST_F(BindViewsTest, AListRefillsItsEntriesWithoutMakingNew) {
+    Build(R"(
+      { "name": "Icon", "active": false, "RectTransform": {}, "Image": {}, "IconPrefab": { "Image": "@" } },
+      { "name": "Rewards", "RectTransform": {}, "GUIList": { "prefab": "@/Window/Icon" },
+        "BindGUIList": { "owner": "@/Window:BindingsTestOwner", "key": "Rewards", "target": "@" } })");
+    auto* list = window->Find("Rewards")->GetComponent<GUIList>();
+    owner->rewards.Replace(std::vector{Engine::SpriteHandle("items/coin"), Engine::SpriteHandle("items/gem"),
+                                       Engine::SpriteHandle("items/star")});
+    int made = 0;
+    list->OnAddItem.Add(Engine::Key("test"), [&made](GUIItem&) { ++made; });
+    ASSERT_EQ(list->Count(), 3);
+    const std::vector<GUIItem*> before = {(*list)[0], (*list)[1], (*list)[2]};
+
+    owner->rewards.Replace(std::vector{Engine::SpriteHandle("items/seedling"), Engine::SpriteHandle("items/coin")});
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->EntryCount(), 3u);
+    EXPECT_EQ((*list)[0], before[0]);
+    EXPECT_FALSE(before[2]->GetNode().ActiveSelf());
+    EXPECT_FALSE(before[2]->IsInitialized());
+    auto* first = dynamic_cast<IconPrefab*>((*list)[0]);
+    EXPECT_EQ(std::any_cast<Engine::SpriteHandle>(first->DataContext()).Path(), "items/seedling");
+    EXPECT_EQ(first->GetNode().GetComponent<Engine::Ui::Image>()->GetSprite().Path(), "items/seedling");
+
+    owner->rewards.Add(Engine::SpriteHandle("items/gem"));
+    owner->rewards.Add(Engine::SpriteHandle("items/star"));
+    EXPECT_EQ(list->Count(), 4);
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(BindViewsTest, AViewWithoutKeyWarnsAndDrawsNothing) {

@@ -54,6 +54,8 @@ private:
 class IBDList {
 public:
     virtual ~IBDList() = default;
+    /// False when the list itself was replaced by none.
+    virtual bool HasList() const = 0;
     virtual size_t Count() const = 0;
     virtual std::any At(size_t index) const = 0;
     virtual Engine::Event<CollectionChange>& Changes() = 0;
@@ -67,6 +69,7 @@ public:
     BDList() : BindingDataType<std::shared_ptr<ObservableList<T>>>(std::make_shared<ObservableList<T>>()) {}
 
     ObservableList<T>& List() const { return *this->value; }
+    bool HasList() const override { return this->value != nullptr; }
     size_t Count() const override { return this->value ? this->value->Count() : 0; }
     std::any At(size_t index) const override { return this->value->At(index); }
     Engine::Event<CollectionChange>& Changes() override { return this->value->OnCollectionChanged; }
