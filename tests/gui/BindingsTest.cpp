@@ -8,6 +8,7 @@
 #include "gui/bindings/BDList.h"
 #include "gui/bindings/BindGUIList.h"
 #include "gui/bindings/BindViews.h"
+#include "gui/bindings/BindingConverter.h"
 #include "gui/bindings/BindingKinds.h"
 #include "gui/lists/IconPrefab.h"
 
@@ -23,6 +24,8 @@ public:
         if (name == "Price") return &price;
         if (name == "Buy") return &buy;
         if (name == "Rewards") return &rewards;
+        if (name == "Share") return &share;
+        if (name == "Limits") return &limits;
         return nullptr;
     }
 
@@ -30,6 +33,8 @@ public:
     BindingDataComponents::BDNumber price{1280};
     BindingDataComponents::BDAction buy;
     BDList<Engine::SpriteHandle> rewards;
+    BindingDataComponents::BDNumber share{0.25};
+    BDArray limits;
 };
 
 DESCRIBE(BindingsTestOwner)
@@ -131,6 +136,33 @@ TEST(BindingValuesTest, ListsAnnounceEachChange) {
     EXPECT_EQ(list.List().Items(), (std::vector{5, 4}));
 }
 
+TEST(BindingConvertersTest, DefinedValues) {
+    struct Case {
+        std::shared_ptr<IBindingDataType> value;
+        bool defined;
+    };
+    const std::vector<Case> cases = {
+        {std::make_shared<BDNumber>(0.5), true},
+        {std::make_shared<BDNumber>(0.49), false},
+        {std::make_shared<BDString>("   "), false},
+        {std::make_shared<BDString>("0"), true},
+        {std::make_shared<BDBool>(true), true},
+        {std::make_shared<BDSprite>(), false},
+        {std::make_shared<BindingDataType<int>>(0), false},
+        {nullptr, false},
+    };
+    const auto converter = BindingConverter::GetDefault(BindingDefinedConverter::StaticType());
+    EXPECT_EQ(converter, BindingConverter::GetDefault(BindingDefinedConverter::StaticType()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(std::any_cast<bool>(converter->Convert(cases[i].value.get(), typeid(bool))), cases[i].defined) << i;
+        EXPECT_EQ(std::any_cast<int>(converter->Convert(cases[i].value.get(), typeid(int))), cases[i].defined ? 1 : 0);
+    }
+    BindingCastConverter cast;
+    BDNumber number(2.5);
+    EXPECT_EQ(std::any_cast<std::string>(cast.Convert(&number, typeid(std::string))), "2");
+    EXPECT_EQ(std::any_cast<bool>(cast.Convert(&number, typeid(bool))), true);
+}
+
 class BindViewsTest : public CoreTesting::CoreFixture {
 protected:
     // A window with the test owner and, under it, the given children; active.
@@ -218,6 +250,24 @@ TEST_F(BindViewsTest, AListRefillsItsEntriesWithoutMakingNew) {
     owner->rewards.Add(Engine::SpriteHandle("items/star"));
     EXPECT_EQ(list->Count(), 4);
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(BindViewsTest, BarsFollowNumbersAndArrays) {
+    Build(R"(
+      { "name": "Share", "RectTransform": {}, "UIValueSlider": { "Count": "@Caption" },
+        "children": [ { "name": "Caption", "RectTransform": {}, "Text": {} } ], "BindValueSlider": { "owner": "@/Window:BindingsTestOwner", "key": "Share",
+        "target": "@", "ValueMultiplier": 100, "MaxValue": 100 } },
+      { "name": "Limits", "RectTransform": {}, "UIValueSlider": { "Count": "@Caption", "maxValue": 100 },
+        "children": [ { "name": "Caption", "RectTransform": {}, "Text": { "text": "0/100" } } ], "BindSlider": { "owner": "@/Window:BindingsTestOwner", "key": "Limits",
+        "target": "@" } })");
+    auto caption = [this](const char* bar) {
+        return window->Find(std::string(bar) + "/Caption")->GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(caption("Share"), "25/100");
+    owner->limits.Set({std::any(3.0)});
+    EXPECT_EQ(caption("Limits"), "0/100");
+    owner->limits.Set({std::any(3.0), std::any(8)});
+    EXPECT_EQ(caption("Limits"), "3/8");
 }
 
 TEST_F(BindViewsTest, AViewWithoutKeyWarnsAndDrawsNothing) {

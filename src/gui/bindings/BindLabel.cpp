@@ -10,6 +10,7 @@ DESCRIBE(BindLabel)
 void BindLabel::Describe(Engine::Type<BindLabel>& type) {
     type.Field("owner", &BindLabel::owner);
     type.Field("key", &BindLabel::key);
+    type.Field("converter", &BindLabel::converter);
 }
 
 namespace {

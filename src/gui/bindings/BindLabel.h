@@ -4,6 +4,7 @@
 
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
+#include "gui/bindings/BindingConverter.h"
 #include "gui/bindings/IBindingOwner.h"
 
 namespace Dravik {
@@ -18,6 +19,7 @@ public:
     /// The value at the path, resolving and subscribing on first use; null when the path leads nowhere.
     IBindingDataType* BindedObject();
     bool GotValue() { return BindedObject() != nullptr; }
+    const std::shared_ptr<BindingConverter>& Converter() const { return converter; }
     const std::string& Key() const { return key; }
 
 protected:
@@ -31,6 +33,11 @@ protected:
     T Read() {
         IBindingDataType* bound = BindedObject();
         T result{};
+        if (converter) {
+            const std::any converted = converter->Convert(bound, typeid(T));
+            if (const T* typed = std::any_cast<T>(&converted)) return *typed;
+            throw InvalidCast(std::string("the converter of ") + GetNode().Name() + " gave another kind");
+        }
         if (!bound) return result;
         if (bound->Read(result)) return result;
         throw InvalidCast("the value at " + key + " cannot be drawn by " + GetType().Name());
@@ -38,6 +45,7 @@ protected:
 
     Engine::Ref<Engine::Component> owner;
     std::string key;
+    std::shared_ptr<BindingConverter> converter;
 
 private:
     void Changed();

@@ -5,6 +5,7 @@
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
 #include "gui/bindings/BindingKinds.h"
+#include "gui/bindings/IBindableViewModel.h"
 
 namespace Dravik::BindingDataComponents {
 
@@ -14,6 +15,7 @@ DESCRIBE(BindNumber)
 DESCRIBE(BindImage)
 DESCRIBE(BindButton)
 DESCRIBE(BindValueSlider)
+DESCRIBE(BindViewModel)
 
 namespace {
 std::string FillFirst(std::string pattern, const std::string& value) {
@@ -94,4 +96,45 @@ void BindValueSlider::Render() {
     slider->Set(Read<double>() * ValueMultiplier, MaxValue, Instant);
 }
 
+void BindViewModel::Describe(Engine::Type<BindViewModel>& type) { type.Field("target", &BindViewModel::target); }
+
+void BindViewModel::Render() {
+    auto* model = dynamic_cast<IBindableViewModel*>(target.Get());
+    if (!model) return;
+    IBindingDataType* bound = BindedObject();
+    model->DataContext(bound ? bound->Value() : std::any());
+}
+
 }  // namespace Dravik::BindingDataComponents
+
+namespace Dravik {
+
+DESCRIBE(BindSlider)
+
+void BindSlider::Describe(Engine::Type<BindSlider>& type) { type.Field("target", &BindSlider::target); }
+
+namespace {
+bool AsNumber(const std::any& element, double& out) {
+    if (const auto* d = std::any_cast<double>(&element))
+        out = *d;
+    else if (const auto* f = std::any_cast<float>(&element))
+        out = *f;
+    else if (const auto* i = std::any_cast<int>(&element))
+        out = *i;
+    else
+        return false;
+    return true;
+}
+}  // namespace
+
+void BindSlider::Render() {
+    UIValueSlider& slider = *target;
+    if (!slider.IsActiveAndEnabled()) return;
+    const auto elements = Read<std::vector<std::any>>();
+    double value = 0, maximum = 0;
+    if (elements.size() < 2 || !AsNumber(elements[0], value) || !AsNumber(elements[1], maximum)) return;
+    slider.SetMax(maximum);
+    slider.Init(value);
+}
+
+}  // namespace Dravik

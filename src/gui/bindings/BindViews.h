@@ -85,4 +85,31 @@ private:
     bool Instant = true;
 };
 
+/// Hands the bound value as a whole to a view model component; any other component is left alone.
+class BindViewModel : public BindLabel {
+    DESCRIBED(BindViewModel, BindLabel)
+
+protected:
+    void Render() override;
+
+private:
+    Engine::Ref<Engine::Component> target;
+};
+
 }  // namespace Dravik::BindingDataComponents
+
+namespace Dravik {
+
+/// Sets a value bar from a bound array of (value, maximum) at once, while the bar is active; shorter arrays
+/// are ignored.
+class BindSlider : public BindLabel {
+    DESCRIBED(BindSlider, BindLabel)
+
+protected:
+    void Render() override;
+
+private:
+    Engine::Ref<UIValueSlider> target;
+};
+
+}  // namespace Dravik
