@@ -13,6 +13,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "gui/backgrounds/QueueConditionWindows.h"
+#include "gui/windows/WindowBase.h"
+#include "items/levels/PlayerExperience.h"
+#include "items/payment/Payment.h"
 #include "platform/Alert.h"
 #include "platform/AppInfo.h"
 #include "platform/Device.h"
@@ -80,6 +84,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
         Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
+        Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {
+            // Queued windows and rewards wait until no window is open.
+            Delay::Condition::Defaults()->push_back(std::make_shared<QueueConditionWindows>());
+        });
+        Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -95,6 +104,10 @@ void Game::StartCoreRuntime() {
     Engine::Node* core = Engine::World::Main().Persistent().CreateRoot("Core");
     core->AddComponent<Clocks>();
     core->AddComponent<Delay>();
+    // Prices and the regenerating items; the level table starts watching the player's experience.
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("economy"), core);
+    PlayerExperience::Instance();
+    ItemEvents::SubscribeEvents();
     // The device owner's player, alive for the whole run; it loads its profile on its first frame.
     Player::ResetQuitFlag();
     Engine::Node* players = Engine::World::Main().Persistent().CreateRoot("Players");

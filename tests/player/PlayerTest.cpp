@@ -52,9 +52,10 @@ TEST_F(PlayerSaveTest, ANewProfileStartsFromTheDefaults) {
     EXPECT_TRUE(owner->IsDateChanged);
     EXPECT_EQ(owner->DaysPlayed, 0);
     // The children's order is the order of the sections.
-    ASSERT_EQ(owner->Components().size(), 2u);
-    EXPECT_EQ(owner->Components()[0]->GetNameShort(), "tst");
-    EXPECT_EQ(owner->Components()[1]->GetNameShort(), "cdt");
+    ASSERT_EQ(owner->Components().size(), 3u);
+    EXPECT_EQ(owner->Components()[0]->GetNameShort(), "it");
+    EXPECT_EQ(owner->Components()[1]->GetNameShort(), "tst");
+    EXPECT_EQ(owner->Components()[2]->GetNameShort(), "cdt");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -69,7 +70,7 @@ TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {
     for (const char* key :
          {"tst", "cdt", "lvl", "days", "time", "last", "nick", "avatar", "imei", "sno", "ver", "sver", "smeta"})
         EXPECT_TRUE(stored.Has(key)) << key;
-    EXPECT_EQ(*stored.Find("smeta"), R"({"tst":0,"cdt":1})");
+    EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1})");
 
     // A new run: everything built again on the same store.
     Engine::World::Main().Clear();
