@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "gui/backgrounds/QueueConditionWindows.h"
+#include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
 #include "platform/Alert.h"
@@ -23,7 +25,9 @@
 #include "platform/Preferences.h"
 #include "platform/Window.h"
 #include "player/Player.h"
-#include "player/PlayerProfile.h"
+#include "player/PlayerEvents.h"
+#include "player/startup/ExQueueConditions.h"
+#include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {
@@ -79,6 +83,12 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
+        Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
+        Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {
+            // Queued windows and rewards wait until no window is open.
+            Delay::Condition::Defaults()->push_back(std::make_shared<QueueConditionWindows>());
+        });
+        Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -89,6 +99,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
 
 void Game::StartCoreRuntime() {
     Delay::Init();
+    ExQueueConditions::InitDefaults();
     // The game clock and the call queue run first in every frame, in every scene, for the whole run.
     Engine::Node* core = Engine::World::Main().Persistent().CreateRoot("Core");
     core->AddComponent<Clocks>();

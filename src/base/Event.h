@@ -51,7 +51,8 @@ public:
         static_assert(std::is_base_of_v<Object, T>, "event owners are Objects");
         const HandlerId id = MakeHandlerId(owner, method);
         if (Contains(id)) return;
-        Push(id, owner->Life(), [owner, method](Args... args) { (owner->*method)(args...); });
+        Push(id, static_cast<const Object*>(owner)->Life(),
+             [owner, method](Args... args) { (owner->*method)(args...); });
     }
 
     /// Subscribes a function owned by an object: it ends with the owner and is removed by RemoveAll(owner).

@@ -12,7 +12,8 @@
 #include "core/types/ScriptInfo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "player/PlayerProfile.h"
+#include "player/scenes/PlayerSceneManager.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace Dravik {
 
@@ -130,7 +131,7 @@ void Player::OnEnable() {
 void Player::OnStart() {
     // The scene code that loads scenes together with the profile loads the current player itself; without it the
     // player loads on its first frame.
-    if (IsCurrent() && !SceneLoadsProfile()) Load();
+    if (IsCurrent() && !PlayerSceneManager::Instance()) Load();
 }
 
 void Player::OnDestroy() {
@@ -226,9 +227,32 @@ PlayerStoredBase* Player::GetComponent(const Engine::TypeInfo& type) const {
 void Player::RemoveComponent(const Engine::TypeInfo& type) {
     std::erase_if(components, [&type](const auto& ref) { return !ref || &ref->GetType() == &type; });
     componentsCacheValid = false;
-    const std::string name = PlayerStoredBase::NameFullOf(type);
+    RemoveFolder(PlayerStoredBase::NameFullOf(type));
+}
+
+void Player::RemoveFolder(const std::string& name) {
     if (Engine::Node* folder = GetFolder(name, true)) folder->DestroyNow();
     folders.erase(name);
+}
+
+std::vector<std::pair<JsonObject, std::optional<std::string>>> Player::GetComponentData(
+    const PlayerStoredBase* component, const SaveDictionary* profile, bool includeGlobal, bool includeScene) {
+    std::vector<std::pair<JsonObject, std::optional<std::string>>> sections;
+    if (!component || !profile) return sections;
+    const std::string global = component->GetNameShort();
+    const std::string prefix = global + "_";
+    for (const auto& [key, value] : *profile) {
+        const bool isGlobal = includeGlobal && key == global;
+        const bool isScene = includeScene && key.starts_with(prefix);
+        if ((!isGlobal && !isScene) || value.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        std::optional<JsonObject> section = JsonObject::FromJson(value);
+        if (!section) continue;
+        if (isGlobal)
+            sections.emplace_back(std::move(*section), std::nullopt);
+        else
+            sections.emplace_back(std::move(*section), key.substr(prefix.size()));
+    }
+    return sections;
 }
 
 // ---- Header values

@@ -173,6 +173,12 @@ public:
         return dynamic_cast<T*>(GetComponent(T::StaticType()));
     }
     void RemoveComponent(const Engine::TypeInfo& type);
+    /// Destroys the child of that name at once and forgets it.
+    void RemoveFolder(const std::string& name);
+    /// A component's sections in a save, in the save's order: the global one (with no scene key) and those of
+    /// every scene (with their keys). Blank sections and those that are not objects are skipped.
+    static std::vector<std::pair<JsonObject, std::optional<std::string>>> GetComponentData(
+        const PlayerStoredBase* component, const SaveDictionary* profile, bool includeGlobal, bool includeScene);
     /// Switches the components on, or off except the multiplayer ones.
     void SetEnabled(bool isEnabled);
     /// Stops showing this player; any but the current one is destroyed.
@@ -210,8 +216,6 @@ public:
     static SaveDictionary& SaveData() { return param; }
     /// Forgets every player and handler, as at launch (tests, restarts).
     static void ResetStatics();
-    /// Set by the scene code that loads scenes together with the profile; the player then leaves its first load to it.
-    static inline bool sceneLoadsProfile = false;
 
     std::string profileLoaderDefault = "PlayerProfileLocal";
     std::vector<ProfileLoaderOverride> profileLoaderOverrides;
@@ -225,7 +229,6 @@ protected:
 
 private:
     struct LoadState;
-    static bool SceneLoadsProfile() { return sceneLoadsProfile; }
     void CheckComponents();
     Engine::Node* GetFolder(const std::string& name, bool forceCreate);
     void OnPaused(bool paused);

@@ -3,7 +3,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "platform/Preferences.h"
-#include "player/PlayerProfile.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace Dravik {
 

@@ -35,6 +35,12 @@ public:
     /// value at once.
     static bool SerializationSubscribe(const std::string& key, SerializeFn serialize, DeserializeFn deserialize,
                                        Pass pass, bool isMultiplayer = false);
+    /// The same in the `Early` pass when `callBeforeDeserialize`, else in `Default`.
+    static bool SerializationSubscribe(const std::string& key, SerializeFn serialize, DeserializeFn deserialize,
+                                       bool callBeforeDeserialize, bool isMultiplayer) {
+        return SerializationSubscribe(key, std::move(serialize), std::move(deserialize),
+                                      callBeforeDeserialize ? Pass::Early : Pass::Default, isMultiplayer);
+    }
     static void SerializationUnsubscribe(const std::string& key);
     static const std::vector<std::pair<std::string, Serializator>>& GetSerializers(Pass pass);
     /// The stored value of a player (the current one when none); with `refresh` the serializer's fresh value.

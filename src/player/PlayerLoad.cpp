@@ -8,8 +8,9 @@
 #include "core/scene/SceneData.h"
 #include "platform/Alert.h"
 #include "player/Player.h"
-#include "player/PlayerProfile.h"
-#include "player/SaveTime.h"
+#include "player/scenes/PlayerSceneManager.h"
+#include "player/storage/PlayerProfile.h"
+#include "player/storage/SaveTime.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {
@@ -233,7 +234,7 @@ void Player::DeserializeComponents(LoadState& state) {
     const SaveDictionary& profile = *state.profile;
     const std::string* sceneKeyText = SceneData::GetKey();
     const std::string sceneKey = sceneKeyText ? *sceneKeyText : std::string();
-    const bool isMainScene = true;
+    const bool isMainScene = PlayerSceneManager::IsMainScene();
     const std::optional<JsonObject> meta = ReadSection(profile, "smeta");
 
     struct Sections {

@@ -7,8 +7,8 @@
 #include "core/scene/SceneData.h"
 #include "platform/Alert.h"
 #include "player/Player.h"
-#include "player/PlayerProfile.h"
-#include "player/SaveTime.h"
+#include "player/storage/PlayerProfile.h"
+#include "player/storage/SaveTime.h"
 
 namespace Dravik {
 

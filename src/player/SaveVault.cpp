@@ -7,8 +7,8 @@
 #include "platform/Preferences.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
-#include "player/PlayerProfile.h"
-#include "player/ZipFile.h"
+#include "player/storage/PlayerProfile.h"
+#include "player/storage/ZipFile.h"
 
 namespace Dravik {
 

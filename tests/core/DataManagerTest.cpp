@@ -64,23 +64,31 @@ TEST_F(DataManagerTest, IconTableFindsIdsAndRefusesRepeatedOnes) {
     IconManager::Dict icons;
     icons.keys = {1, 21};
     icons.values = {Engine::SpriteHandle("items/a"), Engine::SpriteHandle("items/b")};
-    ASSERT_NE(icons.Get(21), nullptr);
-    EXPECT_EQ(icons.Get(21)->Path(), "items/b");
-    EXPECT_EQ(icons.Get(18), nullptr);
-    IconManager::Dict repeated;
-    repeated.keys = {1, 1};
-    repeated.values = icons.values;
-    EXPECT_THROW(repeated.Get(1), Engine::ContentError);
-    IconManager::Dict shorter;
-    shorter.keys = {1, 2};
-    shorter.values = {Engine::SpriteHandle("items/a")};
-    EXPECT_THROW(shorter.Get(1), Engine::ContentError);
+    EXPECT_EQ(icons.Get(Icons::storage).Path(), "items/b");
+    EXPECT_TRUE(icons.Get(Icons::wip).Empty());
+    const struct {
+        const char* table;
+        const char* error;
+    } cases[] = {
+        {R"({"icons": {"keys": [1, 1], "values": [null, null]}})", "icons.keys[1]: the id 1 is listed twice"},
+        {R"({"icons": {"keys": [1, 2], "values": [null]}})", "icons.keys[1]: no sprite in values for the id 2"},
+    };
+    for (const auto& c : cases) {
+        Write("settings/BadIcons.json", std::string(R"({"class": "IconManager", )") + (c.table + 1));
+        try {
+            Engine::Assets::Main().Load("settings/BadIcons", IconManager::StaticType());
+            ADD_FAILURE() << "no error for " << c.table;
+        } catch (const Engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        Engine::Assets::Main().Clear();
+    }
 }
 
 TEST_F(DataManagerTest, ShippedContentHasItsRegistryIconsAndBundle) {
     Engine::Assets::Main().SetRoots(Engine::ContentFolders(Engine::ExecutablePath()));
     ASSERT_NE(General::Instance(), nullptr);
-    for (int icon : {1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21}) EXPECT_NE(IconManager::Get(icon), nullptr) << icon;
+    for (int icon : {1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21}) EXPECT_FALSE(IconManager::Get(icon).Empty()) << icon;
     ASSERT_NE(BundleManager::CurrentBundle(), nullptr);
     EXPECT_EQ(BundleManager::CurrentBundle()->Platform, PlatformType::ANDROID);
     EXPECT_EQ(CurrentBundle::PlatformName(), "Google Play");

@@ -12,8 +12,8 @@
 #include "platform/Preferences.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
-#include "player/PlayerProfile.h"
 #include "player/PlayerStored.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace PlayerTesting {
 

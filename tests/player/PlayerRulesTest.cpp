@@ -3,8 +3,8 @@
 
 #include "../platform/FaultyDisk.h"
 #include "PlayerFixture.h"
-#include "player/ConditionPlayer.h"
 #include "player/SaveVault.h"
+#include "player/conditions/ConditionPlayer.h"
 
 namespace PlayerTesting {
 namespace {

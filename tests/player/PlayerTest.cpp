@@ -3,8 +3,8 @@
 
 #include "PlayerFixture.h"
 #include "base/Describe.h"
-#include "player/SaveTime.h"
-#include "player/ZipFile.h"
+#include "player/storage/SaveTime.h"
+#include "player/storage/ZipFile.h"
 
 namespace PlayerTesting {
 

@@ -88,5 +88,65 @@ TEST_F(SaveDurabilityTest, AKillWhileSavingLeavesTheOldOrTheNewSave) {
     EXPECT_GT(last, 0);
 }
 
+// Damage to the sections, then to the archive's bytes: a load never crashes, and one that ends Failed leaves the
+// stored save as it was.
+TEST_F(SaveDurabilityTest, RandomDamageNeverCrashesAndAFailedLoadKeepsTheSave) {
+    Dravik::PlayerData::SerializationSubscribe(
+        "count", [](Player&) -> std::optional<Engine::JsonValue> { return Engine::JsonValue(int64_t(3)); },
+        [](Player&, const Engine::JsonValue* value) {
+            if (value && !value->IsInt()) throw std::runtime_error("not a count");
+        },
+        Dravik::PlayerData::Pass::Default);
+    LoadToEnd(*owner);
+    TestStored::Get(owner)->value = 21;
+    owner->Save(false);
+    const SaveDictionary good = Player::GetLastLoadedProfile();
+    std::mt19937 random(99);
+    const std::vector<std::string> junk{"",
+                                        "{",
+                                        "[]",
+                                        "null",
+                                        "{\"value\":\"x\"}",
+                                        "{\"count\":[1]}",
+                                        "\xff\xfe",
+                                        "-1",
+                                        "99999999999999999999",
+                                        "{\"value\":1e400}"};
+    int failed = 0;
+    for (int round = 0; round < 50; ++round) {
+        SaveDictionary damaged = good;
+        if (round == 0) {
+            damaged.Set("cdt", "{\"count\":[1]}");  // a section that its reader refuses
+        } else {
+            auto entry = damaged.begin() + static_cast<std::ptrdiff_t>(random() % damaged.Size());
+            damaged.Set(entry->first, junk[random() % junk.size()]);
+        }
+        owner->Load(damaged);
+        LoadToEnd(*owner);
+        ASSERT_TRUE(owner->IsLoaded()) << round;
+        if (owner->LoadingPhase == Player::LoadPhase::Failed) {
+            ++failed;
+            const std::string before = *store->Get("data_0");
+            owner->Save(true);
+            ASSERT_EQ(*store->Get("data_0"), before) << round;
+        }
+        owner->Load(good);
+        LoadToEnd(*owner);
+        ASSERT_EQ(owner->LoadingPhase, Player::LoadPhase::Success) << round;
+    }
+    EXPECT_GT(failed, 0);
+
+    const std::string stored = *store->Get("data_0");
+    for (int round = 0; round < 50; ++round) {
+        std::string bytes = stored;
+        for (int flips = 1 + static_cast<int>(random() % 4); flips > 0; --flips)
+            bytes[random() % bytes.size()] = static_cast<char>(' ' + random() % 90);
+        store->Set("data_0", bytes);
+        SaveDictionary delivered;
+        PlayerProfileLocal loader;
+        (void)loader.Load([&delivered](SaveDictionary profile) { delivered = std::move(profile); });
+    }
+}
+
 }  // namespace
 }  // namespace PlayerTesting

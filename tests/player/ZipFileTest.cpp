@@ -1,7 +1,7 @@
 // The save archive: what goes in comes out, and any damage is refused so that an older copy is tried.
 #include <gtest/gtest.h>
 
-#include "player/ZipFile.h"
+#include "player/storage/ZipFile.h"
 
 namespace {
 

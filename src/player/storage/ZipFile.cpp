@@ -1,4 +1,4 @@
-#include "player/ZipFile.h"
+#include "player/storage/ZipFile.h"
 
 #include "base/Log.h"
 #include "platform/ZipArchive.h"

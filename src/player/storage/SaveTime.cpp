@@ -1,4 +1,4 @@
-#include "player/SaveTime.h"
+#include "player/storage/SaveTime.h"
 
 #include <charconv>
 

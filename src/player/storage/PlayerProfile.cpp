@@ -1,4 +1,4 @@
-#include "player/PlayerProfile.h"
+#include "player/storage/PlayerProfile.h"
 
 #include <algorithm>
 #include "base/Describe.h"
@@ -9,7 +9,7 @@
 #include "core/tools/StringUtils.h"
 #include "platform/Preferences.h"
 #include "player/Player.h"
-#include "player/ZipFile.h"
+#include "player/storage/ZipFile.h"
 
 namespace Dravik {
 

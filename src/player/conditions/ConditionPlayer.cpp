@@ -1,4 +1,4 @@
-#include "player/ConditionPlayer.h"
+#include "player/conditions/ConditionPlayer.h"
 
 #include "base/Describe.h"
 #include "player/Player.h"
