@@ -16,8 +16,10 @@
 #include "gui/backgrounds/QueueConditionWindows.h"
 #include "gui/windows/WindowBase.h"
 #include "platform/AppInfo.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "platform/Window.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {
@@ -37,6 +39,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         preferences =
             std::make_unique<Engine::Preferences>(Engine::DataFolder(options.dataDir), application.GetClock());
         Engine::AppInfo::Current().version = MENDWICK_VERSION;
+        // Going to the background minimises the window, when there is one.
+        Engine::DesktopDevice::minimise = [] {
+            Engine::Application* running = Engine::Application::Current();
+            if (running && running->GetWindow()) running->GetWindow()->Minimise();
+        };
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
         // Before the first scene. The number culture goes first: the others read texts and settings.
