@@ -216,6 +216,7 @@ std::vector<std::string> GUIManager::UIPartsHiddenByDefault() {
 void GUIManager::ResetStatics() {
     WindowBase::ResetStatics();
     OnCloseAllWindows.Clear();
+    OnDimentionChangeGlobal.Clear();
     OnReturn.Clear();
     OnUIVisibilityChanged.Clear();
     instance.Reset();

@@ -42,12 +42,17 @@ public:
     static GUIManager* Instance();
     static bool IsInitializing() { return WindowBase::IsInitializing(); }
 
+    using OnReturnDelegate = Engine::Event<bool>;
+    using OnUIVisibilityChangedDelegate = Engine::Event<const std::string&, bool>;
+
+    /// Raised when the interface root's rectangle changes size (the screen was resized or turned).
+    static inline Engine::Event<> OnDimentionChangeGlobal;
     /// Raised at the start of every CloseAllWindows.
     static inline Engine::Event<> OnCloseAllWindows;
     /// Raised by the back key, with whether a window was open.
-    static inline Engine::Event<bool> OnReturn;
+    static inline OnReturnDelegate OnReturn;
     /// A part's name and whether it is visible now; raised at the end of the frame in which it changed.
-    static inline Engine::Event<const std::string&, bool> OnUIVisibilityChanged;
+    static inline OnUIVisibilityChangedDelegate OnUIVisibilityChanged;
     static Engine::Event<WindowBase*>& OnWindowOpened() { return WindowBase::OnOpened; }
     static Engine::Event<WindowBase*>& OnWindowClosed() { return WindowBase::OnClosed; }
 
@@ -147,6 +152,7 @@ protected:
     void Update() override;
     void OnDestroy() override;
     void OnQuit() override;
+    void OnRectResized() override { OnDimentionChangeGlobal.Raise(); }
     virtual Engine::Routine Init();
 
 private:
