@@ -123,6 +123,12 @@ void GameCamera::ResetCamera(bool animateZoom) {
 
 void GameCamera::LateUpdate() {
     Engine::Node& rig = GetNode();
+    // The largest zoom that fits the border depends on the window's shape.
+    if (const Engine::Camera* view = View(); view && view->ScreenSize() != fittedScreen) {
+        fittedScreen = view->ScreenSize();
+        CalculateMaxZoom();
+        SetZoom(_zoom);
+    }
     if (!show) {
         scrollOffset = GetPointClamped(scrollOffset, false);
         rig.SetWorldPosition(scrollOffset + cameraOffset + shakeOffset);

@@ -203,7 +203,6 @@ private:
     Engine::Routine DragRoutine();
     Engine::Routine InertiaRoutine(Engine::Vec3 velocity);
     Engine::Routine PinchRoutine();
-    Engine::Routine WheelPinchRoutine();
     Engine::Routine ClampZoomRoutine();
     Engine::Routine AnimateZoom(float level);
     Engine::Routine ZoomStart();
@@ -260,7 +259,7 @@ private:
     // The press being handled by the drag routine.
     bool useLongPress = false;
     Engine::RoutineHandle snapRoutine;
-    Engine::RoutineHandle wheelRoutine;
+    Engine::IVec2 fittedScreen{0, 0};
 };
 
 }  // namespace Dravik

@@ -7,7 +7,11 @@ namespace Dravik {
 
 GameCameraPermissions::GameCameraPermissions(int32_t perm, std::vector<Engine::Ref<Engine::Node>> allowedStatic,
                                              std::vector<IObjectGetter*> allowedDynamic)
-    : Perm(perm), allowedStatic(std::move(allowedStatic)), allowedDynamic(std::move(allowedDynamic)) {
+    : Perm(perm), allowedStatic(std::move(allowedStatic)) {
+    for (IObjectGetter* getter : allowedDynamic) {
+        auto* object = dynamic_cast<Engine::Object*>(getter);
+        this->allowedDynamic.push_back({getter, Engine::Ref<Engine::Object>(object), object != nullptr});
+    }
     Subscribe();
 }
 
@@ -17,23 +21,25 @@ void GameCameraPermissions::Allowed(std::vector<Engine::Ref<Engine::Node>>& out)
     for (const auto& node : allowedStatic) out.push_back(node);
     if (allowedDynamic.empty()) return;
     Subscribe();
-    for (IObjectGetter* getter : allowedDynamic) {
-        if (!getter) continue;
-        if (Engine::Node* node = getter->GetObject()) out.emplace_back(node);
+    for (const Getter& entry : allowedDynamic) {
+        if (IObjectGetter* getter = entry.Present())
+            if (Engine::Node* node = getter->GetObject()) out.emplace_back(node);
     }
 }
 
 void GameCameraPermissions::Subscribe() {
     Unsubscribe();
     subscribeTargets = allowedDynamic;
-    for (IObjectGetter* getter : subscribeTargets) {
-        if (getter) getter->OnObjectChanged.Add(this, &GameCameraPermissions::OnGetterChanged);
+    for (const Getter& entry : subscribeTargets) {
+        if (IObjectGetter* getter = entry.Present())
+            getter->OnObjectChanged.Add(this, &GameCameraPermissions::OnGetterChanged);
     }
 }
 
 void GameCameraPermissions::Unsubscribe() {
-    for (IObjectGetter* getter : subscribeTargets) {
-        if (getter) getter->OnObjectChanged.Remove(this, &GameCameraPermissions::OnGetterChanged);
+    for (const Getter& entry : subscribeTargets) {
+        if (IObjectGetter* getter = entry.Present())
+            getter->OnObjectChanged.Remove(this, &GameCameraPermissions::OnGetterChanged);
     }
     subscribeTargets.clear();
 }

@@ -32,9 +32,18 @@ private:
     void Unsubscribe();
     void OnGetterChanged();
 
+    // A getter counts as present while the object it is part of lives; getters that are no engine object must
+    // outlive the permission.
+    struct Getter {
+        IObjectGetter* getter = nullptr;
+        Engine::Ref<Engine::Object> life;
+        bool isObject = false;
+        IObjectGetter* Present() const { return getter && (!isObject || life) ? getter : nullptr; }
+    };
+
     std::vector<Engine::Ref<Engine::Node>> allowedStatic;
-    std::vector<IObjectGetter*> allowedDynamic;
-    std::vector<IObjectGetter*> subscribeTargets;
+    std::vector<Getter> allowedDynamic;
+    std::vector<Getter> subscribeTargets;
 };
 
 }  // namespace Dravik

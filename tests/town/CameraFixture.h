@@ -13,6 +13,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "town/GameCamera.h"
+#include "town/GameCameraBorder.h"
 
 namespace TownTesting {
 
