@@ -16,14 +16,17 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class SceneCamera;
 class WorldCamera;
-}
+}  // namespace Engine
 
 namespace Dravik {
 
 class GameCameraBorder;
 class GameCameraPermissions;
 class IObjectGetter;
+class IPositionDefine;
+class ISizeDefine;
 class MonoBase;
 
 enum class ZoomLevel : uint8_t { Close = 0, Normal = 1, Far = 2, Swipe = 3, NearClose = 4 };
@@ -71,8 +74,8 @@ public:
 
     static constexpr int ExecutionOrder = 10000;
     static constexpr const char* SceneDataKey = "cam";
-    /// The ground plane through the origin, normal straight up.
-    static constexpr Engine::Vec3 GroundPlaneNormal{0, 1, 0};
+    /// The normal of the ground plane, which runs through the origin: the ground is y = 0.
+    static constexpr Engine::Vec3 GroundPlane{0, 1, 0};
 
     static GameCamera* Instance() { return instance.Get(); }
     static Engine::WorldCamera* Camera() { return camera.Get(); }
@@ -112,6 +115,20 @@ public:
     static Engine::Vec3 GetPointClamped(Engine::Vec3 scrollValue, bool instantSoft);
     /// The view of the live camera, or null without one.
     static const Engine::Camera* View();
+    /// The interface camera: the camera of the object tagged "GUICamera", else the first canvas camera; null
+    /// with an error when there is none.
+    static Engine::SceneCamera* GUICamera();
+    static Engine::Vec3 PointObject2Screen(const Engine::Node* node);
+    static Engine::Vec3 PointScreen2FakeGUI(Engine::Vec3 screenPoint);
+    static Engine::Vec3 PointObject2FakeGUI(const Engine::Node* node) {
+        return PointScreen2FakeGUI(PointObject2Screen(node));
+    }
+    /// The entry nearest to the view's centre that passes the condition; the first of equal ones.
+    static IPositionDefine* FindNearest(const std::vector<IPositionDefine*>& list,
+                                        const std::function<bool(IPositionDefine*)>& condition = {});
+    static Engine::Node* FindNearest(const std::vector<Engine::Ref<Engine::Node>>& objects);
+    static void SortByDistance(std::vector<IPositionDefine*>& list);
+    static void SortByDistance(std::vector<IPositionDefine*>& list, Engine::Vec3 centre);
 
     // Restrictions and permissions, kept per owner.
     static inline Engine::Event<> OnUpdateRestrictions;
@@ -176,11 +193,18 @@ public:
     float ShowDuration(Engine::Vec3 targetPoint) const;
     void Show(Engine::Vec3 point, float duration = 0, bool useOffset = false);
     void Show(Engine::Node* target, float height, float duration, bool useOffset);
+    /// Flies to the object, raised by half its size when it has one.
+    void Show(Engine::Node* target, float duration = 0, bool useOffset = false);
+    void Show(const ISizeDefine* target, float duration = 0, bool useOffset = false);
     void ShowInstant(Engine::Vec3 point, bool useOffset = false);
     void SetPosition(Engine::Vec3 point);
     void Follow(Engine::Node* target, bool useOffset = false);
     void Follow(const std::vector<Engine::Ref<Engine::Node>>& targets, bool useOffset = false);
     void StopFollow();
+    /// Moves the rig the fraction `weight` towards another camera and takes focus, offset and zoom from there.
+    void SyncCamera(const Engine::Camera& other, float weight, bool finaliseZoom);
+    /// Puts the rig at once where another view was.
+    void MoveTo(Engine::Vec3 position, bool finaliseZoom);
     void ShakeUniform(float force, float duration);
     void ShakeStop();
 
@@ -202,7 +226,7 @@ private:
     Engine::Routine ScrollControlRoutine();
     Engine::Routine DragRoutine();
     Engine::Routine InertiaRoutine(Engine::Vec3 velocity);
-    Engine::Routine PinchRoutine();
+    Engine::Routine PitchZoomRoutine();
     Engine::Routine ClampZoomRoutine();
     Engine::Routine AnimateZoom(float level);
     Engine::Routine ZoomStart();

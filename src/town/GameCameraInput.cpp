@@ -94,7 +94,7 @@ Engine::Routine GameCamera::DragRoutine() {
         }
         if (input.TouchCount() >= 2 && changeZoomByTouch) {
             CancelLongPress();
-            StartRoutine(PinchRoutine());
+            StartRoutine(PitchZoomRoutine());
             if (isScrolling) OnScrollEnd.Raise();
             co_return;
         }

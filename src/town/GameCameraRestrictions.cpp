@@ -24,8 +24,8 @@ struct PermissionEntry {
 };
 
 // Insertion order: the warning about gone owners and the removal order rely on it.
-std::vector<RestrictionEntry> mapRestrictions;
-std::vector<PermissionEntry> mapPermissions;
+std::vector<RestrictionEntry> MapRestrictions;
+std::vector<PermissionEntry> MapPermissions;
 
 Engine::Ref<Engine::Object> RefOf(const Engine::Object* object) { return {const_cast<Engine::Object*>(object)}; }
 
@@ -52,20 +52,20 @@ bool Erase(std::vector<Entry>& entries, const Engine::Object* owner) {
 void GameCamera::Block(const Engine::Object* caller, int32_t restrictions) {
     if (!caller) return;
     if (restrictions == Restrictions::None) {
-        if (!Erase(mapRestrictions, caller)) return;
-    } else if (RestrictionEntry* entry = Find(mapRestrictions, caller)) {
+        if (!Erase(MapRestrictions, caller)) return;
+    } else if (RestrictionEntry* entry = Find(MapRestrictions, caller)) {
         entry->flags = restrictions;
     } else {
-        mapRestrictions.push_back({Engine::Key(caller), RefOf(caller), restrictions});
+        MapRestrictions.push_back({Engine::Key(caller), RefOf(caller), restrictions});
     }
     UpdateRestrictions();
 }
 
 void GameCamera::Block(int32_t restrictions, bool forced) {
     if (forced) {
-        mapRestrictions.clear();
+        MapRestrictions.clear();
         if (restrictions != Restrictions::None && instance)
-            mapRestrictions.push_back({Engine::Key(instance.Get()), RefOf(instance.Get()), restrictions});
+            MapRestrictions.push_back({Engine::Key(instance.Get()), RefOf(instance.Get()), restrictions});
         UpdateRestrictions();
         return;
     }
@@ -73,7 +73,7 @@ void GameCamera::Block(int32_t restrictions, bool forced) {
 }
 
 void GameCamera::Unblock(const Engine::Object* caller) {
-    if (caller && Erase(mapRestrictions, caller)) UpdateRestrictions();
+    if (caller && Erase(MapRestrictions, caller)) UpdateRestrictions();
 }
 
 void GameCamera::Unblock(bool forced) {
@@ -81,26 +81,26 @@ void GameCamera::Unblock(bool forced) {
         Unblock(instance.Get());
         return;
     }
-    mapRestrictions.clear();
+    MapRestrictions.clear();
     UpdateRestrictions();
 }
 
 int32_t GameCamera::GetRestrictions(const Engine::Object* caller) {
-    const RestrictionEntry* entry = Find(mapRestrictions, caller);
+    const RestrictionEntry* entry = Find(MapRestrictions, caller);
     return entry ? entry->flags : Restrictions::None;
 }
 
-bool GameCamera::GotRestictions(const Engine::Object* caller) { return Find(mapRestrictions, caller) != nullptr; }
+bool GameCamera::GotRestictions(const Engine::Object* caller) { return Find(MapRestrictions, caller) != nullptr; }
 
-bool GameCamera::GotPermissions(const Engine::Object* caller) { return Find(mapPermissions, caller) != nullptr; }
+bool GameCamera::GotPermissions(const Engine::Object* caller) { return Find(MapPermissions, caller) != nullptr; }
 
 void GameCamera::Allow(const Engine::Object* caller, int32_t permissions,
                        std::vector<Engine::Ref<Engine::Node>> allowed, std::vector<IObjectGetter*> dynamicAllowed) {
     if (!caller) return;
-    const bool removed = Erase(mapPermissions, caller);
+    const bool removed = Erase(MapPermissions, caller);
     const bool store = permissions != Restrictions::None || !allowed.empty() || !dynamicAllowed.empty();
     if (store) {
-        mapPermissions.push_back(
+        MapPermissions.push_back(
             {Engine::Key(caller), RefOf(caller),
              std::make_unique<GameCameraPermissions>(permissions, std::move(allowed), std::move(dynamicAllowed))});
     }
@@ -108,7 +108,7 @@ void GameCamera::Allow(const Engine::Object* caller, int32_t permissions,
 }
 
 void GameCamera::Disallow(const Engine::Object* caller) {
-    if (caller && Erase(mapPermissions, caller)) UpdateRestrictions();
+    if (caller && Erase(MapPermissions, caller)) UpdateRestrictions();
 }
 
 void GameCamera::UpdateRestrictions(const Engine::Object* caller) {
@@ -118,7 +118,7 @@ void GameCamera::UpdateRestrictions(const Engine::Object* caller) {
 void GameCamera::UpdateRestrictions() {
     int32_t combined = Restrictions::None;
     bool ownerGone = false;
-    for (const RestrictionEntry& entry : mapRestrictions) {
+    for (const RestrictionEntry& entry : MapRestrictions) {
         if (entry.owner)
             combined |= entry.flags;
         else
@@ -127,8 +127,8 @@ void GameCamera::UpdateRestrictions() {
     AllowedTotal.clear();
     // A permission may outlive its last reader while the loop below re-subscribes to getters, so the list is read
     // by index: a getter's handler never runs inside this loop.
-    for (size_t i = 0; i < mapPermissions.size(); ++i) {
-        PermissionEntry& entry = mapPermissions[i];
+    for (size_t i = 0; i < MapPermissions.size(); ++i) {
+        PermissionEntry& entry = MapPermissions[i];
         if (!entry.owner) {
             ownerGone = true;
             continue;
@@ -138,8 +138,8 @@ void GameCamera::UpdateRestrictions() {
     }
     if (ownerGone) {
         Engine::Log::Warning("Permission owner got destroyed!");
-        std::erase_if(mapPermissions, [](const PermissionEntry& e) { return !e.owner; });
-        std::erase_if(mapRestrictions, [](const RestrictionEntry& e) { return !e.owner; });
+        std::erase_if(MapPermissions, [](const PermissionEntry& e) { return !e.owner; });
+        std::erase_if(MapRestrictions, [](const RestrictionEntry& e) { return !e.owner; });
     }
     currentRestrictions = combined;
     GraphicRaycasterRestricted::OnRaycast.RemoveAll(Engine::Key("GameCamera.BlockUI"));
@@ -189,8 +189,8 @@ void GameCamera::BlockUI(std::vector<Engine::RaycastResult>& results, const Engi
 }
 
 void GameCamera::ResetStatics() {
-    mapRestrictions.clear();
-    mapPermissions.clear();
+    MapRestrictions.clear();
+    MapPermissions.clear();
     AllowedTotal.clear();
     currentRestrictions = Restrictions::None;
     GraphicRaycasterRestricted::OnRaycast.RemoveAll(Engine::Key("GameCamera.BlockUI"));

@@ -4,9 +4,11 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "core/interfaces/QueryInterfaces.h"
 #include "core/scene/MonoBase.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/WorldCamera.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {
@@ -64,6 +66,25 @@ void GameCamera::Show(Engine::Node* target, float height, float duration, bool u
     Show(target->WorldPosition() + PointHeightOffset(height / 2), duration, useOffset);
 }
 
+void GameCamera::Show(Engine::Node* target, float duration, bool useOffset) {
+    if (ShowDisabled() || !target) return;
+    Show(target->WorldPosition() + TargetRaise(*target), duration, useOffset);
+}
+
+void GameCamera::Show(const ISizeDefine* target, float duration, bool useOffset) {
+    if (ShowDisabled()) return;
+    if (!target) {
+        Engine::Log::Error("Null target!");
+        return;
+    }
+    Engine::Node* node = nullptr;
+    if (const auto* component = dynamic_cast<const Engine::Component*>(target))
+        node = component->NodePtr();
+    else if (const auto* getter = dynamic_cast<const IObjectGetter*>(target))
+        node = getter->GetObject();
+    if (node) Show(node, target->Size().y, duration, useOffset);
+}
+
 void GameCamera::ShowInstant(Engine::Vec3 point, bool useOffset) {
     if (!IsValidTarget(point)) return;
     Unblock(this);
@@ -111,6 +132,40 @@ void GameCamera::StopFollow() {
     OnStopFollow.Raise();
     show = false;
     RestartInput();
+}
+
+void GameCamera::SyncCamera(const Engine::Camera& other, float weight, bool finaliseZoom) {
+    CurrentShowTargets.clear();
+    const float w = Engine::Clamp01(weight);
+    Engine::Node& rig = GetNode();
+    rig.SetWorldPosition(rig.WorldPosition() + (other.Position() - rig.WorldPosition()) * w);
+    const Engine::Vec3 forward = rig.WorldRotation() * Engine::Vec3(0, 0, 1);
+    scrollOffset = PointRaycast(Engine::Ray{rig.WorldPosition(), forward}) - shakeOffset;
+    cameraOffset = rig.WorldPosition() - scrollOffset - shakeOffset;
+    const Engine::WorldCamera* own = camera.Get();
+    const bool orthographic = other.Projection() == Engine::ProjectionKind::Orthographic ||
+                              (own && own->Projection() == Engine::ProjectionKind::Orthographic);
+    const float a = orthographic ? other.OrthographicHalfHeight() : -glm::length(cameraOffset);
+    const float m = (a - minZoom) / (maxZoom - minZoom);
+    const float target = (m < 0 ? -1.0f : 1.0f) * std::sqrt(std::abs(m));
+    SetZoom(_zoom + w * (target - _zoom));
+    if (finaliseZoom) FreeZoom(ClampZoom(_zoom), false);
+}
+
+void GameCamera::MoveTo(Engine::Vec3 position, bool finaliseZoom) {
+    CurrentShowTargets.clear();
+    Engine::Node& rig = GetNode();
+    rig.SetWorldPosition(position);
+    const Engine::Camera* view = View();
+    const Engine::Ray centre = view ? view->ViewportPointToRay({0.5f, 0.5f}) : Engine::Ray{position, {0, -1, 0}};
+    const float d = glm::distance(centre.origin, PointRaycast(centre)) + 1;
+    const float m = (-d - minZoom) / (maxZoom - minZoom);
+    _zoom = zoomPrev = (m < 0 ? -1.0f : 1.0f) * std::sqrt(std::abs(m));
+    if (view && view->Projection() == Engine::ProjectionKind::Perspective)
+        cameraOffset = rig.WorldRotation() * Engine::Vec3(0, 0, 1) * -d;
+    scrollOffset = GetPointClamped(position - cameraOffset - shakeOffset, true);
+    OnZoom.Raise(_zoom);
+    if (finaliseZoom) FreeZoom(ClampZoom(_zoom), false);
 }
 
 Engine::Routine GameCamera::ShowRoutine(Engine::Vec3 point, float duration) {

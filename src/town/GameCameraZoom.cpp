@@ -197,7 +197,7 @@ void GameCamera::PinchStep(Engine::Vec2 oldMid, float ratio, Engine::Vec2 newMid
     scrollOffset -= ScreenOffsetToWorld(newMid * 2.0f - size);
 }
 
-Engine::Routine GameCamera::PinchRoutine() {
+Engine::Routine GameCamera::PitchZoomRoutine() {
     StopRoutine(snapRoutine);
     const Engine::Input& input = Engine::Input::Main();
     const Engine::Touch* first = nullptr;

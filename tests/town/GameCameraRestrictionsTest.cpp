@@ -2,6 +2,7 @@
 #include "CameraFixture.h"
 #include "core/interfaces/QueryInterfaces.h"
 #include "town/GameCameraPermissions.h"
+#include "town/QueueConditionRestrictions.h"
 
 namespace TownTesting {
 namespace {
@@ -55,6 +56,15 @@ TEST_F(GameCameraRestrictions, OwnersCombineAndAPermissionLiftsItsBitsForEveryon
     EXPECT_EQ(GameCamera::GetRestrictions(), R::None);
     EXPECT_FALSE(GameCamera::GotRestictions(a));
     EXPECT_FALSE(GameCamera::GotPermissions(b));
+}
+
+TEST_F(GameCameraRestrictions, QueuedPopUpsWaitWhileTheInterfaceIsLocked) {
+    Dravik::QueueConditionRestrictions condition;
+    EXPECT_TRUE(condition.IsValid());
+    GameCamera::Block(a, R::UI | R::Clicks);
+    EXPECT_FALSE(condition.IsValid());
+    GameCamera::Allow(b, R::UI);
+    EXPECT_TRUE(condition.IsValid()) << "a permission lifts the lock";
 }
 
 TEST_F(GameCameraRestrictions, OnlyRealChangesRecompute) {

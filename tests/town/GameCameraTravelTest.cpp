@@ -1,5 +1,9 @@
 // Camera travel: flights, follows and how every one of them hands the map back to the finger.
+#include <cmath>
+
 #include "CameraFixture.h"
+#include "core/interfaces/QueryInterfaces.h"
+#include "engine/render/WorldCamera.h"
 
 namespace TownTesting {
 namespace {
@@ -113,6 +117,44 @@ TEST_F(GameCameraTravel, AnArrivedFollowTracksItsTargetUntilATap) {
     EXPECT_FALSE(camera.IsShowing());
     camera.StopFollow();
     EXPECT_EQ(stopped, 1) << "nothing is followed any more";
+}
+
+}  // namespace
+}  // namespace TownTesting
+
+namespace TownTesting {
+namespace {
+
+TEST_F(GameCameraTravel, SyncingWithAnotherViewTakesItsPlaceAndZoom) {
+    GameCamera& camera = Build();
+    // Another orthographic view, 6 units off along x and at half-height 7: zoom √((7 − 3) / 8).
+    Engine::Camera other = *GameCamera::View();
+    other.SetPosition(other.Position() + Engine::Vec3(6, 0, 0));
+    other.SetOrthographic(7);
+    camera.SyncCamera(other, 1, false);
+    Frame();
+    EXPECT_NEAR(glm::distance(camera.GetPosition(), Engine::Vec3(6, 0, 0)), 0, 0.01f);
+    EXPECT_NEAR(camera.zoom(), std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(GameCamera::Camera()->Size(), 7, 1e-3f);
+}
+
+struct Spot : Dravik::IPositionDefine {
+    explicit Spot(Engine::Vec3 at) : at(at) {}
+    Engine::Vec3 Position() const override { return at; }
+    Engine::Vec3 at;
+};
+
+TEST_F(GameCameraTravel, TheNearestIsMeasuredFromTheViewsCentre) {
+    GameCamera& camera = Build();
+    Spot far({9, 0, 9}), near({1, 0, 1}), tie({-1, 0, -1}), middle({3, 0, 0});
+    std::vector<Dravik::IPositionDefine*> spots{&far, &near, &tie, &middle};
+    EXPECT_EQ(GameCamera::FindNearest(spots), &near) << "the first of equal ones";
+    auto notNear = [&](Dravik::IPositionDefine* s) { return s != &near; };
+    EXPECT_EQ(GameCamera::FindNearest(spots, notNear), &tie);
+    camera.ScrollTo({8, 0, 8});
+    Frame();
+    GameCamera::SortByDistance(spots);
+    EXPECT_EQ(spots, (std::vector<Dravik::IPositionDefine*>{&far, &middle, &near, &tie}));
 }
 
 }  // namespace
