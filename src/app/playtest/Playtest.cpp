@@ -74,6 +74,7 @@ PlaytestResult Playtest::Run() {
     if (application) application->Shutdown();
     Engine::World::Main().Clear();
     application.reset();
+    Game::Stop();
     return result;
 }
 
