@@ -42,6 +42,12 @@ Engine::Preferences& Game::Preferences() {
     return *preferences;
 }
 
+void Game::Stop() {
+    PlayerProfileLocal::UsePreferences(nullptr);
+    preferences.reset();
+    instanceLock.reset();
+}
+
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
