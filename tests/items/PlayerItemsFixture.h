@@ -14,7 +14,7 @@
 #include "platform/Preferences.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
-#include "player/PlayerProfile.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace ItemsTesting {
 
