@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/playtest/Monkey.h"
 #include "base/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/text/MissingTextKey.h"
 #include "items/PlayerItems.h"
@@ -75,6 +76,7 @@ PlaytestResult Playtest::Run() {
     if (application) application->Shutdown();
     Engine::World::Main().Clear();
     application.reset();
+    Game::Stop();
     return result;
 }
 
@@ -150,6 +152,10 @@ bool Playtest::Execute(const PlayCommand& command) {
             break;
         case PlayVerb::Look: std::fputs(Look().Describe().c_str(), stdout); break;
         case PlayVerb::Screenshot: Screenshot(command.text); break;
+        case PlayVerb::Scene:
+            Engine::SceneManager::Load(command.text);
+            Step();
+            break;
         case PlayVerb::Monkey: RunMonkey(static_cast<int>(command.number)); break;
         case PlayVerb::AllowError: {
             std::lock_guard guard(failureLock);
