@@ -16,6 +16,7 @@
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemDatabase.h"
 #include "platform/Screenshot.h"
+#include "player/Player.h"
 
 namespace Dravik {
 namespace {
@@ -172,6 +173,12 @@ bool Playtest::Execute(const PlayCommand& command) {
 }
 
 Dravik::PlayerItems& Playtest::Items() {
+    // Right after a start the profile is still loading, a frame at a time.
+    for (int frame = 0; frame < 600; ++frame) {
+        const Dravik::Player* player = Dravik::Player::Current();
+        if (player && player->IsLoaded()) break;
+        Step();
+    }
     Dravik::PlayerItems* items = Dravik::PlayerItems::Current();
     if (!items) Fail("the player's items are not there: the player has not loaded");
     return *items;
