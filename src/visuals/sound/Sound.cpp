@@ -20,10 +20,10 @@ DESCRIBE(AudioSubItem)
 using SoundLoopMode = Sound::LoopMode;
 using SoundPickMode = Sound::AudioPickSubItemMode;
 using SubItemType = AudioSubItem::Type;
-DESCRIBE_ENUM(SoundLoopMode, {"DoNotLoop", 0}, {"LoopSubitem", 1}, {"LoopSequence", 2},
-              {"PlaySequenceAndLoopLast", 4}, {"IntroLoopOutroSequence", 5})
-DESCRIBE_ENUM(SoundPickMode, {"Disabled", 0}, {"Random", 1}, {"RandomNotSameTwice", 2},
-              {"Sequence", 3}, {"SequenceWithRandomStart", 4}, {"AllSimultaneously", 5}, {"TwoSimultaneously", 6},
+DESCRIBE_ENUM(SoundLoopMode, {"DoNotLoop", 0}, {"LoopSubitem", 1}, {"LoopSequence", 2}, {"PlaySequenceAndLoopLast", 4},
+              {"IntroLoopOutroSequence", 5})
+DESCRIBE_ENUM(SoundPickMode, {"Disabled", 0}, {"Random", 1}, {"RandomNotSameTwice", 2}, {"Sequence", 3},
+              {"SequenceWithRandomStart", 4}, {"AllSimultaneously", 5}, {"TwoSimultaneously", 6},
               {"StartLoopSequenceWithFirst", 7}, {"RandomNotSameTwiceOddsEvens", 8})
 DESCRIBE_ENUM(SubItemType, {"Clip", 0}, {"Item", 1})
 
@@ -105,7 +105,8 @@ void Sound::Initialize() {
     lastChosen = -1;
     lastPlayedTime = -1;
     bool exclusive = false;
-    for (const AudioSubItem& item : SubItems) exclusive = exclusive || (item.IsValid(Name()) && item.DisableOtherSubitems);
+    for (const AudioSubItem& item : SubItems)
+        exclusive = exclusive || (item.IsValid(Name()) && item.DisableOtherSubitems);
     auto takesPart = [&](const AudioSubItem& item) {
         return item.IsValid(Name()) && (!exclusive || item.DisableOtherSubitems);
     };
@@ -128,7 +129,8 @@ int Sound::ChooseRandomSubitem(bool allowSame, int previous, bool alternateParit
     if (n <= 1) return 0;
     auto summed = [this](int i) { return SubItems[static_cast<size_t>(i)].SummedProbability; };
     float excluded = 0;
-    if (!allowSame && previous >= 0 && previous < n) excluded = summed(previous) - (previous > 0 ? summed(previous - 1) : 0);
+    if (!allowSame && previous >= 0 && previous < n)
+        excluded = summed(previous) - (previous > 0 ? summed(previous - 1) : 0);
     const float r = Rng().Range(0.0f, 1 - excluded);
     // -1 counts as odd, so that a first pick takes an even index.
     const bool previousOdd = previous < 0 || previous % 2 != 0;
@@ -249,7 +251,8 @@ SoundObject* Sound::PlayAudioSubItem(size_t index, float volume, Engine::Vec3 po
         const Engine::SoundLifetime lifetime = !DestroyOnLoad ? Engine::SoundLifetime::Persistent
                                                : pooled       ? Engine::SoundLifetime::Pooled
                                                               : Engine::SoundLifetime::Scene;
-        object = dynamic_cast<SoundObject*>(&Engine::SoundPlayback::Make(*playbackTemplate, lifetime, position, parent));
+        object =
+            dynamic_cast<SoundObject*>(&Engine::SoundPlayback::Make(*playbackTemplate, lifetime, position, parent));
         if (!object) throw std::invalid_argument(fmt::format("the sound template of {} has no SoundObject", Name()));
         object->lastChosen = lastChosen;
     }

@@ -47,8 +47,8 @@ SoundObject* Sound::Play(const std::string& id, float volume, float delay, float
     return sound ? sound->PlayInFront(volume, delay, startTime) : nullptr;
 }
 
-SoundObject* Sound::Play(const std::string& id, Engine::Vec3 position, Engine::Node* parent, float volume,
-                         float delay, float startTime) {
+SoundObject* Sound::Play(const std::string& id, Engine::Vec3 position, Engine::Node* parent, float volume, float delay,
+                         float startTime) {
     Sound* sound = GetAudioItem(id);
     return sound ? sound->Play(volume, position, parent, delay, startTime, nullptr, 0) : nullptr;
 }
@@ -59,8 +59,8 @@ SoundObject* Sound::Play(const std::string& id, Engine::Node* parent, float volu
     return sound->Play(volume, parent->WorldPosition(), parent, delay, startTime, nullptr, 0);
 }
 
-SoundObject* Sound::PlayScheduled(const std::string& id, double audioTime, Engine::Vec3 position,
-                                  Engine::Node* parent, float volume, float startTime) {
+SoundObject* Sound::PlayScheduled(const std::string& id, double audioTime, Engine::Vec3 position, Engine::Node* parent,
+                                  float volume, float startTime) {
     Sound* sound = GetAudioItem(id);
     return sound ? sound->Play(volume, position, parent, 0, startTime, nullptr, audioTime) : nullptr;
 }
