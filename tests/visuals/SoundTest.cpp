@@ -35,7 +35,11 @@ constexpr const char* kTable = R"({
         { "id": 6, "name": "solo", "MaxInstanceCount": 1, "MinTimeBetweenPlayCalls": 0,
           "SubItems": [ { "Clip": "sounds/music_town" } ] },
         { "id": 7, "name": "self", "SubItemPickMode": "Disabled",
-          "SubItems": [ { "SubItemType": "Item", "ItemModeAudioID": "self" }, { "Clip": "sounds/tap" } ] }
+          "SubItems": [ { "SubItemType": "Item", "ItemModeAudioID": "self" }, { "Clip": "sounds/tap" } ] },
+        { "id": 8, "name": "chain", "Loop": "LoopSequence", "LoopSequenceCount": 3, "SubItemPickMode": "Sequence",
+          "SubItems": [ { "Clip": "sounds/tap" }, { "Clip": "sounds/pop" } ] },
+        { "id": 9, "name": "walk", "Loop": "IntroLoopOutroSequence", "SubItemPickMode": "StartLoopSequenceWithFirst",
+          "SubItems": [ { "Clip": "sounds/tap" }, { "Clip": "sounds/pop" }, { "Clip": "sounds/merge" } ] }
       ] }
   ]
 })";
@@ -128,6 +132,25 @@ TEST_F(SoundTest, TheInstanceLimitFadesTheOldestAndStopsAnExcessAtOnce) {
     EXPECT_EQ(playing.size(), 2u);
     for (SoundObject* object : playing) EXPECT_NE(object->StartedAt(), fadingSince);
     EXPECT_TRUE(b->IsPlaying() && !b->IsFadingOut());
+}
+
+TEST_F(SoundTest, SequencesChainTheirItemsAndHoldOnTheirLoop) {
+    Engine::Ref<SoundObject> chain(Sound::Play("chain"));
+    ASSERT_TRUE(chain);
+    Run(0.3);
+    EXPECT_EQ(chain->SequencePlayed(), 3);  // items shorter than the lead time chain at once
+    Run(1.5);
+    EXPECT_TRUE(Sound::GetAudioItem("chain")->GetPlayingSoundObjects().empty());
+    SoundObject* walk = Sound::Play("walk");
+    ASSERT_NE(walk, nullptr);
+    Run(2);
+    EXPECT_EQ(walk->SequencePlayed(), 2);  // the step loops
+    EXPECT_TRUE(walk->IsPlaying());
+    walk->FinishSequence();
+    Run(0.2);
+    EXPECT_EQ(walk->SequencePlayed(), 3);
+    Run(2);
+    EXPECT_TRUE(Sound::GetAudioItem("walk")->GetPlayingSoundObjects().empty());
 }
 
 TEST_F(SoundTest, CategoryVolumeMasterAndMuteReachPlayingSounds) {
