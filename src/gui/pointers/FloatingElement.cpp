@@ -1,0 +1,160 @@
+#include "gui/pointers/FloatingElement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Describe.h"
+#include "engine/render/CanvasCamera.h"
+#include "engine/render/WorldCamera.h"
+#include "engine/ui/Canvas.h"
+#include "gui/pointers/FloatingGUI.h"
+
+namespace Dravik {
+
+DESCRIBE_ENUM(CoordSpace, {"UISpace", 0}, {"WorldSpace", 1}, {"ScreenSpace", 2}, {"UISpaceLocal", 3})
+DESCRIBE(FloatingElement)
+DESCRIBE(FloatingFrame)
+DESCRIBE(TutorialArrow)
+DESCRIBE(TutorialHand)
+
+namespace {
+float Linear(float start, float end, float t) { return start + (end - start) * t; }
+
+template <typename T>
+T* FirstCamera() {
+    for (Engine::SceneCamera* camera : Engine::SceneCamera::Enabled())
+        if (auto* found = dynamic_cast<T*>(camera)) return found;
+    return nullptr;
+}
+}  // namespace
+
+FloatingElement::TargetElement::TargetElement(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing)
+    : Target(target), Offset(offset), Tweener(easing ? easing : &Linear) {
+    const auto* rect = target ? target->GetComponent<Engine::RectTransform>() : nullptr;
+    Space = rect ? CoordSpace::UISpace : CoordSpace::WorldSpace;
+    if (rect) {
+        // Offsets of interface targets are in the target's own size: (0, 0) is its centre, (0, 1) 0.85 of its
+        // height above the centre.
+        const Engine::Vec2 size = rect->SizeDelta();
+        const Engine::Vec2 xy = size * (Engine::Vec2(0.5f) - rect->Pivot()) + size * Engine::Vec2(offset) * 0.85f;
+        Offset = {xy.x, xy.y, 0};
+    }
+}
+
+void FloatingElement::Describe(Engine::Type<FloatingElement>& type) {
+    type.Field("alphaTweener", &FloatingElement::alphaTweener);
+}
+
+void FloatingElement::OnCreate() {
+    if (Engine::TweenAlpha* fade = alphaTweener.Get()) fade->duration = 0.2f;
+    rectTransform = Engine::Ref<Engine::RectTransform>(GetComponent<Engine::RectTransform>());
+    OnParentChanged();
+}
+
+void FloatingElement::OnParentChanged() {
+    Engine::Node* parent = GetNode().Parent();
+    canvasRectT = Engine::Ref<Engine::RectTransform>(parent ? parent->GetComponent<Engine::RectTransform>() : nullptr);
+}
+
+void FloatingElement::OnEnable() {
+    if (Engine::TweenAlpha* fade = alphaTweener.Get()) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+}
+
+void FloatingElement::Show() {
+    OnShow();
+    if (Engine::TweenAlpha* fade = alphaTweener.Get()) {
+        fade->PlayForward();
+        fade->onFinished.Clear();
+    }
+}
+
+void FloatingElement::Hide() {
+    OnHide();
+    if (owner != Engine::Key()) {
+        const Engine::Key was = owner;
+        owner = Engine::Key();
+        OnHidden.Raise(was);
+    }
+    Despawn();
+}
+
+void FloatingElement::Set(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing, Engine::Key newOwner) {
+    owner = newOwner;
+    if (target && target->GetComponent<Engine::RectTransform>()) {
+        // Drawn within the highest canvas below the root on the target's path, so that it sorts with it.
+        Engine::Node* chosen = target->Parent();
+        for (Engine::Node* n = target->Parent(); n && n->Parent(); n = n->Parent())
+            if (n->GetComponent<Engine::Canvas>()) chosen = n;
+        if (chosen && chosen != GetNode().Parent()) GetNode().SetParent(chosen, false);
+        GetNode().SetLocalRotation(Engine::Quat(1, 0, 0, 0));
+    }
+    OnParentChanged();
+    Targets.clear();
+    Add(target, offset, easing);
+}
+
+void FloatingElement::Add(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing) {
+    Targets.emplace_back(target, offset, easing);
+}
+
+void FloatingElement::CurrentTarget(float value) {
+    const float last = Targets.empty() ? 0 : static_cast<float>(Targets.size() - 1);
+    currentTarget = std::clamp(value, 0.0f, last);
+}
+
+const FloatingElement::TargetElement& FloatingElement::GetTarget(int index) const {
+    static const TargetElement nullTarget(nullptr, Engine::Vec3(0), nullptr);
+    if (Targets.empty()) return nullTarget;
+    return Targets[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(Targets.size()) - 1))];
+}
+
+Engine::Vec2 FloatingElement::GetPosition(Engine::Vec3 position, Engine::Vec3 offset,
+                                          const Engine::RectTransform* canvasRect, CoordSpace space) {
+    Engine::Vec3 canvasPoint = position;
+    if (space != CoordSpace::UISpace) {
+        const auto* world = FirstCamera<Engine::WorldCamera>();
+        const auto* canvas = FirstCamera<Engine::CanvasCamera>();
+        if (!world || !canvas) return {0, 0};
+        const Engine::Vec3 screen = world->WorldToScreen(position + offset);
+        canvasPoint = Engine::Vec3(canvas->ScreenToCanvas(Engine::Vec2(screen)), 0);
+    }
+    Engine::Vec2 local(canvasPoint);
+    if (canvasRect) local = Engine::Vec2(canvasRect->GetNode().InverseTransformPoint(canvasPoint));
+    if (space == CoordSpace::UISpace) local += Engine::Vec2(offset);
+    return local;
+}
+
+Engine::Vec2 FloatingElement::PointPosition(const TargetElement& point) const {
+    const Engine::Node* target = point.Target.Get();
+    if (!target) return {0, 0};
+    return GetPosition(target->WorldPosition(), point.Offset, canvasRectT.Get(), point.Space);
+}
+
+void FloatingElement::LateUpdate() {
+    for (size_t i = Targets.size(); i-- > 0;)
+        if (!Targets[i].Target) Targets.erase(Targets.begin() + static_cast<std::ptrdiff_t>(i));
+    if (Targets.empty()) {
+        FloatingGUI::CheckUnused();
+        return;
+    }
+    if (Targets.size() == 1) {
+        OnUpdate(Targets[0], Targets[0], 0);
+        return;
+    }
+    const int i = static_cast<int>(std::floor(currentTarget));
+    OnUpdate(GetTarget(i), GetTarget(i + 1), currentTarget - static_cast<float>(i));
+}
+
+void FloatingElement::OnUpdate(const TargetElement& left, const TargetElement& right, float mix) {
+    Engine::Vec2 p = PointPosition(left);
+    if (right.Target.Get() != left.Target.Get()) {
+        const Engine::Vec2 to = PointPosition(right);
+        p = {left.Tweener(p.x, to.x, mix), left.Tweener(p.y, to.y, mix)};
+    }
+    GetNode().SetLocalPosition({p, 0});
+}
+
+}  // namespace Dravik
