@@ -213,6 +213,7 @@ int Run() {
     for (int f = 0; f < kWarmFrames; ++f) {
         application.Frame();
         bare.Frame(window);
+        renderer.Device().ForgetState();
     }
     std::vector<double> ratios, sceneTimes;
     for (int block = 0; block < kBlocks; ++block) {
@@ -221,6 +222,7 @@ int Run() {
         const double scene = Seconds() - start;
         start = Seconds();
         for (int f = 0; f < kBlockFrames; ++f) bare.Frame(window);
+        renderer.Device().ForgetState();
         ratios.push_back(scene / (Seconds() - start));
         sceneTimes.push_back(scene / kBlockFrames);
     }

@@ -13,15 +13,28 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "gui/backgrounds/QueueConditionWindows.h"
+#include "gui/windows/WindowBase.h"
+#include "items/levels/PlayerExperience.h"
+#include "items/payment/Payment.h"
+#include "platform/Alert.h"
 #include "platform/AppInfo.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
+#include "platform/Window.h"
+#include "player/Player.h"
+#include "player/PlayerEvents.h"
+#include "player/startup/ExQueueConditions.h"
+#include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {
 
 namespace {
 std::unique_ptr<Engine::Preferences> preferences;
+std::unique_ptr<Engine::InstanceLock> instanceLock;
 }  // namespace
 
 Engine::Preferences& Game::Preferences() {
@@ -32,9 +45,36 @@ Engine::Preferences& Game::Preferences() {
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
-        preferences =
-            std::make_unique<Engine::Preferences>(Engine::DataFolder(options.dataDir), application.GetClock());
+        const std::filesystem::path dataFolder = Engine::DataFolder(options.dataDir);
+        // A second copy on the same data would save over the first one's progress. A restart within this process
+        // lets its own lock go first.
+        PlayerProfileLocal::UsePreferences(nullptr);
+        preferences.reset();
+        instanceLock.reset();
+        try {
+            instanceLock = std::make_unique<Engine::InstanceLock>(dataFolder);
+        } catch (const Engine::FileError& e) {
+            // A folder that cannot be written holds no lock; the first save then tells the player.
+            Engine::Log::Warning(e.what());
+        }
+        if (instanceLock && !instanceLock->Held()) {
+            error = "Mendwick is already running: another copy uses " + dataFolder.string() +
+                    ". Close it first; two copies would overwrite each other's progress.";
+            return false;
+        }
+        preferences = std::make_unique<Engine::Preferences>(dataFolder, application.GetClock());
+        if (const auto& aside = preferences->MovedAside()) {
+            Engine::Alert::Show("Mendwick could not read its saved data",
+                                "The file was damaged, so it was kept as " + aside->string() +
+                                    ". The game starts anew and leaves that file as it is.");
+        }
+        PlayerProfileLocal::UsePreferences(preferences.get());
         Engine::AppInfo::Current().version = MENDWICK_VERSION;
+        // Going to the background minimises the window, when there is one.
+        Engine::DesktopDevice::minimise = [] {
+            Engine::Application* running = Engine::Application::Current();
+            if (running && running->GetWindow()) running->GetWindow()->Minimise();
+        };
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
         // Before the first scene. The number culture goes first: the others read texts and settings.
@@ -43,6 +83,12 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
+        Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
+        Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {
+            // Queued windows and rewards wait until no window is open.
+            Delay::Condition::Defaults()->push_back(std::make_shared<QueueConditionWindows>());
+        });
+        Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -53,10 +99,19 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
 
 void Game::StartCoreRuntime() {
     Delay::Init();
+    ExQueueConditions::InitDefaults();
     // The game clock and the call queue run first in every frame, in every scene, for the whole run.
     Engine::Node* core = Engine::World::Main().Persistent().CreateRoot("Core");
     core->AddComponent<Clocks>();
     core->AddComponent<Delay>();
+    // Prices and the regenerating items; the level table starts watching the player's experience.
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("economy"), core);
+    PlayerExperience::Instance();
+    ItemEvents::SubscribeEvents();
+    // The device owner's player, alive for the whole run; it loads its profile on its first frame.
+    Player::ResetQuitFlag();
+    Engine::Node* players = Engine::World::Main().Persistent().CreateRoot("Players");
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("player"), players);
 }
 
 }  // namespace Dravik

@@ -15,6 +15,19 @@ TextKeyCheck::TextKeyCheck(Engine::Assets& assets, Report report) : assets(asset
 
 int TextKeyCheck::CheckTables() {
     const std::string settingsFile = std::string(LocalizationSettings::kPath) + ".json";
+    // The table of a language is found by the settings' file name pattern, so a misnamed file is never read.
+    std::unique_ptr<LocalizationSettings> settings;
+    if (assets.Locate(settingsFile)) {
+        try {
+            settings = std::make_unique<LocalizationSettings>();
+            Engine::LoadContext context(settingsFile);
+            Engine::ReadFields(*settings, assets.ReadJson(settingsFile), context, {"class"});
+            context.ThrowIfErrors();
+        } catch (const std::exception& e) {
+            report(e.what());
+            settings.reset();
+        }
+    }
     for (const auto& file : assets.List(LocalizationSettings::kFolder, ".json")) {
         if (file == settingsFile) continue;
         try {
@@ -23,6 +36,11 @@ int TextKeyCheck::CheckTables() {
             Engine::LoadContext context(file);
             Engine::ReadFields(table, json, context, {"class"});
             context.ThrowIfErrors();
+            if (settings && settings->GetSheetPath(table.languageCode()) + ".json" != file) {
+                report(fmt::format("{}: languageCode: {} is looked for in {}.json", file,
+                                   LanguageCodeName(table.languageCode()),
+                                   settings->GetSheetPath(table.languageCode())));
+            }
             auto& keys = keysByFile[file];
             for (const auto& [key, text] : table.Entries()) {
                 keys.insert(key);

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "base/Log.h"
 #include "engine/Application.h"
+#include "platform/Alert.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Mendwick: merge, build and decorate a storm-battered town."};
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     game.dataDir = dataDir;
     game.firstScene = scene;
     if (!Dravik::Game::Start(application, game, error)) {
-        std::fprintf(stderr, "mendwick: %s\n", error.c_str());
+        Engine::Alert::Show("Mendwick could not start", error);
         return 1;
     }
     return application.Run();

@@ -554,6 +554,11 @@ public:
         info.MutableFields().push_back({std::move(name), std::make_shared<MemberAccess<T, V>>(member)});
         return FieldOptions(info, info.MutableFields().size() - 1);
     }
+    /// A field that T takes over from a base class which has no description of its own.
+    template <typename V, typename B>
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) FieldOptions Field(std::string name, V B::*member) {
+        return Field(std::move(name), static_cast<V T::*>(member));
+    }
 
     /// A method that content may call by name (buttons, clip events), with no argument or one.
     template <typename R, typename... A>

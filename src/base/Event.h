@@ -5,6 +5,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -48,7 +51,8 @@ public:
         static_assert(std::is_base_of_v<Object, T>, "event owners are Objects");
         const HandlerId id = MakeHandlerId(owner, method);
         if (Contains(id)) return;
-        Push(id, owner->Life(), [owner, method](Args... args) { (owner->*method)(args...); });
+        Push(id, static_cast<const Object*>(owner)->Life(),
+             [owner, method](Args... args) { (owner->*method)(args...); });
     }
 
     /// Subscribes a function owned by an object: it ends with the owner and is removed by RemoveAll(owner).
@@ -100,8 +104,37 @@ public:
     }
 
     void operator()(Args... args) { Raise(args...); }
+    /// Raises like Raise, but collects the failures instead of logging them: their messages joined by "\n", or
+    /// nothing when every handler succeeded.
+    std::optional<std::string> TryRaise(Args... args) {
+        const size_t count = handlers.size();
+        const uint64_t serial = ++raiseSerial;
+        ++raising;
+        std::optional<std::string> failures;
+        for (size_t i = 0; i < count; ++i) {
+            Handler& h = *handlers[i];
+            if (h.life && !h.life->alive) continue;
+            if (h.removed && h.removedAt < serial) continue;
+            try {
+                h.function(args...);
+            } catch (const std::exception& e) {
+                AddFailure(failures, e.what());
+            } catch (...) {
+                AddFailure(failures, "unknown failure");
+            }
+        }
+        if (--raising == 0 && pendingCompaction) Compact();
+        return failures;
+    }
 
 private:
+    static void AddFailure(std::optional<std::string>& failures, const char* text) {
+        if (failures)
+            *failures += "\n";
+        else
+            failures.emplace();
+        *failures += text;
+    }
     struct Handler {
         HandlerId id;
         std::shared_ptr<LifeToken> life;

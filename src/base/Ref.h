@@ -21,7 +21,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : ptr(object), life(object ? object->Life() : nullptr) {}
+    Ref(T* object) : ptr(object), life(object ? static_cast<const Object*>(object)->Life() : nullptr) {}
     Ref(T& object) : Ref(&object) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : ptr(other.Raw()), life(other.Token()) {}

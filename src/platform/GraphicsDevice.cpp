@@ -30,6 +30,18 @@ GraphicsDevice::~GraphicsDevice() {
     if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
 }
 
+void GraphicsDevice::ForgetState() {
+    target = UINT64_MAX;
+    shader = 0;
+    texture = 0;
+    viewport.reset();
+    blend.reset();
+    // Scissoring is switched off and forgotten alike.
+    glDisable(GL_SCISSOR_TEST);
+    scissorEnabled = false;
+    scissor.reset();
+}
+
 void GraphicsDevice::BindTarget(const FrameBuffer* frameBuffer) {
     const uint64_t id = frameBuffer ? frameBuffer->Id() : 0;
     if (id == target) return;

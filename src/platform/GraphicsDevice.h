@@ -52,6 +52,9 @@ public:
     /// Waits until GL has finished every command sent (for measuring, never in a frame).
     void Finish() const;
 
+    /// Forgets what it believes is bound, after other code has used GL directly (a benchmark's bare loop).
+    void ForgetState();
+
     const GraphicsStats& Stats() const { return stats; }
     void ResetStats() { stats = {}; }
 

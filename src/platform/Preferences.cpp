@@ -301,3 +301,12 @@ void Preferences::Write() {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : values) pending[key] = std::nullopt;
+    values.clear();
+}
+
+}  // namespace Engine

@@ -39,6 +39,8 @@ public:
     bool Has(std::string_view key) const;
     void Set(std::string_view key, std::string_view value);
     void Delete(std::string_view key);
+    /// Deletes every key; written by the next Flush().
+    void DeleteAll();
 
     /// The typed getters return the fallback, with a warning naming the key, for a value that is not of their type.
     int64_t GetInt(std::string_view key, int64_t fallback = 0) const;

@@ -199,7 +199,12 @@ bool Window::Translate(const void* sdlEvent, InputEvent& out) const {
             return true;
         case SDL_TEXTINPUT:
             out.type = InputEventType::Text;
-            std::strncpy(out.text.data(), e.text.text, out.text.size() - 1);
+            {
+                // SDL's text is at most 31 bytes and ends in a zero; copy what fits and end it ourselves.
+                const size_t length = std::min(std::strlen(e.text.text), out.text.size() - 1);
+                std::memcpy(out.text.data(), e.text.text, length);
+                out.text[length] = '\0';
+            }
             return true;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -284,5 +289,7 @@ float Window::DotsPerInch() const {
 }
 
 bool Window::Minimised() const { return (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::Minimise() { SDL_MinimizeWindow(impl->window); }
 
 }  // namespace Engine

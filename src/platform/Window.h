@@ -46,6 +46,8 @@ public:
     /// Dots per inch of the display the window is on; 160 when the system cannot tell.
     float DotsPerInch() const;
     bool Minimised() const;
+    /// Sends the window to the background (the phone's "go to the background").
+    void Minimise();
 
 private:
     Window() = default;

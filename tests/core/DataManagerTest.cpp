@@ -37,13 +37,12 @@ TEST_F(DataManagerTest, EnablingAnotherRegistryReplacesTheTable) {
     Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/General"]})");
     Write("settings/General.json", R"({"class": "General"})");
     Write("other/Registry.json", R"({"class": "DataManager", "allAssets": ["other/Icons"]})");
-    Write("other/Icons.json", R"({"class": "IconManager", "icons": {"keys": [1, 21], "values": ["a", "b"]}})");
+    Write("other/Icons.json", R"({"class": "IconManager"})");
     ASSERT_NE(DataManager::Get<General>(), nullptr);
+    EXPECT_EQ(IconManager::Instance(), nullptr);
     Engine::Assets::Main().Load<DataManager>("other/Registry");
     EXPECT_EQ(DataManager::Get<General>(), nullptr);
-    ASSERT_NE(IconManager::Get(21), nullptr);
-    EXPECT_EQ(*IconManager::Get(21), "b");
-    EXPECT_EQ(IconManager::Get(18), nullptr);
+    EXPECT_NE(IconManager::Instance(), nullptr);
 }
 
 TEST_F(DataManagerTest, TwoAssetsOfOneClassAreAContentError) {
@@ -61,16 +60,35 @@ TEST_F(DataManagerTest, TwoAssetsOfOneClassAreAContentError) {
     EXPECT_NE(DataManager::Get<General>(), nullptr);
 }
 
-TEST_F(DataManagerTest, IconTableRefusesRepeatedIds) {
-    Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["settings/Icons"]})");
-    Write("settings/Icons.json", R"({"class": "IconManager", "icons": {"keys": [1, 1], "values": ["a", "b"]}})");
-    EXPECT_THROW(IconManager::Get(1), Engine::ContentError);
+TEST_F(DataManagerTest, IconTableFindsIdsAndRefusesRepeatedOnes) {
+    IconManager::Dict icons;
+    icons.keys = {1, 21};
+    icons.values = {Engine::SpriteHandle("items/a"), Engine::SpriteHandle("items/b")};
+    EXPECT_EQ(icons.Get(Icons::storage).Path(), "items/b");
+    EXPECT_TRUE(icons.Get(Icons::wip).Empty());
+    const struct {
+        const char* table;
+        const char* error;
+    } cases[] = {
+        {R"({"icons": {"keys": [1, 1], "values": [null, null]}})", "icons.keys[1]: the id 1 is listed twice"},
+        {R"({"icons": {"keys": [1, 2], "values": [null]}})", "icons.keys[1]: no sprite in values for the id 2"},
+    };
+    for (const auto& c : cases) {
+        Write("settings/BadIcons.json", std::string(R"({"class": "IconManager", )") + (c.table + 1));
+        try {
+            Engine::Assets::Main().Load("settings/BadIcons", IconManager::StaticType());
+            ADD_FAILURE() << "no error for " << c.table;
+        } catch (const Engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        Engine::Assets::Main().Clear();
+    }
 }
 
 TEST_F(DataManagerTest, ShippedContentHasItsRegistryIconsAndBundle) {
-    Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+    Engine::Assets::Main().SetRoots(Engine::ContentFolders(Engine::ExecutablePath()));
     ASSERT_NE(General::Instance(), nullptr);
-    for (int icon : {1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21}) EXPECT_NE(IconManager::Get(icon), nullptr) << icon;
+    for (int icon : {1, 2, 3, 4, 14, 15, 16, 18, 19, 20, 21}) EXPECT_FALSE(IconManager::Get(icon).Empty()) << icon;
     ASSERT_NE(BundleManager::CurrentBundle(), nullptr);
     EXPECT_EQ(BundleManager::CurrentBundle()->Platform, PlatformType::ANDROID);
     EXPECT_EQ(CurrentBundle::PlatformName(), "Google Play");

@@ -53,6 +53,21 @@ void WriteAtlas(const std::filesystem::path& folder) {
     image.Save(folder / "atlases/test.png");
 }
 
+// Enables more renderables while the frame gathers, as a spawner drawn in the same frame would.
+class Spawner : public Renderable {
+    DESCRIBED(Spawner, Renderable)
+
+public:
+    int spawned = 0;
+    void Submit(RenderContext&) override {
+        for (int i = 0; i < 64; ++i, ++spawned)
+            GetNode().AddChild("Spawned")->AddComponent<SpriteRenderer>()->SetSprite(SpriteHandle("test/red"));
+    }
+};
+
+DESCRIBE(Spawner)
+void Spawner::Describe(Type<Spawner>&) {}
+
 class SceneRendering : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -218,6 +233,15 @@ TEST_F(SceneRendering, BatchesBreakOnlyForADifferentMaterialObjectAndCullingSkip
     Draw();
     EXPECT_EQ(renderer->Stats().culled, 2u) << "beside the view and behind the camera";
     EXPECT_EQ(renderer->Stats().submitted, 5u);
+}
+
+TEST_F(SceneRendering, RenderablesEnabledWhileTheFrameGathersDrawSafely) {
+    auto* spawner = World::Main().ActiveScene()->CreateRoot("Spawner")->AddComponent<Spawner>();
+    Draw();
+    spawner->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(renderer->Stats().submitted, unsigned(spawner->spawned));
+    EXPECT_EQ(Pixel(32, 32), kRed);
 }
 
 TEST_F(SceneRendering, AtlasesStayLoadedWhileARendererDrawsFromThem) {

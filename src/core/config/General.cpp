@@ -11,6 +11,9 @@ DESCRIBE(General)
 void General::Describe(Engine::Type<General>& type) {
     type.Field("doubleShortenMinValue", &General::doubleShortenMinValue);
     type.Field("doubleSpaceSymbol", &General::doubleSpaceSymbol);
+    type.Field("zipPassword", &General::zipPassword);
+    type.Field("zipPasswordPrefix", &General::zipPasswordPrefix);
+    type.Field("zipPasswordSuffix", &General::zipPasswordSuffix);
 }
 
 const General& General::Get() {

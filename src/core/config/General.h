@@ -1,5 +1,5 @@
 #pragma once
-// The general settings: how numbers are written.
+// The general settings: how numbers are written and the pieces of the save's password.
 #include <string>
 
 #include "core/config/DataAssetInstance.h"
@@ -17,8 +17,16 @@ public:
     /// The separator between groups of three digits.
     static const std::string& DoubleSpaceSymbol() { return Get().doubleSpaceSymbol; }
 
+    /// The pieces of the save archive's password: prefix, the middle piece and suffix. Never logged.
+    static const std::string& ZipPassword() { return Get().zipPassword; }
+    static const std::string& ZipPasswordPrefix() { return Get().zipPasswordPrefix; }
+    static const std::string& ZipPasswordSuffix() { return Get().zipPasswordSuffix; }
+
     double doubleShortenMinValue = 1000000;
     std::string doubleSpaceSymbol = " ";
+    std::string zipPassword = "mendwick";
+    std::string zipPasswordPrefix = "Tidewater_";
+    std::string zipPasswordSuffix = "!";
 
 private:
     static const General& Get();

@@ -1,5 +1,7 @@
 #include "core/config/IconManager.h"
 
+#include <set>
+
 #include "base/Describe.h"
 
 namespace Dravik {
@@ -14,26 +16,19 @@ void IconManager::Dict::Describe(Engine::Type<Dict>& type) {
     type.Field("values", &Dict::values);
 }
 
-const std::string* IconManager::Dict::Get(int32_t key) const {
-    if (!references) {
-        references = std::make_unique<std::unordered_map<int32_t, std::string>>();
-        references->reserve(keys.size());
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (i >= values.size()) {
-                throw Engine::ContentError(fmt::format("icons: values: no sprite for the id {}", keys[i]));
-            }
-            if (!references->emplace(keys[i], values[i]).second) {
-                throw Engine::ContentError(fmt::format("icons: keys: the id {} is listed twice", keys[i]));
-            }
-        }
+void IconManager::Check(Engine::LoadContext& context) {
+    Engine::LoadContext::Scope scope(context, "icons");
+    std::set<int32_t> seen;
+    for (size_t i = 0; i < icons.keys.size(); ++i) {
+        Engine::LoadContext::Scope key(context, fmt::format("keys[{}]", i));
+        if (!seen.insert(icons.keys[i]).second) context.Error(fmt::format("the id {} is listed twice", icons.keys[i]));
+        if (i >= icons.values.size()) context.Error(fmt::format("no sprite in values for the id {}", icons.keys[i]));
     }
-    auto it = references->find(key);
-    return it == references->end() ? nullptr : &it->second;
 }
 
-const std::string* IconManager::Get(int32_t icon) {
+Engine::SpriteHandle IconManager::Get(int32_t icon) {
     const IconManager* manager = Instance();
-    return manager ? manager->icons.Get(icon) : nullptr;
+    return manager ? manager->icons.Get(icon) : Engine::SpriteHandle();
 }
 
 }  // namespace Dravik

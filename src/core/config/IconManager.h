@@ -1,45 +1,39 @@
 #pragma once
 // The sprites of the interface's icons.
 #include <cstdint>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "core/config/DataAssetInstance.h"
+#include "core/enums/IEnumDictionary.h"
+#include "core/enums/Icons.h"
+#include "engine/render/SpriteHandle.h"
 
 namespace Dravik {
 
-/// Maps icon ids (the integer values of the interface's icon set) to sprite names, from
-/// content/settings/IconManager.json. A repeated id or a sprite list shorter than the id list is a content error,
-/// raised by the first lookup.
+/// Maps members of `Icons` (by their integer values) to sprites, from content/settings/IconManager.json. A repeated
+/// id or a sprite list shorter than the id list fails the load, naming the file and the field.
 class IconManager : public DataAssetInstance<IconManager> {
     DESCRIBED(IconManager, DataAssetInstance<IconManager>)
 
 public:
-    /// The designer's parallel lists of ids and sprites; the lookup table is built on first use.
-    struct Dict {
+    /// The designer's parallel lists of ids and sprites.
+    struct Dict : IEnumDictionary<Icons, int32_t, Engine::SpriteHandle> {
         DESCRIBED_STRUCT(Dict)
-
-    public:
-        std::vector<int32_t> keys;
-        std::vector<std::string> values;
-        /// The sprite name of an id, or null.
-        const std::string* Get(int32_t key) const;
-
-    private:
-        mutable std::unique_ptr<std::unordered_map<int32_t, std::string>> references;
     };
 
-    /// The sprite name of an icon, or null for an icon without an entry or without the icon table.
-    static const std::string* Get(int32_t icon);
+    /// The sprite of an icon; empty for an icon without an entry or without the icon table.
+    static Engine::SpriteHandle Get(int32_t icon);
+    static Engine::SpriteHandle Get(const Icons& icon) { return Get(icon.Value()); }
 
     Dict icons;
+
+protected:
+    void Check(Engine::LoadContext& context) override;
 };
 
 /// The town's map bubbles name their icon's sprite this way.
 class ExIcons {
 public:
-    static const std::string* GetSprite(int32_t icon) { return IconManager::Get(icon); }
+    static Engine::SpriteHandle GetSprite(int32_t icon) { return IconManager::Get(icon); }
 };
 
 }  // namespace Dravik

@@ -7,7 +7,7 @@
 namespace Dravik {
 
 /// Reading texts and checking folders before a download. Nothing here throws: a question that cannot be answered
-/// answers false (and logs when the spec of the question says so).
+/// answers false; a folder that does not exist at all is also logged.
 class Files {
 public:
     /// "/Resources/..." names a text in the content folders; anything else is below the data folder.

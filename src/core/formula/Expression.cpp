@@ -200,4 +200,51 @@ void Codec<Dravik::Expression>::Copy(Dravik::Expression& target, const Dravik::E
     target = source;
 }
 
+void Codec<Dravik::ExpressionSavedArgs>::Read(Dravik::ExpressionSavedArgs& out, const JsonValue& value,
+                                              LoadContext& context) {
+    const JsonObject* object = value.TryObject();
+    if (!object) {
+        out.SavedArguments.clear();
+        Codec<Dravik::Expression>::Read(out, value, context);
+        return;
+    }
+    {
+        LoadContext::Scope scope(context, "formula");
+        const JsonValue* formula = object->Find("formula");
+        Codec<Dravik::Expression>::Read(out, formula ? *formula : JsonValue(), context);
+    }
+    out.SavedArguments.clear();
+    if (const JsonValue* args = object->Find("args")) {
+        LoadContext::Scope scope(context, "args");
+        const JsonObject* named = args->TryObject();
+        if (!named) {
+            context.Error("expected an object of numbers");
+            return;
+        }
+        for (const auto& [key, number] : *named) {
+            if (!number.IsNumber()) {
+                LoadContext::Scope inner(context, key);
+                context.Error("expected a number");
+                continue;
+            }
+            out.SavedArguments.push_back({key, number.AsNumber()});
+        }
+    }
+}
+
+JsonValue Codec<Dravik::ExpressionSavedArgs>::Write(const Dravik::ExpressionSavedArgs& v) {
+    if (v.SavedArguments.empty()) return Codec<Dravik::Expression>::Write(v);
+    JsonObject args;
+    for (const auto& arg : v.SavedArguments) args.Set(arg.Key, arg.Value);
+    JsonObject object;
+    object.Set("formula", Codec<Dravik::Expression>::Write(v));
+    object.Set("args", std::move(args));
+    return object;
+}
+
+void Codec<Dravik::ExpressionSavedArgs>::Copy(Dravik::ExpressionSavedArgs& target,
+                                              const Dravik::ExpressionSavedArgs& source, CloneContext&) {
+    target = source;
+}
+
 }  // namespace Engine

@@ -114,4 +114,14 @@ struct Codec<Dravik::Expression> {
     static std::string Name() { return "formula"; }
 };
 
+/// A formula with saved arguments reads as its text, or as {"formula": text, "args": {name: number}}.
+template <>
+struct Codec<Dravik::ExpressionSavedArgs> {
+    static void Read(Dravik::ExpressionSavedArgs& out, const JsonValue& value, LoadContext& context);
+    static JsonValue Write(const Dravik::ExpressionSavedArgs& v);
+    static void Copy(Dravik::ExpressionSavedArgs& target, const Dravik::ExpressionSavedArgs& source,
+                     CloneContext& context);
+    static std::string Name() { return "formula"; }
+};
+
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Codec.h"
 #include "base/Hash.h"
 
 namespace Dravik {
@@ -50,3 +51,14 @@ private:
 };
 
 }  // namespace Dravik
+
+/// Content writes a hashed text as its plain text.
+template <>
+struct Engine::Codec<Dravik::StringHashed> {
+    static void Read(Dravik::StringHashed& out, const JsonValue& value, LoadContext& context);
+    static JsonValue Write(const Dravik::StringHashed& v);
+    static void Copy(Dravik::StringHashed& target, const Dravik::StringHashed& source, CloneContext&) {
+        target = source;
+    }
+    static std::string Name() { return "text"; }
+};

@@ -32,10 +32,12 @@ const std::string& NativeTools::IMEI() {
     return imei;
 }
 
+void NativeTools::SetLinks(std::shared_ptr<Engine::Links> opener) { links = std::move(opener); }
+
 void NativeTools::OpenURL(std::string_view url) {
     try {
-        Engine::DesktopLinks links;
-        links.Open(url);
+        if (!links) links = std::make_shared<Engine::DesktopLinks>();
+        links->Open(url);
     } catch (const std::exception& e) {
         Engine::Log::Error("Cannot open the link {}: {}", url, e.what());
     }

@@ -1,7 +1,12 @@
 #pragma once
 // The device as the game needs it: its id, links, going to the background, storage paths and permissions.
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace Engine {
+class Links;
+}
 
 namespace Dravik {
 
@@ -26,11 +31,15 @@ public:
     /// The API level from the description ("33"); the whole description when it names none.
     static std::string getNumVersion(std::string_view description);
 
+    /// What opens links: the desktop's browser unless another was set (the playtest driver records them).
+    static void SetLinks(std::shared_ptr<Engine::Links> opener);
+
     /// Forgets the cached id (tests).
     static void ResetCache() { imei.clear(); }
 
 private:
     static inline std::string imei;
+    static inline std::shared_ptr<Engine::Links> links;
 };
 
 }  // namespace Dravik

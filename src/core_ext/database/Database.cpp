@@ -25,12 +25,14 @@ const std::vector<DatabaseEntry*>* Database::operator[](const Settings* group) c
 }
 
 int32_t Database::MaxID() const {
-    if (_maxID < 0) {
-        int32_t highest = 0;
-        for (const DatabaseEntry* entry : entries) highest = std::max(highest, entry->ID());
-        _maxID = highest;
-    }
+    if (_maxID < 0) _maxID = FindMaxID();
     return _maxID;
+}
+
+int32_t Database::FindMaxID() const {
+    int32_t highest = 0;
+    for (const DatabaseEntry* entry : entries) highest = std::max(highest, entry->ID());
+    return highest;
 }
 
 void Database::BuildSettingsCache() const {
@@ -235,7 +237,7 @@ void Database::ExplorerName(std::string value) {
     OnExplorerInfoChanged.Raise(this);
 }
 
-void Database::Icon(std::string value) {
+void Database::Icon(Engine::SpriteHandle value) {
     icon = std::move(value);
     OnExplorerInfoChanged.Raise(this);
 }

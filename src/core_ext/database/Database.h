@@ -75,8 +75,8 @@ public:
     void ResetHash() { categoriesHash.reset(); }
     const std::string& ExplorerName() const { return explorerName; }
     void ExplorerName(std::string value);
-    const std::string& Icon() const { return icon; }
-    void Icon(std::string value);
+    const Engine::SpriteHandle& Icon() const { return icon; }
+    void Icon(Engine::SpriteHandle value);
     std::string ToString() const { return explorerName; }
 
     static inline Engine::Event<Database*> OnExplorerInfoChanged;
@@ -94,11 +94,12 @@ private:
     void ReadEntry(const Engine::JsonObject& json, int32_t depth, Engine::LoadContext& context);
     std::shared_ptr<Settings> ReadSettings(const Engine::JsonValue& json, Engine::LoadContext& context);
     void BuildSettingsCache() const;
+    int32_t FindMaxID() const;
     int32_t IndexOf(const Folder* folder) const;
     int32_t NodeOf(const DatabaseEntry* entry) const;
 
     std::string explorerName = "Database";
-    std::string icon;
+    Engine::SpriteHandle icon;
     mutable int32_t _maxID = -1;
     std::vector<std::string> categories;
     Engine::JsonValue defaultSettingsJson;

@@ -5,6 +5,7 @@
 
 #include "base/Object.h"
 #include "base/Type.h"
+#include "engine/render/SpriteHandle.h"
 
 namespace Dravik {
 
@@ -22,8 +23,8 @@ public:
     int32_t ID() const { return id; }
     void ID(int32_t value) { id = value; }
     const std::string& Name() const { return name; }
-    const std::string& Icon() const { return icon; }
-    void Icon(std::string sprite) { icon = std::move(sprite); }
+    const Engine::SpriteHandle& Icon() const { return icon; }
+    void Icon(Engine::SpriteHandle sprite) { icon = std::move(sprite); }
 
     /// The entry of ParentID in the same table, or null.
     DatabaseEntry* Parent() const;
@@ -46,7 +47,7 @@ private:
     Database* owner = nullptr;
     int32_t id = -1;
     std::string name;
-    std::string icon;
+    Engine::SpriteHandle icon;
     mutable DatabaseSettings* settings = nullptr;
 };
 

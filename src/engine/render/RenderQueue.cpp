@@ -13,7 +13,7 @@ void RenderQueue::Clear() {
     items.clear();
     groups.clear();
     clips.clear();
-    vertices.clear();
+    vertexCount = 0;
     meshIndices.clear();
     entries.clear();
     order.clear();
@@ -36,15 +36,16 @@ int RenderQueue::AddClip(const PixelRect& rect) {
     return static_cast<int>(clips.size()) - 1;
 }
 
-RenderQueue::Item& RenderQueue::AddItem(const DrawParams& params, uint32_t vertexCount) {
+RenderQueue::Item& RenderQueue::AddItem(const DrawParams& params, uint32_t count) {
     if (params.group < -1 || params.group >= static_cast<int>(groups.size()))
         throw std::out_of_range("render queue: unknown sorting group");
     if (params.clip < -1 || params.clip >= static_cast<int>(clips.size()))
         throw std::out_of_range("render queue: unknown clip");
-    const auto first = static_cast<uint32_t>(vertices.size());
-    vertices.resize(vertices.size() + vertexCount);
+    const auto first = static_cast<uint32_t>(vertexCount);
+    vertexCount += count;
+    if (vertexCount > vertices.size()) vertices.resize(std::max(vertexCount, vertices.size() * 2));
     return items.emplace_back(Item{params.material, params.texture, params.key, params.group, params.clip,
-                                   nextSequence++, first, vertexCount, 0, 0});
+                                   nextSequence++, first, count, 0, 0});
 }
 
 Vertex* RenderQueue::AddQuads(const DrawParams& params, uint32_t count) {

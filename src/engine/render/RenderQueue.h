@@ -68,7 +68,7 @@ public:
     /// Fills Batches and Indices from the sorted order.
     void BuildBatches();
 
-    const std::vector<Vertex>& Vertices() const { return vertices; }
+    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
     size_t ItemCount() const { return items.size(); }
@@ -107,7 +107,7 @@ private:
         uint32_t sequence;
     };
 
-    Item& AddItem(const DrawParams& params, uint32_t vertexCount);
+    Item& AddItem(const DrawParams& params, uint32_t count);
     Node NodeOf(const SortKey& key, uint32_t sequence) const;
     int Chain(const Item& item, Node* out) const;
     bool NestedLess(uint32_t a, uint32_t b) const;
@@ -115,7 +115,9 @@ private:
     std::vector<Item> items;
     std::vector<Group> groups;
     std::vector<PixelRect> clips;
+    // Only the first vertexCount are this frame's: the rest are kept, so that adding needs no clearing of new room.
     std::vector<Vertex> vertices;
+    size_t vertexCount = 0;
     std::vector<uint32_t> meshIndices;
     std::vector<Entry> entries;
     std::vector<uint32_t> order;

@@ -109,13 +109,16 @@ void SceneRenderer::Gather(const SceneCamera& camera) {
     const bool anyGroups = SortingGroup::EnabledCount() > 0;
     RenderContext context{queue, camera, Layers()};
     Bounds bounds;
-    for (Renderable* renderable : Renderable::Enabled()) {
+    const std::vector<Renderable*>& renderables = Renderable::Enabled();
+    // By index: a renderable enabled or disabled while others submit changes the list under the loop.
+    for (size_t i = 0; i < renderables.size(); ++i) {
+        Renderable* renderable = renderables[i];
         if (!camera.DrawsLayer(renderable->GetNode().Layer())) continue;
-        if (renderable->WorldBounds(bounds) && !frustum.Touches(bounds)) {
-            ++stats.culled;
-            continue;
-        }
         Guard("Renderable.Submit", [&] {
+            if (renderable->WorldBounds(bounds) && !frustum.Touches(bounds)) {
+                ++stats.culled;
+                return;
+            }
             SortingGroup* group = anyGroups ? SortingGroup::Around(renderable->GetNode()) : nullptr;
             context.group = group ? QueueGroup(*group) : -1;
             renderable->Submit(context);

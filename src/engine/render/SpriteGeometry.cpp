@@ -1,10 +1,18 @@
 #include "engine/render/SpriteGeometry.h"
 
+#include "base/Describe.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace Engine {
+
+// How content names the shapes, for every component that draws sprites.
+DESCRIBE_ENUM(ImageType, {"Simple", int64_t(ImageType::Simple)}, {"Sliced", int64_t(ImageType::Sliced)},
+              {"Tiled", int64_t(ImageType::Tiled)}, {"Filled", int64_t(ImageType::Filled)})
+DESCRIBE_ENUM(FillMethod, {"Horizontal", int64_t(FillMethod::Horizontal)}, {"Vertical", int64_t(FillMethod::Vertical)},
+              {"Radial360", int64_t(FillMethod::Radial360)})
 
 namespace {
 

@@ -8,9 +8,6 @@
 
 namespace Engine {
 
-DESCRIBE_ENUM(ImageType, {"Simple", int64_t(ImageType::Simple)}, {"Sliced", int64_t(ImageType::Sliced)},
-              {"Tiled", int64_t(ImageType::Tiled)})
-
 DESCRIBE(SpriteRenderer)
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
@@ -72,16 +69,8 @@ bool SpriteRenderer::Prepare() const {
         if (!loaded) return false;
         dirty = true;
     }
-    const Node& node = GetNode();
-    if (dirty) {
-        BuildLocalQuads();
-    } else if (builtVersion == node.TransformVersion()) {
-        return !vertices.empty();
-    }
-    PlaceQuads(node.LocalToWorld());
-    builtVersion = node.TransformVersion();
-    dirty = false;
-    return !vertices.empty();
+    if (dirty) BuildLocalQuads();
+    return local.count > 0;
 }
 
 void SpriteRenderer::BuildLocalQuads() const {
@@ -93,37 +82,55 @@ void SpriteRenderer::BuildLocalQuads() const {
         shape.pixelScale = 1 / std::max(loaded->pixelsPerUnit, 1e-6f);
     }
     const Mat4 flip = glm::scale(Mat4(1), Vec3(flipX ? -1 : 1, flipY ? -1 : 1, 1));
-    localVertices.clear();
-    BuildSpriteQuads(*loaded, shape, rect, flip, color, localVertices);
-    vertices.resize(localVertices.size());
+    static std::vector<Vertex> built;
+    built.clear();
+    BuildSpriteQuads(*loaded, shape, rect, flip, color, built);
+    local.Resize(built.size());
+    std::copy(built.begin(), built.end(), local.Data());
+    if (!built.empty()) {
+        localBounds.min = localBounds.max = Vec3(built[0].x, built[0].y, built[0].z);
+        for (const Vertex& v : built) {
+            localBounds.min = glm::min(localBounds.min, Vec3(v.x, v.y, v.z));
+            localBounds.max = glm::max(localBounds.max, Vec3(v.x, v.y, v.z));
+        }
+    }
+    dirty = false;
 }
 
-void SpriteRenderer::PlaceQuads(const Mat4& toWorld) const {
-    if (localVertices.empty()) return;
-    const Vec3 origin(toWorld[3]), xAxis(toWorld[0]), yAxis(toWorld[1]), zAxis(toWorld[2]);
-    for (size_t i = 0; i < localVertices.size(); ++i) {
-        const Vertex& local = localVertices[i];
-        const Vec3 p = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
-        vertices[i] = {p.x, p.y, p.z, local.u, local.v, local.color};
-        if (i == 0) bounds.min = bounds.max = p;
-        bounds.min = glm::min(bounds.min, p);
-        bounds.max = glm::max(bounds.max, p);
-    }
+void SpriteRenderer::Corners::Resize(size_t n) {
+    count = n;
+    if (n > one.size()) many.resize(n);
 }
 
 bool SpriteRenderer::WorldBounds(Bounds& out) const {
     // A sprite that has nothing to draw is "visible" so that Submit is still asked (and draws nothing).
     if (!Prepare()) return false;
-    out = bounds;
+    // The local box carried through the placement: its centre moves, its half-size spreads over the axes.
+    const Mat4& toWorld = GetNode().LocalToWorld();
+    const Vec3 centre = (localBounds.min + localBounds.max) * 0.5f, half = (localBounds.max - localBounds.min) * 0.5f;
+    const Vec3 at =
+        Vec3(toWorld[3]) + Vec3(toWorld[0]) * centre.x + Vec3(toWorld[1]) * centre.y + Vec3(toWorld[2]) * centre.z;
+    const Vec3 spread =
+        glm::abs(Vec3(toWorld[0])) * half.x + glm::abs(Vec3(toWorld[1])) * half.y + glm::abs(Vec3(toWorld[2])) * half.z;
+    out = {at - spread, at + spread};
     return true;
 }
 
 void SpriteRenderer::Submit(RenderContext& context) {
     if (!Prepare()) return;
     const Material* shading = material ? material.get() : Material::Normal().get();
-    const auto quads = static_cast<uint32_t>(vertices.size() / 4);
-    Vertex* out = context.queue.AddQuads(context.Params(shading, loaded->Texture(), Key(context.layers)), quads);
-    std::memcpy(out, vertices.data(), sizeof(Vertex) * quads * 4);
+    const SortKey key = Key(context.layers);
+    Vertex* out =
+        context.queue.AddQuads(context.Params(shading, loaded->Texture(), key), static_cast<uint32_t>(local.count / 4));
+    // Placed straight into the queue: nothing of the sprite's world corners is kept between frames.
+    const Mat4& toWorld = GetNode().LocalToWorld();
+    const Vec3 origin(toWorld[3]), xAxis(toWorld[0]), yAxis(toWorld[1]), zAxis(toWorld[2]);
+    const Vertex* from = local.Data();
+    for (size_t i = 0, end = local.count / 4 * 4; i < end; ++i) {
+        const Vertex& v = from[i];
+        const Vec3 p = origin + xAxis * v.x + yAxis * v.y + zAxis * v.z;
+        out[i] = {p.x, p.y, p.z, v.u, v.v, v.color};
+    }
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -11,9 +12,10 @@
 namespace Engine {
 
 /// Draws one sprite of an atlas in its node's XY plane, pivot at the node: its natural size at the sprite's pixels
-/// per unit, or `size` world units when sliced or tiled. Colour tints it, flips and negative scales mirror it, and it
-/// sorts by layer, order and depth along the view axis. Its quads are rebuilt only when the node moves or a setting
-/// changes. The atlas is loaded while the renderer is enabled; a sprite that cannot be loaded draws nothing.
+/// per unit, or `size` world units when sliced or tiled (a filled one draws whole). Colour tints it, flips and negative
+/// scales mirror it, and it sorts by layer, order and depth along the view axis. Its quads are rebuilt only when a
+/// setting changes and placed in the world as they are drawn. The atlas is loaded while the renderer is enabled; a
+/// sprite that cannot be loaded draws nothing.
 class SpriteRenderer : public Renderable, public IAnimatedTarget {
     DESCRIBED(SpriteRenderer, Renderable)
 
@@ -41,11 +43,9 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Loads the sprite if needed and rebuilds the quads if anything moved; false when there is nothing to draw.
+    /// Loads the sprite if needed and rebuilds the local quads if a setting changed; false when nothing is drawn.
     bool Prepare() const;
     void BuildLocalQuads() const;
-    /// Places the local quads in the world through an affine matrix, and measures their bounds.
-    void PlaceQuads(const Mat4& toWorld) const;
 
     SpriteHandle sprite;
     Color color;
@@ -57,11 +57,20 @@ private:
 
     mutable std::shared_ptr<const Sprite> loaded;
     mutable bool loadTried = false;
-    // The quads in the node's own units, rebuilt when a setting changes; `vertices` are them placed in the world.
-    mutable std::vector<Vertex> localVertices;
-    mutable std::vector<Vertex> vertices;
-    mutable Bounds bounds;
-    mutable uint64_t builtVersion = 0;
+    // Corners of the quads; a simple sprite's one quad stays inside the renderer, which matters with thousands.
+    struct Corners {
+        std::array<Vertex, 4> one{};
+        std::vector<Vertex> many;
+        size_t count = 0;
+
+        void Resize(size_t n);
+        Vertex* Data() { return count <= one.size() ? one.data() : many.data(); }
+        const Vertex* Data() const { return count <= one.size() ? one.data() : many.data(); }
+    };
+
+    // The quads in the node's own units and their box, rebuilt when a setting changes; each frame places them anew.
+    mutable Corners local;
+    mutable Bounds localBounds;
     mutable bool dirty = true;
 };
 

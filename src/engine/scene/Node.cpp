@@ -286,20 +286,31 @@ void Node::MarkTransformDirty() {
     for (auto& child : children) child->MarkTransformDirty();
 }
 
-uint64_t Node::TransformVersion() const { return transformVersion; }
+namespace {
 
-const Mat4& Node::LocalToWorld() const {
-    if (worldDirty) {
-        // Translation, rotation and scale composed directly: the same matrix as their product, at a fraction of the
-        // cost, which counts with thousands of moving sprites.
-        Mat4 local = glm::mat4_cast(localRotation);
-        local[0] *= localScale.x;
-        local[1] *= localScale.y;
-        local[2] *= localScale.z;
-        local[3] = Vec4(localPosition, 1);
-        localToWorld = parent ? parent->LocalToWorld() * local : local;
-        worldDirty = false;
+// The product of two placements (matrices whose last row is 0 0 0 1), without the work of the last row.
+Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
+    Mat4 out;
+    for (int column = 0; column < 4; ++column) {
+        out[column] = a[0] * b[column].x + a[1] * b[column].y + a[2] * b[column].z;
+        out[column].w = 0;
     }
+    out[3] += a[3];
+    return out;
+}
+
+}  // namespace
+
+const Mat4& Node::ComputeLocalToWorld() const {
+    // Translation, rotation and scale composed directly: the same matrix as their product, at a fraction of the
+    // cost, which counts with thousands of moving sprites.
+    Mat4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = Vec4(localPosition, 1);
+    localToWorld = parent ? AffineProduct(parent->LocalToWorld(), local) : local;
+    worldDirty = false;
     return localToWorld;
 }
 

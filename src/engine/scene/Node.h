@@ -61,7 +61,7 @@ public:
     void SetLocalEuler(Vec3 euler) { SetLocalRotation(EulerDegrees(euler)); }
     Vec3 LocalScale() const { return localScale; }
     void SetLocalScale(Vec3 s);
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const { return worldDirty ? ComputeLocalToWorld() : localToWorld; }
     Mat4 WorldToLocal() const;
     Vec3 WorldPosition() const { return Vec3(LocalToWorld()[3]); }
     void SetWorldPosition(Vec3 p);
@@ -71,7 +71,7 @@ public:
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
     Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
     /// Increases whenever this node's world placement may have changed; renderers compare it to skip work.
-    uint64_t TransformVersion() const;
+    uint64_t TransformVersion() const { return transformVersion; }
 
     // Components
     /// Adds a component; when the node is active its created and enabled hooks run inside this call.
@@ -112,6 +112,7 @@ private:
     void Activate();
     void Deactivate();
     void MarkTransformDirty();
+    const Mat4& ComputeLocalToWorld() const;
     void DetachChild(Node* child, std::unique_ptr<Node>& out);
     void SetSceneRecursive(Scene* s);
     void NotifyParentChanged();

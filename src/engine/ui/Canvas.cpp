@@ -163,17 +163,21 @@ void Canvas::PrepareAll(IVec2 pixels) {
 }
 
 void Canvas::PrepareAll(const InterfaceCamera& camera) {
-    for (Canvas* canvas : EnabledCanvases()) {
+    // By index: a hook that answers a resize may enable or disable canvases.
+    const auto& canvases = EnabledCanvases();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
         if (canvas->IsRootCanvas()) Guard("Canvas.FitScreen", [&] { canvas->FitScreen(camera); });
     }
-    for (Canvas* canvas : EnabledCanvases()) {
-        if (!canvas->IsRootCanvas()) canvas->scaleFactor = canvas->RootCanvas()->scaleFactor;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        if (!canvases[i]->IsRootCanvas()) canvases[i]->scaleFactor = canvases[i]->RootCanvas()->scaleFactor;
     }
     LayoutRebuilder::RebuildDirty();
     // Laying out one text can grow its font's atlas, which moves the glyphs of texts built before it: those are
     // built again, at most twice, since the atlas only grows to its largest size.
     for (int pass = 0; pass < 3; ++pass) {
-        for (Canvas* canvas : EnabledCanvases()) {
+        for (size_t i = 0; i < canvases.size(); ++i) {
+            Canvas* canvas = canvases[i];
             if (canvas->DrawingCanvas() == canvas) Guard("Canvas.Prepare", [&] { canvas->Prepare(); });
         }
         if (!Text::MarkMovedGlyphs()) break;
@@ -225,7 +229,9 @@ void Canvas::Rebuild() {
         clip = geometry.AddClip(ToPixels(clipRects.back(), scaleFactor));
         masks.emplace_back((*it)->GetNode());
     }
+    batcher.Begin();
     Collect(GetNode(), alpha, clip, blocks);
+    batcher.Write(geometry);
     geometry.End();
     dirty = false;
 }
@@ -261,7 +267,7 @@ void Canvas::Append(Graphic& graphic, float alpha, int clip) {
     const auto quads = static_cast<uint32_t>(mesh.size() / 4);
     if (quads == 0 || !(alpha > 0)) return;
     const Mat4& toWorld = graphic.GetNode().LocalToWorld();
-    Vertex* out = geometry.AddQuads(graphic.Material(), graphic.MainTexture(), clip, quads);
+    Vertex* out = batcher.Add(graphic.Material(), graphic.MainTexture(), clip, quads * 4);
     for (uint32_t i = 0; i < quads * 4; ++i) {
         const Vertex& v = mesh[i];
         const Vec4 p = toWorld * Vec4(v.x, v.y, v.z, 1);

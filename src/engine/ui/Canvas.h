@@ -11,6 +11,7 @@
 #include "base/Ref.h"
 #include "engine/render/CanvasGeometry.h"
 #include "engine/render/Renderable.h"
+#include "engine/ui/CanvasBatcher.h"
 
 namespace Engine {
 
@@ -30,6 +31,10 @@ public:
     Canvas* DrawingCanvas();
     /// Screen pixels per canvas unit of the root canvas.
     float ScaleFactor() const { return scaleFactor; }
+    /// A screen point (pixels, origin bottom left) on the canvas plane in world units, and back: what dragging an
+    /// object under a finger needs, with RectTransform::WorldToLocal.
+    Vec3 ScreenToWorld(Vec2 screen) const { return {screen / scaleFactor, 0}; }
+    Vec2 WorldToScreen(Vec3 world) const { return Vec2(world) * scaleFactor; }
 
     /// Asks for the geometry to be rebuilt before the next draw.
     void MarkDirty() { dirty = true; }
@@ -79,6 +84,7 @@ private:
     bool dirty = true;
     uint64_t builtVersion = 0;
     CanvasGeometry geometry;
+    CanvasBatcher batcher;
     std::vector<Entry> entries;
     std::vector<Rect> clipRects;
     std::vector<Ref<Node>> masks;

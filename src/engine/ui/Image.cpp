@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "engine/render/AtlasLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -31,10 +32,11 @@ void Image::Describe(Engine::Type<Image>& type) {
 }
 
 void Image::SetSprite(SpriteHandle value) {
-    if (value == sprite && loadTried) return;
+    if (value == sprite && !direct) return;
     sprite = std::move(value);
     loaded.reset();
-    loadTried = false;
+    loadedFrom = nullptr;
+    direct = false;
     SetVerticesDirty();
     if (RectTransform* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkForRebuild(*rect);
 }
@@ -42,7 +44,7 @@ void Image::SetSprite(SpriteHandle value) {
 void Image::SetSprite(std::shared_ptr<const Engine::Sprite> value) {
     sprite = {};
     loaded = std::move(value);
-    loadTried = true;
+    direct = true;
     SetVerticesDirty();
     if (RectTransform* rect = GetComponent<RectTransform>()) LayoutRebuilder::MarkForRebuild(*rect);
 }
@@ -93,10 +95,12 @@ void Image::SetNativeSize() {
 }
 
 const Sprite* Image::Sprite() const {
-    // A sprite from content loads once its atlas library exists; until then the image draws plain.
-    if (!loadTried && !sprite.Empty()) {
+    // A sprite from content loads once an atlas library exists (until then the image draws plain), and is looked
+    // up once per library, so that a missing one is reported once.
+    const AtlasLibrary* library = AtlasLibrary::Main();
+    if (!direct && !loaded && library && library != loadedFrom && !sprite.Empty()) {
+        loadedFrom = library;
         loaded = sprite.Load();
-        loadTried = loaded != nullptr;
     }
     return loaded.get();
 }

@@ -9,6 +9,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
+namespace Engine {
+class AtlasLibrary;
+}
+
 namespace Engine::Ui {
 
 // Nested, since the platform's Engine::Image is the picture decoded from a file.
@@ -47,7 +51,8 @@ protected:
 private:
     SpriteHandle sprite;
     mutable std::shared_ptr<const Engine::Sprite> loaded;
-    mutable bool loadTried = false;
+    mutable const AtlasLibrary* loadedFrom = nullptr;
+    bool direct = false;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

@@ -40,9 +40,11 @@ void CalculateInputs(Node& node, int axis) {
             if (child.ActiveInHierarchy() && RectOf(child)) CalculateInputs(child, axis);
         }
     }
-    for (const auto& c : node.Components()) {
+    // By index here and below: the calls reach content's own components, which may add others.
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+        Component* c = node.Components()[i].get();
         if (!c->IsAlive() || !c->Enabled()) continue;
-        if (auto* element = dynamic_cast<ILayoutElement*>(c.get()))
+        if (auto* element = dynamic_cast<ILayoutElement*>(c))
             Guard("layout input", [element, axis] { element->CalculateLayoutInput(axis); });
     }
 }
@@ -51,9 +53,10 @@ void CalculateInputs(Node& node, int axis) {
 void Control(Node& node, int axis) {
     bool any = false;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& c : node.Components()) {
+        for (size_t i = 0; i < node.Components().size(); ++i) {
+            Component* c = node.Components()[i].get();
             if (!c->IsAlive() || !c->Enabled()) continue;
-            auto* controller = dynamic_cast<ILayoutController*>(c.get());
+            auto* controller = dynamic_cast<ILayoutController*>(c);
             if (!controller || (dynamic_cast<ILayoutGroup*>(controller) != nullptr) != (pass == 1)) continue;
             any = true;
             Guard("layout", [controller, axis] { controller->SetLayout(axis); });

@@ -106,8 +106,9 @@ void RectTransform::Recalculate() {
     placed = true;
 
     if (reshaped) {
-        for (const auto& child : GetNode().Children()) {
-            if (RectTransform* childRect = RectOf(*child)) childRect->Recalculate();
+        // By index: a child's resize hook may add or remove children.
+        for (size_t i = 0; i < GetNode().ChildCount(); ++i) {
+            if (RectTransform* childRect = RectOf(*GetNode().Child(i))) childRect->Recalculate();
         }
     }
     // A new pivot moves the local rectangle without resizing it; graphics rebuild for either.

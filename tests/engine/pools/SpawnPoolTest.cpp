@@ -27,6 +27,8 @@ void* Allocate(std::size_t size) noexcept {
 }  // namespace
 
 // Every plain form is replaced together, so that no allocation is freed by another allocator's delete.
+// Inlined into the standard library's callers, these pairs look mismatched to g++ at -O2; they are not.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (void* memory = Allocate(size)) return memory;
     throw std::bad_alloc();

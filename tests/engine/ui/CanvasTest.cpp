@@ -40,6 +40,8 @@ TEST_F(UiPixels, SiblingOrderGroupsAndMasksShapeWhatIsDrawn) {
     Graphic& front = AddBox(Root(), "Front", {0, 0, 540, 960}, Color::Hex(0xff0000));
     Draw();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.1f);
+    EXPECT_EQ(RectOf(front.GetNode())->WorldToLocal(canvas->ScreenToWorld({27, 48})), Vec2(270, 480));
+    EXPECT_EQ(canvas->WorldToScreen({540, 960, 0}), Vec2(54, 96));
     EXPECT_EQ(Pixel(20, 20), glm::ivec4(255, 0, 0, 255)) << "the later sibling is on top";
     EXPECT_EQ(Pixel(80, 150), glm::ivec4(0, 0, 255, 255));
 
@@ -120,6 +122,26 @@ TEST_F(UiPixels, RaysFindTheFrontGraphicsUnlessAGroupLetsThemThrough) {
     hits.clear();
     Canvas::GraphicsAt({20, 20}, hits);
     EXPECT_EQ(hits, (std::vector<Graphic*>{&back}));
+}
+
+TEST_F(UiPixels, NestedGroupsMultiplyUnlessOneIgnoresItsParents) {
+    RectTransform& outerRect = AddRect(Root(), "Outer", {1080, 1920});
+    auto* outer = outerRect.GetNode().AddComponent<CanvasGroup>();
+    outer->SetAlpha(0.5f);
+    outer->SetInteractable(false);
+    Graphic& box = AddBox(outerRect.GetNode(), "Box", {0, 0, 540, 960}, Color::Hex(0xff0000));
+    auto* inner = box.GetNode().AddComponent<CanvasGroup>();
+    inner->SetAlpha(0.5f);
+    Draw();
+    EXPECT_NEAR(Pixel(20, 20).r, 64, 2);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(box.GetNode()), 0.25f);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(box.GetNode()));
+
+    inner->SetIgnoreParentGroups(true);
+    Draw();
+    EXPECT_NEAR(Pixel(20, 20).r, 128, 2);
+    EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(box.GetNode()), 0.5f);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(box.GetNode())) << "the outer group no longer counts";
 }
 
 TEST_F(UiPixels, AMeshEffectRewritesTheQuadsOfTheGraphicBesideIt) {

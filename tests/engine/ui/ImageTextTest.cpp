@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextTarget.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -77,7 +78,7 @@ TEST_F(Interface, FilledImagesShowTheirAmountFromTheirOrigin) {
     EXPECT_EQ(image.FillAmount(), 1) << "clamped";
 }
 
-TEST_F(Interface, SlicedImagesKeepTheirBordersAndReportTheSpriteSize) {
+TEST_F(Interface, SlicedAndTiledImagesKeepTheirBordersAndReportTheSpriteSize) {
     Ui::Image& panel = AddImage("Panel", "ui/panel", {0, 0, 1000, 600});
     ASSERT_NE(panel.Sprite(), nullptr);
     EXPECT_EQ(panel.Mesh().size(), 4u) << "simple: one quad";
@@ -88,6 +89,8 @@ TEST_F(Interface, SlicedImagesKeepTheirBordersAndReportTheSpriteSize) {
     const Vec4 border = panel.Sprite()->border;
     EXPECT_NEAR(quads[1].x - quads[0].x, border.x, 0.01f);
     EXPECT_NEAR(quads[3].y - quads[0].y, border.y, 0.01f);
+    panel.SetType(ImageType::Tiled);
+    EXPECT_GT(panel.Mesh().size(), 36u) << "the middle repeats across a rectangle several sprites wide";
     EXPECT_FLOAT_EQ(panel.LayoutValue(0, LayoutSize::Preferred), panel.Sprite()->originalSize.x);
     panel.SetNativeSize();
     EXPECT_EQ(panel.Rect().Size(), panel.Sprite()->originalSize);

@@ -1,0 +1,104 @@
+// Interface budgets on the gallery's workshop window: `interface_idle_allocations`, the calls of operator new in a
+// frame in which nothing changes; `interface_idle_ms` and `interface_change_ms`, the time the interface's own
+// preparation takes in such a frame and in one where a text and a bar change (layout, text, canvas rebuild and
+// batching); `interface_draw_calls` of that window.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Files.h"
+
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace Engine {
+namespace {
+
+constexpr int kWarmFrames = 30, kFrames = 200;
+
+double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int Run() {
+    Assets::Main().SetRoots(ContentFolders());
+    ApplicationOptions options;
+    options.window.size = IVec2(540, 960);
+    options.window.hidden = true;
+    options.window.resizable = false;
+    Application application(options);
+    std::string error;
+    if (!application.Open(error)) {
+        std::fprintf(stderr, "bench_interface: %s\n", error.c_str());
+        return 1;
+    }
+    application.GetWindow()->SetSwapInterval(0);
+    SceneRenderer& renderer = *application.GetSceneRenderer();
+    application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
+    // The canvases prepare themselves between these two handlers: the first is subscribed before any canvas exists.
+    double prepareStart = 0, prepared = 0;
+    SceneRenderer::BeforeDraw().Add(Key("bench start"), [&prepareStart](IVec2) { prepareStart = Seconds(); });
+    Scene& scene = SceneManager::Load("ui_gallery");
+    application.Frame();
+    SceneRenderer::BeforeDraw().Add(Key("bench end"), [&](IVec2) { prepared = Seconds() - prepareStart; });
+    auto* label = scene.Find("Interface/Window/Progress/Label")->GetComponent<Text>();
+    auto* fill = scene.Find("Interface/Window/Progress/Fill")->GetComponent<Ui::Image>();
+
+    for (int f = 0; f < kWarmFrames; ++f) application.Frame();
+    uint64_t worst = 0;
+    std::vector<double> idle, changing;
+    idle.reserve(kFrames);
+    changing.reserve(kFrames);
+    for (int f = 0; f < kFrames; ++f) {
+        const uint64_t before = allocations.load();
+        application.Frame();
+        idle.push_back(prepared);
+        worst = std::max(worst, allocations.load() - before);
+    }
+    const uint32_t drawCalls = renderer.Stats().drawCalls;
+    for (int f = 0; f < kFrames; ++f) {
+        label->SetText(std::to_string(f % 20) + " / 20");
+        fill->SetFillAmount(float(f % 20) / 20);
+        application.Frame();
+        changing.push_back(prepared);
+    }
+    std::printf("interface_idle_allocations %llu calls\n", static_cast<unsigned long long>(worst));
+    std::printf("interface_idle_ms %.3f ms\n", Median(idle) * 1000);
+    std::printf("interface_change_ms %.3f ms\n", Median(changing) * 1000);
+    std::printf("interface_draw_calls %u calls\n", drawCalls);
+    World::Main().Clear();
+    Assets::Main().Clear();
+    return 0;
+}
+
+}  // namespace
+}  // namespace Engine
+
+int main() { return Engine::Run(); }

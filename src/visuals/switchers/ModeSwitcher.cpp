@@ -1,0 +1,66 @@
+#include "visuals/switchers/ModeSwitcher.h"
+
+#include "base/Describe.h"
+#include "base/Log.h"
+
+namespace Dravik {
+
+DESCRIBE(ISwitchData)
+DESCRIBE(ModeObjectArray)
+DESCRIBE(ModeSwitcher)
+
+void ISwitchData::Describe(Engine::Type<ISwitchData>&) {}
+
+void ModeObjectArray::Describe(Engine::Type<ModeObjectArray>& type) {
+    type.Field("ModeName", &ModeObjectArray::ModeName);
+    type.Field("Data", &ModeObjectArray::Data);
+}
+
+void ModeSwitcher::Describe(Engine::Type<ModeSwitcher>& type) {
+    type.Field("ModeObjects", &ModeSwitcher::ModeObjects);
+    type.Field("DefaultState", &ModeSwitcher::DefaultState);
+    type.Method("Mode", static_cast<void (ModeSwitcher::*)(int)>(&ModeSwitcher::Mode));
+    type.Method("SetMode", &ModeSwitcher::SetMode);
+    type.Method("Refresh", &ModeSwitcher::Refresh);
+}
+
+void ModeObjectArray::ApplyData(bool isSoft, bool isDefault) const {
+    for (auto it = Data.rbegin(); it != Data.rend(); ++it) {
+        // An item may change the switcher that owns this list; the shared copy keeps it alive.
+        std::shared_ptr<ISwitchData> item = *it;
+        if (!item) continue;
+        if (isSoft && !item->AlwaysUpdate()) continue;
+        item->Apply(isDefault);
+    }
+}
+
+void ModeSwitcher::Mode(int value) {
+    const bool isSoft = value == mode;
+    mode = value;
+    Refresh(isSoft);
+    OnSetMode.Raise(value);
+}
+
+bool ModeSwitcher::SetMode(const std::string& modeName) {
+    const int index = ModeIndex(modeName);
+    if (index == -1) return false;
+    Mode(index);
+    return true;
+}
+
+int ModeSwitcher::ModeIndex(const std::string& modeName) const {
+    for (size_t i = 0; i < ModeObjects.size(); ++i)
+        if (ModeObjects[i].ModeName == modeName) return static_cast<int>(i);
+    return -1;
+}
+
+void ModeSwitcher::Refresh(bool isSoft) {
+    if (mode < 0 || mode >= Count()) {
+        Engine::Log::Warning("Mode {} is not specified.", mode);
+        return;
+    }
+    DefaultState.ApplyData(isSoft, true);
+    ModeObjects[static_cast<size_t>(mode)].ApplyData(isSoft, false);
+}
+
+}  // namespace Dravik

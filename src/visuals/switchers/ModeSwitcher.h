@@ -1,0 +1,109 @@
+#pragma once
+// Switching a widget's look between a few named modes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Dravik {
+
+/// One thing a mode changes when it is applied: objects on or off, a text, a sprite, a colour, a sound. Kinds
+/// without a target do nothing.
+class ISwitchData : public Engine::Object {
+    DESCRIBED(ISwitchData, Engine::Object)
+
+public:
+    using List = std::vector<std::shared_ptr<ISwitchData>>;
+
+    /// Applied again by a repeat of the current mode.
+    virtual bool AlwaysUpdate() const { return false; }
+    /// isDefault: applied as part of the default state, before the mode.
+    virtual void Apply(bool isDefault) = 0;
+    /// Items for the default state built from the items of every mode; only the kinds of this item are read.
+    virtual List GetDefaults(const List& allData) const = 0;
+    virtual bool Equals(const ISwitchData* other) const = 0;
+};
+
+/// The typed base of every switch kind; T is the kind itself.
+template <typename T>
+class SwitchData : public ISwitchData {
+public:
+    List GetDefaults(const List& allData) const override {
+        std::vector<const T*> typed;
+        for (const auto& item : allData)
+            if (const auto* t = dynamic_cast<const T*>(item.get())) typed.push_back(t);
+        List out;
+        for (auto& made : GetTypedDefaults(typed)) out.push_back(std::move(made));
+        return out;
+    }
+    bool Equals(const ISwitchData* other) const override {
+        if (!other) return false;
+        if (other == this) return true;
+        const auto* typed = dynamic_cast<const T*>(other);
+        return typed && TypedEquals(*typed);
+    }
+
+protected:
+    virtual std::vector<std::shared_ptr<T>> GetTypedDefaults(const std::vector<const T*>& /*allData*/) const {
+        return {};
+    }
+    virtual bool TypedEquals(const T& other) const = 0;
+
+    /// One generated item per item that no earlier generated item duplicates; a null result is left out.
+    static std::vector<std::shared_ptr<T>> GenerateDefaults(
+        const std::vector<const T*>& allData, const std::function<bool(const T& generated, const T& item)>& isDuplicate,
+        const std::function<std::shared_ptr<T>(const T& item)>& generateDefault) {
+        std::vector<std::shared_ptr<T>> out;
+        for (const T* item : allData) {
+            if (!item) continue;
+            bool duplicate = false;
+            for (const auto& made : out) duplicate = duplicate || isDuplicate(*made, *item);
+            if (duplicate) continue;
+            if (auto made = generateDefault(*item)) out.push_back(std::move(made));
+        }
+        return out;
+    }
+};
+
+/// A mode: its name and the items that make it.
+struct ModeObjectArray {
+    DESCRIBED_STRUCT(ModeObjectArray)
+
+public:
+    /// Applies the items from the last to the first; a soft pass applies only the items that always update.
+    void ApplyData(bool isSoft, bool isDefault) const;
+
+    std::string ModeName;
+    ISwitchData::List Data;
+};
+
+/// Switches the look of one object between modes. Each full application applies the default state and then the
+/// mode, so a mode lists only what differs from the neutral look. Nothing happens on creation or enabling; an
+/// index outside the modes logs a warning and applies nothing.
+class ModeSwitcher : public Engine::Component {
+    DESCRIBED(ModeSwitcher, Engine::Component)
+
+public:
+    int Mode() const { return mode; }
+    /// A repeat of the current index is a soft refresh; the event is raised in every case.
+    void Mode(int value);
+    /// False, and nothing changes, when no mode has the name.
+    bool SetMode(const std::string& modeName);
+    int ModeIndex(const std::string& modeName) const;
+    /// Forgets the current mode, so that the next assignment applies in full.
+    void ResetMode() { mode = -1; }
+    void Refresh(bool isSoft);
+    int Count() const { return static_cast<int>(ModeObjects.size()); }
+
+    Engine::Event<int> OnSetMode;
+    std::vector<ModeObjectArray> ModeObjects;
+    ModeObjectArray DefaultState;
+
+private:
+    int mode = 0;
+};
+
+}  // namespace Dravik

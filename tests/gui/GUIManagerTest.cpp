@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "GUIFixture.h"
+
+using namespace Dravik;
+using namespace GUITesting;
+
+namespace {
+
+class UIPartsTest : public GUIFixture {
+protected:
+    void SetUp() override {
+        GUIFixture::SetUp();
+        MakeRoot();
+        Start();
+        GUIManager::OnUIVisibilityChanged.Add(Engine::Key("test"), [this](const std::string& part, bool visible) {
+            reports.push_back(part + (visible ? " shown" : " hidden"));
+        });
+    }
+    std::vector<std::string> reports;
+};
+
+TEST_F(UIPartsTest, AShowWinsOverHidesAndChangesAreReportedOncePerFrame) {
+    GUIManager::UIHide("A", {"Main"});
+    GUIManager::UIShow("B", {"Main"});
+    EXPECT_FALSE(GUIManager::IsUIHidden("Main"));
+    Frame();
+    EXPECT_TRUE(reports.empty());
+    GUIManager::UIReset("B");
+    EXPECT_TRUE(GUIManager::IsUIHidden("Main"));
+    GUIManager::UIHide("A", {"Main", "Bubbles"});
+    Frame();
+    EXPECT_EQ(reports, (std::vector<std::string>{"Main hidden", "Bubbles hidden"}));
+    reports.clear();
+    GUIManager::UIReset("A");
+    GUIManager::UIHide("A", {"Main"});
+    Frame();
+    EXPECT_EQ(reports, (std::vector<std::string>{"Bubbles shown"})) << "hidden and shown again: no report";
+}
+
+TEST_F(UIPartsTest, InvertedRequests) {
+    GUIManager::UIHideAll("A", {"Bubbles"});
+    EXPECT_TRUE(GUIManager::IsUIHidden("Main"));
+    EXPECT_FALSE(GUIManager::IsUIHidden("Bubbles"));
+    GUIManager::UIHideAll("A", {"Main", "Bubbles"});
+    EXPECT_FALSE(GUIManager::IsAnyUIHidden()) << "remaining every part stores no request";
+    GUIManager::UIHide("A", {"Main", "Bubbles"});
+    GUIManager::UIShowAll("B", {"Bubbles"});
+    EXPECT_FALSE(GUIManager::IsUIHidden("Main"));
+    EXPECT_TRUE(GUIManager::IsUIHidden("Bubbles"));
+}
+
+TEST(GUIManagerWithoutRoot, RequestsAndQueriesAreHarmless) {
+    GUIManager::ResetStatics();
+    GUIManager::UIHide("A", {"Main"});
+    EXPECT_FALSE(GUIManager::IsAnyUIHidden());
+    EXPECT_TRUE(GUIManager::UIParts().empty());
+    EXPECT_FALSE(GUIManager::IsWindowOpened(WindowA::StaticType()));
+    EXPECT_EQ(GUIManager::GetOpened({}), nullptr);
+}
+
+}  // namespace

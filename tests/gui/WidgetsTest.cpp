@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "../core/CoreFixture.h"
+#include "core/requests/AudioController.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "gui/widgets/EnhancedButton.h"
+#include "gui/widgets/HoldableButton.h"
+
+using namespace Dravik;
+
+namespace {
+
+class WidgetsTest : public CoreTesting::CoreFixture {
+protected:
+    Engine::Node* Widget(const std::string& name) {
+        Engine::Node* node = host->AddChild(name);
+        node->AddComponent<Engine::RectTransform>();
+        return node;
+    }
+    Engine::PointerEventData pointer;
+};
+
+TEST_F(WidgetsTest, APressShrinksWithTheDefaultLookAndTheReleaseRestores) {
+    std::vector<std::string> sounds;
+    AudioController::OnAudioRequested2D.Add(Engine::Key("test"),
+                                            [&](const std::string& id, float) { sounds.push_back(id); });
+    Engine::Node* node = Widget("Buy");
+    node->SetActive(false);
+    auto* squash = node->AddComponent<Engine::TweenScale>();
+    auto* button = node->AddComponent<EnhancedButton>();
+    button->buttonType = 7;  // no table in the scene: the defaults
+    button->scaleTweener = {squash};
+    node->SetActive(true);
+    std::vector<bool> taps;
+    button->OnTap.Add(Engine::Key("test"), [&](bool pressed) { taps.push_back(pressed); });
+
+    button->OnPointerDown(pointer);
+    Frames(20);  // tweens run on the frame time of the engine clock, a sixtieth here
+    EXPECT_NEAR(node->LocalScale().x, 0.9f, 1e-4);
+    button->OnPointerUp(pointer);
+    Frames(20);  // tweens run on the frame time of the engine clock, a sixtieth here
+    EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4);
+    EXPECT_EQ(taps, (std::vector<bool>{true, false}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"tap"}));
+    AudioController::OnAudioRequested2D.RemoveAll(Engine::Key("test"));
+}
+
+TEST_F(WidgetsTest, MissingTweenersAreReportedAndSkipped) {
+    Engine::Node* node = Widget("Broken");
+    node->SetActive(false);
+    auto* button = node->AddComponent<EnhancedButton>();
+    button->scaleTweener.emplace_back();
+    node->SetActive(true);
+    button->OnPress(true);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "Scale Tweeened [0] is null");
+    EXPECT_EQ(errors[1], "[name:Broken]:NULL into tweener");
+}
+
+TEST_F(WidgetsTest, AHoldableButtonDisabledWhileHeldReportsTheRelease) {
+    Engine::Node* node = Widget("Hold");
+    auto* button = node->AddComponent<HoldableButton>();
+    std::vector<std::string> seen;
+    button->onPress.Listeners().Add(Engine::Key("test"), [&] { seen.push_back("press"); });
+    button->onRelease.Listeners().Add(Engine::Key("test"), [&] { seen.push_back("release"); });
+    button->OnPointerDown(pointer);
+    button->SetEnabled(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "release"}));
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "GUIFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace Dravik;
+using namespace GUITesting;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class WindowBaseTest : public GUIFixture {
+protected:
+    void SetUp() override {
+        GUIFixture::SetUp();
+        MakeRoot();
+        gui->AddComponent<Engine::RectTransform>();
+        canvas = gui->AddComponent<Engine::Canvas>();
+        a = AddWindow<WindowA>("A");
+        b = AddWindow<WindowB>("B");
+        c = AddWindow<WindowC>("C");
+    }
+
+    Engine::Canvas* canvas = nullptr;
+    WindowA* a = nullptr;
+    WindowB* b = nullptr;
+    WindowC* c = nullptr;
+};
+
+TEST_F(WindowBaseTest, RegistrationWakesEveryWindowForOneFrameAndDrawsOnlyAfterIt) {
+    gui->SetActive(true);
+    EXPECT_TRUE(GUIManager::IsInitializing());
+    EXPECT_FALSE(canvas->Component::Enabled());
+    EXPECT_TRUE(a->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(c->IsCreated());
+    EXPECT_EQ(c->WindowIndex(), 2);
+    b->Open();
+    Frame();
+    EXPECT_FALSE(GUIManager::IsInitializing());
+    EXPECT_FALSE(a->GetNode().ActiveSelf());
+    EXPECT_TRUE(b->GetNode().ActiveSelf()) << "a window opened between the two steps stays";
+    EXPECT_FALSE(canvas->Component::Enabled()) << "the interface draws 0.1 s after registration";
+    Frames(2);
+    EXPECT_TRUE(canvas->Component::Enabled());
+
+    // Exact classes only for GetWindow; subclasses too for the family queries.
+    EXPECT_EQ(root->GetWindow<WindowA>(), a);
+    EXPECT_EQ(root->GetWindow<WindowC>(), c);
+    EXPECT_EQ(root->GetWindows(WindowA::StaticType()), (std::vector<WindowBase*>{a, c}));
+    EXPECT_EQ(root->GetWindow(LoggedWindow::StaticType()), nullptr);
+}
+
+TEST_F(WindowBaseTest, TwoWindowsOfOneClassStopRegistration) {
+    AddWindow<WindowA>("A2");
+    WindowB* late = AddWindow<WindowB>("Late");
+    gui->SetActive(true);
+    Frames(3);
+    EXPECT_TRUE(GUIManager::IsInitializing());
+    EXPECT_EQ(late->WindowIndex(), -1) << "the elements after the duplicate are not initialised";
+    ASSERT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_NE(errors[0].find("WindowA"), std::string::npos);
+}
+
+TEST_F(WindowBaseTest, OpeningAnotherWindowClosesTheFirstCompletelyBeforeIt) {
+    Start();
+    EXPECT_TRUE(a->Open());
+    log.clear();
+    EXPECT_TRUE(b->Open());
+    // Without animations a closing window is already inactive when its OnClose runs.
+    EXPECT_EQ(log, (Strings{"A finish", "A close inactive", "closed A", "B open", "opened B"}));
+    EXPECT_FALSE(a->IsOpened());
+    EXPECT_FALSE(b->Open()) << "an open window does not open again";
+}
+
+TEST_F(WindowBaseTest, FlagsDecideWhoStaysOpen) {
+    Start();
+    b->SetSettings(WindowSettings::NoCloseallOnOpen);
+    c->SetSettings(WindowSettings::ManualCloseOnly);
+    c->Open();
+    a->Open();
+    EXPECT_TRUE(c->IsOpened()) << "a manual-close-only window survives another opening";
+    b->Open();
+    EXPECT_EQ(WindowBase::Opened().size(), 3u);
+    EXPECT_EQ(GUIManager::GetOpened({&WindowA::StaticType()}), a) << "A is listed before its subclass C";
+    EXPECT_EQ(GUIManager::GetOpened({&WindowB::StaticType(), &WindowA::StaticType()}), b);
+    EXPECT_TRUE(GUIManager::IsWindowOpened(false, {&WindowA::StaticType(), &WindowA::StaticType()}));
+
+    c->allowClose = false;
+    root->CloseAllWindows(true);
+    EXPECT_EQ(WindowBase::Opened().size(), 1u) << "a forced close-all still asks TryClose";
+    c->allowClose = true;
+    root->CloseAllWindows(true);
+    EXPECT_FALSE(root->AnyWindowsOpened(false));
+}
+
+TEST_F(WindowBaseTest, VetoesRefuseWithoutSideEffects) {
+    Start();
+    a->Open();
+    int globalAsked = 0;
+    WindowBase::CanOpenGlobal.Add(Engine::Key("test"), [&](WindowBase*, bool&) { ++globalAsked; });
+    b->CanOpen.Add(Engine::Key("test"), [](bool& allowed) { allowed = false; });
+    log.clear();
+    EXPECT_FALSE(b->Open());
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(a->IsOpened());
+    EXPECT_EQ(globalAsked, 0) << "the global vetoes are not asked after a window's own said no";
+
+    b->CanOpen.RemoveAll(Engine::Key("test"));
+    b->allowOpen = false;
+    EXPECT_FALSE(b->Open());
+    EXPECT_TRUE(b->OpenForced()) << "a forced opening skips TryOpen and the vetoes";
+    EXPECT_FALSE(b->OpenForced());
+
+    b->allowClose = false;
+    b->Close();
+    EXPECT_TRUE(b->IsOpened());
+    b->Close(true);
+    EXPECT_FALSE(b->IsOpened());
+}
+
+TEST_F(WindowBaseTest, BackKeyClosesWhatItMayAndReports) {
+    Start();
+    std::vector<bool> returns;
+    GUIManager::OnReturn.Add(Engine::Key("test"), [&](bool anyOpen) { returns.push_back(anyOpen); });
+    a->SetSettings(WindowSettings::Secondary | WindowSettings::NoCloseallOnOpen);
+    a->Open();
+    Back();
+    EXPECT_TRUE(a->IsOpened()) << "only secondary windows open: the back key closes nothing";
+
+    b->SetSettings(WindowSettings::ManualCloseOnly | WindowSettings::NoCloseallOnOpen);
+    b->Open();
+    Back();
+    EXPECT_TRUE(b->IsOpened());
+    EXPECT_FALSE(a->IsOpened());
+    EXPECT_EQ(returns, (std::vector<bool>{false, true}));
+}
+
+TEST_F(WindowBaseTest, QueuedWindowOpensOnceNoWindowIsOpenAndQueuesOnce) {
+    Start();
+    auto noWindow = std::make_shared<Delay::ConditionSet>();
+    a->Open();
+    b->OpenWindowQueued(Delay::Priority::Low);
+    b->OpenWindowQueued(noWindow, Delay::Priority::High);
+    ASSERT_EQ(delay->Entries().size(), 1u);
+    EXPECT_EQ(delay->Entries()[0].Priority, Delay::Priority::High);
+    EXPECT_TRUE(GUIManager::IsWindowQueued(WindowB::StaticType()));
+    RunFor(0.5);
+    EXPECT_TRUE(b->IsOpened());
+    EXPECT_FALSE(GUIManager::IsWindowQueued(WindowB::StaticType()));
+}
+
+TEST_F(WindowBaseTest, WindowDestroyedWhileOpenLeavesQuietly) {
+    Start();
+    a->SetSettings(WindowSettings::HideMainUI);
+    a->Open();
+    EXPECT_TRUE(GUIManager::IsUIHidden("Main"));
+    log.clear();
+    a->GetNode().DestroyNow();
+    EXPECT_TRUE(WindowBase::Opened().empty());
+    EXPECT_FALSE(GUIManager::IsUIHidden("Main"));
+    EXPECT_TRUE(log.empty()) << "no closed events for a destroyed window";
+    EXPECT_FALSE(root->AnyWindowsOpened(true));
+}
+
+TEST_F(WindowBaseTest, HideMainUIWindowHidesEveryPartExceptItsOwnList) {
+    Start();
+    a->SetSettings(WindowSettings::HideMainUI);
+    a->Open();
+    EXPECT_TRUE(GUIManager::IsUIHidden("Main"));
+    EXPECT_TRUE(GUIManager::IsUIHidden("Bubbles"));
+    a->Close();
+    EXPECT_FALSE(GUIManager::IsAnyUIHidden());
+}
+
+}  // namespace

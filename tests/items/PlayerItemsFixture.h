@@ -1,0 +1,78 @@
+#pragma once
+// The shipped content, a preferences store in a fresh folder and a loaded current player whose items have a
+// wallet for currencies and a barn of capacity 50 for resources.
+#include <memory>
+
+#include "../core/CoreFixture.h"
+#include "../platform/TempFolder.h"
+#include "core/config/DataManager.h"
+#include "engine/assets/Assets.h"
+#include "items/PlayerItems.h"
+#include "items/definitions/ItemDatabase.h"
+#include "items/payment/Payment.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "player/Player.h"
+#include "player/PlayerData.h"
+#include "player/PlayerProfile.h"
+
+namespace ItemsTesting {
+
+class PlayerItemsFixture : public CoreTesting::CoreFixture {
+protected:
+    static constexpr int32_t Coins = 0, Gems = 1, Exp = 2, Candy = 3, Wood = 4, Stone = 5, Energy = 9;
+
+    void SetUp() override {
+        CoreTesting::CoreFixture::SetUp();
+        Dravik::Player::ResetStatics();
+        Dravik::PlayerData::ResetStatics();
+        Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+        store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
+        Dravik::PlayerProfileLocal::UsePreferences(store.get());
+        owner = MakePlayer();
+        for (int i = 0; i < 20 && !owner->IsLoaded(); ++i) Frame();
+        items = Dravik::PlayerItems::Current();
+        ASSERT_TRUE(owner->IsLoaded());
+        ASSERT_NE(items, nullptr);
+    }
+    void TearDown() override {
+        Engine::World::Main().Clear();
+        Dravik::Payment::ClearCash();
+        Dravik::PlayerProfileLocal::UsePreferences(nullptr);
+        store.reset();
+        Dravik::Player::ResetStatics();
+        Dravik::PlayerData::ResetStatics();
+        Engine::Assets::Main().Clear();
+        Dravik::DataManager::Reset();
+        CoreTesting::CoreFixture::TearDown();
+    }
+
+    Dravik::Player* MakePlayer() {
+        Engine::Node* node = scene->CreateRoot("Player");
+        node->SetActive(false);
+        auto* stored = node->AddChild("Items")->AddComponent<Dravik::PlayerItems>();
+        Dravik::Storage wallet, barn;
+        wallet.StorageName = "wallet";
+        wallet.Unlimited = true;
+        barn.StorageName = "barn";
+        barn.Filters.emplace_back().CategoryFilter = {"Resource"};
+        barn.DefaultSize.valueBase = 50;
+        barn.DefaultSize.valueIncrement = 10;
+        barn.DefaultSize.UpgradeItems = {{0, true, {Dravik::ItemLight(Coins, 100)}}};
+        stored->Storages = {wallet, barn};
+        stored->itemsDefault = {Dravik::ItemLight(Coins, 100), Dravik::ItemLight(Gems, 10)};
+        stored->InitCacheForced();
+        node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
+        auto* player = node->AddComponent<Dravik::Player>();
+        node->SetActive(true);
+        return player;
+    }
+    Dravik::Storage& Barn() { return *items->GetStorage("barn"); }
+
+    Engine::Testing::TempFolder folder;
+    std::unique_ptr<Engine::Preferences> store;
+    Dravik::Player* owner = nullptr;
+    Dravik::PlayerItems* items = nullptr;
+};
+
+}  // namespace ItemsTesting
