@@ -29,6 +29,7 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
+#include "visuals/sound/Sound.h"
 
 namespace Dravik {
 
@@ -40,6 +41,12 @@ std::unique_ptr<Engine::InstanceLock> instanceLock;
 Engine::Preferences& Game::Preferences() {
     if (!preferences) throw std::logic_error("the preferences are opened by Game::Start");
     return *preferences;
+}
+
+void Game::Stop() {
+    PlayerProfileLocal::UsePreferences(nullptr);
+    preferences.reset();
+    instanceLock.reset();
 }
 
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
@@ -82,6 +89,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("Sound", [] { Sound::ServeAudioRequests(); });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
         Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
         Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {

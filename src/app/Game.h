@@ -23,6 +23,9 @@ public:
     static bool Start(Engine::Application& application, const GameOptions& options, std::string& error);
     /// The device's settings store in the data folder, opened by Start; std::logic_error before that.
     static Engine::Preferences& Preferences();
+    /// After the application has shut down (and saved): closes the settings store and lets the data folder go, so
+    /// that another copy may open it.
+    static void Stop();
 
 private:
     /// Before the first scene: the persistent object with the game clock and the call queue.

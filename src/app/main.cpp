@@ -43,5 +43,7 @@ int main(int argc, char** argv) {
         Engine::Alert::Show("Mendwick could not start", error);
         return 1;
     }
-    return application.Run();
+    const int status = application.Run();
+    Dravik::Game::Stop();
+    return status;
 }

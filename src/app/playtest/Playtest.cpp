@@ -73,6 +73,7 @@ PlaytestResult Playtest::Run() {
     if (application) application->Shutdown();
     Engine::World::Main().Clear();
     application.reset();
+    Game::Stop();
     return result;
 }
 
