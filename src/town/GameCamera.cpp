@@ -6,13 +6,13 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/interfaces/QueryInterfaces.h"
-#include "core/scene/MonoBase.h"
 #include "core_ext/geometry/ExVectors.h"
 #include "engine/anim/CurveCodec.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/WorldCamera.h"
 #include "town/GameCameraBorder.h"
+#include "visuals/sorting/TransformHelpers.h"
 
 namespace Dravik {
 

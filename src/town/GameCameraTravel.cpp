@@ -5,11 +5,11 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "core/interfaces/QueryInterfaces.h"
-#include "core/scene/MonoBase.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/WorldCamera.h"
 #include "town/GameCamera.h"
+#include "visuals/sorting/TransformHelpers.h"
 
 namespace Dravik {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "base/Log.h"
-#include "core/scene/MonoBase.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/WorldCamera.h"
 #include "town/GameCamera.h"
 #include "town/GameCameraBorder.h"
+#include "visuals/sorting/TransformHelpers.h"
 
 namespace Dravik {
 
