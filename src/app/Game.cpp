@@ -30,6 +30,7 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
+#include "visuals/sound/Sound.h"
 
 namespace Dravik {
 
@@ -89,6 +90,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("Sound", [] { Sound::ServeAudioRequests(); });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
         Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
         Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {

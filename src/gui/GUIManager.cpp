@@ -23,6 +23,12 @@ namespace {
                           Engine::EnumDescription{{{"Normal", 0}, {"Additive", 1}, {"Grayscale", 2}}}),
      true);
 
+[[maybe_unused]] const bool kCoordSpaceNames =
+    (Engine::RegisterEnum(
+         typeid(GUIManager::CoordSpace),
+         Engine::EnumDescription{{{"UISpace", 0}, {"WorldSpace", 1}, {"ScreenSpace", 2}, {"UISpaceLocal", 3}}}),
+     true);
+
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
@@ -210,6 +216,7 @@ std::vector<std::string> GUIManager::UIPartsHiddenByDefault() {
 void GUIManager::ResetStatics() {
     WindowBase::ResetStatics();
     OnCloseAllWindows.Clear();
+    OnDimentionChangeGlobal.Clear();
     OnReturn.Clear();
     OnUIVisibilityChanged.Clear();
     instance.Reset();

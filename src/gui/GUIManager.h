@@ -18,6 +18,23 @@ class GUIManager : public Engine::Component {
     DESCRIBED(GUIManager, Engine::Component)
 
 public:
+    /// Where a position lives: interface world coordinates, the game world, screen pixels, or the root rectangle's
+    /// local coordinates.
+    enum class CoordSpace : int32_t { UISpace = 0, WorldSpace = 1, ScreenSpace = 2, UISpaceLocal = 3 };
+
+    /// A position to convert later: a followed node's (its last known place once it is gone) or a fixed one.
+    class MultispacePosition {
+    public:
+        explicit MultispacePosition(Engine::Node* target);
+        MultispacePosition(Engine::Node* target, CoordSpace space);
+        MultispacePosition(Engine::Vec3 position, CoordSpace space) : sourceSpace(space), lastPosition(position) {}
+        Engine::Vec3 GetPosition(CoordSpace space);
+
+        CoordSpace sourceSpace = CoordSpace::UISpace;
+        Engine::Ref<Engine::Node> target;
+        Engine::Vec3 lastPosition{0};
+    };
+
     /// The material variant of an interface picture.
     enum class SpriteMode : int32_t { Normal = 0, Additive = 1, Grayscale = 2 };
 
@@ -25,12 +42,17 @@ public:
     static GUIManager* Instance();
     static bool IsInitializing() { return WindowBase::IsInitializing(); }
 
+    using OnReturnDelegate = Engine::Event<bool>;
+    using OnUIVisibilityChangedDelegate = Engine::Event<const std::string&, bool>;
+
+    /// Raised when the interface root's rectangle changes size (the screen was resized or turned).
+    static inline Engine::Event<> OnDimentionChangeGlobal;
     /// Raised at the start of every CloseAllWindows.
     static inline Engine::Event<> OnCloseAllWindows;
     /// Raised by the back key, with whether a window was open.
-    static inline Engine::Event<bool> OnReturn;
+    static inline OnReturnDelegate OnReturn;
     /// A part's name and whether it is visible now; raised at the end of the frame in which it changed.
-    static inline Engine::Event<const std::string&, bool> OnUIVisibilityChanged;
+    static inline OnUIVisibilityChangedDelegate OnUIVisibilityChanged;
     static Engine::Event<WindowBase*>& OnWindowOpened() { return WindowBase::OnOpened; }
     static Engine::Event<WindowBase*>& OnWindowClosed() { return WindowBase::OnClosed; }
 
@@ -88,6 +110,15 @@ public:
     /// The root's rectangle: the main canvas' node.
     static Engine::Node* RootRect();
 
+    // Positions
+    /// ScreenSpace for none; UISpace for a node on the interface layer or with a rectangle; else WorldSpace.
+    static CoordSpace GetSpace(const Engine::Node* node);
+    /// Through the screen; unchanged when a camera it needs is missing. The depth is replaced by fixed distances
+    /// along the camera rays (1 for the interface, 100 for the world).
+    static Engine::Vec3 PositionConvert(Engine::Vec3 position, CoordSpace from, CoordSpace to);
+    /// The node's position from its own space; for none, the pointer's.
+    static Engine::Vec3 PositionConvert(const Engine::Node* node, CoordSpace to);
+
     // Interface parts
     /// Replaces the owner's request; no key means the root itself.
     static void SetUIHidden(Engine::Key key, bool isHidden, const std::vector<std::string>* parts, bool invert);
@@ -121,6 +152,7 @@ protected:
     void Update() override;
     void OnDestroy() override;
     void OnQuit() override;
+    void OnRectResized() override { OnDimentionChangeGlobal.Raise(); }
     virtual Engine::Routine Init();
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GUIFixture.h"
+#include "engine/render/CanvasCamera.h"
 
 using namespace Dravik;
 using namespace GUITesting;
@@ -57,6 +58,32 @@ TEST(GUIManagerWithoutRoot, RequestsAndQueriesAreHarmless) {
     EXPECT_TRUE(GUIManager::UIParts().empty());
     EXPECT_FALSE(GUIManager::IsWindowOpened(WindowA::StaticType()));
     EXPECT_EQ(GUIManager::GetOpened({}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIPartsTest, PositionsConvertThroughTheScreen) {
+    Engine::SceneCamera::SetScreenSize({540, 960});
+    scene->CreateRoot("Interface camera")->AddComponent<Engine::CanvasCamera>();
+    using Space = GUIManager::CoordSpace;
+    const Engine::Vec3 screen = GUIManager::PositionConvert({540, 960, 0}, Space::UISpace, Space::ScreenSpace);
+    EXPECT_NEAR(screen.x, 270, 1e-3);
+    EXPECT_NEAR(screen.y, 480, 1e-3);
+    const Engine::Vec3 back = GUIManager::PositionConvert(screen, Space::ScreenSpace, Space::UISpace);
+    EXPECT_NEAR(back.x, 540, 1e-3);
+    EXPECT_NEAR(back.y, 960, 1e-3);
+    EXPECT_EQ(GUIManager::PositionConvert({1, 2, 3}, Space::UISpace, Space::WorldSpace), Engine::Vec3(1, 2, 3))
+        << "no world camera: unchanged";
+    EXPECT_EQ(GUIManager::GetSpace(nullptr), Space::ScreenSpace);
+    EXPECT_EQ(GUIManager::GetSpace(host), Space::WorldSpace);
+
+    Engine::Node* followed = scene->CreateRoot("Followed");
+    followed->SetLocalPosition({540, 960, 0});
+    GUIManager::MultispacePosition position(followed, Space::UISpace);
+    followed->DestroyNow();
+    EXPECT_NEAR(position.GetPosition(Space::ScreenSpace).x, 270, 1e-3) << "a destroyed node leaves its last place";
 }
 
 }  // namespace

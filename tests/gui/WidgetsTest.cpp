@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gui/widgets/EnhancedButton.h"
 #include "gui/widgets/HoldableButton.h"
+#include "gui/widgets/SpriteToggle.h"
 
 using namespace Dravik;
 
@@ -67,6 +68,26 @@ TEST_F(WidgetsTest, AHoldableButtonDisabledWhileHeldReportsTheRelease) {
     button->OnPointerDown(pointer);
     button->SetEnabled(false);
     EXPECT_EQ(seen, (std::vector<std::string>{"press", "release"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetsTest, ASpriteToggleSwapsItsSpriteOrDimsWithoutAPassiveOne) {
+    Engine::Node* node = Widget("Sound");
+    auto* image = node->AddComponent<Engine::Ui::Image>();
+    auto* toggle = node->AddComponent<SpriteToggle>();
+    toggle->image = image;
+    toggle->activeSprite = Engine::SpriteHandle("ui/toggle_on");
+    toggle->Active(false);
+    EXPECT_FLOAT_EQ(image->Color().a, 0.5f);
+    toggle->passiveSprite = Engine::SpriteHandle("ui/toggle_off");
+    toggle->Active(false);
+    EXPECT_EQ(image->GetSprite().Path(), "ui/toggle_off");
+    toggle->Active(true);
+    EXPECT_EQ(image->GetSprite().Path(), "ui/toggle_on");
+    EXPECT_TRUE(toggle->Active());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/playtest/Monkey.h"
 #include "base/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/text/MissingTextKey.h"
 #include "platform/Screenshot.h"
@@ -149,6 +150,10 @@ bool Playtest::Execute(const PlayCommand& command) {
             break;
         case PlayVerb::Look: std::fputs(Look().Describe().c_str(), stdout); break;
         case PlayVerb::Screenshot: Screenshot(command.text); break;
+        case PlayVerb::Scene:
+            Engine::SceneManager::Load(command.text);
+            Step();
+            break;
         case PlayVerb::Monkey: RunMonkey(static_cast<int>(command.number)); break;
         case PlayVerb::AllowError: {
             std::lock_guard guard(failureLock);

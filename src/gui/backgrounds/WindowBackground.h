@@ -7,6 +7,9 @@
 
 namespace Dravik {
 
+/// The tap on a background: its screen position.
+using MapClickHandler = Engine::Event<Engine::Vec2>;
+
 /// The one shared background: after every opening and closing it unites the wishes of the open windows and moves
 /// itself to be drawn just below the top one; a tap on it closes that window. Missing panels are skipped.
 class WindowBackground : public WindowBackgroundBaseOf<WindowBackground>, public Engine::IPointerClickHandler {
@@ -19,7 +22,7 @@ public:
     void OnPointerClick(Engine::PointerEventData& data) override;
 
     /// Raised after a tap on the background, with its screen position.
-    Engine::Event<Engine::Vec2> OnClick;
+    MapClickHandler OnClick;
 
     Engine::Ref<Engine::Node> targetWhenUIVisible;
     Engine::Ref<ShowHidePanel> solidBackground;

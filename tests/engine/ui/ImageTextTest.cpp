@@ -8,7 +8,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
-#include "engine/text/TextTarget.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
