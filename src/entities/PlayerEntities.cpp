@@ -13,6 +13,7 @@ namespace Dravik {
 
 DESCRIBE(PlayerEntities)
 void PlayerEntities::Describe(Engine::Type<PlayerEntities>& type) {
+    DeclareNames(type.Info(), NameShort, NameFull);
     type.Field("globals", &PlayerEntities::globals);
     type.Field("viewCreationPerFrame", &PlayerEntities::viewCreationPerFrame);
 }
@@ -45,7 +46,10 @@ void PlayerEntities::OnDisable() {
     EntityBase::OnEntityDataChanged.Remove(this, &PlayerEntities::OnAnyEntityDataChanged);
 }
 
-void PlayerEntities::OnDestroy() { Unload(); }
+void PlayerEntities::OnDestroy() {
+    Unload();
+    PlayerStored<PlayerEntities>::OnDestroy();
+}
 
 void PlayerEntities::AddEntity(std::shared_ptr<EntityBase> entity) {
     if (entity->PackedID() == 0) entity->PackedID(GetNextID(false, false));
