@@ -14,6 +14,7 @@ DESCRIBE(RandomOffset)
 DESCRIBE(LookAtRealtime)
 DESCRIBE(CheckScale)
 DESCRIBE(SpriteSetter)
+DESCRIBE(MonoBase)
 DESCRIBE(BezierPath)
 
 void TransformReparent::Describe(Engine::Type<TransformReparent>& type) {
@@ -31,6 +32,7 @@ void RandomOffset::Describe(Engine::Type<RandomOffset>& type) { type.Field("MaxO
 void LookAtRealtime::Describe(Engine::Type<LookAtRealtime>& type) { type.Field("Target", &LookAtRealtime::Target); }
 void CheckScale::Describe(Engine::Type<CheckScale>&) {}
 void SpriteSetter::Describe(Engine::Type<SpriteSetter>& type) { type.Field("sprites", &SpriteSetter::sprites); }
+void MonoBase::Describe(Engine::Type<MonoBase>&) {}
 void BezierPath::Describe(Engine::Type<BezierPath>& type) {
     type.Field("Nodes", &BezierPath::Nodes);
     type.Field("color", &BezierPath::color);

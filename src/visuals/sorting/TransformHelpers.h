@@ -93,6 +93,11 @@ public:
     std::vector<Engine::Ref<Engine::SpriteRenderer>> sprites;
 };
 
+/// An empty component that only hosts timed routines.
+class MonoBase : public Engine::Component {
+    DESCRIBED(MonoBase, Engine::Component)
+};
+
 /// A path of node transforms for walking units and vehicles. A destroyed node reads as the origin.
 class BezierPath : public Engine::Component {
     DESCRIBED(BezierPath, Engine::Component)
