@@ -44,6 +44,8 @@ TEST_F(WidgetsTest, APressShrinksWithTheDefaultLookAndTheReleaseRestores) {
     EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4);
     EXPECT_EQ(taps, (std::vector<bool>{true, false}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"tap"}));
+    // Both handlers write to this test's locals, which later tests must not reach.
+    button->OnTap.RemoveAll(Engine::Key("test"));
     AudioController::OnAudioRequested2D.RemoveAll(Engine::Key("test"));
 }
 
