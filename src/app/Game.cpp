@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "entities/shop/ComponentShop.h"
 #include "gui/backgrounds/QueueConditionWindows.h"
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
@@ -29,6 +30,7 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
+#include "visuals/sound/Sound.h"
 
 namespace Dravik {
 
@@ -88,6 +90,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("Sound", [] { Sound::ServeAudioRequests(); });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
         Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
         Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {
@@ -95,6 +98,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             Delay::Condition::Defaults()->push_back(std::make_shared<QueueConditionWindows>());
         });
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
+        Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

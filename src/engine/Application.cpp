@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/render/SceneCamera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 
@@ -117,6 +118,8 @@ void Application::HandleEvents() {
 
 void Application::Frame() {
     HandleEvents();
+    // Frames that draw nothing still convert between the screen and the world: give them the window's size.
+    if (window) SceneCamera::SetScreenSize(window->DrawableSize());
     const double nowReal = clock->RealSeconds();
     double real = std::clamp(nowReal - lastRealSeconds, kShortestFrame, options.maxFrameSeconds);
     lastRealSeconds = nowReal;

@@ -59,6 +59,7 @@ void Player::ResetStatics() {
     isQuitting = false;
     param.Clear();
     loadingParams = nullptr;
+    loadingOwner = nullptr;
     for (auto* event : {&OnBeforeLoad, &OnLoaded, &OnAfterLoaded, &OnLoadFinished}) event->Clear();
     for (auto* event : {&OnUnload, &OnSaved, &OnNewSession, &OnLevelUp, &OnDaysPlayedChanged, &OnActiveChanged})
         event->Clear();
@@ -135,8 +136,15 @@ void Player::OnStart() {
 }
 
 void Player::OnDestroy() {
+    ForgetLoadingProfile();
     Delay::OnPaused.Remove(this, &Player::OnPaused);
     Unload();
+}
+
+void Player::ForgetLoadingProfile() {
+    if (loadingOwner != this) return;
+    loadingParams = nullptr;
+    loadingOwner = nullptr;
 }
 
 // ---- The shown player
@@ -166,6 +174,8 @@ void Player::SetEnabled(bool isEnabled) {
 
 void Player::SelfDestroy() {
     SetEnabled(false);
+    // Hiding the object ends its routines, a load among them.
+    ForgetLoadingProfile();
     GetNode().SetActive(false);
     if (!IsCurrent()) {
         StopAllRoutines();

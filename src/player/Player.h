@@ -230,6 +230,7 @@ protected:
 private:
     struct LoadState;
     void CheckComponents();
+    void ForgetLoadingProfile();
     Engine::Node* GetFolder(const std::string& name, bool forceCreate);
     void OnPaused(bool paused);
     Engine::Routine Autosave();
@@ -247,6 +248,8 @@ private:
     static inline bool isQuitting = false;
     static inline SaveDictionary param;
     static inline const SaveDictionary* loadingParams = nullptr;
+    // The player whose load routine holds loadingParams: when it stops early the pointer must not outlive it.
+    static inline const Player* loadingOwner = nullptr;
 
     int32_t levelValue = 1;
     std::string nickName;

@@ -96,6 +96,7 @@ Engine::Routine Player::doLoad(SaveDictionary profile) {
     LoadingPhase = LoadPhase::NotLoaded;
     VersionSaving = VersionLoaded = GameVersion::Current();
     loadingParams = &profile;
+    loadingOwner = this;
     state.gotProfile = !profile.Empty();
     if (Active() != this) {
         if (Player* shown = Active()) shown->SelfDestroy();
@@ -157,6 +158,7 @@ Engine::Routine Player::doLoad(SaveDictionary profile) {
             if (ref) Engine::Guard("launch pad test", [&] { ref->LaunchPadTest(); });
     }
     loadingParams = nullptr;
+    loadingOwner = nullptr;
 }
 
 void Player::ReadHeader(LoadState& state) {

@@ -157,6 +157,7 @@ void Player::ResetQuitFlag() {
     isQuitting = false;
     param.Clear();
     loadingParams = nullptr;
+    loadingOwner = nullptr;
 }
 
 // ---- Autosave, pause and quit

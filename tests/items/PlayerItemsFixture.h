@@ -29,11 +29,32 @@ protected:
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
         store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
         Dravik::PlayerProfileLocal::UsePreferences(store.get());
+        BeforePlayer();
         owner = MakePlayer();
+        LoadPlayer();
+    }
+    /// What the test adds to the scene before the player exists.
+    virtual void BeforePlayer() {}
+    void LoadPlayer() {
         for (int i = 0; i < 20 && !owner->IsLoaded(); ++i) Frame();
         items = Dravik::PlayerItems::Current();
         ASSERT_TRUE(owner->IsLoaded());
         ASSERT_NE(items, nullptr);
+    }
+    /// Saves, ends the run and starts a new one on the same store `away` seconds later.
+    void Restart(double away) {
+        owner->Save(false);
+        Engine::World::Main().Clear();
+        Dravik::Player::ResetStatics();
+        Dravik::PlayerData::ResetStatics();
+        clock.Skip(away);
+        scene = &Engine::World::Main().CreateScene("again");
+        host = scene->CreateRoot("Core");
+        clocks = host->AddComponent<Dravik::Clocks>();
+        delay = host->AddComponent<Dravik::Delay>();
+        BeforePlayer();
+        owner = MakePlayer();
+        LoadPlayer();
     }
     void TearDown() override {
         Engine::World::Main().Clear();

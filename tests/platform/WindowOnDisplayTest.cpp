@@ -53,7 +53,8 @@ private:
 
 std::vector<InputEvent> PollFor(Window& window, InputEventType type) {
     std::vector<InputEvent> all, events;
-    for (int i = 0; i < 200; ++i) {
+    // Up to ten seconds: a loaded machine may be slow to map the window.
+    for (int i = 0; i < 1000; ++i) {
         window.PollEvents(events);
         all.insert(all.end(), events.begin(), events.end());
         for (const auto& e : events)

@@ -187,6 +187,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         if (in.Word("\"error\"") != "error") throw std::invalid_argument("allow takes: allow error TEXT");
         c.verb = PlayVerb::AllowError;
         c.text = in.Rest("the text of the error");
+    } else if (verb == "scene") {
+        c.verb = PlayVerb::Scene;
+        c.text = in.Word("the scene's name");
     } else if (verb == "back") {
         return simple(PlayVerb::Back);
     } else if (verb == "pause") {

@@ -51,6 +51,7 @@ enum class PlayVerb {
     Monkey,
     Autoplay,
     AllowError,
+    Scene,
 };
 
 struct PlayCommand {
@@ -59,7 +60,7 @@ struct PlayCommand {
     std::vector<PlayTarget> targets;
     /// Seconds (hold, wait, skip), the factor of a pinch, the steps of a monkey, a count (give, expect item).
     double number = 0;
-    /// A name (give, expect item, expect cell), a file (screenshot) or a text (type, allow error).
+    /// A name (give, expect item, expect cell, scene), a file (screenshot) or a text (type, allow error).
     std::string text;
 };
 

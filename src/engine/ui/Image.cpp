@@ -9,13 +9,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Engine {
-
-DESCRIBE_ENUM(ImageType, {"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3})
-DESCRIBE_ENUM(FillMethod, {"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2})
-
-}  // namespace Engine
-
 namespace Engine::Ui {
 
 DESCRIBE(Image)

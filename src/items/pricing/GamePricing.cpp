@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "items/definitions/ItemDatabase.h"
+#include "player/Player.h"
 
 namespace Dravik {
 
@@ -39,7 +40,8 @@ void GamePricing::Describe(Engine::Type<GamePricing>& type) {
 
 double GamePricing::ValuePrice::GetFinalPrice(double value) {
     if (!Expression.IsDefined()) return Price;
-    const double level = PlayerLevel ? PlayerLevel() : 0;
+    const Player* player = Player::Current();
+    const double level = player ? player->level() : 0;
     return Expression.Evaluate({{"L", level}, {"V", value}});
 }
 

@@ -81,9 +81,6 @@ public:
     static void SubscribeTimePriceCalculate(Engine::Key owner, SpeedUpPriceDelegate handler);
     static void UnsubscribeTimePriceCalculate(Engine::Key owner);
 
-    /// The current player's level for the row formulas ("L"); the player code installs it.
-    static inline std::function<int32_t()> PlayerLevel;
-
     static inline Engine::Event<> PriceCalculationModified;
     static inline Recalculator<double> PriceMultiplier;
     static inline Recalculator<int32_t> TimeMultiplier;

@@ -1,0 +1,131 @@
+#pragma once
+// The registry of one player's entities.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Event.h"
+#include "base/Routine.h"
+#include "entities/EntityBase.h"
+#include "entities/EntityDefaults.h"
+#include "player/PlayerStored.h"
+
+namespace Dravik {
+
+class ComponentController;
+class EntityData;
+
+/// Owns the entities of one town: hands out packed ids, keeps them by id and by definition, starts them the
+/// frame after they are made, updates every component controller each frame and reveals hidden defaults when the
+/// default that hides them goes. Each registry runs its own start routine; a failing Start or update is logged
+/// with the definition's name and the rest go on.
+class PlayerEntities : public PlayerStored<PlayerEntities> {
+    DESCRIBED(PlayerEntities, PlayerStored<PlayerEntities>)
+
+public:
+    static constexpr const char* NameShort = "en";
+    static constexpr const char* NameFull = "Entities";
+    static constexpr uint16_t START_ID = 10;
+    static constexpr int32_t CurrentSaveVersion = 5;
+
+    /// Gives an entity without an id the next ordinary one, then lists it; a full id space throws.
+    void AddEntity(std::shared_ptr<EntityBase> entity);
+    /// Unlists an entity; with isClearing nothing happens (the whole registry is being emptied).
+    void RemoveEntity(EntityBase& entity, bool isClearing);
+    uint16_t GetNextID(bool isDefault, bool isGlobal);
+    uint16_t MaxID() const { return maxId; }
+    void RecalculateMaxID();
+
+    EntityBase* GetEntityByID(uint16_t packedId) const;
+    EntityBase* GetEntity(const EntityData* definition) const;
+    /// The live entities of a definition; the same empty list for one without any.
+    const std::vector<EntityBase*>& GetEntities(const EntityData* definition) const;
+    EntityBase* GetEntity(std::string_view definitionName) const;
+    EntityBase* GetEntity(const std::function<bool(const EntityBase&)>& match) const;
+    std::vector<EntityBase*> GetEntities(const std::function<bool(const EntityBase&)>& match) const;
+    EntityBase* GetEntityByCategory(int32_t categoryHash) const;
+    std::vector<EntityBase*> GetEntitiesByCategory(int32_t categoryHash) const;
+    const std::vector<EntityBase*>& GetEntities() const { return entityList; }
+    /// 1 for the entity of its definition with the lowest packed id.
+    int32_t GetEntityNo(const EntityBase& entity) const;
+
+    size_t StorageCount() const { return entitiesInStorage.size(); }
+    const std::vector<EntityData*>& GetEntitiesInStorage() const { return entitiesInStorage; }
+    bool AddEntityInStorage(EntityBase& entity, bool forced);
+    bool AddEntityInStorage(EntityData* definition, bool forced);
+    void RemoveEntityFromStorage(const EntityData* definition);
+
+    EntitiesData& Defaults() { return defaults; }
+    void Defaults(EntitiesData value) { defaults = std::move(value); }
+    EntitiesData& Globals() { return globals; }
+    /// The default record of a packed id among this registry's scene and global defaults; null when none.
+    const EntityDefaultCache* GetDefaults(uint16_t packedId);
+    const std::vector<uint16_t>& RemovedScene() const { return removedScene; }
+    const std::vector<uint16_t>& RemovedGlobal() const { return removedGlobal; }
+    const std::vector<uint16_t>& FreeIDs() const { return freeIDs; }
+
+    void RegisterStart(EntityBase& entity);
+    /// The controllers' update with a given frame time (the frame hook passes the engine's).
+    void UpdateControllers(float seconds);
+    /// Runs every controller's per-second update at once.
+    void ForceUpdate();
+    /// Destroys every entity (clearing) and empties the lists; maxId keeps its value.
+    void Unload() override;
+
+    SerializationSystem GetSerializationSystem() const override { return SerializationSystem::MultiScene; }
+    /// The global section: global defaults, their removals and the storage.
+    std::optional<JsonObject> Serialize() override;
+    /// The section of the current scene: ordinary entities, scene defaults and the id bookkeeping.
+    std::optional<JsonObject> SerializeScene() override;
+    void DeserializeScene(const JsonObject* scene) override;
+    void Deserialize(const JsonObject* global) override;
+    void DeserializeCompatibility(const JsonObject* global, const JsonObject* scene, bool isMainScene,
+                                  SerializationSystem stored) override;
+
+    /// The controllers of the entity table, started when the registry comes alive; tests may give their own.
+    void UseComponents(std::vector<ComponentController*> controllers);
+
+    int32_t viewCreationPerFrame = 5;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void OnAnyEntityDestroy(EntityBase* entity, bool isClearing);
+    void OnAnyEntityDataChanged(EntityBase* entity, EntityData* previous, EntityData* current);
+    std::vector<EntityBase*>& ListOf(const EntityData* definition);
+    void Unlist(std::vector<EntityBase*>& list, const EntityBase* entity);
+    Engine::Routine StartQueued();
+    Engine::JsonArray SerializeEntities(bool global, std::vector<uint16_t>* removedIds,
+                                        std::vector<uint16_t>& removedDefaults);
+    void DeserializeEntities(const JsonObject* section, bool global);
+    void DeserializeStorage(const JsonObject& section);
+    static void AddToList(const JsonObject& section, std::string_view key, std::vector<uint16_t>& list, bool safe);
+    GameVersion LoadedVersion() const;
+
+    uint16_t maxId = START_ID;
+    std::vector<uint16_t> freeIDs;
+    std::vector<EntityData*> entitiesInStorage;
+    std::vector<std::shared_ptr<EntityBase>> entities;
+    std::vector<EntityBase*> entityList;
+    std::vector<std::shared_ptr<EntityBase>> released;
+    std::vector<uint16_t> removedScene;
+    std::vector<uint16_t> removedGlobal;
+    std::unordered_map<uint16_t, EntityBase*> id2entity;
+    mutable std::vector<std::vector<EntityBase*>> existingCached;
+    std::vector<ComponentController*> components;
+    std::vector<EntityBase*> entitiesToStart;
+    Engine::RoutineHandle startRoutine;
+    EntitiesData defaults{false};
+    EntitiesData globals{true};
+    std::unique_ptr<std::unordered_map<uint16_t, const EntityDefaultCache*>> defaultsSearch;
+};
+
+}  // namespace Dravik

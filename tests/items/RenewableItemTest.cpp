@@ -1,0 +1,92 @@
+#include "items/renewable/RenewableItemManager.h"
+
+#include "PlayerItemsFixture.h"
+
+namespace Dravik {
+namespace {
+
+/// Energy as the game has it: one unit every 120 s, up to 100.
+class RenewableItemTest : public ItemsTesting::PlayerItemsFixture {
+protected:
+    void BeforePlayer() override {
+        auto* manager = scene->CreateRoot("Economy")->AddComponent<RenewableItemManager>();
+        auto energy = std::make_shared<RenewableItem>();
+        energy->item = Energy;
+        energy->maxCount.SetFormula("100");
+        energy->startCount.SetFormula("100");
+        energy->cooldown.SetFormula("120");
+        manager->items = {energy};
+    }
+    RenewableItemBase& Info() { return *RenewableItemBase::GetItemInfo(Energy); }
+    double Held() { return items->ItemCount(Energy); }
+    void Spend(double units) { ASSERT_TRUE(items->RemoveItem(Energy, units)); }
+    void Pause(bool paused) { Engine::World::Main().BroadcastPause(paused); }
+};
+
+TEST_F(RenewableItemTest, ANewProfileStartsFullAndSpendingStartsThePeriod) {
+    EXPECT_EQ(Held(), 100);
+    EXPECT_FALSE(Info().IsTimerActive());
+    Spend(10);
+    EXPECT_EQ(Info().TimerStart, Clocks::time());
+    EXPECT_EQ(Info().TimerNext(), Clocks::time() + 120);
+    RunFor(119);
+    EXPECT_EQ(Held(), 90);
+    RunFor(3);
+    EXPECT_EQ(Held(), 91);
+}
+
+TEST_F(RenewableItemTest, TheTimeAwayIsGrantedOnceAfterAQuit) {
+    Spend(50);
+    const int64_t started = Info().TimerStart;
+    Restart(610);  // five periods and ten seconds
+    EXPECT_EQ(Held(), 55);
+    EXPECT_EQ(Info().TimerStart, started + 600);
+    // Loading again grants nothing more.
+    Restart(0);
+    EXPECT_EQ(Held(), 55);
+    // Away longer than it takes to fill: full and idle.
+    Restart(86400);
+    EXPECT_EQ(Held(), 100);
+    EXPECT_FALSE(Info().IsTimerActive());
+}
+
+TEST_F(RenewableItemTest, APauseWithoutFramesIsCaughtUpOnTheFirstTick) {
+    Spend(50);
+    Pause(true);
+    clock.Skip(600);
+    Pause(false);
+    Frames(3);
+    // Five periods by the catch-up and the one the queued refill finished: not ten.
+    EXPECT_GE(Held(), 55);
+    EXPECT_LE(Held(), 56);
+    const double after = Held();
+    RunFor(60);
+    EXPECT_EQ(Held(), after);
+}
+
+TEST_F(RenewableItemTest, ALostFocusWithFramesRunningGrantsNoPeriodTwice) {
+    Spend(50);
+    Pause(true);
+    RunFor(605);  // the queued refill keeps giving: five units
+    EXPECT_EQ(Held(), 55);
+    Pause(false);
+    Frames(12);
+    EXPECT_EQ(Held(), 55);
+}
+
+TEST_F(RenewableItemTest, AClockSetBackGrantsAndRemovesNothing) {
+    Spend(50);
+    clock.Skip(-3600);
+    Frames(3);
+    EXPECT_EQ(Held(), 50);
+    Restart(-3600);
+    EXPECT_EQ(Held(), 50);
+    Pause(true);
+    clock.Skip(-3600);
+    Pause(false);
+    Frames(12);
+    EXPECT_EQ(Held(), 50);
+}
+
+}  // namespace
+}  // namespace Dravik
