@@ -56,7 +56,24 @@ public:
     /// Definitions with any recipe for the item, negative times included.
     std::vector<EntityData*> GetUsers(int32_t itemId) const;
 
+    enum class ProduceableResult { Unknown = 0, Available = 1, Unavailable = 2 };
+    /// Whether one of the device owner's buildings can make the item now; counted once per item, then kept
+    /// current as buildings come and go.
+    ProduceableResult IsProduceable(const ItemData* item);
+
     Engine::SpriteHandle DefaultCollector;
+
+protected:
+    void OnInit() override;
+
+private:
+    void Count(int32_t itemId);
+    void Adjust(const EntityBase* entity, int32_t change);
+    void OnCreated(EntityBase* entity);
+    void OnDestroyed(EntityBase* entity, bool isClearing);
+
+    /// Per item id: -2 not yet counted, -1 nobody makes it, else the owner's buildings that can.
+    std::vector<int32_t> itemProducers;
 };
 
 /// One building's queue: the running job at the head, waiting jobs behind it, finished drops waiting to be
