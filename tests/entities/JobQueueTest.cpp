@@ -22,7 +22,7 @@ protected:
         definition.SerializedBahaviour = std::make_shared<EntityBase>();
     }
     void TearDown() override {
-        registry->Unload();
+        if (registry) registry->Unload();
         PlayerItemsFixture::TearDown();
     }
     /// A bakery that bakes wood in 60 s (stone in 30 s), with the given slots.
