@@ -181,6 +181,38 @@ const EntityDefaultCache* PlayerEntities::GetDefaults(uint16_t packedId) {
     return it == defaultsSearch->end() ? nullptr : it->second;
 }
 
+const EntityDefaultCache* PlayerEntities::GetOwnDefaults(uint16_t packedId) {
+    PlayerEntities* own = Current();
+    return own ? own->GetDefaults(packedId) : nullptr;
+}
+
+std::optional<Engine::Vec3> PlayerEntities::GetDefaultPosition(uint16_t packedId) {
+    const EntityDefaultCache* record = GetOwnDefaults(packedId);
+    return record ? std::optional<Engine::Vec3>(record->Position) : std::nullopt;
+}
+
+bool PlayerEntities::GetOriginalFlipped(uint16_t packedId) {
+    const EntityDefaultCache* record = GetOwnDefaults(packedId);
+    return record && record->IsFlipped;
+}
+
+const std::string* PlayerEntities::GetSerializedJSON(uint16_t packedId) {
+    const EntityDefaultCache* record = GetOwnDefaults(packedId);
+    return record ? &record->SerializedInfo : nullptr;
+}
+
+PlayerEntities* EntitiesHelpers::Entities(Dravik::Player* player) { return PlayerEntities::Get(player); }
+
+int32_t EntityHelper::Count(const EntityData* definition) {
+    PlayerEntities* own = PlayerEntities::Current();
+    return own ? static_cast<int32_t>(own->GetEntities(definition).size()) : 0;
+}
+
+int32_t EntityHelper::Count(const std::function<bool(const EntityBase&)>& match) {
+    PlayerEntities* own = PlayerEntities::Current();
+    return own ? static_cast<int32_t>(own->GetEntities(match).size()) : 0;
+}
+
 void PlayerEntities::OnAnyEntityDestroy(EntityBase* entity, bool isClearing) {
     // Class-wide event: another registry's entities (a friend's town on a visit) are not ours to answer.
     if (isClearing || !entity || entity->Controller() != this) return;

@@ -22,6 +22,15 @@ class EntityData;
 /// frame after they are made, updates every component controller each frame and reveals hidden defaults when the
 /// default that hides them goes. Each registry runs its own start routine; a failing Start or update is logged
 /// with the definition's name and the rest go on.
+/// A player's registry, and counts over the device owner's.
+struct EntitiesHelpers {
+    static PlayerEntities* Entities(Dravik::Player* player);
+};
+struct EntityHelper {
+    static int32_t Count(const EntityData* definition);
+    static int32_t Count(const std::function<bool(const EntityBase&)>& match);
+};
+
 class PlayerEntities : public PlayerStored<PlayerEntities> {
     DESCRIBED(PlayerEntities, PlayerStored<PlayerEntities>)
 
@@ -63,6 +72,12 @@ public:
     EntitiesData& Globals() { return globals; }
     /// The default record of a packed id among this registry's scene and global defaults; null when none.
     const EntityDefaultCache* GetDefaults(uint16_t packedId);
+    bool GotGlobals() const { return !globals.entities.empty(); }
+    /// The record of a packed id among the device owner's defaults, and its parts; none when there is none.
+    static const EntityDefaultCache* GetOwnDefaults(uint16_t packedId);
+    static std::optional<Engine::Vec3> GetDefaultPosition(uint16_t packedId);
+    static bool GetOriginalFlipped(uint16_t packedId);
+    static const std::string* GetSerializedJSON(uint16_t packedId);
     const std::vector<uint16_t>& RemovedScene() const { return removedScene; }
     const std::vector<uint16_t>& RemovedGlobal() const { return removedGlobal; }
     const std::vector<uint16_t>& FreeIDs() const { return freeIDs; }

@@ -22,7 +22,7 @@ protected:
         definition.SerializedBahaviour = std::make_shared<EntityBase>();
     }
     void TearDown() override {
-        registry->Unload();
+        if (registry) registry->Unload();
         PlayerItemsFixture::TearDown();
     }
     /// A bakery that bakes wood in 60 s (stone in 30 s), with the given slots.
@@ -149,6 +149,28 @@ TEST_F(JobQueueTest, ADropOfAVanishedItemIsRemovedWithoutGivingAnything) {
     EXPECT_TRUE(queue.ClaimDropAll(true, nullptr, ProcessMethod::Reject));
     EXPECT_EQ(items->ItemCount(Stone), stone + 3);
     EXPECT_FALSE(queue.GotDrop());
+}
+
+TEST_F(JobQueueTest, SpeedUpsAndSlotsArePaidInGems) {
+    ComponentJobQueueData& queue = Bakery(1, 2);
+    GamePricing::SubscribeTimePriceCalculate(Engine::Key("test"), [](double& price) { price = 25; });
+    EXPECT_EQ(GamePricing::SpeedUpPrice(&queue), 25);
+    EXPECT_FALSE(queue.SpeedUp());  // nothing running
+    queue.AddJob(Data(Wood));
+    items->RemoveItem(Gems, items->ItemCount(Gems));
+    EXPECT_FALSE(queue.SpeedUp());
+    EXPECT_TRUE(queue.GotJob());
+    items->AddItem(Gems, 1000);
+    EXPECT_TRUE(queue.SpeedUp());
+    EXPECT_FALSE(queue.GotJob());
+    EXPECT_EQ(items->ItemCount(Gems), 975);
+    GamePricing::UnsubscribeTimePriceCalculate(Engine::Key("test"));
+
+    const double gems = items->ItemCount(Gems);
+    EXPECT_TRUE(queue.SlotPurchase());
+    EXPECT_EQ(queue.GetQueueSlots(), 2);
+    EXPECT_EQ(items->ItemCount(Gems), gems - 10);
+    EXPECT_FALSE(queue.SlotPurchase());  // beyond the maximum
 }
 
 TEST_F(JobQueueTest, TheQueueIsSavedWithItsEntity) {

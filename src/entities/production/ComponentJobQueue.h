@@ -17,6 +17,7 @@
 #include "entities/production/EntityProduction.h"
 #include "entities/production/ItemCraftData.h"
 #include "items/ItemEnums.h"
+#include "items/pricing/GamePricing.h"
 
 namespace Dravik {
 
@@ -55,13 +56,31 @@ public:
     /// Definitions with any recipe for the item, negative times included.
     std::vector<EntityData*> GetUsers(int32_t itemId) const;
 
+    enum class ProduceableResult { Unknown = 0, Available = 1, Unavailable = 2 };
+    /// Whether one of the device owner's buildings can make the item now; counted once per item, then kept
+    /// current as buildings come and go.
+    ProduceableResult IsProduceable(const ItemData* item);
+
     Engine::SpriteHandle DefaultCollector;
+
+protected:
+    void OnInit() override;
+
+private:
+    void Count(int32_t itemId);
+    void Adjust(const EntityBase* entity, int32_t change);
+    void OnCreated(EntityBase* entity);
+    void OnDestroyed(EntityBase* entity, bool isClearing);
+
+    /// Per item id: -2 not yet counted, -1 nobody makes it, else the owner's buildings that can.
+    std::vector<int32_t> itemProducers;
 };
 
 /// One building's queue: the running job at the head, waiting jobs behind it, finished drops waiting to be
 /// claimed and the bought slots. Ending times are absolute on the game clock, so time away from the game is
 /// caught up by the first update after a load. A full queue or a missing recipe logs and makes no job.
-class ComponentJobQueueData : public TypedComponentData<ComponentJobQueue, ComponentJobQueueSettings> {
+class ComponentJobQueueData : public TypedComponentData<ComponentJobQueue, ComponentJobQueueSettings>,
+                              public GamePricing::IHandle {
     DESCRIBED(ComponentJobQueueData, ComponentData)
 
 public:
@@ -124,7 +143,13 @@ public:
     bool SpeedUpSeconds(int32_t seconds);
     /// Gems for the slot, -1 when it is not the next one or lies beyond the maximum.
     int32_t SlotPrice(int32_t slot);
+    /// Pays the running job's speed-up price in gems straight from the player (no dialog) and finishes it.
+    bool SpeedUp();
+    /// Buys the next slot: at once when free, else through a payment that adds the slot when accepted.
+    bool SlotPurchase();
     void AddSlot();
+    int32_t Timer() const override { return GetCurrentJob() ? GetCurrentJob()->Timer() : 0; }
+    const DatabaseEntry* Entry() const override;
     void SetSlotCount(uint8_t count);
 
     bool ClaimDrop(bool one, ProcessMethod method);

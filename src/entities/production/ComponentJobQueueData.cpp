@@ -11,6 +11,7 @@
 #include "entities/production/ComponentJobQueue.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemDatabase.h"
+#include "items/payment/Payment.h"
 #include "items/values/ItemCodec.h"
 
 namespace Dravik {
@@ -237,6 +238,36 @@ int32_t ComponentJobQueueData::SlotPrice(int32_t slot) {
     ComponentJobQueueSettings* settings = Settings();
     Expression formula = settings ? settings->SlotPrice : Expression("i * 10");
     return formula.EvaluateToInt({{"i", static_cast<double>(slot - queueSlotsBasic)}});
+}
+
+const DatabaseEntry* ComponentJobQueueData::Entry() const { return Entity() ? Entity()->EntityData() : Data(); }
+
+bool ComponentJobQueueData::SpeedUp() {
+    if (jobs.empty()) return false;
+    PlayerItems* items = ItemsOf(Entity());
+    const double price = GamePricing::SpeedUpPrice(this);
+    if (!items || !items->RemoveItem(Item::GemID(), price)) return false;
+    DoCurrentJob();
+    return true;
+}
+
+bool ComponentJobQueueData::SlotPurchase() {
+    const int32_t price = SlotPrice(queueSlots + 1);
+    if (price < 0) return false;
+    if (price == 0) {
+        AddSlot();
+        return true;
+    }
+    const EntityData* definition = Entity() ? Entity()->EntityData() : Data();
+    const EntityCategorySettings* category = definition ? definition->Settings() : nullptr;
+    Engine::Ref<ComponentJobQueueData> self(this);
+    Payment::Pay(
+        Item(Item::GemID(), price),
+        [self] {
+            if (self) self->AddSlot();
+        },
+        nullptr, nullptr, PaymentTag((category ? category->PaymentTag : std::string("craft")) + "_slot"));
+    return true;
 }
 
 void ComponentJobQueueData::AddSlot() {
