@@ -111,6 +111,9 @@ TEST_F(PlayerSaveTest, LoadingTwiceChangesNothingAndDoublesNothing) {
     second.Set("last", *first.Find("last"));
     second.Set("time", *first.Find("time"));
     EXPECT_EQ(second, first);
+    // The handlers count into this test's locals; the player's teardown raises these events again.
+    Player::OnUnload.RemoveAll(Engine::Key("test"));
+    Player::OnLoaded.RemoveAll(Engine::Key("test"));
 }
 
 TEST_F(PlayerSaveTest, AFailedLoadNeverWritesTheSave) {
