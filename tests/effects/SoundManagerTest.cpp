@@ -23,7 +23,8 @@ constexpr const char* kTable = R"({
   "Categories": ["SFX", "Music"],
   "folders": [
     { "name": "SFX", "settings": { "Name": "SFX", "Category": "SFX", "_playbackTemplateObject": "audio/game_sound" },
-      "entries": [ { "id": 0, "name": "tap", "SubItems": [ { "Clip": "sounds/tap" } ] } ] },
+      "entries": [ { "id": 0, "name": "tap", "SubItems": [ { "Clip": "sounds/tap" } ] },
+                   { "id": 1, "name": "pop", "SubItems": [ { "Clip": "sounds/pop" } ] } ] },
     { "name": "Music", "settings": { "Name": "Music", "Category": "Music", "_playbackTemplateObject": "audio/game_sound" },
       "entries": [
         { "id": 10, "name": "town", "Loop": "LoopSubitem", "MinTimeBetweenPlayCalls": 0,
@@ -161,6 +162,20 @@ TEST_F(SoundManagerTest, ForceMuteAndMuffleMoveOnlyTheirCategory) {
     EXPECT_EQ(Sound::GetCategoryVolume("Music"), 1);
     SoundManager::MuffleMusic(0.3f);
     EXPECT_FLOAT_EQ(Sound::GetCategoryVolume("Music"), 0.3f);
+}
+
+TEST_F(SoundManagerTest, EntitySoundsPlayEveryMatchingRecordAtTheView) {
+    Start();
+    Engine::Node* view = scene->CreateRoot("House");
+    view->SetLocalPosition({3, 1, 0});
+    const std::vector<SoundManager::EntitySound> table{
+        {.id = 5, .soundID = "tap"}, {.id = 6, .soundID = "pop"}, {.id = 5, .soundID = "pop"}};
+    SoundManager::PlayEntitySounds(table, 5, nullptr);
+    EXPECT_TRUE(Sound::GetPlayingSoundObjectsInCategory("SFX").empty());
+    SoundManager::PlayEntitySounds(table, 5, view);
+    const std::vector<SoundObject*> played = Sound::GetPlayingSoundObjectsInCategory("SFX");
+    ASSERT_EQ(played.size(), 2u);
+    for (SoundObject* object : played) EXPECT_EQ(object->GetNode().Parent(), view);
 }
 
 }  // namespace
