@@ -2,14 +2,12 @@
 // and the renderer, over a bare GL loop drawing the same quads in the same run; and `idle_allocations`, the calls of
 // operator new in a frame in which nothing changes.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <vector>
 
 #include "base/Describe.h"
@@ -24,23 +22,7 @@
 #include "platform/Image.h"
 #include "platform/Shader.h"
 #include "platform/Texture.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace Engine {
 namespace {
@@ -236,9 +218,9 @@ int Run() {
     for (int f = 0; f < kWarmFrames; ++f) application.Frame();
     uint64_t worst = 0;
     for (int f = 0; f < kBlockFrames; ++f) {
-        const uint64_t before = allocations.load();
+        const uint64_t before = Bench::Allocations();
         application.Frame();
-        worst = std::max(worst, allocations.load() - before);
+        worst = std::max(worst, Bench::Allocations() - before);
     }
 
     std::printf("sprites_ratio %.3f ratio\n", ratio);

@@ -3,11 +3,9 @@
 // preparation takes in such a frame and in one where a text and a bar change (layout, text, canvas rebuild and
 // batching); `interface_draw_calls` of that window.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,21 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Files.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace Engine {
 namespace {
@@ -77,10 +61,10 @@ int Run() {
     idle.reserve(kFrames);
     changing.reserve(kFrames);
     for (int f = 0; f < kFrames; ++f) {
-        const uint64_t before = allocations.load();
+        const uint64_t before = Bench::Allocations();
         application.Frame();
         idle.push_back(prepared);
-        worst = std::max(worst, allocations.load() - before);
+        worst = std::max(worst, Bench::Allocations() - before);
     }
     const uint32_t drawCalls = renderer.Stats().drawCalls;
     for (int f = 0; f < kFrames; ++f) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "entities/shop/ComponentShop.h"
 #include "gui/backgrounds/QueueConditionWindows.h"
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
@@ -100,6 +101,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             Delay::Condition::Defaults()->push_back(std::make_shared<QueueConditionWindows>());
         });
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
+        Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

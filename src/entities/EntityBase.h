@@ -21,6 +21,7 @@ namespace Dravik {
 
 class EntityData;
 class PlayerEntities;
+struct EntityDefaultCache;
 
 /// A building, board, trader or decoration: a copy of its definition's template entity, owned by one registry,
 /// with a packed id, a state and one data object per component kind. Errors of Init, Deserialize or a component
@@ -99,6 +100,9 @@ public:
     virtual void AfterDeserialize(const Engine::JsonObject& /*record*/) {}
 
     const Engine::JsonObject& JSONData() const { return jsonData; }
+    /// The default record the entity was placed from while a save section loaded; none otherwise.
+    const EntityDefaultCache* Defaults() const { return defaults; }
+    void Defaults(const EntityDefaultCache* record) { defaults = record; }
 
     std::function<bool(EntityBase&)> OnThisVisibilityConfirm;
     Engine::Event<bool> OnThisEntityDestroy;
@@ -127,6 +131,7 @@ private:
     PlayerEntities* controller = nullptr;
     Engine::JsonObject jsonData;
     bool isDestroyed = false;
+    const EntityDefaultCache* defaults = nullptr;
 };
 
 }  // namespace Dravik

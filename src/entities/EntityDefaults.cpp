@@ -1,6 +1,7 @@
 #include "entities/EntityDefaults.h"
 
 #include "base/Describe.h"
+#include "entities/EntityDataCodec.h"
 #include "entities/EntityID.h"
 
 namespace Dravik {
@@ -10,6 +11,7 @@ DESCRIBE(EntitiesData)
 
 void EntityDefaultCache::Describe(Engine::Type<EntityDefaultCache>& type) {
     type.Field("ID", &EntityDefaultCache::ID);
+    type.Field("Entity", &EntityDefaultCache::Entity);
     type.Field("SerializedInfo", &EntityDefaultCache::SerializedInfo);
     type.Field("Position", &EntityDefaultCache::Position);
     type.Field("Rotation", &EntityDefaultCache::Rotation);

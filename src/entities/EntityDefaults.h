@@ -6,6 +6,7 @@
 
 #include "base/Math.h"
 #include "base/Type.h"
+#include "core/numbers/GameVersion.h"
 
 namespace Dravik {
 
@@ -24,6 +25,12 @@ struct EntityDefaultCache {
     bool IsFlipped = false;
     std::vector<uint16_t> Owns;
     uint16_t Parent = 0;
+    /// When defined, saves written by an older game do not get this default.
+    GameVersion OnlyFromVersion;
+    bool UseLegacyPosition = false;
+    /// The last save version that places the default at LegacyPosition.
+    GameVersion LegacyPositionVersion;
+    Engine::Vec3 LegacyPosition{0};
 };
 
 /// The defaults of one scene, or the global ones.

@@ -13,6 +13,7 @@ namespace Dravik {
 
 DESCRIBE(PlayerEntities)
 void PlayerEntities::Describe(Engine::Type<PlayerEntities>& type) {
+    DeclareNames(type.Info(), NameShort, NameFull);
     type.Field("globals", &PlayerEntities::globals);
     type.Field("viewCreationPerFrame", &PlayerEntities::viewCreationPerFrame);
 }
@@ -45,7 +46,10 @@ void PlayerEntities::OnDisable() {
     EntityBase::OnEntityDataChanged.Remove(this, &PlayerEntities::OnAnyEntityDataChanged);
 }
 
-void PlayerEntities::OnDestroy() { Unload(); }
+void PlayerEntities::OnDestroy() {
+    Unload();
+    PlayerStored<PlayerEntities>::OnDestroy();
+}
 
 void PlayerEntities::AddEntity(std::shared_ptr<EntityBase> entity) {
     if (entity->PackedID() == 0) entity->PackedID(GetNextID(false, false));
@@ -175,6 +179,38 @@ const EntityDefaultCache* PlayerEntities::GetDefaults(uint16_t packedId) {
     }
     auto it = defaultsSearch->find(packedId);
     return it == defaultsSearch->end() ? nullptr : it->second;
+}
+
+const EntityDefaultCache* PlayerEntities::GetOwnDefaults(uint16_t packedId) {
+    PlayerEntities* own = Current();
+    return own ? own->GetDefaults(packedId) : nullptr;
+}
+
+std::optional<Engine::Vec3> PlayerEntities::GetDefaultPosition(uint16_t packedId) {
+    const EntityDefaultCache* record = GetOwnDefaults(packedId);
+    return record ? std::optional<Engine::Vec3>(record->Position) : std::nullopt;
+}
+
+bool PlayerEntities::GetOriginalFlipped(uint16_t packedId) {
+    const EntityDefaultCache* record = GetOwnDefaults(packedId);
+    return record && record->IsFlipped;
+}
+
+const std::string* PlayerEntities::GetSerializedJSON(uint16_t packedId) {
+    const EntityDefaultCache* record = GetOwnDefaults(packedId);
+    return record ? &record->SerializedInfo : nullptr;
+}
+
+PlayerEntities* EntitiesHelpers::Entities(Dravik::Player* player) { return PlayerEntities::Get(player); }
+
+int32_t EntityHelper::Count(const EntityData* definition) {
+    PlayerEntities* own = PlayerEntities::Current();
+    return own ? static_cast<int32_t>(own->GetEntities(definition).size()) : 0;
+}
+
+int32_t EntityHelper::Count(const std::function<bool(const EntityBase&)>& match) {
+    PlayerEntities* own = PlayerEntities::Current();
+    return own ? static_cast<int32_t>(own->GetEntities(match).size()) : 0;
 }
 
 void PlayerEntities::OnAnyEntityDestroy(EntityBase* entity, bool isClearing) {

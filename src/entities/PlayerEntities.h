@@ -9,9 +9,9 @@
 
 #include "base/Event.h"
 #include "base/Routine.h"
-#include "engine/scene/Component.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityDefaults.h"
+#include "player/PlayerStored.h"
 
 namespace Dravik {
 
@@ -22,8 +22,17 @@ class EntityData;
 /// frame after they are made, updates every component controller each frame and reveals hidden defaults when the
 /// default that hides them goes. Each registry runs its own start routine; a failing Start or update is logged
 /// with the definition's name and the rest go on.
-class PlayerEntities : public Engine::Component {
-    DESCRIBED(PlayerEntities, Engine::Component)
+/// A player's registry, and counts over the device owner's.
+struct EntitiesHelpers {
+    static PlayerEntities* Entities(Dravik::Player* player);
+};
+struct EntityHelper {
+    static int32_t Count(const EntityData* definition);
+    static int32_t Count(const std::function<bool(const EntityBase&)>& match);
+};
+
+class PlayerEntities : public PlayerStored<PlayerEntities> {
+    DESCRIBED(PlayerEntities, PlayerStored<PlayerEntities>)
 
 public:
     static constexpr const char* NameShort = "en";
@@ -63,6 +72,12 @@ public:
     EntitiesData& Globals() { return globals; }
     /// The default record of a packed id among this registry's scene and global defaults; null when none.
     const EntityDefaultCache* GetDefaults(uint16_t packedId);
+    bool GotGlobals() const { return !globals.entities.empty(); }
+    /// The record of a packed id among the device owner's defaults, and its parts; none when there is none.
+    static const EntityDefaultCache* GetOwnDefaults(uint16_t packedId);
+    static std::optional<Engine::Vec3> GetDefaultPosition(uint16_t packedId);
+    static bool GetOriginalFlipped(uint16_t packedId);
+    static const std::string* GetSerializedJSON(uint16_t packedId);
     const std::vector<uint16_t>& RemovedScene() const { return removedScene; }
     const std::vector<uint16_t>& RemovedGlobal() const { return removedGlobal; }
     const std::vector<uint16_t>& FreeIDs() const { return freeIDs; }
@@ -73,7 +88,17 @@ public:
     /// Runs every controller's per-second update at once.
     void ForceUpdate();
     /// Destroys every entity (clearing) and empties the lists; maxId keeps its value.
-    void Unload();
+    void Unload() override;
+
+    SerializationSystem GetSerializationSystem() const override { return SerializationSystem::MultiScene; }
+    /// The global section: global defaults, their removals and the storage.
+    std::optional<JsonObject> Serialize() override;
+    /// The section of the current scene: ordinary entities, scene defaults and the id bookkeeping.
+    std::optional<JsonObject> SerializeScene() override;
+    void DeserializeScene(const JsonObject* scene) override;
+    void Deserialize(const JsonObject* global) override;
+    void DeserializeCompatibility(const JsonObject* global, const JsonObject* scene, bool isMainScene,
+                                  SerializationSystem stored) override;
 
     /// The controllers of the entity table, started when the registry comes alive; tests may give their own.
     void UseComponents(std::vector<ComponentController*> controllers);
@@ -93,6 +118,12 @@ private:
     std::vector<EntityBase*>& ListOf(const EntityData* definition);
     void Unlist(std::vector<EntityBase*>& list, const EntityBase* entity);
     Engine::Routine StartQueued();
+    Engine::JsonArray SerializeEntities(bool global, std::vector<uint16_t>* removedIds,
+                                        std::vector<uint16_t>& removedDefaults);
+    void DeserializeEntities(const JsonObject* section, bool global);
+    void DeserializeStorage(const JsonObject& section);
+    static void AddToList(const JsonObject& section, std::string_view key, std::vector<uint16_t>& list, bool safe);
+    GameVersion LoadedVersion() const;
 
     uint16_t maxId = START_ID;
     std::vector<uint16_t> freeIDs;

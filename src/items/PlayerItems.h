@@ -120,6 +120,11 @@ public:
 
     // ---- Requests
     double GetItemRequested(int32_t itemId) const;
+    /// Boosts the counts in place.
+    static void MultResources(std::vector<Item>& items, float multiplier) {
+        std::vector<Item> unused;
+        Item::BoostItems(&items, multiplier, false, unused);
+    }
 
     // ---- Stored component
     std::optional<JsonObject> Serialize() override;

@@ -105,13 +105,18 @@ void GameCamera::OnEnable() {
 
 void GameCamera::OnDisable() {
     if (instance.Get() == this) instance = nullptr;
+    StopRoutine(inputRoutine);
 }
 
 void GameCamera::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void GameCamera::RestartInput() { StartRoutine(ScrollControlRoutine()); }
+// One input routine at a time: a second would handle every press twice.
+void GameCamera::RestartInput() {
+    StopRoutine(inputRoutine);
+    inputRoutine = StartRoutine(ScrollControlRoutine());
+}
 
 void GameCamera::ResetCamera(bool animateZoom) {
     scrollOffset = sceneData.StartingPoint;

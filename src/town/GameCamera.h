@@ -283,6 +283,7 @@ private:
     // The press being handled by the drag routine.
     bool useLongPress = false;
     Engine::RoutineHandle snapRoutine;
+    Engine::RoutineHandle inputRoutine;
     Engine::IVec2 fittedScreen{0, 0};
 };
 

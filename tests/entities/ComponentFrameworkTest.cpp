@@ -48,7 +48,7 @@ TEST_F(ComponentFrameworkTest, ASecondSetUpListsEachDataOnce) {
 TEST_F(ComponentFrameworkTest, OnlyTheDeclaringClassIsUpdated) {
     QuietController quiet;
     quiet.Init();
-    EntityData& definition = Definition(1, false);
+    EntityData definition;
     auto data = std::make_shared<TickData>();
     data->Create(definition, quiet);
     definition.dataList.push_back(data);
@@ -68,8 +68,28 @@ TEST_F(ComponentFrameworkTest, EachEntityOwnsACopyOfTheTemplate) {
     Ticks(*a).saved = 7;
     EXPECT_EQ(Ticks(*b).saved, 0);
     EXPECT_TRUE(Ticks(*a).IsInstancedData());
-    EXPECT_FALSE(definition.dataList[0]->IsInstancedData() && definition.dataList[0]->Entity() != nullptr);
+    EXPECT_FALSE(definition.dataList[0]->IsInstancedData());
     EXPECT_EQ(Ticks(*a).Data(), &definition);
+}
+
+TEST_F(ComponentFrameworkTest, TheTableLinksTemplatesToTheirKindAndCategory) {
+    EntityData& bakery = Definition(1);
+    ASSERT_EQ(bakery.dataList.size(), 1u);
+    EXPECT_EQ(bakery.dataList[0]->Owner(), ticks);
+    EXPECT_EQ(bakery.dataList[0]->Entity(), bakery.SerializedBahaviour.get());
+    ASSERT_NE(bakery.GetSettings<TickSettings>(), nullptr);
+    EXPECT_EQ(bakery.dataList[0]->Settings(), bakery.GetSettings<TickSettings>());
+    EXPECT_EQ(bakery.GetSettings<TickSettings>()->ToString(), "Tick");
+    EXPECT_EQ(Definition(3).dataList[0]->Settings(), nullptr);  // its category has no tick settings
+    EXPECT_EQ(bakery.Settings()->PaymentTag, "craft");
+    EXPECT_EQ(&bakery.GetBehaviour(), &EntityBase::StaticType());
+
+    auto entity = EntityBase::Create(&bakery, {}, *registry);
+    EXPECT_EQ(entity->GetSettings<TickSettings>(), bakery.GetSettings<TickSettings>());
+
+    auto& components = EntityDatabase::Instance()->Components();
+    EXPECT_EQ(components.AddComponent(TickController::StaticType()), ticks);  // a kind is held once
+    EXPECT_EQ(components.GetComponents().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "EntitiesFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/Describe.h"
+#include "core/config/DataManager.h"
+#include "engine/assets/Assets.h"
 #include "entities/components/UpdateEvent.h"
 
 namespace Dravik::EntitiesTesting {
@@ -31,29 +36,49 @@ void TickData::UpdateSecond(float elapsed) {
     if (destroyOnUpdate) Entity()->Destroy(false, true);
 }
 
+namespace {
+constexpr std::string_view kTable = R"({
+  "class": "EntityDatabase",
+  "Categories": ["Producers"],
+  "components": { "components": [ { "Component": { "class": "TickController" } } ] },
+  "folders": [
+    { "name": "Producers", "settings": { "Category": "Producers", "ComponentSettings": [ { "class": "TickSettings" } ] },
+      "entries": [
+        { "id": 1, "name": "bakery", "dataList": [ { "class": "TickData" } ] },
+        { "id": 2, "name": "mill", "dataList": [ { "class": "TickData" } ] }
+      ] }
+  ],
+  "entries": [
+    { "id": 3, "name": "well", "dataList": [ { "class": "TickData" } ] },
+    { "id": 4, "name": "inn", "dataList": [ { "class": "TickData" } ] },
+    { "id": 5, "name": "tree" }
+  ]
+})";
+
+void Write(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+}  // namespace
+
 void EntitiesFixture::SetUp() {
     CoreFixture::SetUp();
-    ticks = std::make_shared<TickController>();
+    Engine::Assets::Main().Clear();
+    Engine::Assets::Main().SetRoots({folder.Path()});
+    Write(folder / "settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["tables/Entities"]})");
+    Write(folder / "tables/Entities.json", kTable);
+    ASSERT_NE(EntityDatabase::Instance(), nullptr);
+    ticks = EntityDatabase::Instance()->Components().GetComponent<TickController>();
+    ASSERT_NE(ticks, nullptr);
     registry = host->AddComponent<PlayerEntities>();
-    registry->UseComponents({ticks.get()});
 }
 
 void EntitiesFixture::TearDown() {
     registry->Unload();
     CoreFixture::TearDown();
-}
-
-EntityData& EntitiesFixture::Definition(int32_t id, bool withData) {
-    auto definition = std::make_unique<EntityData>();
-    definition->ID(id);
-    definition->SerializedBahaviour = std::make_shared<EntityBase>();
-    if (withData) {
-        auto data = std::make_shared<TickData>();
-        data->Create(*definition, *ticks);
-        definition->dataList.push_back(data);
-    }
-    definitions.push_back(std::move(definition));
-    return *definitions.back();
+    Engine::Assets::Main().Clear();
+    Engine::Assets::Main().SetRoots({});
+    DataManager::Reset();
 }
 
 }  // namespace Dravik::EntitiesTesting

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
+#include "../platform/TempFolder.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "entities/components/ComponentController.h"
 #include "entities/components/ComponentData.h"
@@ -58,11 +60,12 @@ class EntitiesFixture : public CoreTesting::CoreFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
-    EntityData& Definition(int32_t id, bool withData = true);
+    /// Definitions 1 to 4 carry the tick component; 5 has none.
+    EntityData& Definition(int32_t id) { return *(*EntityDatabase::Instance())[id]; }
 
+    Engine::Testing::TempFolder folder;
     PlayerEntities* registry = nullptr;
-    std::shared_ptr<TickController> ticks;
-    std::vector<std::unique_ptr<EntityData>> definitions;
+    TickController* ticks = nullptr;
 };
 
 }  // namespace Dravik::EntitiesTesting

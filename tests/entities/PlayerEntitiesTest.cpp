@@ -16,7 +16,7 @@ TEST_F(PlayerEntitiesTest, HandsOutIdsAndReusesFreedOnes) {
     EXPECT_EQ(EntityBase::Create(&definition, {}, *registry)->PackedID(), 22);
     EXPECT_EQ(registry->GetEntityNo(*made[2]), 3);
     EXPECT_EQ(registry->GetEntityNo(*made[0]), 1);
-    EXPECT_TRUE(registry->GetEntities(&Definition(9)).empty());
+    EXPECT_TRUE(registry->GetEntities(&Definition(5)).empty());
 
     auto placed = EntityBase::Create(&definition, {}, *registry, EntityID::GetValue(5, true, false));
     placed->Destroy(false, true);

@@ -44,6 +44,8 @@ TEST_F(WidgetsTest, APressShrinksWithTheDefaultLookAndTheReleaseRestores) {
     EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4);
     EXPECT_EQ(taps, (std::vector<bool>{true, false}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"tap"}));
+    // The scene is torn down after the test and releases the button once more.
+    button->OnTap.RemoveAll(Engine::Key("test"));
     AudioController::OnAudioRequested2D.RemoveAll(Engine::Key("test"));
 }
 
@@ -68,6 +70,7 @@ TEST_F(WidgetsTest, AHoldableButtonDisabledWhileHeldReportsTheRelease) {
     button->OnPointerDown(pointer);
     button->SetEnabled(false);
     EXPECT_EQ(seen, (std::vector<std::string>{"press", "release"}));
+    button->onRelease.RemoveAllListeners();
 }
 
 }  // namespace

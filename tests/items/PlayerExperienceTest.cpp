@@ -1,6 +1,9 @@
 #include "items/levels/PlayerExperience.h"
 
 #include "PlayerItemsFixture.h"
+#include "core/requests/Messages.h"
+#include "core_ext/localization/Language.h"
+#include "items/levels/UnlockConditionLevel.h"
 
 namespace Dravik {
 namespace {
@@ -67,6 +70,34 @@ TEST_F(PlayerExperienceTest, NeedsAndQuartersFollowTheTable) {
     for (int32_t level = 1; level <= 50; ++level) {
         for (const auto& reward : PlayerExperience::RewardsAtLevel(level)) EXPECT_NE(reward.id(), Exp) << level;
     }
+}
+
+TEST_F(PlayerExperienceTest, ALevelConditionUnlocksWhenItsPlayerGetsThere) {
+    UnlockConditionLevel condition;
+    condition.RequiredLevel = 3;
+    int unlocked = 0;
+    condition.OnUnlocked.Add(Engine::Key("t"), [&] { ++unlocked; });
+    EXPECT_FALSE(condition.Init(owner));
+    std::vector<std::string> shown;
+    Messages::OnMessageShowRequested.Add(Engine::Key("t"),
+                                         [&](const std::string& text, float) { shown.push_back(text); });
+    EXPECT_FALSE(condition.IsUnlocked(true));
+    owner->level(2);
+    EXPECT_EQ(unlocked, 0);
+    owner->level(3);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_TRUE(condition.IsUnlocked());
+    UnlockConditionLevel far;
+    far.RequiredLevel = 1000;
+    far.Init(owner);
+    EXPECT_FALSE(far.IsUnlocked(true));
+    Messages::OnMessageShowRequested.RemoveAll(Engine::Key("t"));
+    EXPECT_EQ(shown, (std::vector<std::string>{Language::Get("level_needed", {"3"}), Language::Get("coming_soon")}));
+    UnlockConditionList list;
+    list.conditions = {std::make_shared<UnlockConditionLevel>(), std::make_shared<UnlockConditionLevel>()};
+    dynamic_cast<UnlockConditionLevel&>(*list.conditions[0]).RequiredLevel = 0;
+    dynamic_cast<UnlockConditionLevel&>(*list.conditions[1]).RequiredLevel = 7;
+    EXPECT_EQ(ExUnlockConditionLevel::GetUnlockLevel(&list), 7);
 }
 
 }  // namespace

@@ -52,10 +52,11 @@ TEST_F(PlayerSaveTest, ANewProfileStartsFromTheDefaults) {
     EXPECT_TRUE(owner->IsDateChanged);
     EXPECT_EQ(owner->DaysPlayed, 0);
     // The children's order is the order of the sections.
-    ASSERT_EQ(owner->Components().size(), 3u);
+    ASSERT_EQ(owner->Components().size(), 4u);
     EXPECT_EQ(owner->Components()[0]->GetNameShort(), "it");
     EXPECT_EQ(owner->Components()[1]->GetNameShort(), "tst");
     EXPECT_EQ(owner->Components()[2]->GetNameShort(), "cdt");
+    EXPECT_EQ(owner->Components()[3]->GetNameShort(), "en");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -70,7 +71,7 @@ TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {
     for (const char* key :
          {"tst", "cdt", "lvl", "days", "time", "last", "nick", "avatar", "imei", "sno", "ver", "sver", "smeta"})
         EXPECT_TRUE(stored.Has(key)) << key;
-    EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1})");
+    EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1,"en":1})");
 
     // A new run: everything built again on the same store.
     Engine::World::Main().Clear();

@@ -81,6 +81,18 @@ TEST_F(GameCameraInput, ALongPressIsTrackedOnlyWhenSomebodyWantsIt) {
     (void)camera;
 }
 
+TEST_F(GameCameraInput, ADisabledCameraTakesNoPressesAndAnEnabledOneTakesEachOnce) {
+    GameCamera& camera = Build();
+    Listen();
+    camera.SetEnabled(false);
+    EXPECT_EQ(GameCamera::Instance(), nullptr);
+    Press(1);
+    EXPECT_TRUE(taps.empty());
+    camera.SetEnabled(true);
+    Press(1);
+    EXPECT_EQ(taps.size(), 1u);
+}
+
 TEST_F(GameCameraInput, AVetoedPressRaisesNothing) {
     Build();
     Listen();

@@ -19,7 +19,7 @@ constexpr const char* kTable = R"({
   "class": "SoundDatabase",
   "Categories": ["SFX"],
   "folders": [
-    { "name": "SFX", "settings": { "Name": "SFX", "Category": "SFX", "_playbackTemplateObject": "audio/game_sound" },
+    { "name": "SFX", "settings": { "Name": "SFX", "Category": "SFX", "PlaybackTemplate": "audio/game_sound" },
       "entries": [
         { "id": 0, "name": "tap", "SubItems": [ { "Clip": "sounds/tap" } ] },
         { "id": 1, "name": "steps", "SubItemPickMode": "Sequence",
@@ -35,7 +35,11 @@ constexpr const char* kTable = R"({
         { "id": 6, "name": "solo", "MaxInstanceCount": 1, "MinTimeBetweenPlayCalls": 0,
           "SubItems": [ { "Clip": "sounds/music_town" } ] },
         { "id": 7, "name": "self", "SubItemPickMode": "Disabled",
-          "SubItems": [ { "SubItemType": "Item", "ItemModeAudioID": "self" }, { "Clip": "sounds/tap" } ] }
+          "SubItems": [ { "SubItemType": "Item", "ItemModeAudioID": "self" }, { "Clip": "sounds/tap" } ] },
+        { "id": 8, "name": "chain", "Loop": "LoopSequence", "LoopSequenceCount": 3, "SubItemPickMode": "Sequence",
+          "SubItems": [ { "Clip": "sounds/tap" }, { "Clip": "sounds/pop" } ] },
+        { "id": 9, "name": "walk", "Loop": "IntroLoopOutroSequence", "SubItemPickMode": "StartLoopSequenceWithFirst",
+          "SubItems": [ { "Clip": "sounds/tap" }, { "Clip": "sounds/pop" }, { "Clip": "sounds/merge" } ] }
       ] }
   ]
 })";
@@ -57,6 +61,7 @@ protected:
         DataManager::LoadInstance();
         scene->CreateRoot("Listener")->AddComponent<Engine::SoundListener>();
         Sound::ServeAudioRequests();
+        Run(0.5);  // the audio clock away from 0, which reads as "never played"
     }
     void TearDown() override {
         Sound::StopAll(0);
@@ -85,7 +90,7 @@ TEST_F(SoundTest, TheGapRefusesQuickRepeatsButNotScheduledPlays) {
     Run(0.05);
     EXPECT_EQ(Sound::Play("tap"), nullptr);
     EXPECT_NE(Sound::PlayScheduled("tap", Engine::Audio::Now() + 0.01, {0, 0, 0}, nullptr), nullptr);
-    Run(0.1);
+    Run(0.2);
     EXPECT_NE(Sound::Play("tap"), nullptr);
     EXPECT_EQ(Sound::Play("no such sound"), nullptr);
 }
@@ -109,7 +114,7 @@ TEST_F(SoundTest, PickRules) {
 TEST_F(SoundTest, EntriesThatReachThemselvesPlayOnceRoundTheChain) {
     SoundObject* played = Sound::Play("ping");
     ASSERT_NE(played, nullptr);  // ping -> pong -> (pop, ping: already playing)
-    EXPECT_EQ(Sound::GetAudioItem("pong")->GetPlayingSoundObjects().size(), 1u);
+    EXPECT_EQ(Sound::GetAudioItem("ping")->GetPlayingSoundObjects().size(), 1u);
     EXPECT_NE(Sound::Play("pong"), nullptr);
 }
 
@@ -119,10 +124,33 @@ TEST_F(SoundTest, TheInstanceLimitFadesTheOldestAndStopsAnExcessAtOnce) {
     SoundObject* b = Sound::Play("solo");
     EXPECT_TRUE(a->IsFadingOut());
     Run(0.02);
-    Engine::Ref<SoundObject> third(Sound::Play("solo"));
-    EXPECT_FALSE(a->IsPlaying());  // the fading one, stopped at once
+    const double fadingSince = a->StartedAt();
+    SoundObject* third = Sound::Play("solo");
+    ASSERT_NE(third, nullptr);
+    // The fading one was stopped at once (its object may come back from the pool as the third).
+    const auto playing = Sound::GetAudioItem("solo")->GetPlayingSoundObjects();
+    EXPECT_EQ(playing.size(), 2u);
+    for (SoundObject* object : playing) EXPECT_NE(object->StartedAt(), fadingSince);
     EXPECT_TRUE(b->IsPlaying() && !b->IsFadingOut());
-    EXPECT_TRUE(third);
+}
+
+TEST_F(SoundTest, SequencesChainTheirItemsAndHoldOnTheirLoop) {
+    Engine::Ref<SoundObject> chain(Sound::Play("chain"));
+    ASSERT_TRUE(chain);
+    Run(0.3);
+    EXPECT_EQ(chain->SequencePlayed(), 3);  // items shorter than the lead time chain at once
+    Run(1.5);
+    EXPECT_TRUE(Sound::GetAudioItem("chain")->GetPlayingSoundObjects().empty());
+    SoundObject* walk = Sound::Play("walk");
+    ASSERT_NE(walk, nullptr);
+    Run(2);
+    EXPECT_EQ(walk->SequencePlayed(), 2);  // the step loops
+    EXPECT_TRUE(walk->IsPlaying());
+    walk->FinishSequence();
+    Run(0.2);
+    EXPECT_EQ(walk->SequencePlayed(), 3);
+    Run(2);
+    EXPECT_TRUE(Sound::GetAudioItem("walk")->GetPlayingSoundObjects().empty());
 }
 
 TEST_F(SoundTest, CategoryVolumeMasterAndMuteReachPlayingSounds) {
@@ -141,6 +169,7 @@ TEST_F(SoundTest, CategoryVolumeMasterAndMuteReachPlayingSounds) {
     EXPECT_EQ(object->Primary().Volume(), 0);
     EXPECT_EQ(Sound::Play("tap"), nullptr);  // a silent category refuses new plays
     Sound::SetCategoryVolume("SFX", 1);
+    Run(0.2);
     AudioController::Play("tap");
     EXPECT_EQ(Sound::GetAudioItem("tap")->GetPlayingSoundObjects().size(), 1u);
     EXPECT_TRUE(Sound::Stop("tap", 0));

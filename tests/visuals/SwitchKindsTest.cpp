@@ -9,6 +9,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "player/Player.h"
 #include "visuals/switchers/SwitchActions.h"
 #include "visuals/switchers/SwitchKinds.h"
 
@@ -111,19 +112,19 @@ TEST_F(SwitchKindsTest, DefaultsAreBuiltFromTheModes) {
 }
 
 TEST_F(SwitchKindsTest, RefreshOnEnableWaitsForTheProfile) {
-    bool loaded = false;
-    ModeSwitherRefreshOnEnable::playerLoaded = [&loaded] { return loaded; };
+    Player::ResetStatics();
+    auto* player = badge->GetScene()->CreateRoot("Player")->AddComponent<Player>();
     switcher->ResetMode();
     switcher->Mode(1);
     auto* refresher = badge->AddComponent<ModeSwitherRefreshOnEnable>();
     badge->Find("Star")->SetActive(false);
-    loaded = true;
+    player->LoadingPhase = Player::LoadPhase::Success;
     refresher->Refresh();  // enabled before the profile loaded: inert until enabled again
     EXPECT_FALSE(Shown("Star"));
     refresher->SetEnabled(false);
     refresher->SetEnabled(true);
     EXPECT_TRUE(Shown("Star"));
-    ModeSwitherRefreshOnEnable::playerLoaded = nullptr;
+    Player::ResetStatics();
 }
 
 }  // namespace

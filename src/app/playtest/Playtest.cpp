@@ -13,7 +13,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/text/MissingTextKey.h"
+#include "items/PlayerItems.h"
+#include "items/definitions/ItemDatabase.h"
 #include "platform/Screenshot.h"
+#include "player/Player.h"
 
 namespace Dravik {
 namespace {
@@ -160,13 +163,48 @@ bool Playtest::Execute(const PlayCommand& command) {
             allowedErrors.push_back(command.text);
             break;
         }
-        case PlayVerb::ExpectItem:
+        case PlayVerb::ExpectItem: ExpectItem(command.text, command.number); break;
+        case PlayVerb::Give: Give(command.text, command.number); break;
         case PlayVerb::ExpectCell:
-        case PlayVerb::Give:
         case PlayVerb::Autoplay:
             Fail(fmt::format("{} is not available yet: the game has no items or board", VerbName(command.verb)));
     }
     return false;
+}
+
+Dravik::PlayerItems& Playtest::Items() {
+    // Right after a start the profile is still loading, a frame at a time.
+    for (int frame = 0; frame < 600; ++frame) {
+        const Dravik::Player* player = Dravik::Player::Current();
+        if (player && player->IsLoaded()) break;
+        Step();
+    }
+    Dravik::PlayerItems* items = Dravik::PlayerItems::Current();
+    if (!items) Fail("the player's items are not there: the player has not loaded");
+    return *items;
+}
+
+const Dravik::ItemData& Playtest::ItemNamed(const std::string& name) {
+    const Dravik::ItemDatabase* table = Dravik::ItemDatabase::Instance();
+    const Dravik::ItemData* item = table ? (*table)[std::string_view(name)] : nullptr;
+    if (!item) Fail(fmt::format("there is no item \"{}\"", name));
+    return *item;
+}
+
+void Playtest::ExpectItem(const std::string& name, double count) {
+    const double held = Items().ItemCount(ItemNamed(name).ID());
+    if (held != count) Fail(fmt::format("expect item {} {}: the player has {}", name, count, held));
+}
+
+void Playtest::Give(const std::string& name, double count) {
+    const int32_t id = ItemNamed(name).ID();
+    Dravik::PlayerItems& items = Items();
+    const double held = items.ItemCount(id);
+    // A situation is set, not added to: the player ends up holding exactly the count.
+    const bool done = count >= held ? items.AddItem(id, count - held, nullptr, Dravik::ProcessMethod::NoCheck,
+                                                    Dravik::DisplayType::Hidden)
+                                    : items.RemoveItem(id, held - count, nullptr, Dravik::DisplayType::Hidden);
+    if (!done) Fail(fmt::format("give {} {}: the player's items refused it", name, count));
 }
 
 void Playtest::Step() {

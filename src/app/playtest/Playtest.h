@@ -18,6 +18,9 @@
 
 namespace Dravik {
 
+class ItemData;
+class PlayerItems;
+
 struct PlaytestOptions {
     std::filesystem::path dataDir;
     Engine::IVec2 size{540, 960};
@@ -63,6 +66,11 @@ private:
     void Until(const PlayTarget& target);
     void Screenshot(const std::string& file);
     void RunMonkey(int steps);
+    void ExpectItem(const std::string& name, double count);
+    /// Sets how many of the item the player holds.
+    void Give(const std::string& name, double count);
+    Dravik::PlayerItems& Items();
+    const Dravik::ItemData& ItemNamed(const std::string& name);
     void Fail(const std::string& what) const;
     void ThrowIfFailed();
     void OnLog(Engine::LogLevel level, std::string_view text);

@@ -50,7 +50,7 @@ void Payment::Pay(const std::vector<Item>& items, Callback accept, Callback decl
         if (!showBuyDialog) {
             ClearCash();
             TryPay(items, gemPrice, accept, decline, obj, statTag);
-        } else if (!OnConfirmationRequested.Empty()) {
+        } else {
             Engine::Ref<Engine::Node> source(obj);
             Callback onAccept = [items, gemPrice, accept, decline, source, statTag] {
                 ClearCash();
@@ -60,7 +60,7 @@ void Payment::Pay(const std::vector<Item>& items, Callback accept, Callback decl
                 ClearCash();
                 Call(decline);
             };
-            OnConfirmationRequested.Raise(*shortage, onAccept, onDecline, gemPrice, statTag.value_or(PaymentTag()));
+            ShowBuyDialog(*shortage, onAccept, onDecline, gemPrice, statTag.value_or(PaymentTag()));
         }
     }
     PlayerItems::OnGlobalItemsUpdate.RemoveAll(Engine::Key("Payment"));
@@ -93,10 +93,7 @@ void Payment::PayWithHelp(const std::vector<Item>& items, Callback accept, Callb
         return held->RemoveItems(&items, obj, DisplayType::Normal) ? Call(accept) : Call(decline);
     }
     if (SendToBankForCurrency(*shortage, obj, decline)) return;
-    if (!OnHelpRequested.Empty()) {
-        OnHelpRequested.Raise(*shortage, accept, decline, GemPrice(*shortage), obj, helpTargetId,
-                              statTag.value_or(PaymentTag()));
-    }
+    ShowBuyDialog(*shortage, accept, decline, GemPrice(*shortage), obj, helpTargetId, statTag.value_or(PaymentTag()));
 }
 
 void Payment::PurchaseShortage(const std::vector<Item>& items, Callback accept, Callback decline, Engine::Node* obj,
@@ -108,13 +105,23 @@ void Payment::PurchaseShortage(const std::vector<Item>& items, Callback accept, 
     if (SendToBankForCurrency(*shortage, obj, decline)) return;
     const Item gemPrice = GemPrice(*shortage);
     if (!showBuyDialog) return TryPurchaseShortage(*shortage, gemPrice, accept, decline, obj, statTag);
-    if (OnConfirmationRequested.Empty()) return;
     const std::vector<Item> missing = *shortage;
     Engine::Ref<Engine::Node> source(obj);
     Callback onAccept = [missing, gemPrice, accept, decline, source, statTag] {
         TryPurchaseShortage(missing, gemPrice, accept, decline, source.Get(), statTag);
     };
-    OnConfirmationRequested.Raise(missing, onAccept, decline, gemPrice, statTag.value_or(PaymentTag()));
+    ShowBuyDialog(missing, onAccept, decline, gemPrice, statTag.value_or(PaymentTag()));
+}
+
+void Payment::ShowBuyDialog(const std::vector<Item>& items, Callback onAccept, Callback onDecline, const Item& price,
+                            const PaymentTag& statTag) {
+    if (!OnConfirmationRequested.Empty()) OnConfirmationRequested.Raise(items, onAccept, onDecline, price, statTag);
+}
+
+void Payment::ShowBuyDialog(const std::vector<Item>& items, Callback onAccept, Callback onDecline, const Item& price,
+                            Engine::Node* targetGO, const std::string& helpTargetId, const PaymentTag& statTag) {
+    if (!OnHelpRequested.Empty())
+        OnHelpRequested.Raise(items, onAccept, onDecline, price, targetGO, helpTargetId, statTag);
 }
 
 bool Payment::SendToBankForCurrency(const std::vector<Item>& shortage, Engine::Node* obj, const Callback& decline) {

@@ -45,6 +45,11 @@ public:
     static void PurchaseShortage(const std::vector<Item>& items, Callback accept, Callback decline, Engine::Node* obj,
                                  bool showBuyDialog, std::optional<PaymentTag> statTag);
 
+    /// Asks for the buy-for-gems dialog; nothing happens without a dialog to ask.
+    static void ShowBuyDialog(const std::vector<Item>& items, Callback onAccept, Callback onDecline, const Item& price,
+                              const PaymentTag& statTag);
+    static void ShowBuyDialog(const std::vector<Item>& items, Callback onAccept, Callback onDecline, const Item& price,
+                              Engine::Node* targetGO, const std::string& helpTargetId, const PaymentTag& statTag);
     static void ShowBank(int32_t itemId, double count, Engine::Node* obj = nullptr,
                          std::optional<PaymentTag> statTag = std::nullopt);
     /// Higher priorities are asked first, equal ones in registration order.

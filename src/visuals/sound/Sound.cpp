@@ -255,6 +255,7 @@ SoundObject* Sound::PlayAudioSubItem(size_t index, float volume, Engine::Vec3 po
             dynamic_cast<SoundObject*>(&Engine::SoundPlayback::Make(*playbackTemplate, lifetime, position, parent));
         if (!object) throw std::invalid_argument(fmt::format("the sound template of {} has no SoundObject", Name()));
         object->lastChosen = lastChosen;
+        object->BeginSequence();
     }
     object->subItemId = static_cast<int>(index);
     Engine::SoundSource& source = object->Primary();

@@ -11,6 +11,7 @@
 namespace Engine {
 class AudioClip;
 class Node;
+class SoundListener;
 class SoundPlayback;
 }  // namespace Engine
 
@@ -116,6 +117,8 @@ public:
     static void SoundMuted(bool muted);
     static float MasterVolume() { return masterVolume; }
     static void MasterVolume(float volume);
+    /// The scene's audio listener; null when there is none.
+    static Engine::SoundListener* GetCurrentListener();
     /// Serves the sound requests of the audio hub; once per launch.
     static void ServeAudioRequests();
 

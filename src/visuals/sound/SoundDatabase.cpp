@@ -16,7 +16,8 @@ void SoundCategorySettings::Describe(Engine::Type<SoundCategorySettings>& type) 
     type.Field("volume", &SoundCategorySettings::volume);
     type.Field("globalVolume", &SoundCategorySettings::globalVolume);
     type.Field("PlayWithZeroVolume", &SoundCategorySettings::PlayWithZeroVolume);
-    type.Field("_playbackTemplateObject", &SoundCategorySettings::_playbackTemplateObject);
+    // Keys that begin with "_" are designer notes, so content names it by its property.
+    type.Field("PlaybackTemplate", &SoundCategorySettings::_playbackTemplateObject);
     type.Field("UsePooledSoundObjects", &SoundCategorySettings::UsePooledSoundObjects);
     type.Field("EqualPowerCrossfade", &SoundCategorySettings::EqualPowerCrossfade);
 }

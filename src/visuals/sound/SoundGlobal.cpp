@@ -34,8 +34,10 @@ Sound* Sound::GetAudioItem(int32_t id) {
     return table ? (*table)[id] : nullptr;
 }
 
+Engine::SoundListener* Sound::GetCurrentListener() { return Engine::SoundListener::Current(); }
+
 SoundObject* Sound::PlayInFront(float volume, float delay, float startTime) {
-    Engine::SoundListener* listener = Engine::SoundListener::Current();
+    Engine::SoundListener* listener = GetCurrentListener();
     if (!listener) return nullptr;
     const Engine::Node& node = listener->GetNode();
     const Engine::Vec3 front = node.WorldPosition() + node.WorldRotation() * Engine::Vec3(0, 0, 1);

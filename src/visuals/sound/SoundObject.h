@@ -10,13 +10,20 @@ class Sound;
 class SoundCategorySettings;
 
 /// A playback object that knows which sound entry, category and sub-item it plays, and puts the game's volume
-/// onto its sources: category × volume × master × fade, raised to 1.6, silent while sound is muted.
+/// onto its sources: category × volume × master × fade, raised to 1.6, silent while sound is muted. For the
+/// sequence loop modes it schedules each next sub-item on its other source shortly before the current one ends.
 class SoundObject : public Engine::SoundPlayback {
     DESCRIBED(SoundObject, Engine::SoundPlayback)
 
 public:
     /// Stores a volume given from outside as the volume without the category, so that the category cancels.
     void SetDirectVolume(float value);
+    /// Lets an intro-loop-outro sequence leave its loop and play the outro.
+    void FinishSequence() { finishRequested = true; }
+    /// Items of the running sequence started so far, the first included.
+    int SequencePlayed() const { return sequencePlayed; }
+    /// Called when a play starts the object anew.
+    void BeginSequence();
 
     Engine::Ref<Sound> sound;
     Engine::Ref<SoundCategorySettings> category;
@@ -29,6 +36,14 @@ public:
 
 protected:
     float VolumeFor(float fade) const override;
+    void Update() override;
+
+private:
+    void ScheduleNext(int items);
+
+    int sequencePlayed = 0;
+    double nextStartsAt = 0;
+    bool finishRequested = false;
 };
 
 }  // namespace Dravik

@@ -6,14 +6,14 @@
 namespace Dravik {
 
 DESCRIBE(ISwitchData)
-DESCRIBE(ModeObjectArray)
+DESCRIBE_NESTED(ModeSwitcher::ObjectArray, ModeSwitcherObjectArray)
 DESCRIBE(ModeSwitcher)
 
 void ISwitchData::Describe(Engine::Type<ISwitchData>&) {}
 
-void ModeObjectArray::Describe(Engine::Type<ModeObjectArray>& type) {
-    type.Field("ModeName", &ModeObjectArray::ModeName);
-    type.Field("Data", &ModeObjectArray::Data);
+void ModeSwitcher::ObjectArray::Describe(Engine::Type<ObjectArray>& type) {
+    type.Field("ModeName", &ObjectArray::ModeName);
+    type.Field("Data", &ObjectArray::Data);
 }
 
 void ModeSwitcher::Describe(Engine::Type<ModeSwitcher>& type) {
@@ -24,7 +24,7 @@ void ModeSwitcher::Describe(Engine::Type<ModeSwitcher>& type) {
     type.Method("Refresh", &ModeSwitcher::Refresh);
 }
 
-void ModeObjectArray::ApplyData(bool isSoft, bool isDefault) const {
+void ModeSwitcher::ObjectArray::ApplyData(bool isSoft, bool isDefault) const {
     for (auto it = Data.rbegin(); it != Data.rend(); ++it) {
         // An item may change the switcher that owns this list; the shared copy keeps it alive.
         std::shared_ptr<ISwitchData> item = *it;

@@ -68,18 +68,6 @@ protected:
     }
 };
 
-/// A mode: its name and the items that make it.
-struct ModeObjectArray {
-    DESCRIBED_STRUCT(ModeObjectArray)
-
-public:
-    /// Applies the items from the last to the first; a soft pass applies only the items that always update.
-    void ApplyData(bool isSoft, bool isDefault) const;
-
-    std::string ModeName;
-    ISwitchData::List Data;
-};
-
 /// Switches the look of one object between modes. Each full application applies the default state and then the
 /// mode, so a mode lists only what differs from the neutral look. Nothing happens on creation or enabling; an
 /// index outside the modes logs a warning and applies nothing.
@@ -87,6 +75,18 @@ class ModeSwitcher : public Engine::Component {
     DESCRIBED(ModeSwitcher, Engine::Component)
 
 public:
+    /// A mode: its name and the items that make it.
+    struct ObjectArray {
+        DESCRIBED_STRUCT(ObjectArray)
+
+    public:
+        /// Applies the items from the last to the first; a soft pass applies only the items that always update.
+        void ApplyData(bool isSoft, bool isDefault) const;
+
+        std::string ModeName;
+        ISwitchData::List Data;
+    };
+
     int Mode() const { return mode; }
     /// A repeat of the current index is a soft refresh; the event is raised in every case.
     void Mode(int value);
@@ -99,8 +99,8 @@ public:
     int Count() const { return static_cast<int>(ModeObjects.size()); }
 
     Engine::Event<int> OnSetMode;
-    std::vector<ModeObjectArray> ModeObjects;
-    ModeObjectArray DefaultState;
+    std::vector<ObjectArray> ModeObjects;
+    ObjectArray DefaultState;
 
 private:
     int mode = 0;

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Tween.h"
+#include "player/Player.h"
 
 namespace Dravik {
 
@@ -71,7 +72,8 @@ void SwitchPlaySound::Apply(bool) {
 }
 
 void ModeSwitherRefreshOnEnable::OnEnable() {
-    if (playerLoaded && !playerLoaded()) return;
+    const Player* player = Player::Current();
+    if (!player || !player->IsLoaded()) return;
     active = true;
     ++chain;
     Refresh();

@@ -1,6 +1,5 @@
 #pragma once
 // The switch items that start something: animation parameters, tweens, content calls and sounds.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,9 +96,6 @@ class ModeSwitherRefreshOnEnable : public Engine::Component {
     DESCRIBED(ModeSwitherRefreshOnEnable, Engine::Component)
 
 public:
-    /// Whether the player's profile has loaded; filled by the player layer at start-up. Unset counts as loaded.
-    static inline std::function<bool()> playerLoaded;
-
     void Refresh();
 
     Engine::Ref<ModeSwitcher> switcher;

@@ -153,7 +153,7 @@ TEST_F(PlaytestRun, AFailureNamesTheScriptLine) {
         {"\nexpect Banner", "playtest_quiet", "t.play:2: expect Banner: not on screen"},
         {"until Nowhere", "playtest_quiet", "t.play:1: until Nowhere: not on screen after 30 game seconds"},
         {"tap 600,10", "playtest_quiet", "t.play:1: 600,10 is outside the screen"},
-        {"give coins 10", "playtest_quiet", "t.play:1: give is not available yet"},
+        {"give rubies 10", "playtest_quiet", "t.play:1: there is no item \"rubies\""},
         {"tap cell 1 1", "playtest_quiet", "t.play:1: cell targets are not available yet"},
         {"resume", "playtest_quiet", "t.play:1: resume: the game is not paused"},
         {"wait 0.2\nwait 1", "playtest_trouble", "t.play:2: logged: probe trouble"},

@@ -1,4 +1,4 @@
-#include "gui/showcase/PointerShowcase.h"
+#include "gui/gallery/PointerShowcase.h"
 
 #include "base/Describe.h"
 #include "gui/pointers/FloatingGUI.h"

@@ -1,4 +1,4 @@
-#include "gui/showcase/BindingShowcase.h"
+#include "gui/gallery/BindingShowcase.h"
 
 #include "base/Describe.h"
 
