@@ -241,6 +241,7 @@ void ReadKeys(const TypeInfo& type, const std::function<void*(const TypeInfo&)>&
               LoadContext& context, std::initializer_list<std::string_view> skip) {
     for (const auto& [key, value] : json) {
         if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+        if (!key.empty() && (key[0] == '$' || key[0] == '_')) continue;  // designer notes: "$comment"
         const TypeInfo* owner = nullptr;
         const FieldInfo* field = nullptr;
         for (const TypeInfo* t = &type; t && !field; t = t->Base()) {
@@ -252,8 +253,6 @@ void ReadKeys(const TypeInfo& type, const std::function<void*(const TypeInfo&)>&
                 }
             }
         }
-        // Designer notes ("$comment", "_note") unless a field has that name.
-        if (!field && !key.empty() && (key[0] == '$' || key[0] == '_')) continue;
         LoadContext::Scope scope(context, key);
         if (!field) {
             context.Error(fmt::format("{} has no field \"{}\"", type.Name(), key));

@@ -22,10 +22,10 @@ constexpr const char* kTable = R"({
   "class": "SoundDatabase",
   "Categories": ["SFX", "Music"],
   "folders": [
-    { "name": "SFX", "settings": { "Name": "SFX", "Category": "SFX", "_playbackTemplateObject": "audio/game_sound" },
+    { "name": "SFX", "settings": { "Name": "SFX", "Category": "SFX", "PlaybackTemplate": "audio/game_sound" },
       "entries": [ { "id": 0, "name": "tap", "SubItems": [ { "Clip": "sounds/tap" } ] },
                    { "id": 1, "name": "pop", "SubItems": [ { "Clip": "sounds/pop" } ] } ] },
-    { "name": "Music", "settings": { "Name": "Music", "Category": "Music", "_playbackTemplateObject": "audio/game_sound" },
+    { "name": "Music", "settings": { "Name": "Music", "Category": "Music", "PlaybackTemplate": "audio/game_sound" },
       "entries": [
         { "id": 10, "name": "town", "Loop": "LoopSubitem", "MinTimeBetweenPlayCalls": 0,
           "SubItems": [ { "Clip": "sounds/music_town", "FadeOut": 0.2 } ] },
