@@ -8,6 +8,7 @@
 #include "core/tools/RegionalFixer.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/pools/EffectsImplementation.h"
+#include "effects/sound/SoundManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -46,6 +47,7 @@ Engine::Preferences& Game::Preferences() {
 
 void Game::Stop() {
     PlayerProfileLocal::UsePreferences(nullptr);
+    SoundManager::UsePreferences(nullptr);
     preferences.reset();
     instanceLock.reset();
 }
@@ -85,6 +87,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         };
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
+        SoundManager::UsePreferences(preferences.get());
         // Before the first scene. The number culture goes first: the others read texts and settings.
         Engine::SceneManager::AddBeforeFirstScene("RegionalFixer", [] { RegionalFixer::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
