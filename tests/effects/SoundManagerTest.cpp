@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../engine/audio/AudioFixture.h"
 #include "../platform/TempFolder.h"
+#include "../visuals/SoundTableFixture.h"
 #include "core/config/DataManager.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/scene/Node.h"
@@ -35,32 +35,17 @@ constexpr const char* kTable = R"({
   ]
 })";
 
-class SoundManagerTest : public Engine::Testing::AudioFixture {
+class SoundManagerTest : public Testing::SoundTableFixture {
 protected:
+    SoundManagerTest() : SoundTableFixture(kTable) {}
     void SetUp() override {
-        AudioFixture::SetUp();
-        root = std::filesystem::temp_directory_path() / ("mendwick-soundmgr-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "settings");
-        std::filesystem::create_directories(root / "tables");
-        std::ofstream(root / "settings/DataManager.json")
-            << R"({"class": "DataManager", "allAssets": ["tables/TestSounds"]})";
-        std::ofstream(root / "tables/TestSounds.json") << kTable;
-        auto roots = Engine::ContentFolders();
-        roots.insert(roots.begin(), root);
-        Engine::Assets::Main().SetRoots(roots);
-        DataManager::Reset();
-        DataManager::LoadInstance();
-        scene->CreateRoot("Listener")->AddComponent<Engine::SoundListener>();
-        Sound::ServeAudioRequests();
+        SoundTableFixture::SetUp();
         preferences = std::make_unique<Engine::Preferences>(data.Path(), clock);
         SoundManager::UsePreferences(preferences.get());
     }
     void TearDown() override {
-        Sound::StopAll(0);
         SoundManager::UsePreferences(nullptr);
-        DataManager::Reset();
-        AudioFixture::TearDown();
-        std::filesystem::remove_all(root);
+        SoundTableFixture::TearDown();
     }
     SoundManager& Start() {
         manager = scene->CreateRoot("Sounds")->AddComponent<SoundManager>();
@@ -76,7 +61,6 @@ protected:
     // What a fresh store reads from the file, as on the next launch.
     int64_t Stored(const char* key) { return Engine::Preferences(data.Path(), clock).GetInt(key, -1); }
 
-    std::filesystem::path root;
     Engine::Testing::TempFolder data;
     std::unique_ptr<Engine::Preferences> preferences;
     SoundManager* manager = nullptr;

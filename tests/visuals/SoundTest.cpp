@@ -4,7 +4,7 @@
 #include <fstream>
 #include <map>
 
-#include "../engine/audio/AudioFixture.h"
+#include "SoundTableFixture.h"
 #include "core/config/DataManager.h"
 #include "core/requests/AudioController.h"
 #include "engine/audio/SoundListener.h"
@@ -44,30 +44,12 @@ constexpr const char* kTable = R"({
   ]
 })";
 
-class SoundTest : public Engine::Testing::AudioFixture {
+class SoundTest : public Testing::SoundTableFixture {
 protected:
+    SoundTest() : SoundTableFixture(kTable) {}
     void SetUp() override {
-        AudioFixture::SetUp();
-        root = std::filesystem::temp_directory_path() / ("mendwick-sounds-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "settings");
-        std::filesystem::create_directories(root / "tables");
-        std::ofstream(root / "settings/DataManager.json")
-            << R"({"class": "DataManager", "allAssets": ["tables/TestSounds"]})";
-        std::ofstream(root / "tables/TestSounds.json") << kTable;
-        auto roots = Engine::ContentFolders();
-        roots.insert(roots.begin(), root);
-        Engine::Assets::Main().SetRoots(roots);
-        DataManager::Reset();
-        DataManager::LoadInstance();
-        scene->CreateRoot("Listener")->AddComponent<Engine::SoundListener>();
-        Sound::ServeAudioRequests();
+        SoundTableFixture::SetUp();
         Run(0.5);  // the audio clock away from 0, which reads as "never played"
-    }
-    void TearDown() override {
-        Sound::StopAll(0);
-        DataManager::Reset();
-        AudioFixture::TearDown();
-        std::filesystem::remove_all(root);
     }
     std::vector<int> Picks(const char* id, int count) {
         Sound* sound = Sound::GetAudioItem(id);
@@ -78,8 +60,6 @@ protected:
             out.push_back(static_cast<int>(sound->ChooseSubItems(sound->SubItemPickMode, previous).at(0)));
         return out;
     }
-
-    std::filesystem::path root;
 };
 
 TEST_F(SoundTest, TheGapRefusesQuickRepeatsButNotScheduledPlays) {
