@@ -22,7 +22,7 @@ const std::vector<Renderable*>& Renderable::Enabled() { return enabledRenderable
 bool Renderable::WorldBounds(Bounds&) const { return false; }
 
 void Renderable::SetSortingLayer(std::string name) {
-    sortingLayer = std::move(name);
+    sortingLayer = SortingLayerName(std::move(name));
     resolvedFrom = nullptr;
 }
 
@@ -30,11 +30,11 @@ SortKey Renderable::Key(const SortingLayers& layers) const {
     if (resolvedFrom != &layers || resolvedVersion != layers.Version()) {
         resolvedFrom = &layers;
         resolvedVersion = layers.Version();
-        if (const auto index = layers.Find(sortingLayer)) {
+        if (const auto index = layers.Find(sortingLayer.Name())) {
             resolvedLayer = *index;
         } else {
             resolvedLayer = layers.Default();
-            Log::Error("{}: sortingLayer: no sorting layer \"{}\"", GetNode().Path(), sortingLayer);
+            Log::Error("{}: sortingLayer: no sorting layer \"{}\"", GetNode().Path(), sortingLayer.Name());
         }
     }
     return {resolvedLayer, sortingOrder, GetNode().WorldPosition()};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/RenderQueue.h"
+#include "engine/render/SortingLayerName.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -34,7 +35,8 @@ struct RenderContext {
 
 /// Something drawn by the scene cameras. While it is enabled on an active node, every camera whose culling mask has
 /// the node's layer and whose view its bounds touch calls Submit once a frame, and the renderable adds its items to
-/// the camera's queue. It sorts by its sorting layer (an unknown name is logged once and sorts as "Default"), its
+/// the camera's queue. It sorts by its sorting layer (content may name only layers of SortingLayers::Main; a name
+/// set from code that the list lacks is logged once and sorts as "Default"), its
 /// order and its depth along the camera's view axis; inside a SortingGroup it sorts among the group's members.
 /// A Submit that throws is logged and skips only that renderable. Subclasses that override OnEnable or OnDisable
 /// call the base's first.
@@ -50,7 +52,7 @@ public:
     /// The world box its items cover; false when it is never culled (screen-space drawing).
     virtual bool WorldBounds(Bounds& out) const;
 
-    const std::string& SortingLayer() const { return sortingLayer; }
+    const std::string& SortingLayer() const { return sortingLayer.Name(); }
     void SetSortingLayer(std::string name);
     int32_t SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int32_t order) { sortingOrder = order; }
@@ -62,7 +64,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::string sortingLayer = "Default";
+    SortingLayerName sortingLayer;
     int32_t sortingOrder = 0;
     mutable const SortingLayers* resolvedFrom = nullptr;
     mutable uint32_t resolvedVersion = 0;

@@ -77,6 +77,7 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
         for (size_t j = i; j > 0 && cameras[j]->Depth() < cameras[j - 1]->Depth(); --j)
             std::swap(cameras[j], cameras[j - 1]);
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
+    const SortingLayers& layers = Layers();
     for (const SceneCamera* camera : cameras) {
         const Camera& view = camera->View();
         // A whole-target clear is the driver's fast path; a scissored one may be drawn as a quad.
@@ -85,7 +86,7 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
             device.Clear(*camera->ClearColor());
         else if (camera->ClearColor())
             device.Clear(*camera->ClearColor(), area);
-        Gather(*camera);
+        Gather(*camera, layers);
         renderer.Render(queue, view, target);
         ++stats.cameras;
     }
@@ -93,21 +94,21 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     stats.drawCalls = device.Stats().drawCalls;
 }
 
-int SceneRenderer::QueueGroup(SortingGroup& group) {
+int SceneRenderer::QueueGroup(SortingGroup& group, const SortingLayers& layers) {
     if (const int known = group.QueueGroup(pass); known >= 0) return known;
     SortingGroup* outer = group.Outer();
-    const int parent = outer ? QueueGroup(*outer) : -1;
-    const int id = queue.AddGroup(group.Key(Layers()), parent);
+    const int parent = outer ? QueueGroup(*outer, layers) : -1;
+    const int id = queue.AddGroup(group.Key(layers), parent);
     group.SetQueueGroup(pass, id);
     return id;
 }
 
-void SceneRenderer::Gather(const SceneCamera& camera) {
+void SceneRenderer::Gather(const SceneCamera& camera, const SortingLayers& layers) {
     queue.Clear();
     ++pass;
     const Frustum frustum(camera.View().ViewProjection());
     const bool anyGroups = SortingGroup::EnabledCount() > 0;
-    RenderContext context{queue, camera, Layers()};
+    RenderContext context{queue, camera, layers};
     Bounds bounds;
     const std::vector<Renderable*>& renderables = Renderable::Enabled();
     // By index: a renderable enabled or disabled while others submit changes the list under the loop.
@@ -120,7 +121,7 @@ void SceneRenderer::Gather(const SceneCamera& camera) {
                 return;
             }
             SortingGroup* group = anyGroups ? SortingGroup::Around(renderable->GetNode()) : nullptr;
-            context.group = group ? QueueGroup(*group) : -1;
+            context.group = group ? QueueGroup(*group, layers) : -1;
             renderable->Submit(context);
             ++stats.submitted;
         });
