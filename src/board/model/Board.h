@@ -99,7 +99,7 @@ public:
             }
         }
     }
-    std::vector<ElementPtr> Elements() const;
+    std::vector<ElementPtr> Elements() const override;
 
     std::optional<JsonObject> Serialize() override;
     void Deserialize(const JsonObject* data) override;

@@ -1,5 +1,7 @@
 #pragma once
 // What the board, the inventory and the funnel have in common.
+#include <vector>
+
 #include "base/Event.h"
 #include "board/model/IElement.h"
 
@@ -21,6 +23,8 @@ public:
     virtual bool CanAdd(const IElement* element) const = 0;
     virtual bool IsFull() const = 0;
     virtual bool Remove(const IElement* element) = 0;
+    /// The elements held, in the collection's own order (for the board: column by column).
+    virtual std::vector<ElementPtr> Elements() const = 0;
 };
 
 }  // namespace Dravik
