@@ -1,17 +1,37 @@
 #pragma once
-// A content folder with a few items, the elements that stand for them and two chains.
-#include "../core/ConfigFixture.h"
+// The core runtime on a stepped clock and a content folder with a few items, the elements that stand for them and
+// two chains.
+#include <fstream>
+
+#include "../core/CoreFixture.h"
+#include "../platform/TempFolder.h"
 #include "board/model/Board.h"
 #include "board/model/ElementDatabase.h"
 #include "board/model/MergeRecipeData.h"
+#include "core/config/DataManager.h"
+#include "engine/assets/Assets.h"
 #include "items/definitions/ItemDatabase.h"
 
 namespace Dravik::Testing {
 
-class BoardFixture : public ConfigFixture {
+class BoardFixture : public CoreTesting::CoreFixture {
 protected:
+    void TearDown() override {
+        CoreTesting::CoreFixture::TearDown();
+        Engine::Assets::Main().Clear();
+        Engine::Assets::Main().SetRoots({});
+        DataManager::Reset();
+    }
+    void Write(std::string_view relative, std::string_view text) {
+        const auto path = folder / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
     void SetUp() override {
-        ConfigFixture::SetUp();
+        CoreTesting::CoreFixture::SetUp();
+        DataManager::Reset();
+        Engine::Assets::Main().Clear();
+        Engine::Assets::Main().SetRoots({folder.Path()});
         Write("settings/DataManager.json",
               R"({"class": "DataManager", "allAssets": ["tables/Items", "tables/Elements", "tables/MergeRecipes"]})");
         Write("tables/Items.json", R"({
@@ -20,7 +40,10 @@ protected:
             { "id": 0, "name": "coins", "Weight": "Weightless" }, { "id": 1, "name": "gems", "Weight": "Weightless" },
             { "id": 2, "name": "exp", "Weight": "Weightless" },
             { "id": 10, "name": "sprout" }, { "id": 11, "name": "daisy" }, { "id": 12, "name": "bouquet" },
-            { "id": 20, "name": "flour" }, { "id": 21, "name": "loaf" }, { "id": 30, "name": "crate" } ] })");
+            { "id": 20, "name": "flour" }, { "id": 21, "name": "loaf" }, { "id": 30, "name": "crate" },
+            { "id": 31, "name": "toolbox" }, { "id": 32, "name": "box" }, { "id": 33, "name": "bubble" },
+            { "id": 34, "name": "coin" }, { "id": 35, "name": "jar" }, { "id": 36, "name": "booster" },
+            { "id": 37, "name": "oven" } ] })");
         Write("tables/Elements.json", R"({
           "class": "ElementDatabase",
           "entries": [
@@ -31,7 +54,24 @@ protected:
             { "id": 4, "name": "flour" },
             { "id": 5, "name": "loaf" },
             { "id": 6, "name": "daisy_again", "item": "daisy" },
-            { "id": 7, "name": "crate", "template": { "class": "AbstractElementDecorator" } } ] })");
+            { "id": 7, "name": "crate", "template": { "class": "AbstractElementDecorator" } },
+            { "id": 8, "name": "toolbox", "template": { "class": "StateMergeElement", "machine": { "class": "StateMachine",
+              "states": [
+                { "class": "ToolBoxState", "maxElementsSpawn": 3, "next": 1, "Recoverable": true, "UpdateInterval": 60,
+                  "boxDatas": { "dropSettings": [ { "element": "sprout", "probability": 3 },
+                                                  { "element": "flour", "level": 5, "enable": false } ] } },
+                { "class": "DelayState", "delayTime": 100, "next": 0 } ] } } },
+            { "id": 9, "name": "box", "template": { "class": "BoxElement" } },
+            { "id": 10, "name": "bubble",
+              "template": { "class": "BubbleElement", "delayTimer": { "duration": 30 }, "coinData": "coin" } },
+            { "id": 11, "name": "coin", "template": { "class": "TapConverterElement", "convertData": { "id": 0, "count": 5 } } },
+            { "id": 12, "name": "jar", "template": { "class": "AutoConverterElement", "convertData": { "id": 0, "count": 2 } } },
+            { "id": 13, "name": "booster", "template": { "class": "ToolBoxSpeedUpBoosterElement", "speedUpTime": 60 } },
+            { "id": 14, "name": "oven", "template": { "class": "StateMergeElement", "machine": { "class": "StateMachine",
+              "states": [
+                { "class": "NeedDropToNext", "next": 1,
+                  "needDropElementData": [ { "data": "flour", "count": 2 }, { "data": "loaf" } ] },
+                { "class": "RemoveFromBoardState" } ] } } } ] })");
         Write("tables/MergeRecipes.json", R"({
           "class": "MergeRecipeDatabase",
           "entries": [
@@ -55,6 +95,8 @@ protected:
         board->SetPresetData();
         return board;
     }
+
+    Engine::Testing::TempFolder folder;
 };
 
 }  // namespace Dravik::Testing
