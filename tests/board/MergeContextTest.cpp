@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "board/model/DecoratorElements.h"
 #include "board/model/MergeContext.h"
 #include "items/storage/ExternalStorageManager.h"
 
@@ -109,6 +110,48 @@ TEST_F(MergeContextTest, TheFunnelTakesOneElementPerUnitAndGivesThemBackFrontFir
     EXPECT_EQ(funnel.Count(), 1);
     EXPECT_EQ(funnel.Dequeue()->Data(), Element("sprout"));
     EXPECT_EQ(funnel.Dequeue(), nullptr);
+}
+
+}  // namespace
+}  // namespace Dravik::Testing
+
+namespace Dravik::Testing {
+namespace {
+
+class BubbleSpawnerTest : public MergeContextTest {
+protected:
+    std::shared_ptr<MergeContext> MakeSpawningContext(int32_t maxBubbles) {
+        auto context = std::make_shared<MergeContext>();
+        context->_board->size = {4, 4};
+        context->_board->_recipes = {"garden"};
+        context->_bubbleSpawner->bubbleData = "bubble";
+        context->_bubbleSpawner->spawnerEnable = true;
+        context->_bubbleSpawner->maxBubbleCount = maxBubbles;
+        context->_bubbleSpawner->bubbleSettings.emplace_back();
+        context->Init();
+        return context;
+    }
+};
+
+TEST_F(BubbleSpawnerTest, ABubbleWrapsACopyOfTheResultBesideItAndRulesCoverChainLevels) {
+    auto context = MakeSpawningContext(-1);
+    Board& board = *context->Board();
+    ElementPtr daisy = Make("daisy");
+    board.Add(daisy, {1, 1});
+    BubbleSpawnerSettings rule;
+    rule.recipeLevelBubble = IntPair(2, 2);
+    EXPECT_TRUE(rule.IsInclude(daisy.get()));
+    EXPECT_FALSE(rule.IsInclude(Make("daisy").get()));  // no chain until placed
+    EXPECT_FALSE(rule.CanSpawn(daisy.get()));           // no player to be of a level
+
+    context->BubbleSpawner()->SpawnBubble(daisy.get());
+    auto* bubble = dynamic_cast<BubbleElement*>(board.GetItem({1, 2}).get());
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->IsBubble());
+    ASSERT_NE(bubble->ParentElement(), nullptr);
+    EXPECT_NE(bubble->ParentElement(), daisy);
+    EXPECT_EQ(bubble->ParentElement()->Data(), Element("daisy"));
+    EXPECT_TRUE(bubble->DelayTimer().IsWork());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "board/model/AbstractElementDecorator.h"
+#include "board/model/DecoratorElements.h"
 #include "board/model/ElementDatabase.h"
 #include "board/model/ListRecipe.h"
 #include "board/model/MergeContext.h"
@@ -65,7 +66,8 @@ void BubbleSpawner::OnMerge(IBoard* board, const ElementPtr& element) {
     if (!data || data->BubblePrice().id() < 0 || data->BubblePrice().Count() <= 0) return;
     if (maxBubbleCount > 0) {
         int32_t bubbles = 0;
-        for (const ElementPtr& onBoard : board->Elements()) bubbles += onBoard->IsBubble() ? 1 : 0;
+        for (const ElementPtr& onBoard : board->Elements())
+            bubbles += dynamic_cast<BubbleElement*>(onBoard.get()) ? 1 : 0;
         if (bubbles >= maxBubbleCount) return;
     }
     for (const BubbleSpawnerSettings& rule : bubbleSettings) {
