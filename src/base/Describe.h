@@ -287,6 +287,23 @@ struct Codec<V, std::enable_if_t<std::is_same_v<V, Vec2> || std::is_same_v<V, Ve
     static std::string Name() { return fmt::format("[{} numbers]", N); }
 };
 
+/// Whole-number pairs (grid sizes, cells) read from [x, y]; fractions round half to even.
+template <>
+struct Codec<IVec2> {
+    static void Read(IVec2& out, const JsonValue& value, LoadContext& context) {
+        float f[2] = {};
+        if (detail::ReadFloats(value, f, 2, context)) out = {RoundToInt<int>(f[0]), RoundToInt<int>(f[1])};
+    }
+    static JsonValue Write(const IVec2& v) {
+        JsonArray a;
+        a.Add(v.x);
+        a.Add(v.y);
+        return a;
+    }
+    static void Copy(IVec2& target, const IVec2& source, CloneContext&) { target = source; }
+    static std::string Name() { return "[2 whole numbers]"; }
+};
+
 /// Colours read from "#rrggbb", "#rrggbbaa" or [r, g, b, a] with channels 0 to 1.
 template <>
 struct Codec<Color> {
