@@ -22,6 +22,8 @@ public:
     /// The first definition in table order that stands for the item; null when the item is no board element.
     static ElementData* GetElementDataFromItemData(const ItemData* item);
     ElementData* FindByItem(int32_t itemId) const;
+    /// Every element's item, the elements its template names and the successors of its states must exist.
+    void CheckReferences(Engine::LoadContext& context) override;
 
 private:
     mutable std::unordered_map<int32_t, ElementData*> byItem;
