@@ -56,6 +56,14 @@ ElementPtr ElementData::GetElementCopy() const {
     return copy;
 }
 
+ElementData* ElementDatabase::Named(std::string_view name, std::string_view where) {
+    if (name.empty()) return nullptr;
+    const ElementDatabase* table = Instance();
+    ElementData* data = table ? (*table)[name] : nullptr;
+    if (!data) Engine::Log::Error("{}: no element \"{}\" in the element table", where, name);
+    return data;
+}
+
 ElementData* ElementDatabase::GetElementDataFromItemData(const ItemData* item) {
     const ElementDatabase* table = Instance();
     return item && table ? table->FindByItem(item->ID()) : nullptr;
