@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/WorldCamera.h"
 #include "town/GameCameraBorder.h"
-#include "visuals/sorting/TransformHelpers.h"
+#include "visuals/anim/MonoBase.h"
 
 namespace Dravik {
 
