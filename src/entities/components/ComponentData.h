@@ -11,10 +11,6 @@
 #include "entities/EntityState.h"
 #include "entities/components/ComponentSettings.h"
 
-namespace Engine {
-class Node;
-}
-
 namespace Dravik {
 
 class ComponentController;
@@ -43,8 +39,6 @@ public:
     virtual void UpdateFrame() {}
     virtual void UpdateSecond(float /*seconds*/) {}
     virtual void OnStateChanged(EntityState /*state*/) {}
-    /// The entity's view object was enabled (again); views call it for every data of their entity.
-    virtual void OnViewEnable(Engine::Node& /*view*/) {}
     /// The controller class whose kind this data belongs to; the table links the template to it.
     virtual const Engine::TypeInfo& ControllerType() const = 0;
 

@@ -93,7 +93,9 @@ public:
     void Deserialize(const Engine::JsonObject& record) override;
     void OnSettingsChanged() override;
     void OnInit() override;
-    void OnViewEnable(Engine::Node& view) override;
+    /// Links the MapObject on the view (added when missing) and applies drag permission, votes and flip to it;
+    /// runs each time the entity's view object is enabled.
+    void OnViewEnable(Engine::Node& view);
 
     Dravik::MapObject* mapObject() const { return linked.Get(); }
     void mapObject(Dravik::MapObject* value);
