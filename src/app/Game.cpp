@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "entities/custom/CustomComponentsController.h"
 #include "entities/shop/ComponentShop.h"
 #include "gui/backgrounds/QueueConditionWindows.h"
 #include "gui/windows/WindowBase.h"
@@ -110,6 +111,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         });
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
