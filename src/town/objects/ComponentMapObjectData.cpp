@@ -7,6 +7,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityDefaults.h"
 #include "entities/PlayerEntities.h"
+#include "entities/views/EntityView.h"
 #include "player/Player.h"
 #include "town/GameCamera.h"
 #include "town/map/Map.h"
@@ -61,9 +62,10 @@ void ComponentMapObjectData::OnInit() {
         isFlippedDefault = isFlipped = PlayerEntities::GetOriginalFlipped(entity->PackedID());
 }
 
-void ComponentMapObjectData::OnViewEnable(Engine::Node& view) {
-    Dravik::MapObject* found = view.GetComponentInChildren<Dravik::MapObject>(true);
-    if (!found) found = view.AddComponent<Dravik::MapObject>();
+void ComponentMapObjectData::OnViewEnable(EntityView& shown) {
+    ComponentData::OnViewEnable(shown);
+    Dravik::MapObject* found = shown.GetNode().GetComponentInChildren<Dravik::MapObject>(true);
+    if (!found) found = shown.GetNode().AddComponent<Dravik::MapObject>();
     mapObject(found);
     found->Init();
     IsDraggableUpdate();
@@ -73,7 +75,7 @@ void ComponentMapObjectData::OnViewEnable(Engine::Node& view) {
 
 void ComponentMapObjectData::OnSettingsChanged() {
     OnInit();
-    if (Dravik::MapObject* linkedObject = mapObject()) OnViewEnable(linkedObject->GetNode());
+    if (EntityView* shown = View()) OnViewEnable(*shown);
 }
 
 void ComponentMapObjectData::mapObject(Dravik::MapObject* value) {
@@ -233,23 +235,29 @@ std::vector<Node*> ComponentMapObjectData::GetAvailiableNodesAround() const {
 }
 
 Engine::Vec3 ComponentMapObjectData::ViewPosition() const {
-    if (const Dravik::MapObject* linkedObject = mapObject()) return linkedObject->GetNode().LocalPosition();
-    return Entity() ? Entity()->Position() : Engine::Vec3(0);
+    if (const EntityBase* entity = Entity()) return entity->ViewObjectPosition();
+    const Dravik::MapObject* linkedObject = mapObject();
+    return linkedObject ? linkedObject->GetNode().LocalPosition() : Engine::Vec3(0);
 }
 
 Engine::Vec3 ComponentMapObjectData::ViewRotation() const {
-    if (const Dravik::MapObject* linkedObject = mapObject()) return linkedObject->GetNode().LocalEuler();
-    return Entity() ? Entity()->Rotation() : Engine::Vec3(0);
+    if (const EntityBase* entity = Entity()) return entity->ViewObjectRotation();
+    const Dravik::MapObject* linkedObject = mapObject();
+    return linkedObject ? linkedObject->GetNode().LocalEuler() : Engine::Vec3(0);
 }
 
 void ComponentMapObjectData::ViewPosition(Engine::Vec3 position) {
-    if (EntityBase* entity = Entity()) entity->LocalPosition(position);
-    if (Dravik::MapObject* linkedObject = mapObject()) linkedObject->GetNode().SetLocalPosition(position);
+    if (EntityBase* entity = Entity())
+        entity->ViewObjectPosition(position);
+    else if (Dravik::MapObject* linkedObject = mapObject())
+        linkedObject->GetNode().SetLocalPosition(position);
 }
 
 void ComponentMapObjectData::ViewRotation(Engine::Vec3 degrees) {
-    if (EntityBase* entity = Entity()) entity->Rotation(degrees);
-    if (Dravik::MapObject* linkedObject = mapObject()) linkedObject->GetNode().SetLocalEuler(degrees);
+    if (EntityBase* entity = Entity())
+        entity->ViewObjectRotation(degrees);
+    else if (Dravik::MapObject* linkedObject = mapObject())
+        linkedObject->GetNode().SetLocalEuler(degrees);
 }
 
 std::optional<Engine::JsonObject> ComponentMapObjectData::Serialize() const {

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityDefaults.h"
+#include "entities/views/EntityView.h"
 #include "town/objects/ComponentMapObject.h"
 #include "town/objects/MapObject.h"
 #include "town/objects/NodeCheckers.h"
@@ -37,7 +38,8 @@ protected:
         art->SetLocalScale({2, 2, 1});
         art->AddComponent<Engine::SpriteRenderer>()->SetColor(Engine::Color{1, 1, 1, 1});
         art->AddComponent<Dravik::Billboard>();
-        data.OnViewEnable(*root);
+        Dravik::EntityView* shown = root->AddComponent<Dravik::EntityView>();
+        data.OnViewEnable(*shown);
         return *root->GetComponent<MapObject>();
     }
 
@@ -89,35 +91,35 @@ TEST_F(MapObjects, TheSaveHoldsWhatDiffersFromTheSceneDefault) {
     Dravik::EntityDefaultCache record;
     record.Position = {3, 0, 4};
     entity.Defaults(&record);
-    entity.LocalPosition({3, 0, 4});
+    entity.ViewObjectPosition({3, 0, 4});
     EXPECT_FALSE(data.Serialize().has_value());
     // Turned by 90 from a 0 default: only "ry".
-    entity.Rotation({0, 90, 0});
+    entity.ViewObjectRotation({0, 90, 0});
     saved = data.Serialize();
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->Find("ry"));
     EXPECT_FALSE(saved->Find("rx") || saved->Find("rz") || saved->Find("px"));
     // Turned back to 0 from a default of 90: the 0 is saved, or reading would bring the 90 back.
     record.Rotation = {0, 90, 0};
-    entity.Rotation({0, 0, 0});
+    entity.ViewObjectRotation({0, 0, 0});
     saved = data.Serialize();
     ASSERT_TRUE(saved.has_value());
     ASSERT_TRUE(saved->Find("ry"));
-    entity.Rotation({0, 90, 0});
+    entity.ViewObjectRotation({0, 90, 0});
     data.Deserialize(*saved);
-    EXPECT_EQ(entity.Rotation(), Engine::Vec3(0, 0, 0));
+    EXPECT_EQ(entity.ViewObjectRotation(), Engine::Vec3(0, 0, 0));
     // A flip and a custom size come back too.
     data.IsFlipped(true);
     data.MapSize({4, 1, 4});
-    entity.LocalPosition({6, 0, -2});
+    entity.ViewObjectPosition({6, 0, -2});
     const auto full = data.Serialize();
     ComponentMapObjectData copy;
     copy.Entity(&entity);
-    entity.LocalPosition({3, 0, 4});
+    entity.ViewObjectPosition({3, 0, 4});
     copy.Deserialize(*full);
     EXPECT_TRUE(copy.IsFlipped());
     EXPECT_EQ(copy.GetSize(false), Engine::Vec3(4, 1, 4));
-    EXPECT_EQ(entity.Position(), Engine::Vec3(6, 0, -2));
+    EXPECT_EQ(entity.ViewObjectPosition(), Engine::Vec3(6, 0, -2));
     entity.Defaults(nullptr);
 }
 
