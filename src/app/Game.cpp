@@ -33,6 +33,8 @@
 #include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
 #include "town/GameCamera.h"
+#include "town/map/QueueConditionMap.h"
+#include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
 
 namespace Dravik {
@@ -98,6 +100,12 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Sound", [] { Sound::ServeAudioRequests(); });
+        Engine::SceneManager::AddBeforeFirstScene("Map", [] {
+            // Queued pop-ups wait while an object is dragged on the town map.
+            ExQueueConditions::Provide(QueueConditions::NoDragging,
+                                       [] { return std::make_shared<QueueConditionMap>(); });
+            SafetyZones::Init();
+        });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
         Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
         Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {

@@ -13,6 +13,10 @@
 #include "entities/EntityState.h"
 #include "entities/components/ComponentSettings.h"
 
+namespace Engine {
+class Node;
+}
+
 namespace Dravik {
 
 class ComponentController;
@@ -41,11 +45,14 @@ public:
     virtual void OnDestroy() {}
     virtual void UpdateFrame() {}
     virtual void UpdateSecond(float /*seconds*/) {}
-    /// Remembers the view and adds to it the engine components that the kind requires and it lacks.
+    /// Remembers the view, adds to it the engine components that the kind requires and it lacks, then tells the
+    /// kind through the hook below.
     virtual void OnViewEnable(EntityView& shown);
     /// Forgets the view.
     virtual void OnViewDisable();
     virtual void OnStateChanged(EntityState /*state*/) {}
+    /// The entity's view object was enabled (again); views call it for every data of their entity.
+    virtual void OnViewEnable(Engine::Node& /*view*/) {}
     /// The controller class whose kind this data belongs to; the table links the template to it.
     virtual const Engine::TypeInfo& ControllerType() const = 0;
 
