@@ -32,6 +32,7 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
+#include "town/GameCamera.h"
 #include "town/map/QueueConditionMap.h"
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
@@ -51,6 +52,7 @@ Engine::Preferences& Game::Preferences() {
 void Game::Stop() {
     PlayerProfileLocal::UsePreferences(nullptr);
     SoundManager::UsePreferences(nullptr);
+    GameCamera::UsePreferences(nullptr);
     preferences.reset();
     instanceLock.reset();
 }
@@ -91,6 +93,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
         SoundManager::UsePreferences(preferences.get());
+        GameCamera::UsePreferences(preferences.get());
         // Before the first scene. The number culture goes first: the others read texts and settings.
         Engine::SceneManager::AddBeforeFirstScene("RegionalFixer", [] { RegionalFixer::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
