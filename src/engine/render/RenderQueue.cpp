@@ -45,7 +45,7 @@ RenderQueue::Item& RenderQueue::AddItem(const DrawParams& params, uint32_t count
     vertexCount += count;
     if (vertexCount > vertices.size()) vertices.resize(std::max(vertexCount, vertices.size() * 2));
     return items.emplace_back(Item{params.material, params.texture, params.key, params.group, params.clip,
-                                   nextSequence++, first, count, 0, 0});
+                                   nextSequence++, first, count, 0, 0, params.properties});
 }
 
 Vertex* RenderQueue::AddQuads(const DrawParams& params, uint32_t count) {
@@ -175,12 +175,13 @@ void RenderQueue::BuildBatches() {
             item.clip < 0 ? std::nullopt : std::optional<PixelRect>(clips[static_cast<size_t>(item.clip)]);
         if (!batches.empty()) {
             Batch& last = batches.back();
-            if (last.material == item.material && last.texture == item.texture && last.clip == clip) {
+            if (last.material == item.material && last.texture == item.texture && last.clip == clip &&
+                last.properties == item.properties) {
                 last.indexCount += count;
                 continue;
             }
         }
-        batches.push_back({item.material, item.texture, clip, start, count});
+        batches.push_back({item.material, item.texture, clip, start, count, item.properties});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PropertyBlock.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Component.h"
 
@@ -57,6 +58,14 @@ public:
     /// Where its items sort: the resolved layer, its order, and its node's world position for depth.
     SortKey Key(const SortingLayers& layers) const;
 
+    /// Takes a copy of the block's values as overrides of its material; an empty block removes them.
+    void SetPropertyBlock(const PropertyBlock& block);
+    /// Copies its overrides into `out` (nothing when it has none).
+    void GetPropertyBlock(PropertyBlock& out) const;
+    bool HasPropertyBlock() const { return hasProperties; }
+    /// The overrides to draw with; null when it has none, so that it batches with its neighbours.
+    const PropertyBlock* Properties() const { return hasProperties ? &properties : nullptr; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -68,6 +77,8 @@ private:
     mutable uint32_t resolvedVersion = 0;
     mutable int resolvedLayer = 0;
     size_t enabledIndex = SIZE_MAX;
+    PropertyBlock properties;
+    bool hasProperties = false;
 };
 
 }  // namespace Engine

@@ -120,8 +120,12 @@ void SpriteRenderer::Submit(RenderContext& context) {
     if (!Prepare()) return;
     const Material* shading = material ? material.get() : Material::Normal().get();
     const SortKey key = Key(context.layers);
-    Vertex* out =
-        context.queue.AddQuads(context.Params(shading, loaded->Texture(), key), static_cast<uint32_t>(local.count / 4));
+    DrawParams params = context.Params(shading, loaded->Texture(), key);
+    if (const PropertyBlock* overrides = Properties()) {
+        params.properties = overrides;
+        if (overrides->MainTexture()) params.texture = overrides->MainTexture();
+    }
+    Vertex* out = context.queue.AddQuads(params, static_cast<uint32_t>(local.count / 4));
     // Placed straight into the queue: nothing of the sprite's world corners is kept between frames.
     const Mat4& toWorld = GetNode().LocalToWorld();
     const Vec3 origin(toWorld[3]), xAxis(toWorld[0]), yAxis(toWorld[1]), zAxis(toWorld[2]);
