@@ -158,6 +158,8 @@ void Text::SetRichText(bool value) {
     Changed();
 }
 
+void Text::SetBestFit(bool value) { SetBestFit(value, minSize, maxSize); }
+
 void Text::SetBestFit(bool value, float smallest, float largest) {
     bestFit = value;
     minSize = smallest;

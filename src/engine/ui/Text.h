@@ -32,6 +32,8 @@ public:
     void SetWrap(bool value);
     /// With best fit the size is chosen from minSize to maxSize so that the text fits its rectangle.
     void SetBestFit(bool value, float minSize, float maxSize);
+    /// Switches best fit on or off, keeping its sizes.
+    void SetBestFit(bool value);
     bool BestFit() const { return bestFit; }
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value);
