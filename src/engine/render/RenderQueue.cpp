@@ -68,12 +68,14 @@ void RenderQueue::AddMesh(const DrawParams& params, std::span<const Vertex> mesh
     meshIndices.insert(meshIndices.end(), meshTriangles.begin(), meshTriangles.begin() + item.indexCount);
 }
 
-int RenderQueue::AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent) {
+int RenderQueue::AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent,
+                           const PropertyBlock* properties) {
     const int group = AddGroup(key, parent);
     const int clipBase = static_cast<int>(clips.size());
     clips.insert(clips.end(), canvas.Clips().begin(), canvas.Clips().end());
     for (const auto& run : canvas.Runs()) {
-        const DrawParams params{run.material, run.texture, key, group, run.clip < 0 ? -1 : clipBase + run.clip};
+        const DrawParams params{run.material, run.texture, key, group, run.clip < 0 ? -1 : clipBase + run.clip,
+                                properties};
         const Item& item = AddItem(params, run.vertexCount);
         std::memcpy(vertices.data() + item.firstVertex, canvas.Vertices().data() + run.firstVertex,
                     sizeof(Vertex) * run.vertexCount);

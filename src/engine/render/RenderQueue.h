@@ -64,8 +64,10 @@ public:
     void AddQuad(const DrawParams& params, std::span<const Vertex, 4> corners);
     /// A generated mesh: triangles as indices into `vertices`.
     void AddMesh(const DrawParams& params, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
-    /// Adds a prepared canvas as one sorting group at `key` without rebuilding its geometry; returns the group.
-    int AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent = -1);
+    /// Adds a prepared canvas as one sorting group at `key` without rebuilding its geometry, every run with the
+    /// canvas's overrides (null: none); returns the group.
+    int AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent = -1,
+                  const PropertyBlock* properties = nullptr);
 
     /// Orders the items for a camera looking along `viewForward`.
     void Sort(const Vec3& viewForward);
