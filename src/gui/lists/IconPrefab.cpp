@@ -109,7 +109,7 @@ void IconPrefab::SetActive(bool isActive) {
 
 std::shared_ptr<Engine::Material> IconPrefab::DefaultMaterial() {
     if (!defaultMaterial)
-        if (const Engine::Ui::Image* image = Image.Get()) defaultMaterial = image->OwnMaterial();
+        if (const Engine::Ui::Image* image = Image.Get()) defaultMaterial = image->SharedMaterial();
     return defaultMaterial;
 }
 
