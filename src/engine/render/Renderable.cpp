@@ -63,4 +63,11 @@ void Renderable::OnDisable() {
     enabledIndex = SIZE_MAX;
 }
 
+void Renderable::SetPropertyBlock(const PropertyBlock& block) {
+    properties = block;
+    hasProperties = !block.IsEmpty();
+}
+
+void Renderable::GetPropertyBlock(PropertyBlock& out) const { out = hasProperties ? properties : PropertyBlock(); }
+
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/PropertyBlock.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SortingLayerName.h"
 #include "engine/scene/Component.h"
@@ -61,6 +62,14 @@ public:
     /// The same, measured at `position` (the node's world position, when the caller has it at hand).
     SortKey Key(const SortingLayers& layers, const Vec3& position) const;
 
+    /// Takes a copy of the block's values as overrides of its material; an empty block removes them.
+    void SetPropertyBlock(const PropertyBlock& block);
+    /// Copies its overrides into `out` (nothing when it has none).
+    void GetPropertyBlock(PropertyBlock& out) const;
+    bool HasPropertyBlock() const { return hasProperties; }
+    /// The overrides to draw with; null when it has none, so that it batches with its neighbours.
+    const PropertyBlock* Properties() const { return hasProperties ? &properties : nullptr; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -73,6 +82,8 @@ private:
     mutable const SortingLayers* resolvedFrom = nullptr;
     size_t enabledIndex = SIZE_MAX;
     SortingLayerName sortingLayer;
+    PropertyBlock properties;
+    bool hasProperties = false;
 };
 
 }  // namespace Engine

@@ -133,8 +133,12 @@ bool SpriteRenderer::Gather(RenderContext& context) {
 void SpriteRenderer::Place(RenderContext& context, const Mat4& toWorld) const {
     const Material* shading = material ? material.get() : Material::Normal().get();
     const SortKey key = Key(context.layers, Vec3(toWorld[3]));
-    Vertex* out =
-        context.queue.AddQuads(context.Params(shading, loaded->Texture(), key), static_cast<uint32_t>(local.count / 4));
+    DrawParams params = context.Params(shading, loaded->Texture(), key);
+    if (const PropertyBlock* overrides = Properties()) {
+        params.properties = overrides;
+        if (overrides->MainTexture()) params.texture = overrides->MainTexture();
+    }
+    Vertex* out = context.queue.AddQuads(params, static_cast<uint32_t>(local.count / 4));
     // Placed straight into the queue: nothing of the sprite's world corners is kept between frames.
     const Vec3 origin(toWorld[3]), xAxis(toWorld[0]), yAxis(toWorld[1]), zAxis(toWorld[2]);
     const Vertex* from = local.Data();
