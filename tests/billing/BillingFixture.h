@@ -80,6 +80,8 @@ protected:
         Frame();
         for (int i = 0; i < 20 && !owner->IsLoaded(); ++i) Frame();
         ASSERT_TRUE(owner->IsLoaded());
+        // The load's last signal comes a frame after it counts as loaded.
+        Frames(2);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "BillingFixture.h"
 #include "billing/bonuses/BonusObserver.h"
 #include "billing/bundles/BundleShop.h"
+#include "core/config/CurrentBundle.h"
+#include "platform/Links.h"
 #include "platform/PaymentService.h"
 
 namespace BillingTesting {
@@ -75,6 +77,58 @@ TEST_F(BundlesTest, BundlesAreFoundByTagAndShopTagAndAnUnknownIdGrantsNothing) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Not found good for gems_big.net.mendwick.game"), std::string::npos);
     EXPECT_EQ(Profile().GetPurchaseList().size(), 2u);
+}
+
+TEST_F(BundlesTest, PricesSuffixesAndStoreLinksFollowTheBuild) {
+    Dravik::BonusBundle& pack = Bundle("energy_pack");
+    EXPECT_EQ(pack.PriceText(), "0.99 $");
+    pack.Price(3.5f);
+    pack.PriceText("3,50 €");
+    EXPECT_EQ(pack.Price(), 3.5f);
+    EXPECT_EQ(pack.DefaultPrice(), 0.99f);
+    EXPECT_EQ(pack.PriceText(), "3,50 €");
+    Dravik::BundleDataBilling::Current()->CustomPaymentSuffix = "x";
+    EXPECT_EQ(pack.ShopTag(), "energy_pack.x");
+
+    Dravik::BundleDataBilling::Current()->MarketKey = "12345";
+    struct Case {
+        Dravik::PlatformType platform;
+        const char* names;
+    };
+    for (const Case& c : {Case{Dravik::PlatformType::BAZAAR, "net.mendwick.game"},
+                          Case{Dravik::PlatformType::AMAZON, "net.mendwick.game"},
+                          Case{Dravik::PlatformType::SAMSUNG, "details?id=net.mendwick.game"},
+                          Case{Dravik::PlatformType::IOS, "id12345"}}) {
+        Dravik::CurrentBundle::platform(c.platform);
+        const std::string link = Dravik::BundleDataBilling::StoreAppLink();
+        EXPECT_NE(link.find(c.names), std::string::npos) << link;
+        // The desktop opens it.
+        EXPECT_TRUE(Engine::Links::IsAllowed(link)) << link;
+    }
+    Dravik::CurrentBundle::platform(Dravik::PlatformType::NONE);
+}
+
+TEST_F(BundlesTest, LevelsAddUpOverNamedBonusesAndOldProfilesCountTheirPurchases) {
+    Dravik::Bonus& sum = Bonus("autumn_flag");
+    sum.calcSelfLevel = false;
+    sum.level = 5;
+    sum.calcBonusList = {"pass_speed", "pass_count", "missing"};
+    Bonus("pass_speed").level = 1;
+    Bonus("pass_count").level = 2;
+    Bonus("pass_count").activationCount = 4;
+    EXPECT_EQ(sum.Level(), 3);
+    EXPECT_EQ(sum.ActivationCount(), 4);
+    sum.activationAsLevel = true;
+    EXPECT_EQ(sum.Level(), 4);
+
+    // A profile saved before bonuses had their own section: its records count one activation each.
+    Dravik::SaveDictionary old;
+    old.Set("ltv", R"({"iaps": [{"pack": "energy_pack", "st": 1}, {"pack": "energy_pack", "st": 0},
+                                {"pack": "gems_small", "st": 1}]})");
+    LoadAgain(old);
+    EXPECT_EQ(Bonus("energy_100").activationCount, 1);
+    EXPECT_EQ(Bonus("gems_80").activationCount, 1);
+    EXPECT_EQ(Bonus("pass_speed").activationCount, 0);
 }
 
 TEST_F(BundlesTest, APlainBundleGrantsAtEveryPurchaseAndASubscriptionRenewsFromNow) {
