@@ -7,6 +7,7 @@
 #include "billing/bonuses/BonusObserver.h"
 #include "billing/bundles/BundleShop.h"
 #include "core/config/CurrentBundle.h"
+#include "items/renewable/RenewableItemManager.h"
 #include "platform/Links.h"
 #include "platform/PaymentService.h"
 
@@ -268,6 +269,40 @@ TEST_F(BundlesTest, TheStoreSellsFromAnyThreadAndSaysWhetherAPeriodRenews) {
     store->renews = true;
     EXPECT_FALSE(Dravik::BundlesController::NextPeriodUnavailableForBundle(&pass));
     Engine::PaymentService::Use(nullptr);
+}
+
+}  // namespace
+}  // namespace BillingTesting
+
+namespace BillingTesting {
+namespace {
+
+/// Energy whose maximum grows by 50 while the subscription's bonus runs.
+class RenewableBonusTest : public BillingFixture {
+protected:
+    void BeforePlayer() override {
+        BillingFixture::BeforePlayer();
+        auto* manager = scene->CreateRoot("Economy")->AddComponent<Dravik::RenewableItemManager>();
+        auto energy = std::make_shared<Dravik::RenewableItem>();
+        energy->item = Energy;
+        energy->maxCount.SetFormula("100 + 50 * B");
+        energy->startCount.SetFormula("100");
+        manager->items = {energy};
+        manager->renewableBonus = "pass_speed";
+    }
+    double Maximum() { return Dravik::RenewableItemBase::GetItemInfo(Energy)->MaxCount(); }
+};
+
+TEST_F(RenewableBonusTest, ARunningBundleReachesTheRegeneratingItemsFormulas) {
+    EXPECT_EQ(Maximum(), 100);
+    GoodBundleController::Purchase("pass");
+    Frame();
+    EXPECT_EQ(Maximum(), 150);
+    Restart(600);
+    EXPECT_EQ(Maximum(), 150);
+    clock.Skip(3600);
+    Frames(5);
+    EXPECT_EQ(Maximum(), 100);
 }
 
 }  // namespace
