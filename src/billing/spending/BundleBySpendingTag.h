@@ -27,6 +27,7 @@ struct BundleBySpendingTag {
         IntPair playerLevel{0, std::numeric_limits<int32_t>::max()};
     };
 
+    /// One tag behind its filter.
     struct FilteredValue {
         DESCRIBED_STRUCT(FilteredValue)
         BundleBySpendingTag::Filter Filter;
