@@ -132,6 +132,19 @@ TEST_F(BundlesTest, LevelsAddUpOverNamedBonusesAndOldProfilesCountTheirPurchases
     EXPECT_EQ(Bonus("pass_speed").activationCount, 0);
 }
 
+TEST_F(BundlesTest, APlainBundleSavedAsRunningStillGrantsItsPurchases) {
+    Dravik::SaveDictionary saved;
+    saved.Set("cdt", R"({"bns": {"bs": [{"id": "gems_80", "ac": 2}, {"id": "gone"}, 7],
+                                 "bds": [{"id": "gems_small", "a": true, "t": 99}, {"a": true}]}})");
+    saved.Set("smeta", R"({"cdt": 1})");
+    LoadAgain(saved);
+    EXPECT_FALSE(Bundle("gems_small").IsActive());
+    EXPECT_EQ(Bonus("gems_80").activationCount, 2);
+    const double gems = Held(Gems);
+    GoodBundleController::Purchase("gems_small");
+    EXPECT_EQ(Held(Gems), gems + 80);
+}
+
 TEST_F(BundlesTest, APlainBundleGrantsAtEveryPurchaseAndASubscriptionRenewsFromNow) {
     Recorder events;
     GoodBundleController::Purchase("energy_pack");

@@ -50,7 +50,9 @@ std::vector<GoodBundle::ItemRange> BonusBundle::ExtendedGetItems() {
 JsonObject BonusBundle::Serialize() const { return JsonObject{{"id", _tag}, {"a", isActive}, {"t", timer}}; }
 
 void BonusBundle::Deserialize(const JsonObject& data) {
-    isActive = JSONHelper::Get<bool>(data, "a", false);
+    // Only a subscription or a seasonal bundle runs; a plain one saved as running (its kind changed since) would
+    // never grant its purchases again.
+    isActive = JSONHelper::Get<bool>(data, "a", false) && (isSubscribe || isSeasonal);
     timer = JSONHelper::Get<int64_t>(data, "t", 0);
     if (!isActive) return;
     for (Bonus* bonus : BonusBundleController::GetBonuses(*this)) bonus->ActivateRestored();
