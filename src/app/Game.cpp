@@ -2,6 +2,9 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "billing/bonuses/BonusManagerController.h"
+#include "billing/bundles/BundleShop.h"
+#include "billing/spending/BillingEvents.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"
@@ -115,6 +118,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
         Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
+        // The bonus registry registers its save section before the profile loads.
+        Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
+        Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
