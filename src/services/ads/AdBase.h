@@ -68,6 +68,11 @@ private:
     std::vector<std::function<void()>> pending;
 };
 
+/// Orders sources by the price of their loaded ad, cheapest first.
+struct AdComparer {
+    bool operator()(const AdBase* a, const AdBase* b) const { return a->AdPrice() < b->AdPrice(); }
+};
+
 /// A source of rewarded videos.
 class VideoAdsWrapper : public AdBase {
     DESCRIBED(VideoAdsWrapper, AdBase)

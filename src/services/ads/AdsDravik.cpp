@@ -171,7 +171,7 @@ VideoAdsWrapper* AdsDravik::BestVideo() const {
     VideoAdsWrapper* best = nullptr;
     for (const auto& source : videoSources) {
         // The first of equally paying sources wins.
-        if (source && source->IsReady() && (!best || source->AdPrice() > best->AdPrice())) best = source.Get();
+        if (source && source->IsReady() && (!best || AdComparer()(best, source.Get()))) best = source.Get();
     }
     return best;
 }

@@ -144,7 +144,7 @@ InterstitialsWrapper* InterstitialsDravik::BestSource() const {
     InterstitialsWrapper* best = nullptr;
     for (const auto& source : interstitialSources) {
         // The first of equally paying sources wins.
-        if (source && source->IsReady() && (!best || source->AdPrice() > best->AdPrice())) best = source.Get();
+        if (source && source->IsReady() && (!best || AdComparer()(best, source.Get()))) best = source.Get();
     }
     return best;
 }

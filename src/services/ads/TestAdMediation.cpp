@@ -50,7 +50,7 @@ void TestAdMediation::Load(Engine::AdFormat format, const std::string& adUnit) {
 }
 
 void TestAdMediation::Answer(Engine::AdFormat format, const std::string& adUnit) {
-    if (failLoads) {
+    if (failingLoads.count(format)) {
         Emit(format, [adUnit](Engine::AdListener& listener) { listener.OnAdLoadFailed(adUnit); });
         return;
     }
@@ -65,7 +65,7 @@ void TestAdMediation::Show(Engine::AdFormat format, const std::string& adUnit, c
     const Engine::AdReport report{adUnit, network, placement, revenue};
     const bool wasReady = IsReady(format, adUnit);
     SetReady({format, adUnit}, false);
-    if (!wasReady || failDisplays || !UITestAd::Open(*this, format, report)) {
+    if (!wasReady || failingDisplays.count(format) || !UITestAd::Open(*this, format, report)) {
         Emit(format, [report](Engine::AdListener& listener) { listener.OnAdDisplayFailed(report); });
         return;
     }

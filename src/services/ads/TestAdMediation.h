@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -38,8 +39,9 @@ public:
     void Finished(Engine::AdFormat format, const Engine::AdReport& report);
     void Closed(Engine::AdFormat format, const Engine::AdReport& report);
 
-    bool failLoads = false;
-    bool failDisplays = false;
+    /// The formats whose loads, or displays, fail.
+    std::set<Engine::AdFormat> failingLoads;
+    std::set<Engine::AdFormat> failingDisplays;
     /// Every report comes from a thread of its own, as a real service's may.
     bool reportFromThread = false;
     /// How many screens were opened.
