@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 std::shared_ptr<RemoteConfig>& Installed() {
-    static std::shared_ptr<RemoteConfig> service = std::make_shared<LocalRemoteConfig>("remote_config.json");
+    static std::shared_ptr<RemoteConfig> service = std::make_shared<LocalRemoteConfig>(std::filesystem::path());
     return service;
 }
 
@@ -25,7 +25,7 @@ std::string AsText(const JsonValue& value) {
 RemoteConfig& RemoteConfig::Current() { return *Installed(); }
 
 void RemoteConfig::SetCurrent(std::shared_ptr<RemoteConfig> service) {
-    Installed() = service ? std::move(service) : std::make_shared<LocalRemoteConfig>("remote_config.json");
+    Installed() = service ? std::move(service) : std::make_shared<LocalRemoteConfig>(std::filesystem::path());
 }
 
 std::string ToString(RemoteServiceStatus status) {
