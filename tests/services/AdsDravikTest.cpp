@@ -51,6 +51,13 @@ TEST_F(AdsDravikTest, AWatchedVideoRewardsExactlyOnceAndRestoresTheSound) {
     WatchFor(3.5);
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(AdsDravik::GetLeftCount("chest"), 2);
+
+    // A caller that wants no answer still gets its sound back.
+    RunFor(1);
+    AdsDravik::ShowRewardVideo(nullptr, "chest");
+    EXPECT_EQ(Effects(), 0);
+    WatchFor(1);
+    EXPECT_EQ(Effects(), 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -212,7 +212,8 @@ void AdsDravik::ShowRewardVideo(Completion onComplete, const std::string& tag) {
         Delay::Call([replaced] { replaced(false); });
     }
     lastAction = tag;
-    lastRequest = std::move(onComplete);
+    // A request without a callback is still pending, so that its result unmutes the sound.
+    lastRequest = onComplete ? std::move(onComplete) : Completion([](bool) {});
     MuteEffects(true);
     VideoAdsWrapper* video = instance->BestVideo();
     // Without a ready video the loaded interstitial stands in, whatever price it reported.
