@@ -34,6 +34,11 @@ public:
     void SetBestFit(bool value, float minSize, float maxSize);
     void SetOutline(const Engine::Color& outlineColor, float width);
     void SetShadow(const Engine::Color& shadowColor, Vec2 offset, float softness);
+    const Engine::Color& OutlineColor() const { return outlineColor; }
+    float OutlineWidth() const { return outlineWidth; }
+    const Engine::Color& ShadowColor() const { return shadowColor; }
+    Vec2 ShadowOffset() const { return shadowOffset; }
+    float ShadowSoftness() const { return shadowSoftness; }
 
     /// The layout for the current rectangle and settings, brought up to date first.
     const TextLayout& Layout();
