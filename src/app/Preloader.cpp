@@ -33,7 +33,7 @@ float SineInOut(float start, float end, float t) {
 }
 }  // namespace
 
-double Preloader::RealNow() { return Engine::Time::UnscaledNow(); }
+double Preloader::RealNow() { return Engine::RoutineScheduler::Main().RealTime(); }
 
 void Preloader::OnCreate() {
     rules = PreloaderRules(LoadingMessages, DefaultLoadMessage, deltaTime);
