@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "../core/CoreFixture.h"
+#include "core_ext/localization/Language.h"
 #include "engine/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
@@ -26,6 +27,10 @@ protected:
     }
     void TearDown() override {
         CoreFixture::TearDown();
+        // The tips read the language tables out of the assets cleared here, and the room's load counted as the
+        // launch's first scene.
+        Language::Reset();
+        Engine::SceneManager::ResetLaunch();
         Engine::Assets::Main().Clear();
         Player::ResetStatics();
     }
