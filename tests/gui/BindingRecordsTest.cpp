@@ -4,9 +4,11 @@
 #include "base/Describe.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
+#include "gui/bindings/BDEnum.h"
 #include "gui/bindings/BDItemPrefab.h"
 #include "gui/bindings/BindViews.h"
 #include "gui/bindings/BindWidgetViews.h"
+#include "gui/lists/BindableGUIItem.h"
 #include "items/definitions/ItemData.h"
 #include "items/values/Item.h"
 
@@ -28,6 +30,23 @@ public:
 
 DESCRIBE(BindingRecordsOwner)
 void BindingRecordsOwner::Describe(Engine::Type<BindingRecordsOwner>&) {}
+
+enum class Weather { Sun = 0, Rain = 1, Storm = 5 };
+DESCRIBE_ENUM(Weather, {"Sun", 0}, {"Rain", 1}, {"Storm", 5})
+
+/// Writes the number it is handed into its caption.
+class ScoreEntry : public BindableGUIItem<int> {
+    DESCRIBED(ScoreEntry, GUIItem)
+
+public:
+    std::string shown;
+
+protected:
+    void ApplyData(const int& data) override { shown = std::to_string(data); }
+};
+
+DESCRIBE(ScoreEntry)
+void ScoreEntry::Describe(Engine::Type<ScoreEntry>&) {}
 
 namespace {
 
@@ -126,6 +145,42 @@ TEST_F(BindingRecordsTest, ASwitcherEnabledOnItsOwnModeIsRefreshedInFull) {
     root->GetComponent<BindingRecordsOwner>()->mode.Set(0);
     EXPECT_EQ(switcher->Mode(), 0);
     EXPECT_FALSE(root->Find("Badge/Tick")->ActiveSelf());
+}
+
+TEST_F(BindingRecordsTest, AnEnumerationReadsAndTakesNumbersAndNames) {
+    BindingDataComponents::BDEnum<Weather> weather;
+    int notified = 0;
+    weather.OnChanged.Add(Engine::Key("t"), [&] { ++notified; });
+    std::string name;
+    ASSERT_TRUE(weather.Write(5));
+    EXPECT_EQ(weather.Get(), Weather::Storm);
+    ASSERT_TRUE(weather.Read(name));
+    EXPECT_EQ(name, "Storm");
+    ASSERT_TRUE(weather.Write(std::string("Rain")));
+    double number = 0;
+    ASSERT_TRUE(weather.Read(number));
+    EXPECT_EQ(number, 1);
+    // A name of no member leaves the value and tells nobody.
+    weather.Write(std::string("Snow"));
+    EXPECT_EQ(weather.Get(), Weather::Rain);
+    EXPECT_EQ(notified, 2);
+    EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(BindingRecordsTest, AnObjectWithoutValueReadsTheEmptyText) {
+    BindingDataComponents::BDObject<Engine::Node> node;
+    std::string text = "x";
+    ASSERT_TRUE(node.Read(text));
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(BindingRecordsTest, AListEntryTakesOnlyItsOwnKindOfData) {
+    auto* entry = scene->CreateRoot("Entry")->AddComponent<ScoreEntry>();
+    entry->DataContext(std::any(42));
+    EXPECT_EQ(entry->shown, "42");
+    EXPECT_TRUE(entry->IsInitialized());
+    EXPECT_THROW(entry->DataContext(std::any(std::string("42"))), InvalidCast);
+    EXPECT_EQ(std::any_cast<int>(entry->DataContext()), 42);
 }
 
 }  // namespace

@@ -28,10 +28,7 @@ void RenewableItemManager::OnCreate() {
         PlayerData::Pass::Default, false);
     Player::OnUnload.Add(this, &RenewableItemManager::OnUnload);
     Player::OnLevelUp.Add(this, &RenewableItemManager::OnLevelUp);
-    OnCollectArguments.Add(this, [](Expression::Arguments& arguments) {
-        const Dravik::Player* player = Player::Current();
-        arguments.push_back({"L", player ? static_cast<double>(player->level()) : 0.0});
-    });
+    OnCollectArguments.Add(this, &RenewableItemManager::CollectCommonArguments);
     Delay::Call([self] {
         if (self) self->UpdateArguments();
     });
@@ -40,7 +37,7 @@ void RenewableItemManager::OnCreate() {
 void RenewableItemManager::OnDestroy() {
     Player::OnUnload.Remove(this, &RenewableItemManager::OnUnload);
     Player::OnLevelUp.Remove(this, &RenewableItemManager::OnLevelUp);
-    OnCollectArguments.RemoveAll(Engine::Key(this));
+    OnCollectArguments.Remove(this, &RenewableItemManager::CollectCommonArguments);
     PlayerData::SerializationUnsubscribe(SaveKey);
     for (auto& item : items) {
         if (item) item->Deactivate();
@@ -53,6 +50,11 @@ RenewableItemBase* RenewableItemManager::GetRenewableItem(const ItemData* data) 
         if (item && item->Item() == data) return item.get();
     }
     return nullptr;
+}
+
+void RenewableItemManager::CollectCommonArguments(Expression::Arguments& arguments) {
+    const Dravik::Player* player = Player::Current();
+    arguments.push_back({"L", player ? static_cast<double>(player->level()) : 0.0});
 }
 
 Expression::Arguments RenewableItemManager::CollectArguments() {

@@ -42,6 +42,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The current player's level as "L".
+    void CollectCommonArguments(Expression::Arguments& arguments);
     void OnLevelUp(Dravik::Player* player);
     void OnUnload(Dravik::Player* player);
 
