@@ -29,6 +29,13 @@ void RenewableItemManager::OnCreate() {
     Player::OnUnload.Add(this, &RenewableItemManager::OnUnload);
     Player::OnLevelUp.Add(this, &RenewableItemManager::OnLevelUp);
     OnCollectArguments.Add(this, &RenewableItemManager::CollectCommonArguments);
+    UpdateRenewableItems();
+}
+
+void RenewableItemManager::UpdateRenewableItems() {
+    OnCollectArguments.Remove(this, &RenewableItemManager::CollectBonusArguments);
+    OnCollectArguments.Add(this, &RenewableItemManager::CollectBonusArguments);
+    Engine::Ref<RenewableItemManager> self(this);
     Delay::Call([self] {
         if (self) self->UpdateArguments();
     });
@@ -38,6 +45,7 @@ void RenewableItemManager::OnDestroy() {
     Player::OnUnload.Remove(this, &RenewableItemManager::OnUnload);
     Player::OnLevelUp.Remove(this, &RenewableItemManager::OnLevelUp);
     OnCollectArguments.Remove(this, &RenewableItemManager::CollectCommonArguments);
+    OnCollectArguments.Remove(this, &RenewableItemManager::CollectBonusArguments);
     PlayerData::SerializationUnsubscribe(SaveKey);
     for (auto& item : items) {
         if (item) item->Deactivate();
@@ -55,6 +63,15 @@ RenewableItemBase* RenewableItemManager::GetRenewableItem(const ItemData* data) 
 void RenewableItemManager::CollectCommonArguments(Expression::Arguments& arguments) {
     const Dravik::Player* player = Player::Current();
     arguments.push_back({"L", player ? static_cast<double>(player->level()) : 0.0});
+}
+
+void RenewableItemManager::CollectBonusArguments(Expression::Arguments& arguments) {
+    const std::optional<bool> active = bonusActivity ? bonusActivity(renewableBonus) : std::nullopt;
+    if (!active) return;
+    arguments.push_back({"B", *active ? 1.0 : 0.0});
+    for (auto& item : items) {
+        if (item) item->UpdateArguments(arguments);
+    }
 }
 
 Expression::Arguments RenewableItemManager::CollectArguments() {
