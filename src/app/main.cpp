@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     CLI::App cli{"Mendwick: merge, build and decorate a storm-battered town."};
-    std::string dataDir, size, scene = "gallery";
+    std::string dataDir, size, scene = "loading";
     bool verbose = false;
     cli.add_option("--data-dir", dataDir, "Keep the save and settings in this folder");
     cli.add_option("--size", size, "Window size, WIDTHxHEIGHT");

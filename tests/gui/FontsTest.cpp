@@ -18,6 +18,8 @@ namespace {
 
 class FontsTest : public ::testing::Test {
 protected:
+    // Other tests of this program load the shipped content; each test here starts from its own folder.
+    void SetUp() override { TearDown(); }
     void TearDown() override {
         Engine::Assets::Main().Clear();
         DataManager::Reset();

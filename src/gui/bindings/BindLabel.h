@@ -19,6 +19,11 @@ public:
     /// The value at the path, resolving and subscribing on first use; null when the path leads nowhere.
     IBindingDataType* BindedObject();
     bool GotValue() { return BindedObject() != nullptr; }
+    /// The bound value as the kind a view expects; null when it is of another kind or unbound.
+    template <typename TBinding>
+    TBinding* StrongBindedObject() {
+        return dynamic_cast<TBinding*>(BindedObject());
+    }
     const std::shared_ptr<BindingConverter>& Converter() const { return converter; }
     const std::string& Key() const { return key; }
 

@@ -59,6 +59,8 @@ protected:
     double value = 0;
     double targetValue = 0;
     int stepsCount = 0;
+    Engine::Ref<UIValueSlider> slider;
+    Engine::Ref<Engine::Text> label;
 
 private:
     struct Usage {
@@ -68,8 +70,6 @@ private:
     Usage* Find(Engine::Key key);
     void PlayHit() const;
 
-    Engine::Ref<UIValueSlider> slider;
-    Engine::Ref<Engine::Text> label;
     bool shortForm = true;
     int minShort = 0;
     Engine::Ref<Engine::Ui::Image> icon;

@@ -50,11 +50,15 @@ void GUIItem::ExtendedChangeColor(const Engine::Color& color, Engine::Text* labe
     if (!label) throw std::invalid_argument("ExtendedChangeColor needs a label");
     GetEffects(label);
     label->SetColor(color);
-    const Engine::Color effect = SameColor(color, BadColor())    ? BadOutlineColor()
-                                 : SameColor(color, GoodColor()) ? GoodOutlineColor()
-                                                                 : StandartOutlineColor();
+    const Engine::Color effect = OutlineColorFor(color);
     if (Engine::Text* text = outline.Get()) text->SetOutline(effect, text->OutlineWidth());
     if (Engine::Text* text = shadow.Get()) text->SetShadow(effect, text->ShadowOffset(), text->ShadowSoftness());
+}
+
+Engine::Color GUIItem::OutlineColorFor(const Engine::Color& color) {
+    if (SameColor(color, BadColor())) return BadOutlineColor();
+    if (SameColor(color, GoodColor())) return GoodOutlineColor();
+    return StandartOutlineColor();
 }
 
 Engine::Color GUIItem::StandartColor() { return Palette().standartColor; }

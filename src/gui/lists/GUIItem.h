@@ -39,6 +39,8 @@ public:
     static Engine::Color BadColor();
     static Engine::Color BadOutlineColor();
     static Engine::Color WarningColor();
+    /// The outline colour that goes with a text colour: bad with bad, good with good, else the standard one.
+    static Engine::Color OutlineColorFor(const Engine::Color& color);
 
     Engine::Event<GUIItem&> OnInit;
     Engine::Event<GUIItem&> OnDeInit;

@@ -31,6 +31,7 @@ void UIValueSlider::Describe(Engine::Type<UIValueSlider>& type) {
 
 void UIValueSlider::Init(double value) {
     StopAllRoutines();
+    ++generation;
     isUpdating = false;
     SetTargetValue(value);
     valueCurrent = value;
@@ -39,6 +40,7 @@ void UIValueSlider::Init(double value) {
 
 void UIValueSlider::Set(double value, bool instant) {
     StopAllRoutines();
+    ++generation;
     isUpdating = false;
     SetTargetValue(value);
     if (instant) {
@@ -87,9 +89,13 @@ void UIValueSlider::AnimationFinish() {
     OnAnimationFinish.Raise();
 }
 
-void UIValueSlider::StartAnimation() { animation = StartRoutine(Animate()); }
+void UIValueSlider::StartAnimation() {
+    ++generation;
+    animation = StartRoutine(Animate());
+}
 
 Engine::Routine UIValueSlider::Animate() {
+    const uint64_t mine = generation;
     const double start = valueCurrent;
     const double seconds = Duration(std::abs(valueTarget - valueCurrent)) * durationMultiplier;
     const double rate = seconds > 0 ? 1 / seconds : 1e9;
@@ -114,6 +120,8 @@ Engine::Routine UIValueSlider::Animate() {
             finished = true;
         }
         SetValue(Engine::RoundHalfEven(valueCurrent));
+        // Drawing may have set a new target (a bar that moves on to its next level): that animation carries on.
+        if (mine != generation) co_return;
         // Finishing stops this routine, so it comes last.
         if (finished) AnimationFinish();
         Engine::Seconds step(0.015);

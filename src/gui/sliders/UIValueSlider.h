@@ -63,6 +63,8 @@ private:
     Engine::Routine Animate();
 
     Engine::RoutineHandle animation;
+    /// Counts the sets and starts, so that an animation knows when another has replaced it.
+    uint64_t generation = 0;
 };
 
 /// A countdown: the value is the seconds left, the bar fills as they run out, the caption is the time left.

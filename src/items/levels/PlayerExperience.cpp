@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "core/numbers/Pairs.h"
+#include "core_ext/localization/Language.h"
 
 namespace Dravik {
 
@@ -78,12 +79,20 @@ PlayerExperience::LevelData* PlayerExperience::GetLevelData(int32_t level, bool 
     if (found && initExpressions) {
         args[0].Value = level;
         args[1].Value = level - found->Level;
-        found->arguments = args;
-        for (auto& condition : found->Conditions) {
-            if (condition) condition->arguments = args;
-        }
+        found->InitExpressions(args);
     }
     return found;
+}
+
+void PlayerExperience::LevelData::InitExpressions(const Expression::Arguments& shared) {
+    arguments = shared;
+    for (auto& condition : Conditions) {
+        if (condition) condition->InitExpressions(shared);
+    }
+}
+
+std::string PlayerExperience::Condition::GetHint(const std::vector<std::string>& values) const {
+    return Language::Get(ToString() + "_info", values);
 }
 
 int32_t PlayerExperience::Maxlevel() { return Instance() ? Instance()->maxLevel : 0; }
@@ -195,10 +204,9 @@ void PlayerExperience::InitConditions(int32_t level) {
     if (!currentLevelData) return;
     args[0].Value = level;
     args[1].Value = level - currentLevelData->Level;
-    currentLevelData->arguments = args;
+    currentLevelData->InitExpressions(args);
     for (auto& condition : currentLevelData->Conditions) {
         if (!condition) continue;
-        condition->arguments = args;
         condition->Init();
         condition->OnUpdate.Add(this, &PlayerExperience::ConditionsUpdated);
     }

@@ -1,5 +1,6 @@
 #pragma once
 // How much experience each level needs and what each level-up grants.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "base/Event.h"
 #include "core/config/DataAssetInstance.h"
 #include "core/formula/Expression.h"
+#include "engine/render/SpriteHandle.h"
 #include "items/PlayerItems.h"
 #include "items/values/ItemDynamic.h"
 
@@ -39,14 +41,27 @@ public:
         RewardType Type = RewardType::Main;
     };
 
-    /// An extra requirement of a level-up; the game defines the kinds.
+    /// An extra requirement of a level-up; the game defines the kinds. Its hint is the text of its kind's name
+    /// followed by "_info"; its help lists the steps that meet it.
     class Condition : public Engine::Object {
         DESCRIBED(Condition, Engine::Object)
 
     public:
+        /// One step of the help: an icon, a text and what "show me" does.
+        struct Hint {
+            Engine::SpriteHandle Icon;
+            std::string Description;
+            std::function<void()> ShowMeAction;
+        };
+
+        virtual std::string ToString() const { return std::string(GetType().Name()); }
+        virtual const Expression::Arguments& GetArguments() const { return arguments; }
+        virtual std::string GetHint(const std::vector<std::string>& values) const;
+        virtual std::vector<Hint> GetHelp() = 0;
         virtual void Begin() = 0;
         virtual void End() = 0;
-        double Required() { return required.Evaluate(arguments); }
+        void InitExpressions(const Expression::Arguments& shared) { arguments = shared; }
+        double Required() { return required.Evaluate(GetArguments()); }
         double Progress() const { return progress; }
         void Progress(double value);
         bool IsReady() { return progress >= Required(); }
@@ -64,6 +79,8 @@ public:
     struct LevelData {
         DESCRIBED_STRUCT(LevelData)
         double Experience() { return experienceExpression.Evaluate(arguments); }
+        /// Gives the block and each of its conditions the formula arguments.
+        void InitExpressions(const Expression::Arguments& shared);
         int32_t Level = 1;
         Expression experienceExpression{"L * 100"};
         std::vector<RewardDynamic> RewardDynamicList;

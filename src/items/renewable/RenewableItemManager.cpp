@@ -28,10 +28,14 @@ void RenewableItemManager::OnCreate() {
         PlayerData::Pass::Default, false);
     Player::OnUnload.Add(this, &RenewableItemManager::OnUnload);
     Player::OnLevelUp.Add(this, &RenewableItemManager::OnLevelUp);
-    OnCollectArguments.Add(this, [](Expression::Arguments& arguments) {
-        const Dravik::Player* player = Player::Current();
-        arguments.push_back({"L", player ? static_cast<double>(player->level()) : 0.0});
-    });
+    OnCollectArguments.Add(this, &RenewableItemManager::CollectCommonArguments);
+    UpdateRenewableItems();
+}
+
+void RenewableItemManager::UpdateRenewableItems() {
+    OnCollectArguments.Remove(this, &RenewableItemManager::CollectBonusArguments);
+    OnCollectArguments.Add(this, &RenewableItemManager::CollectBonusArguments);
+    Engine::Ref<RenewableItemManager> self(this);
     Delay::Call([self] {
         if (self) self->UpdateArguments();
     });
@@ -40,7 +44,8 @@ void RenewableItemManager::OnCreate() {
 void RenewableItemManager::OnDestroy() {
     Player::OnUnload.Remove(this, &RenewableItemManager::OnUnload);
     Player::OnLevelUp.Remove(this, &RenewableItemManager::OnLevelUp);
-    OnCollectArguments.RemoveAll(Engine::Key(this));
+    OnCollectArguments.Remove(this, &RenewableItemManager::CollectCommonArguments);
+    OnCollectArguments.Remove(this, &RenewableItemManager::CollectBonusArguments);
     PlayerData::SerializationUnsubscribe(SaveKey);
     for (auto& item : items) {
         if (item) item->Deactivate();
@@ -53,6 +58,20 @@ RenewableItemBase* RenewableItemManager::GetRenewableItem(const ItemData* data) 
         if (item && item->Item() == data) return item.get();
     }
     return nullptr;
+}
+
+void RenewableItemManager::CollectCommonArguments(Expression::Arguments& arguments) {
+    const Dravik::Player* player = Player::Current();
+    arguments.push_back({"L", player ? static_cast<double>(player->level()) : 0.0});
+}
+
+void RenewableItemManager::CollectBonusArguments(Expression::Arguments& arguments) {
+    const std::optional<bool> active = bonusActivity ? bonusActivity(renewableBonus) : std::nullopt;
+    if (!active) return;
+    arguments.push_back({"B", *active ? 1.0 : 0.0});
+    for (auto& item : items) {
+        if (item) item->UpdateArguments(arguments);
+    }
 }
 
 Expression::Arguments RenewableItemManager::CollectArguments() {

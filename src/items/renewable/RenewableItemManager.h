@@ -2,6 +2,7 @@
 // The regenerating items of the game.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
 
     /// Providers of further arguments, such as a bonus that changes the maximum ("B").
     static inline Engine::Event<Expression::Arguments&> OnCollectArguments;
+    /// Whether the bonus of that id is active; nullopt when there is no such bonus. The bonus framework sets it.
+    static inline std::function<std::optional<bool>(const std::string& bonus)> bonusActivity;
+
+    /// A bonus bundle was activated or deactivated: the bonus's argument "B" is collected again (after the level)
+    /// and the formulas are evaluated again at the next frame.
+    void UpdateRenewableItems();
 
     std::vector<std::shared_ptr<RenewableItemBase>> items;
     std::string renewableBonus;
@@ -42,6 +49,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The current player's level as "L".
+    void CollectCommonArguments(Expression::Arguments& arguments);
+    /// "B": 1 while `renewableBonus` is active, else 0; nothing without that bonus.
+    void CollectBonusArguments(Expression::Arguments& arguments);
     void OnLevelUp(Dravik::Player* player);
     void OnUnload(Dravik::Player* player);
 
