@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "platform/Preferences.h"
 #include "town/GameCamera.h"
-#include "visuals/sorting/TransformHelpers.h"
+#include "visuals/anim/MonoBase.h"
 
 namespace Dravik {
 

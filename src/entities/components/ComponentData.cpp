@@ -40,7 +40,6 @@ void ComponentData::OnViewEnable(EntityView& shown) {
     if (owner)
         for (const Engine::TypeInfo* type : owner->GetRequiredComponents())
             if (!FindRequired(shown.GetNode(), *type, childViews)) shown.GetNode().AddComponent(*type);
-    OnViewEnable(shown.GetNode());
 }
 
 void ComponentData::OnViewDisable() { view.Reset(); }

@@ -41,8 +41,8 @@ public:
     virtual void OnDestroy() {}
     virtual void UpdateFrame() {}
     virtual void UpdateSecond(float /*seconds*/) {}
-    /// Remembers the view, adds to it the engine components that the kind requires and it lacks, then tells the
-    /// kind through the hook below.
+    /// Remembers the view and adds to it the engine components that the kind requires and it lacks; kinds that
+    /// override it call this first.
     virtual void OnViewEnable(EntityView& shown);
     /// Forgets the view.
     virtual void OnViewDisable();
