@@ -4,6 +4,8 @@
 #include "core/conditions/UnlockCondition.h"
 #include "player/Player.h"
 #include "town/GameCamera.h"
+#include "town/bubbles/BubbleGroup.h"
+#include "town/bubbles/BubbleKinds.h"
 
 namespace Dravik {
 
@@ -12,6 +14,7 @@ DESCRIBE(Map)
 void Map::Describe(Engine::Type<Map>& type) {
     type.Field("size", &Map::size);
     type.Field("regions", &Map::regions);
+    type.Field("progressBubble", &Map::progressBubble);
     type.Field("bubblePriority", &Map::bubblePriority);
     type.Field("dragEnabled", &Map::dragEnabled);
     type.Field("dragUnlockCondition", &Map::dragUnlockCondition);
@@ -83,7 +86,6 @@ void Map::ResetStatics() {
     flipOrigin = allow = false;
     CanAddObject.clear();
     IsNodeAvailable.clear();
-    progressBubble = nullptr;
     for (auto* event : {&OnObjectAdd, &OnObjectRemove, &OnObjectClick, &OnObjectSelect, &OnObjectDeselect, &OnDragStart,
                         &OnDragFinalize})
         event->Clear();

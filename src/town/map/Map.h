@@ -25,6 +25,8 @@
 
 namespace Dravik {
 
+class BubbleFill;
+class BubbleGroup;
 class IUnlockCondition;
 class Player;
 
@@ -39,15 +41,6 @@ struct RectInt {
     bool operator==(const RectInt&) const = default;
 
     int32_t x = 0, y = 0, width = 0, height = 0;
-};
-
-/// Shows the long press's progress over its target; the town's bubbles provide it.
-class ILongPressProgress {
-public:
-    virtual ~ILongPressProgress() = default;
-    /// Fill from 0 to 1.
-    virtual void Fill(float fill) = 0;
-    virtual void Hide() = 0;
 };
 
 /// The scene's one town grid of square nodes, one world unit each, on the ground plane around its node. It puts
@@ -77,9 +70,6 @@ public:
     using DargEndDelegate = Engine::Event<IMapObject*, bool&>;
     using ConfirmationDelegate = Engine::Event<IMapObject*, bool&>;
     using CancelDelegate = Engine::Event<bool&, bool>;
-    /// Makes the progress indicator of a long press: the target, the bubble group's key and its priority.
-    using LongPressProgressProvider =
-        std::function<std::shared_ptr<ILongPressProgress>(Engine::Node& target, const char* group, int32_t priority)>;
 
     static constexpr float ColliderSinkHeight = 0.2f;
     static constexpr const char* LongPressGroup = "longpress";
@@ -186,8 +176,6 @@ public:
     static inline CancelDelegate BeforeDragCancel;
     static inline Engine::Event<IMapObject*> OnDragFinalize;
     static inline Engine::Event<bool> OnConfirmUIRequested;
-    /// Fills the long press's progress indicator; none shows nothing.
-    static inline LongPressProgressProvider progressBubble;
     static MapControlMode CurrentMode() { return currentMode; }
     static IMapObject* DraggedObject() { return currentMode == MapControlMode::Drag ? CurrentSelected() : nullptr; }
     static Engine::Vec3 DraggedObjectPositionOrigin() { return positionOrigin; }
@@ -260,8 +248,11 @@ private:
 
     Engine::Ref<Engine::Node> longPressTarget;
     IClickChargeable* longPressReceiver = nullptr;
+    // The long press's fill bubble: its template, and the group and bubble shown over the target.
+    Engine::Ref<BubbleFill> progressBubble;
     int32_t bubblePriority = 1;
-    std::shared_ptr<ILongPressProgress> progressBubbleInstance;
+    Engine::Ref<BubbleGroup> progressGroup;
+    Engine::Ref<BubbleFill> progressBubbleInstance;
     bool dragEnabled = true;
     std::shared_ptr<IUnlockCondition> dragUnlockCondition;
     bool cancelDragOnTap = false;

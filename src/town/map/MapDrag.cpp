@@ -7,6 +7,10 @@
 #include "player/Player.h"
 #include "player/scenes/PlayerSceneManager.h"
 #include "town/GameCamera.h"
+#include "town/bubbles/BubbleGroup.h"
+#include "town/bubbles/BubbleKinds.h"
+#include "town/bubbles/BubbleNode.h"
+#include "town/bubbles/Bubbles.h"
 #include "town/map/Map.h"
 
 namespace Dravik {
@@ -65,9 +69,15 @@ bool Map::CameraOnClickBeginCharge() {
 void Map::CameraOnClickCharging(float progress) {
     Engine::Node* target = longPressTarget.Get();
     if (!target || !progressBubble || progress < 0.2f) return;
-    if (!progressBubbleInstance) progressBubbleInstance = progressBubble(*target, LongPressGroup, bubblePriority);
+    if (!progressBubbleInstance) {
+        BubbleNode* anchor = Bubbles::GetBubbleNode(target);
+        if (!anchor) return;
+        BubbleGroup* group = anchor->GroupAdd(Engine::Key(LongPressGroup), bubblePriority, true);
+        progressGroup = group;
+        progressBubbleInstance = group ? group->AddPrefab<BubbleFill>(progressBubble.Get()) : nullptr;
+    }
     // The bubble fills over the last four fifths of the press.
-    if (progressBubbleInstance) progressBubbleInstance->Fill((progress - 0.2f) * 1.25f);
+    if (progressBubbleInstance) progressBubbleInstance->Set((progress - 0.2f) * 1.25f);
 }
 
 void Map::CameraOnClickCharged() {
@@ -75,8 +85,9 @@ void Map::CameraOnClickCharged() {
 }
 
 void Map::CameraOnClickEndCharge() {
-    if (progressBubbleInstance) progressBubbleInstance->Hide();
-    progressBubbleInstance.reset();
+    if (progressGroup) progressGroup->RemoveGroupForced();
+    progressGroup.Reset();
+    progressBubbleInstance.Reset();
     longPressTarget.Reset();
     longPressReceiver = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "entities/EntityBase.h"
+#include "entities/views/EntityView.h"
 #include "town/map/LayersManager.h"
 #include "town/map/Map.h"
 #include "town/objects/ComponentMapObject.h"
@@ -64,6 +65,7 @@ void MapObject::OnCreate() {
 
 void MapObject::Init() {
     if (!isInitialized) {
+        view = data ? data->View() : nullptr;
         isInitialized = true;
         if (EntityBase* entity = data ? data->Entity() : nullptr)
             entity->OnThisEntityDestroy.Add(this, &MapObject::OnBeforeDestroy);

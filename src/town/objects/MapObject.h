@@ -20,6 +20,7 @@ class SpriteRenderer;
 namespace Dravik {
 
 class ComponentMapObjectData;
+class EntityView;
 class FloatLinearTweener;
 
 /// The scene half of an entity's map-object component: what the grid, the taps and the drag see of the entity,
@@ -44,6 +45,8 @@ public:
     static const std::vector<MapObject*>& objectList() { return objects; }
 
     ComponentMapObjectData* Data() const { return data.Get(); }
+    /// The entity's view, taken at the first Init; none without one.
+    EntityView* View() const { return view.Get(); }
     void Data(ComponentMapObjectData* value);
 
     Engine::Vec3 GetSize(bool applyFlip) const override;
@@ -120,6 +123,7 @@ private:
     bool collidersGathered = false;
     Engine::Ref<Engine::BoxCollider> collider;
     Engine::Ref<ComponentMapObjectData> data;
+    Engine::Ref<EntityView> view;
     bool draggable = true;
     bool _isClickable = true;
     bool isFlipped = false;

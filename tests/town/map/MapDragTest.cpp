@@ -2,6 +2,10 @@
 // and the ways a drag can lose its object.
 #include "MapFixture.h"
 #include "engine/render/Camera.h"
+#include "town/bubbles/BubbleGroup.h"
+#include "town/bubbles/BubbleKinds.h"
+#include "town/bubbles/BubbleNode.h"
+#include "town/bubbles/Bubbles.h"
 
 namespace TownTesting {
 namespace {
@@ -116,6 +120,31 @@ TEST_F(MapDrag, OnlyDraggableObjectsCanBeLiftedWhileDraggingIsOn) {
         Dravik::GameCamera::ResetStatics();
         scene = &Engine::World::Main().CreateScene("town");
     }
+}
+
+TEST_F(MapDrag, TheLongPressFillsABubbleOverItsTarget) {
+    Dravik::Bubbles::ResetStatics();
+    Map& map = BuildMap(R"(, "progressBubble": "@/Bubbles/Templates/Fill")", R"(,
+        {"name": "Bubbles", "Bubbles": {"prefabs": ["@Templates/Fill"]},
+         "children": [{"name": "Templates", "active": false, "children": [
+            {"name": "Fill", "BubbleFill": {"icon": "@Bar"}, "children": [{"name": "Bar", "SpriteRenderer": {}}]}]}]})");
+    TestBlock& block = Block({0.5f, 0, 0.5f}, {1, 1, 1});
+    map.ObjectPut(&block, 0);
+    Dravik::BubbleNode* anchor = Dravik::Bubbles::GetBubbleNode(&block.GetNode());
+    ASSERT_NE(anchor, nullptr);
+    Down(ScreenOf({0.5f, 0, 0.5f}));
+    // Nothing for the first fifth of the second, then a fill bubble in the "longpress" group.
+    Frames(6);
+    EXPECT_EQ(anchor->GroupFind(Engine::Key("longpress")), nullptr);
+    Frames(30);
+    Dravik::BubbleGroup* group = anchor->GroupFind(Engine::Key("longpress"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Count(), 1);
+    Up(ScreenOf({0.5f, 0, 0.5f}));
+    Frames(2);
+    EXPECT_EQ(anchor->GroupFind(Engine::Key("longpress")), nullptr);
+    EXPECT_EQ(Map::CurrentMode(), Map::MapControlMode::Normal);
+    Dravik::Bubbles::ResetStatics();
 }
 
 TEST_F(MapDrag, AcceptOnABlockedPlaceFindsTheNearestFreeOneOrGoesBack) {

@@ -163,6 +163,7 @@ TEST_F(MapObjects, TheViewStandsOnTheMapAndMirrorsItsDrawing) {
     Map& map = BuildMap();
     MapObject& view = View({1, 0, 1.5f});
     EXPECT_EQ(data.mapObject(), &view);
+    EXPECT_EQ(view.View(), view.GetComponent<Dravik::EntityView>());
     EXPECT_EQ(view.MapSize(), Engine::Vec3(2, 1, 3));
     // 3 / (1 + 1.5) = 1.2, capped at 1; a 4 x 6 footprint would give 0.6.
     EXPECT_EQ(view.AnimationKoef(), 1.0f);
