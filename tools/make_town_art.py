@@ -396,6 +396,40 @@ def storehouse():
     return pic
 
 
+def cottage(name, walls, roof, shutters):
+    """A neighbour's little house, two by two cells."""
+    pic = Picture(name)
+    x0, x1, z0, z1 = -0.85, 0.85, -0.8, 0.8
+    pic.ground_shadow(x0, x1, z0, z1, reach=0.6)
+    pic.box(x0 - 0.04, x1 + 0.04, z0 - 0.04, z1 + 0.04, 0, 0.12, "#c9bca8")
+    house = gable_house(pic, x0, x1, z0, z1, 1.05, walls, roof, 0.85, over=0.16)
+    door(pic, "z", z0, -0.3, w=0.42, h=0.72)
+    window(pic, "z", z0, 0.42, 0.34, w=0.38, h=0.4, shutters=shutters)
+    window(pic, "x", x0, 0.0, 0.34, w=0.38, h=0.4, shutters=shutters)
+    window(pic, "x", x0, 0.0, 1.22, w=0.24, h=0.24)
+    chimney(pic, 0.45, 0.4, 1.35, 2.05, smoke=False)
+    gable_roof(pic, house)
+    return pic
+
+
+def vegetable_bed():
+    """A raised bed of cabbages and carrots, two cells long."""
+    pic = Picture("vegetable_bed")
+    pic.box(-0.9, 0.9, -0.4, 0.4, 0, 0.14, "#a66e3e")
+    pic.poly([(-0.84, 0.14, -0.34), (0.84, 0.14, -0.34), (0.84, 0.14, 0.34), (-0.84, 0.14, 0.34)], "#7a5234")
+    for i in range(5):
+        x = -0.7 + i * 0.35
+        cx, cy = iso(x, 0.2, 0.15)
+        pic.circle(cx, cy, 17, "#5aa83a")
+        pic.circle(cx - 4, cy - 4, 10, "#8fd16a")
+        lx, ly = iso(x, 0.16, -0.17)
+        for dx in (-7, 0, 7):
+            pic.raw(f'<path d="M{fmt(lx + dx)} {fmt(ly)} l-4 -16 M{fmt(lx + dx)} {fmt(ly)} l4 -15" stroke="#4f9a3a" '
+                    f'stroke-width="3" stroke-linecap="round"/>', [(lx - 12, ly - 18)])
+        pic.ellipse(lx, ly + 2, 9, 5, "#ff9a3c")
+    return pic
+
+
 def crate(pic, x, z, s, y=0.0):
     pic.box(x - s / 2, x + s / 2, z - s / 2, z + s / 2, y, y + s, "#d49a5e")
     a, b = iso(x - s / 2, y + 0.03, z - s / 2), iso(x + s / 2, y + s - 0.03, z - s / 2)
@@ -908,7 +942,8 @@ def clover(folder):
     return ["ground_clover"]
 
 
-STANDING = [inn, bakery, storehouse, plot, well, lambda: bench(False), lambda: bench(True),
+STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3", "#6cbf6a", "#ef8a5a"),
+            lambda: cottage("cottage_white", "#fbf4ea", "#a9745a", "#5aa6e0"), vegetable_bed, plot, well, lambda: bench(False), lambda: bench(True),
             lambda: flower_pot("flower_pot_red", "#ef5347", "#ffd35a"),
             lambda: flower_pot("flower_pot_yellow", "#ffc94a", "#e07a2c"), lamp_post, oak, pine, birch, fruit_tree,
             lambda: bush("bush", ("#4f9a3a", "#6cbf45", "#98dc67")),
