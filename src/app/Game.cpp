@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "entities/custom/CustomComponentsController.h"
 #include "entities/shop/ComponentShop.h"
 #include "gui/backgrounds/QueueConditionWindows.h"
 #include "gui/windows/WindowBase.h"
@@ -31,6 +32,8 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "statistics/Statistics.h"
+#include "town/map/QueueConditionMap.h"
+#include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
 
 namespace Dravik {
@@ -94,6 +97,12 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Sound", [] { Sound::ServeAudioRequests(); });
+        Engine::SceneManager::AddBeforeFirstScene("Map", [] {
+            // Queued pop-ups wait while an object is dragged on the town map.
+            ExQueueConditions::Provide(QueueConditions::NoDragging,
+                                       [] { return std::make_shared<QueueConditionMap>(); });
+            SafetyZones::Init();
+        });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
         Engine::SceneManager::AddAfterFirstScene("PlayerEvents", [] { PlayerEvents::SubscribeEvents(); });
         Engine::SceneManager::AddBeforeFirstScene("QueueConditionWindows", [] {
@@ -102,6 +111,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         });
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

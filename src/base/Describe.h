@@ -287,6 +287,28 @@ struct Codec<V, std::enable_if_t<std::is_same_v<V, Vec2> || std::is_same_v<V, Ve
     static std::string Name() { return fmt::format("[{} numbers]", N); }
 };
 
+/// Whole-number pairs such as cell positions: [x, y].
+template <>
+struct Codec<IVec2> {
+    static void Read(IVec2& out, const JsonValue& value, LoadContext& context) {
+        float f[2] = {};
+        if (!detail::ReadFloats(value, f, 2, context)) return;
+        if (f[0] != std::floor(f[0]) || f[1] != std::floor(f[1])) {
+            context.Error(fmt::format("{} is not a pair of whole numbers", value.ToJson()));
+            return;
+        }
+        out = IVec2(static_cast<int>(f[0]), static_cast<int>(f[1]));
+    }
+    static JsonValue Write(const IVec2& v) {
+        JsonArray a;
+        a.Add(static_cast<int64_t>(v.x));
+        a.Add(static_cast<int64_t>(v.y));
+        return a;
+    }
+    static void Copy(IVec2& target, const IVec2& source, CloneContext&) { target = source; }
+    static std::string Name() { return "[2 whole numbers]"; }
+};
+
 /// Colours read from "#rrggbb", "#rrggbbaa" or [r, g, b, a] with channels 0 to 1.
 template <>
 struct Codec<Color> {

@@ -8,6 +8,8 @@
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "entities/components/ComponentController.h"
+#include "entities/custom/CustomComponent.h"
+#include "entities/views/EntityView.h"
 
 namespace Dravik {
 
@@ -53,6 +55,7 @@ std::shared_ptr<EntityBase> EntityBase::Create(Dravik::EntityData* definition, E
     }
     entity->Init();
     registry.RegisterStart(*entity);
+    registry.RegisterShow(*entity);
     OnEntityCreate.Raise(entity.get());
     return entity;
 }
@@ -110,17 +113,37 @@ ComponentData* EntityBase::GetData(const Engine::TypeInfo& type) const {
     return nullptr;
 }
 
-Engine::Vec3 EntityBase::Size() const { return EntityData() ? EntityData()->Size() : Engine::Vec3(0); }
+Engine::Vec3 EntityBase::Size() const {
+    if (!view) return EntityData() ? EntityData()->Size() : Engine::Vec3(0);
+    if (!viewSizeDefineComponent || &viewSizeDefineComponent->GetNode() != &view->GetNode()) {
+        viewSizeDefineComponent.Reset();
+        for (const auto& component : view->GetNode().Components())
+            if (component->IsAlive() && dynamic_cast<ISizeDefine*>(component.get())) {
+                viewSizeDefineComponent = Engine::Ref<Engine::Component>(component.get());
+                break;
+            }
+    }
+    const auto* query = dynamic_cast<const ISizeDefine*>(viewSizeDefineComponent.Get());
+    return query ? query->Size() : Engine::Vec3(0);
+}
 
 void EntityBase::Init() { OnInit.Raise(this); }
 
-void EntityBase::Destroy(bool isClearing, bool /*removeViewObject*/) {
+void EntityBase::Destroy(bool isClearing, bool removeViewObject) {
     if (IsDestroyed()) return;
     isDestroyed = true;
     Deinit();
     if (controller) controller->RemoveEntity(*this, isClearing);
     OnThisEntityDestroy.Raise(isClearing);
     OnEntityDestroy.Raise(this, isClearing);
+    if (removeViewObject) {
+        ViewObjectDestroy();
+    } else if (EntityView* shown = View()) {
+        for (const auto& data : componentData)
+            if (data) data->OnViewDisable();
+        shown->Entity(nullptr);
+        view.Reset();
+    }
     for (const auto& data : componentData)
         if (data && data->Entity() == this) data->Destroy();
     MarkDestroyed();

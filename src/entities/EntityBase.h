@@ -11,6 +11,8 @@
 #include "base/Json.h"
 #include "base/Math.h"
 #include "base/Object.h"
+#include "base/Predicates.h"
+#include "base/Ref.h"
 #include "base/Type.h"
 #include "core/interfaces/QueryInterfaces.h"
 #include "entities/EntityID.h"
@@ -19,14 +21,21 @@
 
 namespace Dravik {
 
+class CustomComponent;
 class EntityData;
+class EntityView;
 class PlayerEntities;
 struct EntityDefaultCache;
 
 /// A building, board, trader or decoration: a copy of its definition's template entity, owned by one registry,
-/// with a packed id, a state and one data object per component kind. Errors of Init, Deserialize or a component
-/// reach the caller (the profile loader records them as load errors).
-class EntityBase : public Engine::Object, public IPositionDefine, public ISizeDefine, public IGotID {
+/// with a packed id, a state, one data object per component kind and, while it is shown, a view in the scene.
+/// Errors of Init, Deserialize or a component reach the caller (the profile loader records them as load errors);
+/// errors while a view goes are logged and the view is forgotten in every case.
+class EntityBase : public Engine::Object,
+                   public IPositionDefine,
+                   public ISizeDefine,
+                   public IGotID,
+                   public IObjectGetter {
     DESCRIBED(EntityBase, Engine::Object)
 
 public:
@@ -79,12 +88,66 @@ public:
         return nullptr;
     }
 
-    /// The position relative to the registry's node while there is no view.
-    Engine::Vec3 Position() const override { return viewObjectPosition; }
-    void LocalPosition(Engine::Vec3 value) { viewObjectPosition = value; }
-    Engine::Vec3 Rotation() const { return viewObjectRotation; }
-    void Rotation(Engine::Vec3 degrees) { viewObjectRotation = degrees; }
+    /// The view's world position when shown, else the remembered position (relative to the registry's node).
+    Engine::Vec3 Position() const override;
+    /// Without a view, the definition's size; with one, the answer of the view's own size query, else zero.
     Engine::Vec3 Size() const override;
+    Engine::Node* GetObject() const override { return ViewObject(); }
+
+    EntityBase* Parent() const { return parent.Get(); }
+    /// Stores the parent and nests the view under the parent's view.
+    void Parent(EntityBase* value);
+    const std::vector<std::shared_ptr<CustomComponent>>& Components() const { return customComponents; }
+    std::vector<std::shared_ptr<CustomComponent>>& Components() { return customComponents; }
+
+    // The view (the scene object that shows the entity).
+    EntityView* View() const { return view.Get(); }
+    Engine::Node* ViewObject() const;
+    Engine::Node* ViewObjectTransform() const { return ViewObject(); }
+    bool IsInitializing() const { return isInitializing; }
+    void IsInitializing(bool value) { isInitializing = value; }
+    /// The view's local position, else the remembered one; setting stores it and moves the view.
+    Engine::Vec3 ViewObjectPosition() const;
+    void ViewObjectPosition(Engine::Vec3 value);
+    /// The view's world position, else the remembered one; setting moves a view and remembers its local
+    /// position, and does nothing without one.
+    Engine::Vec3 ViewObjectWorldPosition() const;
+    void ViewObjectWorldPosition(Engine::Vec3 value);
+    /// Euler degrees, each in 0 to 360 when read from the view.
+    Engine::Vec3 ViewObjectRotation() const;
+    void ViewObjectRotation(Engine::Vec3 degrees);
+    /// The view's bubble anchor; none without a view.
+    Engine::Component* BubbleNode() const;
+
+    EntityView* ViewObjectCreate();
+    EntityView* ViewObjectCreate(Engine::Vec3 position);
+    /// The existing view, else a new one made from the definition; none when vetoed or without a template.
+    EntityView* ViewObjectCreate(Dravik::EntityData* definition);
+    /// The first half: vetoes, the scene object and its link, early initialisation, nesting.
+    EntityView* ViewObjectCreateBase(Dravik::EntityData* definition);
+    /// The second half: component data, view-side initialisation, the state again, the events.
+    EntityView* ViewObjectCreate(Dravik::EntityData* definition, EntityView* created);
+    /// Remembers the placement, tells everybody and destroys the scene object.
+    void ViewObjectDestroy();
+    /// Puts the view under the parent's view (making that one when needed) or the registry's node.
+    void ViewObjectUpdateParent();
+
+    template <typename T>
+    T* GetViewComponent() const {
+        Engine::Node* object = ViewObject();
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    template <typename T>
+    T* GetViewComponentInChildren() const {
+        Engine::Node* object = ViewObject();
+        return object ? object->GetComponentInChildren<T>(true) : nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetViewComponentsInChildren() const {
+        std::vector<T*> out;
+        if (Engine::Node* object = ViewObject()) object->GetComponentsInChildren<T>(out, true);
+        return out;
+    }
 
     virtual EntityState OnStateChanged(EntityState state) { return state; }
     virtual void OnAfterStateChanged(EntityState /*previous*/, EntityState /*current*/) {}
@@ -98,13 +161,24 @@ public:
     virtual Engine::JsonObject Serialize();
     virtual void Deserialize(const Engine::JsonObject& record);
     virtual void AfterDeserialize(const Engine::JsonObject& /*record*/) {}
+    /// Makes the view's scene object, asleep, from the definition's template; none without one.
+    virtual Engine::Node* ViewObjectInstantiate(Dravik::EntityData& definition);
+    virtual void OnViewEnable() {}
+    virtual void ViewObjectDestructor();
+    virtual void OnViewDisable() {}
 
     const Engine::JsonObject& JSONData() const { return jsonData; }
+    /// The record, for the handlers of OnSerialize that add their own members.
+    Engine::JsonObject& JSONData() { return jsonData; }
     /// The default record the entity was placed from while a save section loaded; none otherwise.
     const EntityDefaultCache* Defaults() const { return defaults; }
     void Defaults(const EntityDefaultCache* record) { defaults = record; }
 
-    std::function<bool(EntityBase&)> OnThisVisibilityConfirm;
+    /// Vetoes asked before a view is made, the class-wide ones first; one that answers false keeps it unshown.
+    Engine::Predicates<EntityBase&> OnThisVisibilityConfirm;
+    static inline Engine::Predicates<EntityBase&> OnVisibilityConfirm;
+    Engine::Event<EntityView*, bool> OnThisEntityVisibility;
+    static inline Engine::Event<EntityView*, bool> OnEntityVisibility;
     Engine::Event<bool> OnThisEntityDestroy;
     Engine::Event<EntityBase*, EntityState> OnStateChangedEvent;
 
@@ -117,7 +191,6 @@ public:
     static inline Engine::Event<EntityBase*, const Engine::JsonObject&> OnDeserialize;
 
     EntityType entityType = EntityType::NONE;
-    EntityBase* parent = nullptr;
 
 private:
     uint16_t _ID = 0;
@@ -132,6 +205,11 @@ private:
     Engine::JsonObject jsonData;
     bool isDestroyed = false;
     const EntityDefaultCache* defaults = nullptr;
+    Engine::Ref<EntityBase> parent;
+    Engine::Ref<EntityView> view;
+    bool isInitializing = false;
+    mutable Engine::Ref<Engine::Component> viewSizeDefineComponent;
+    std::vector<std::shared_ptr<CustomComponent>> customComponents;
 };
 
 }  // namespace Dravik

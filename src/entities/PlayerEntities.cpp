@@ -8,6 +8,8 @@
 #include "entities/EntityData.h"
 #include "entities/EntityDatabase.h"
 #include "entities/components/ComponentController.h"
+#include "entities/views/EntityView.h"
+#include "player/Player.h"
 
 namespace Dravik {
 
@@ -271,6 +273,84 @@ Engine::Routine PlayerEntities::StartQueued() {
     entitiesToStart.clear();
 }
 
+void PlayerEntities::RegisterShow(EntityBase& entity) {
+    entitiesToShow.push_back(&entity);
+    if (!showRoutine.IsRunning() && NodePtr()) showRoutine = StartRoutine(ShowQueued());
+}
+
+bool PlayerEntities::PlayerLoaded() const { return !Player || Player->IsLoaded(); }
+
+namespace {
+/// Counts a running show routine for as long as its frame lives, so a stopped one is not counted on.
+struct ShowRoutineCount {
+    explicit ShowRoutineCount(int& count) : count(count) { ++count; }
+    ~ShowRoutineCount() { Release(); }
+    ShowRoutineCount(const ShowRoutineCount&) = delete;
+    ShowRoutineCount& operator=(const ShowRoutineCount&) = delete;
+    void Release() {
+        if (counted) --count;
+        counted = false;
+    }
+    int& count;
+    bool counted = true;
+};
+}  // namespace
+
+Engine::Routine PlayerEntities::ShowQueued() {
+    ShowRoutineCount running(showRoutinesRunning);
+    const bool wasLoaded = PlayerLoaded();
+    Engine::NextFrame nextFrame;
+    co_await nextFrame;
+    while (!PlayerLoaded()) {
+        Engine::NextFrame later;
+        co_await later;
+    }
+    int made = 0;
+    for (size_t i = 0; i < entitiesToShow.size(); ++i) {
+        EntityBase* entity = entitiesToShow[i];
+        if (GetEntityByID(entity->PackedID()) != entity || entity->IsDestroyed() || entity->View()) continue;
+        try {
+            if (entity->ViewObjectCreate()) ++made;
+        } catch (const std::exception& error) {
+            Engine::Log::Error("{}: {}", entity->Name(), error.what());
+            ++made;
+        }
+        if (made >= viewCreationPerFrame) {
+            Engine::NextFrame next;
+            co_await next;
+            made = 0;
+        }
+    }
+    entitiesToShow.clear();
+    running.Release();
+    if (!wasLoaded) OnLoaded.Raise(this);
+}
+
+void PlayerEntities::OnActivated() {
+    const std::vector<EntityBase*> snapshot = entityList;
+    for (EntityBase* entity : snapshot) {
+        if (entity->IsDestroyed() || entity->View()) continue;
+        try {
+            entity->ViewObjectCreate();
+        } catch (const std::exception& error) {
+            Engine::Log::Error("{}: {}", entity->Name(), error.what());
+        }
+    }
+}
+
+void PlayerEntities::OnDeactivated() { DestroyViews(); }
+
+void PlayerEntities::DestroyViews() {
+    const std::vector<std::shared_ptr<EntityBase>> snapshot = entities;
+    for (const auto& entity : snapshot) {
+        try {
+            entity->ViewObjectDestroy();
+        } catch (const std::exception& error) {
+            Engine::Log::Error("{}: {}", entity->Name(), error.what());
+        }
+    }
+}
+
 void PlayerEntities::Update() {
     released.clear();
     UpdateControllers(static_cast<float>(Engine::Time::Delta()));
@@ -293,7 +373,10 @@ void PlayerEntities::ForceUpdate() {
 
 void PlayerEntities::Unload() {
     entitiesToStart.clear();
+    entitiesToShow.clear();
     StopRoutine(startRoutine);
+    StopRoutine(showRoutine);
+    DestroyViews();
     const std::vector<std::shared_ptr<EntityBase>> snapshot = entities;
     for (const auto& entity : snapshot) {
         try {

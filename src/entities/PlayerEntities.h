@@ -19,9 +19,10 @@ class ComponentController;
 class EntityData;
 
 /// Owns the entities of one town: hands out packed ids, keeps them by id and by definition, starts them the
-/// frame after they are made, updates every component controller each frame and reveals hidden defaults when the
-/// default that hides them goes. Each registry runs its own start routine; a failing Start or update is logged
-/// with the definition's name and the rest go on.
+/// frame after they are made, makes their views a few per frame once its player has loaded, updates every
+/// component controller each frame and reveals hidden defaults when the default that hides them goes. Each
+/// registry runs its own start and show routines; a failing Start, view or update is logged with the
+/// definition's name and the rest go on.
 /// A player's registry, and counts over the device owner's.
 struct EntitiesHelpers {
     static PlayerEntities* Entities(Dravik::Player* player);
@@ -83,12 +84,22 @@ public:
     const std::vector<uint16_t>& FreeIDs() const { return freeIDs; }
 
     void RegisterStart(EntityBase& entity);
+    /// Queues the entity's view; the show routine makes viewCreationPerFrame views a frame.
+    void RegisterShow(EntityBase& entity);
+    /// True while any registry's show routine runs.
+    static bool Loading() { return showRoutinesRunning > 0; }
+    /// Raised when the views of a profile load are made.
+    static inline Engine::Event<PlayerEntities*> OnLoaded;
     /// The controllers' update with a given frame time (the frame hook passes the engine's).
     void UpdateControllers(float seconds);
     /// Runs every controller's per-second update at once.
     void ForceUpdate();
     /// Destroys every entity (clearing) and empties the lists; maxId keeps its value.
     void Unload() override;
+    /// Makes the views of all entities at once.
+    void OnActivated() override;
+    /// Destroys every view; the entities stay.
+    void OnDeactivated() override;
 
     SerializationSystem GetSerializationSystem() const override { return SerializationSystem::MultiScene; }
     /// The global section: global defaults, their removals and the storage.
@@ -118,6 +129,9 @@ private:
     std::vector<EntityBase*>& ListOf(const EntityData* definition);
     void Unlist(std::vector<EntityBase*>& list, const EntityBase* entity);
     Engine::Routine StartQueued();
+    Engine::Routine ShowQueued();
+    bool PlayerLoaded() const;
+    void DestroyViews();
     Engine::JsonArray SerializeEntities(bool global, std::vector<uint16_t>* removedIds,
                                         std::vector<uint16_t>& removedDefaults);
     void DeserializeEntities(const JsonObject* section, bool global);
@@ -138,6 +152,9 @@ private:
     std::vector<ComponentController*> components;
     std::vector<EntityBase*> entitiesToStart;
     Engine::RoutineHandle startRoutine;
+    std::vector<EntityBase*> entitiesToShow;
+    Engine::RoutineHandle showRoutine;
+    static inline int showRoutinesRunning = 0;
     EntitiesData defaults{false};
     EntitiesData globals{true};
     std::unique_ptr<std::unordered_map<uint16_t, const EntityDefaultCache*>> defaultsSearch;

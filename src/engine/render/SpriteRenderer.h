@@ -32,6 +32,8 @@ public:
     void SetMaterial(std::shared_ptr<Material> value);
     ImageType DrawMode() const { return drawMode; }
     void SetDrawMode(ImageType mode, Vec2 worldSize);
+    /// The world size used when sliced or tiled.
+    Vec2 Size() const { return size; }
 
     void Submit(RenderContext& context) override;
     bool WorldBounds(Bounds& out) const override;

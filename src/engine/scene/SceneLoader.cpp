@@ -11,7 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kLayers[] = {"Default", "TransparentFX", "IgnoreRaycast", "Water", "UI", "World", "Board"};
+constexpr std::string_view kLayers[] = {"Default", "TransparentFX", "IgnoreRaycast", "Water",   "UI",
+                                        "World",   "Board",         "Clickable",     "Clicker", "Area"};
 
 bool IsComponentKey(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
 

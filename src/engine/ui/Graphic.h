@@ -31,6 +31,8 @@ public:
     /// The material it is drawn with; the normal one when none is set.
     virtual const Engine::Material* Material() const;
     void SetMaterial(std::shared_ptr<Engine::Material> value);
+    /// The material as set; null when none is.
+    const std::shared_ptr<Engine::Material>& SharedMaterial() const { return material; }
     /// The texture its quads sample; null draws untextured.
     virtual const Texture* MainTexture() const { return nullptr; }
 

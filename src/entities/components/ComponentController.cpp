@@ -42,6 +42,11 @@ void ComponentController::SubscriptionInit() {
     updatesSecond = events && HasFlag(*events, UpdateEvent::PerSecond);
 }
 
+const std::vector<const Engine::TypeInfo*>& ComponentController::GetRequiredComponents() {
+    if (!requiredComponents) requiredComponents = RequireComponent::Of(GetType());
+    return *requiredComponents;
+}
+
 void ComponentController::Subscribe(ComponentData& data) {
     if (!subscribed) return;
     objects.push_back(&data);

@@ -1,6 +1,7 @@
 #pragma once
 // The shared half of a component kind.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
         OnInit();
     }
     void Subscribe(ComponentData& data);
+    /// The engine component classes that the view of an entity with this kind must carry, inherited
+    /// declarations included; read once.
+    const std::vector<const Engine::TypeInfo*>& GetRequiredComponents();
     void Unsubscribe(ComponentData& data);
 
     /// A new data template for a definition, named "definition_KEY_Data" and listed with the kind's templates.
@@ -76,6 +80,7 @@ private:
     std::vector<ComponentData*> listUpdateSecond;
     std::vector<ComponentData*> listUpdateFrame;
     float timer = 0;
+    std::optional<std::vector<const Engine::TypeInfo*>> requiredComponents;
 };
 
 /// The typed base of every concrete controller.

@@ -4,6 +4,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/components/ComponentController.h"
+#include "entities/views/EntityView.h"
 
 namespace Dravik {
 
@@ -19,6 +20,29 @@ void ComponentData::Settings(ComponentSettings* value) {
 std::string ComponentData::NameShort() const { return owner ? owner->NameShort() : std::string(); }
 
 bool ComponentData::IsInstancedData() const { return entity && data && entity != data->SerializedBahaviour.get(); }
+
+Engine::Node* ComponentData::ViewNode() const { return view ? &view->GetNode() : nullptr; }
+
+namespace {
+/// Depth first, an object before its children and the children from the last, leaving out the child views.
+Engine::Component* FindRequired(const Engine::Node& node, const Engine::TypeInfo& type, const Engine::Node* skip) {
+    if (&node == skip) return nullptr;
+    if (Engine::Component* found = node.GetComponent(type)) return found;
+    for (size_t i = node.ChildCount(); i-- > 0;)
+        if (Engine::Component* found = FindRequired(*node.Child(i), type, skip)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void ComponentData::OnViewEnable(EntityView& shown) {
+    view = Engine::Ref<EntityView>(&shown);
+    if (!owner) return;
+    const Engine::Node* childViews = shown.GotChildNode() ? &shown.ChildNode() : nullptr;
+    for (const Engine::TypeInfo* type : owner->GetRequiredComponents())
+        if (!FindRequired(shown.GetNode(), *type, childViews)) shown.GetNode().AddComponent(*type);
+}
+
+void ComponentData::OnViewDisable() { view.Reset(); }
 
 void ComponentData::Create(EntityData& definition, ComponentController& controller) {
     owner = &controller;

@@ -7,15 +7,22 @@
 
 #include "base/Json.h"
 #include "base/Object.h"
+#include "base/Ref.h"
 #include "base/Type.h"
+#include "engine/scene/Component.h"
 #include "entities/EntityState.h"
 #include "entities/components/ComponentSettings.h"
+
+namespace Engine {
+class Node;
+}
 
 namespace Dravik {
 
 class ComponentController;
 class EntityBase;
 class EntityData;
+class EntityView;
 
 /// The state one entity keeps for one component kind. The entity table holds a template per definition; every
 /// entity gets its own copy, listed with the kind's controller while it lives. Failures in the hooks reach the
@@ -38,7 +45,13 @@ public:
     virtual void OnDestroy() {}
     virtual void UpdateFrame() {}
     virtual void UpdateSecond(float /*seconds*/) {}
+    /// Remembers the view and adds to it the engine components that the kind requires and it lacks.
+    virtual void OnViewEnable(EntityView& shown);
+    /// Forgets the view.
+    virtual void OnViewDisable();
     virtual void OnStateChanged(EntityState /*state*/) {}
+    /// The entity's view object was enabled (again); views call it for every data of their entity.
+    virtual void OnViewEnable(Engine::Node& /*view*/) {}
     /// The controller class whose kind this data belongs to; the table links the template to it.
     virtual const Engine::TypeInfo& ControllerType() const = 0;
 
@@ -48,6 +61,13 @@ public:
     void Data(EntityData* definition) { data = definition; }
     EntityBase* Entity() const { return entity; }
     void Entity(EntityBase* value) { entity = value; }
+    EntityView* View() const { return view.Get(); }
+    /// The first T in the view's hierarchy, inactive objects included; none without a view.
+    template <typename T>
+    T* GetComponent() const {
+        Engine::Node* object = ViewNode();
+        return object ? object->GetComponentInChildren<T>(true) : nullptr;
+    }
     std::string NameShort() const;
     /// True for an entity's own copy, false for a definition's template.
     bool IsInstancedData() const;
@@ -65,6 +85,9 @@ private:
     ComponentSettings* settings = nullptr;
     EntityData* data = nullptr;
     EntityBase* entity = nullptr;
+    Engine::Ref<EntityView> view;
+
+    Engine::Node* ViewNode() const;
 };
 
 /// The typed base of every concrete data class: its owner and settings as their own classes.

@@ -1,7 +1,9 @@
 #pragma once
 // Which updates a component kind asks for, declared per controller class.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class TypeInfo;
@@ -25,6 +27,15 @@ public:
     static void Declare(const Engine::TypeInfo& controllerClass, UpdateEvent events);
     /// The declaration of exactly this class; none when it has none.
     static std::optional<UpdateEvent> Of(const Engine::TypeInfo& controllerClass);
+};
+
+/// The engine components that the views of a controller class's entities must carry. A class inherits the
+/// declarations of its bases; each declaration names up to three classes.
+class RequireComponent {
+public:
+    static void Declare(const Engine::TypeInfo& controllerClass, std::initializer_list<const Engine::TypeInfo*> types);
+    /// The declarations of the class and its bases, the class's own first, in declaration order.
+    static std::vector<const Engine::TypeInfo*> Of(const Engine::TypeInfo& controllerClass);
 };
 
 }  // namespace Dravik

@@ -1,0 +1,66 @@
+#include "board/model/Funnel.h"
+
+#include "base/Describe.h"
+#include "board/model/SerializeTools.h"
+
+namespace Dravik {
+
+DESCRIBE(Funnel)
+void Funnel::Describe(Engine::Type<Funnel>&) {}
+
+void Funnel::Add(ElementPtr element) {
+    if (!element) return;
+    elements.push_back(element);
+    onElementAdded.Raise(element);
+}
+
+bool Funnel::Remove(const IElement* element) {
+    for (auto it = elements.begin(); it != elements.end(); ++it) {
+        if (it->get() != element) continue;
+        ElementPtr removed = std::move(*it);
+        elements.erase(it);
+        onElementRemoved.Raise(removed);
+        return true;
+    }
+    return false;
+}
+
+ElementPtr Funnel::Dequeue() {
+    if (elements.empty()) return nullptr;
+    ElementPtr front = std::move(elements.front());
+    elements.pop_front();
+    onElementRemoved.Raise(front);
+    return front;
+}
+
+const ElementPtr& Funnel::Peek() const {
+    static const ElementPtr none;
+    return elements.empty() ? none : elements.front();
+}
+
+bool Funnel::Contains(const IElement* element) const {
+    for (const ElementPtr& held : elements) {
+        if (held.get() == element) return true;
+    }
+    return false;
+}
+
+std::optional<JsonObject> Funnel::Serialize() {
+    JsonArray list;
+    for (const ElementPtr& element : elements) {
+        if (std::optional<JsonObject> record = SerializeTools::SerializeIElement(element.get()))
+            list.Add(std::move(*record));
+    }
+    return JsonObject{{"ie", std::move(list)}};
+}
+
+void Funnel::Deserialize(const JsonObject* data) {
+    Clear();
+    const JsonValue* list = data ? data->Find("ie") : nullptr;
+    if (!list || !list->TryArray()) return;
+    for (const JsonValue& entry : *list->TryArray()) {
+        if (ElementPtr element = SerializeTools::DeserializeIElement(entry.TryObject())) Add(std::move(element));
+    }
+}
+
+}  // namespace Dravik
