@@ -239,16 +239,16 @@ Engine::Vec3 ComponentMapObjectData::ViewPosition() const {
 
 Engine::Vec3 ComponentMapObjectData::ViewRotation() const {
     if (const Dravik::MapObject* linkedObject = mapObject()) return linkedObject->GetNode().LocalEuler();
-    return Entity() ? Entity()->Rotation() : Engine::Vec3(0);
+    return Entity() ? Entity()->ViewObjectRotation() : Engine::Vec3(0);
 }
 
 void ComponentMapObjectData::ViewPosition(Engine::Vec3 position) {
-    if (EntityBase* entity = Entity()) entity->LocalPosition(position);
+    if (EntityBase* entity = Entity()) entity->ViewObjectPosition(position);
     if (Dravik::MapObject* linkedObject = mapObject()) linkedObject->GetNode().SetLocalPosition(position);
 }
 
 void ComponentMapObjectData::ViewRotation(Engine::Vec3 degrees) {
-    if (EntityBase* entity = Entity()) entity->Rotation(degrees);
+    if (EntityBase* entity = Entity()) entity->ViewObjectRotation(degrees);
     if (Dravik::MapObject* linkedObject = mapObject()) linkedObject->GetNode().SetLocalEuler(degrees);
 }
 
