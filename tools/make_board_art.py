@@ -335,10 +335,13 @@ def tools():
                                                 ic.rect(98, 48, 60, 16, 6, dark(STEEL, 0.05))))
 
     def bolt_nut(ic):
-        ic.group("rotate(-30 128 128)", lambda: (
-            ic.rect(116, 80, 24, 120, 6, STEEL),
-            [ic.line(f"M116 {y} L140 {y - 6}", dark(STEEL, 0.3), 3) for y in range(100, 200, 12)],
-            ic.path("M92 56 L164 56 L176 80 L80 80 Z", dark(STEEL, 0.05))))
+        def shank():
+            ic.rect(116, 80, 24, 120, 6, STEEL)
+            for y in range(100, 200, 12):
+                ic.line(f"M116 {y} L140 {y - 6}", dark(STEEL, 0.3), 3)
+            ic.path("M92 56 L164 56 L176 80 L80 80 Z", dark(STEEL, 0.05))
+
+        ic.group("rotate(-30 128 128)", shank)
         ic.path("M150 164 L180 164 L196 190 L180 216 L150 216 L134 190 Z", "#c7cfd5")
         ic.circle(165, 190, 10, dark(STEEL, 0.35), True)
 
@@ -346,7 +349,6 @@ def tools():
         ic.group("rotate(-40 128 128)", lambda: (
             ic.rect(116, 70, 24, 140, 12, STEEL),
             ic.path("M98 40 Q128 16 158 40 L158 76 Q128 96 98 76 Z", STEEL),
-            ic.rect(118, 26, 20, 30, 4, "#ffffff", True, ' fill-opacity="0"'),
             ic.path("M116 22 L140 22 L140 52 L116 52 Z", "#fff6e3", True),
             ic.circle(128, 192, 8, dark(STEEL, 0.3), True)))
 
