@@ -927,6 +927,23 @@ def water(folder):
     return made
 
 
+def field(folder):
+    """A field of ripe wheat, four by three cells, in rows along x."""
+    body = ['<rect x="14" y="14" width="996" height="740" rx="60" fill="#6faa43" fill-opacity="0.35"/>',
+            '<rect x="30" y="30" width="964" height="708" rx="48" fill="#c89a6a"/>']
+    rnd = random.Random(17)
+    for row in range(9):
+        y = 80 + row * 76
+        body.append(f'<rect x="60" y="{y - 22}" width="904" height="44" rx="22" fill="#e9bf55"/>')
+        for _ in range(34):
+            x = rnd.uniform(70, 950)
+            h = rnd.uniform(16, 26)
+            body.append(f'<path d="M{x:.0f} {y + 14:.0f} l{rnd.uniform(-4, 4):.0f} {-h:.0f}" stroke="#f8dc84" '
+                        f'stroke-width="7" stroke-linecap="round"/>')
+    ground("field_wheat", 4, 3, body, folder)
+    return ["field_wheat"]
+
+
 def clover(folder):
     body = ['<rect x="-1" y="-1" width="258" height="258" fill="#9bd46a"/>']
     rnd = random.Random(21)
@@ -959,7 +976,7 @@ def main():
     parser.add_argument("--manifest", action="store_true")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    flat = roads(args.out) + water(args.out) + clover(args.out)
+    flat = roads(args.out) + water(args.out) + clover(args.out) + field(args.out)
     lines = []
     for make in STANDING:
         pic = make()
