@@ -592,9 +592,9 @@ def currencies():
         ("gems_1", lambda ic: gem(ic, 128, 128, 1.4)), ("gems_2", gems2),
         ("gems_3", lambda ic: (gem(ic, 80, 168, 0.9, "#b48cf0"), gem(ic, 176, 168, 0.9, "#58b526"),
                                gem(ic, 128, 118, 1.3))), ("gems_4", crown),
-        ("energy_1", lambda ic: bolt(ic, 128, 128, 1.4)),
-        ("energy_2", lambda ic: (bolt(ic, 96, 140, 1.3), bolt(ic, 164, 120, 1.4))),
-        ("energy_3", lambda ic: (ic.circle(128, 128, 92, "#5cc4f5"), bolt(ic, 128, 128, 1.5))), ("energy_4", jar),
+        ("bolts_1", lambda ic: bolt(ic, 128, 128, 1.4)),
+        ("bolts_2", lambda ic: (bolt(ic, 96, 140, 1.3), bolt(ic, 164, 120, 1.4))),
+        ("bolts_3", lambda ic: (ic.circle(128, 128, 92, "#5cc4f5"), bolt(ic, 128, 128, 1.5))), ("bolts_4", jar),
         ("exp_1", lambda ic: star(ic, 128, 132, 74)),
         ("exp_2", lambda ic: (star(ic, 98, 150, 60), star(ic, 168, 100, 50))), ("exp_3", medal), ("exp_4", trophy),
     ]
@@ -647,7 +647,7 @@ def boxes():
         ic.gloss(84, 128, 10, 26, 0.5, 10)
 
     return [("toolbox_small", toolbox("#ef5347")), ("toolbox_medium", toolbox("#2f9fe0")),
-            ("toolbox_large", toolbox("#8f5bd8", "#ffe08a")), ("chest", chest), ("bubble", bubble),
+            ("toolbox_large", toolbox("#8f5bd8", "#ffe08a")), ("chest", chest), ("element_bubble", bubble),
             ("cell_boxed", boxed), ("cell_locked", locked)]
 
 
