@@ -82,6 +82,17 @@ int main(int argc, char** argv) {
     }
     // Builds the registry's table, which reports two assets of one class.
     Check("settings/DataManager.json", [] { Dravik::DataManager::Get(Engine::Asset::StaticType()); });
+    // With every table loaded, names that lead from one table into another can be followed.
+    if (const auto* all = Dravik::DataManager::AllAssets()) {
+        for (const auto& asset : *all) {
+            if (!asset) continue;
+            Check(asset->Path(), [&] {
+                Engine::LoadContext context(asset->Path() + ".json");
+                asset->CheckReferences(context);
+                context.ThrowIfErrors();
+            });
+        }
+    }
     for (const auto& file : assets.List("scenes", ".json")) {
         std::string name = file.substr(std::string("scenes/").size());
         name.resize(name.size() - 5);

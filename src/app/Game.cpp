@@ -2,6 +2,9 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "billing/bonuses/BonusManagerController.h"
+#include "billing/bundles/BundleShop.h"
+#include "billing/spending/BillingEvents.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"
@@ -20,18 +23,23 @@
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
+#include "platform/AdMediation.h"
 #include "platform/Alert.h"
 #include "platform/AppInfo.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
+#include "platform/RemoteConfig.h"
 #include "platform/Window.h"
 #include "player/Player.h"
 #include "player/PlayerEvents.h"
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
+#include "services/ads/TestAdMediation.h"
 #include "statistics/Statistics.h"
+#include "town/GameCamera.h"
+#include "town/QueueConditionRestrictions.h"
 #include "town/map/QueueConditionMap.h"
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
@@ -51,6 +59,7 @@ Engine::Preferences& Game::Preferences() {
 void Game::Stop() {
     PlayerProfileLocal::UsePreferences(nullptr);
     SoundManager::UsePreferences(nullptr);
+    GameCamera::UsePreferences(nullptr);
     preferences.reset();
     instanceLock.reset();
 }
@@ -91,6 +100,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
         SoundManager::UsePreferences(preferences.get());
+        GameCamera::UsePreferences(preferences.get());
+        // No vendor service runs here: ads are the game's own test ads, and the remote settings are a local file.
+        Engine::AdMediation::SetCurrent(std::make_shared<TestAdMediation>());
+        Engine::RemoteConfig::SetCurrent(
+            std::make_shared<Engine::LocalRemoteConfig>(dataFolder / "remote_config.json"));
         // Before the first scene. The number culture goes first: the others read texts and settings.
         Engine::SceneManager::AddBeforeFirstScene("RegionalFixer", [] { RegionalFixer::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
@@ -101,6 +115,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             // Queued pop-ups wait while an object is dragged on the town map.
             ExQueueConditions::Provide(QueueConditions::NoDragging,
                                        [] { return std::make_shared<QueueConditionMap>(); });
+            // ... while the camera's restrictions block the interface, and while a window is open.
+            ExQueueConditions::Provide(QueueConditions::UIClickable,
+                                       [] { return std::make_shared<QueueConditionRestrictions>(); });
+            ExQueueConditions::Provide(QueueConditions::Windows,
+                                       [] { return std::make_shared<QueueConditionWindows>(); });
             SafetyZones::Init();
         });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });
@@ -112,6 +131,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
         Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
+        // The bonus registry registers its save section before the profile loads.
+        Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
+        Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
@@ -131,6 +154,8 @@ void Game::StartCoreRuntime() {
     Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("economy"), core);
     PlayerExperience::Instance();
     ItemEvents::SubscribeEvents();
+    // Ads and remote configuration; they read their save sections as the player loads.
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("services"), core);
     // The device owner's player, alive for the whole run; it loads its profile on its first frame.
     Player::ResetQuitFlag();
     Engine::Node* players = Engine::World::Main().Persistent().CreateRoot("Players");

@@ -155,8 +155,13 @@ void Application::Frame() {
 
 int Application::Run() {
     while (!quitRequested) {
+        const auto started = std::chrono::steady_clock::now();
         Frame();
-        if (minimised) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (minimised) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } else if (targetFrameRate > 0) {
+            std::this_thread::sleep_until(started + std::chrono::microseconds(1'000'000 / targetFrameRate));
+        }
     }
     Shutdown();
     return 0;

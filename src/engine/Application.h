@@ -37,6 +37,10 @@ public:
     Application& operator=(const Application&) = delete;
 
     static Application* Current() { return current; }
+    /// The frame rate that Run keeps to (a frame ends no sooner than its share of a second); 0 or less: as fast as
+    /// the display lets it.
+    static int TargetFrameRate() { return targetFrameRate; }
+    static void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
     /// Opens the window; false with a one-line reason when there is no display or no OpenGL ES.
     bool Open(std::string& error);
@@ -90,6 +94,7 @@ private:
     bool minimised = false;
     bool textInputOpen = false;
     bool drawRequested = false;
+    static inline int targetFrameRate = 0;
     static inline Application* current = nullptr;
 };
 

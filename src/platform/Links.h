@@ -6,7 +6,7 @@ namespace Engine {
 
 /// Hands a link to the desktop. Only http, https and mailto links without spaces or control characters are accepted;
 /// any other throws std::invalid_argument naming it. Subclasses decide what opening means (the playtest driver only
-/// records it).
+/// logs it).
 class Links {
 public:
     virtual ~Links() = default;

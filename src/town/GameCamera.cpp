@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/WorldCamera.h"
 #include "town/GameCameraBorder.h"
-#include "visuals/sorting/TransformHelpers.h"
+#include "visuals/anim/MonoBase.h"
 
 namespace Dravik {
 
@@ -48,6 +48,10 @@ void GameCamera::Describe(Engine::Type<GameCamera>& type) {
     type.Field("showCameraOffset", &GameCamera::_showCameraOffset);
     type.Field("showApproachCurve", &GameCamera::showApproachCurve);
     type.Field("showDuration", &GameCamera::showDuration);
+    type.Field("targetFPS", &GameCamera::targetFPS);
+    type.Field("FPS_Max", &GameCamera::FPS_Max);
+    type.Field("FPS_Mid", &GameCamera::FPS_Mid);
+    type.Field("FPS_Min", &GameCamera::FPS_Min);
 }
 
 namespace {
@@ -86,6 +90,7 @@ void GameCamera::OnCreate() {
     cameraOffset.y = rig.WorldPosition().y;
     if (audioListener.Get() == &rig) audioListener = nullptr;
     routines = Engine::Ref<MonoBase>(rig.AddComponent<MonoBase>());
+    DynamicFPSInit();
     InitZoom();
     _zoom = zoomPrev = defaultZoom;
 

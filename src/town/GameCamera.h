@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Preferences;
 class SceneCamera;
 class WorldCamera;
 }  // namespace Engine
@@ -208,6 +209,22 @@ public:
     void ShakeUniform(float force, float duration);
     void ShakeStop();
 
+    // Frame rate: high while touched, lowered in steps after a release, unless the player fixed one.
+    /// Where the player's choice is kept ("fps"); none keeps it for the run only.
+    static void UsePreferences(Engine::Preferences* store) { preferences = store; }
+    int TargetFPS() const { return targetFPS; }
+    /// 0 or less: the dynamic rate; else that rate always. Written to the preferences when it changes.
+    void TargetFPS(int value);
+    bool IsFPSDynamic() const { return targetFPS <= 0; }
+    /// Pressed: the high rate at once; released: the slow-down after a pause.
+    void SetFPS(bool isMax);
+    void SetFPSMin();
+    void SetFPSMax();
+
+    int FPS_Max = 60;
+    int FPS_Mid = 45;
+    int FPS_Min = 60;
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -234,6 +251,8 @@ private:
     Engine::Routine FollowRoutine(Engine::Ref<Engine::Node> target);
     Engine::Routine FollowRoutineMulti();
     Engine::Routine ShakeUniformRoutine(float force, float duration);
+    Engine::Routine SetFPSRoutine();
+    void DynamicFPSInit();
     void Click();
     void CancelLongPress();
     void InitZoom();
@@ -256,6 +275,9 @@ private:
     Engine::Vec3 shakeOffset{0};
     Engine::Vec3 scrollMod{0};
     Engine::Ref<MonoBase> routines;
+    int targetFPS = -1;
+    Engine::RoutineHandle fpsRoutine;
+    static inline Engine::Preferences* preferences = nullptr;
     float minZoom = -80;
     float maxZoom = -270;
     ZoomLevel DefaultZoomLevel = ZoomLevel::Normal;

@@ -21,11 +21,10 @@ void GameCameraBorder::Describe(Engine::Type<GameCameraBorder>& type) {
 
 namespace {
 
-constexpr std::array<Engine::Vec2, 4> kViewportPoints{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr float kNone = -std::numeric_limits<float>::infinity();
 
 // The offset of one axis from how far the view overshoots on its negative (b) and positive (c) side.
-float AxisOffset(float b, float c) {
+float Border2Offset(float b, float c) {
     if (b == kNone) b = 0;
     if (c == kNone) c = 0;
     if ((b > 0 && c > 0) || ((b < 0 || c < 0) && b + c > 0)) return (b - c) / 2;
@@ -41,18 +40,22 @@ Engine::Vec2 GameCameraBorder::Local(Engine::Vec3 world) const {
 
 std::array<Engine::Vec3, 4> GameCameraBorder::GetGroundPoints(const Engine::Camera& view) {
     std::array<Engine::Vec3, 4> points{};
-    for (size_t i = 0; i < points.size(); ++i) points[i] = GameCamera::PointViewport2World(kViewportPoints[i], &view);
+    for (size_t i = 0; i < points.size(); ++i) points[i] = GameCamera::PointViewport2World(ViewportPoints[i], &view);
     return points;
+}
+
+std::array<Engine::Vec2, 4> GameCameraBorder::GetViewLocalBorders(const Engine::Camera& view) const {
+    const Engine::Vec2 centre = Local(GameCamera::PointViewport2World({0.5f, 0.5f}, &view));
+    const std::array<Engine::Vec3, 4> ground = GetGroundPoints(view);
+    std::array<Engine::Vec2, 4> corners{};
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = Local(ground[i]) - centre;
+    return corners;
 }
 
 Engine::Vec3 GameCameraBorder::LimitWorldPosition(Engine::Vec3 pos, SoftBorderMode softBorder) const {
     const Engine::Camera* view = GameCamera::View();
     if (!view) return {pos.x, 0, pos.z};
-    const Engine::Vec2 centre = Local(GameCamera::PointViewport2World({0.5f, 0.5f}, view));
-    const std::array<Engine::Vec3, 4> ground = GetGroundPoints(*view);
-    std::array<Engine::Vec2, 4> corners{};
-    for (size_t i = 0; i < corners.size(); ++i) corners[i] = Local(ground[i]) - centre;
-    const Engine::Vec2 limited = LimitWithingShape(Local(pos), corners, softBorder);
+    const Engine::Vec2 limited = LimitWithingShape(Local(pos), GetViewLocalBorders(*view), softBorder);
     return GetNode().TransformPoint({limited.x, 0, limited.y});
 }
 
@@ -74,9 +77,9 @@ Engine::Vec2 GameCameraBorder::LimitWithingShape(Engine::Vec2 centre, const std:
             if (softPush && e[axis] <= 0) soft[side] = std::max(soft[side], e[axis] + SoftBorder[axis]);
         }
     }
-    Engine::Vec2 result = centre + Engine::Vec2(AxisOffset(hard[0], hard[2]), AxisOffset(hard[1], hard[3]));
+    Engine::Vec2 result = centre + Engine::Vec2(Border2Offset(hard[0], hard[2]), Border2Offset(hard[1], hard[3]));
     if (softPush) {
-        const Engine::Vec2 push(AxisOffset(soft[0], soft[2]), AxisOffset(soft[1], soft[3]));
+        const Engine::Vec2 push(Border2Offset(soft[0], soft[2]), Border2Offset(soft[1], soft[3]));
         result += push * static_cast<float>(Engine::Time::Delta()) * SoftBorderStrength;
     }
     return result;

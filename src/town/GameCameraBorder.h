@@ -15,6 +15,8 @@ class GameCameraBorder : public Engine::Component {
 
 public:
     enum class SoftBorderMode { Disable = 0, Enable = 1, Instant = 2 };
+    /// The viewport's corners, in the order of the ground points.
+    static constexpr std::array<Engine::Vec2, 4> ViewportPoints{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
     /// The ground point the camera may look at, nearest to `pos`, with y = 0.
     Engine::Vec3 LimitWorldPosition(Engine::Vec3 pos, SoftBorderMode softBorder) const;
@@ -24,6 +26,8 @@ public:
     bool IsFit(const std::array<Engine::Vec3, 4>& points) const;
     /// The ground points of the viewport's corners as `view` sees them.
     static std::array<Engine::Vec3, 4> GetGroundPoints(const Engine::Camera& view);
+    /// The corners of the live view's ground, relative to its centre, in the rectangle's (x, z).
+    std::array<Engine::Vec2, 4> GetViewLocalBorders(const Engine::Camera& view) const;
 
     Engine::Vec2 Size{25, 25};
     Engine::Vec2 SoftBorder{2, 2};

@@ -44,10 +44,12 @@ Engine::Routine GameCamera::ScrollControlRoutine() {
         // A finger that lands while the last press is still being wound up counts as a new press.
         if (pressed != wasPressed || (pressed && PressedThisFrame(input))) {
             wasPressed = pressed;
+            SetFPS(pressed);
             if (pressed) {
                 OnPreClick.Raise((currentRestrictions & Restrictions::Clicks) == 0);
                 if (!IsPointerOverUIObject()) co_await DragRoutine();
                 wasPressed = Engine::Input::Main().PointerDown();
+                if (!wasPressed) SetFPS(false);
             }
         }
         co_await Engine::NextFrame();

@@ -141,7 +141,9 @@ void GameCamera::UpdateRestrictions() {
         std::erase_if(MapPermissions, [](const PermissionEntry& e) { return !e.owner; });
         std::erase_if(MapRestrictions, [](const RestrictionEntry& e) { return !e.owner; });
     }
+    const bool interfaceLocked = (combined & Restrictions::UI) != 0 && (currentRestrictions & Restrictions::UI) == 0;
     currentRestrictions = combined;
+    if (interfaceLocked && instance && instance->IsFPSDynamic()) instance->SetFPSMax();
     GraphicRaycasterRestricted::OnRaycast.RemoveAll(Engine::Key("GameCamera.BlockUI"));
     if (combined & Restrictions::UI)
         GraphicRaycasterRestricted::OnRaycast.Add(Engine::Key("GameCamera.BlockUI"), &GameCamera::BlockUI);

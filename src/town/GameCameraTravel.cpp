@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/WorldCamera.h"
 #include "town/GameCamera.h"
-#include "visuals/sorting/TransformHelpers.h"
+#include "visuals/anim/MonoBase.h"
 
 namespace Dravik {
 

@@ -9,7 +9,7 @@
 #include "engine/render/WorldCamera.h"
 #include "town/GameCamera.h"
 #include "town/GameCameraBorder.h"
-#include "visuals/sorting/TransformHelpers.h"
+#include "visuals/anim/MonoBase.h"
 
 namespace Dravik {
 

@@ -74,6 +74,22 @@ TEST_F(DelayTest, CallsFromOtherThreadsAreNeverLost) {
     EXPECT_EQ(ran, 1000);
 }
 
+TEST_F(DelayTest, CallOnMainRunsAtOnceOnlyOnTheMainThread) {
+    std::vector<bool> onMain;
+    const std::thread::id main = std::this_thread::get_id();
+    auto record = [&onMain, main] { onMain.push_back(std::this_thread::get_id() == main); };
+    Delay::CallOnMain(record);
+    EXPECT_EQ(onMain, std::vector<bool>{true});
+    std::thread other([&record] {
+        EXPECT_FALSE(Delay::OnMainThread());
+        Delay::CallOnMain(record);
+    });
+    other.join();
+    EXPECT_EQ(onMain.size(), 1u);
+    Frame();
+    EXPECT_EQ(onMain, (std::vector<bool>{true, true}));
+}
+
 TEST_F(DelayTest, TimedCallsWaitFrameTime) {
     Frame();
     int ran = 0;

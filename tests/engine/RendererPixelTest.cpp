@@ -3,6 +3,7 @@
 #include "engine/render/AtlasLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/PropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteGeometry.h"
 #include "platform/FrameBuffer.h"
@@ -123,6 +124,31 @@ TEST_F(RendererPixels, OrderDecidesWhatIsOnTopAndAlphaIsPremultiplied) {
     ExpectPixel(Pixel(56, 56), {0, 0, 255, 255}, "lower order");
     ExpectPixel(Pixel(24, 24), {255, 128, 128, 255}, "half white over red");
     ExpectPixel(Pixel(40, 40), {128, 128, 255, 255}, "half white over blue");
+}
+
+TEST_F(RendererPixels, OverridesTintOnlyTheirOwnItemsAndKeepOthersBatched) {
+    PropertyBlock red, grey;
+    red.SetColor(PropertyBlock::PropertyToID("uTint"), Color::Hex(0xff0000));
+    red.SetFloat(PropertyBlock::PropertyToID("uNotInTheMaterial"), 1);
+    grey.SetFloat(PropertyBlock::PropertyToID("uGray"), 1);
+    const Material& tinted = *Material::Tinted();
+    const auto add = [&](const PropertyBlock* block, float x) {
+        DrawParams params{&tinted, split.get(), {0, 0}, -1, -1, block};
+        Quad(queue.AddQuads(params, 1), {x, 0, 16, 64}, Color{});
+    };
+    add(nullptr, 0);
+    add(nullptr, 8);
+    add(&red, 16);
+    add(nullptr, 32);
+    add(&grey, 48);
+    queue.BuildBatches();
+    EXPECT_EQ(queue.Batches().size(), 4u) << "the first two items, without overrides, share a batch";
+    Render();
+    ExpectPixel(Pixel(4, 8), {255, 0, 0, 255}, "red texel, no tint");
+    ExpectPixel(Pixel(20, 8), {255, 0, 0, 255}, "red tinted red");
+    ExpectPixel(Pixel(28, 8), {0, 0, 0, 255}, "blue tinted red");
+    ExpectPixel(Pixel(44, 8), {0, 0, 255, 255}, "after an override the material's own values are back");
+    ExpectPixel(Pixel(60, 8), {29, 29, 29, 255}, "blue in grey");
 }
 
 TEST_F(RendererPixels, AdditiveGreyscaleAndRendererColour) {

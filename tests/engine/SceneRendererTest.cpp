@@ -79,6 +79,9 @@ protected:
         target = new FrameBuffer(kSize, kSize);
         folder = std::filesystem::temp_directory_path() / ("mendwick-scene-render-" + std::to_string(::getpid()));
         WriteAtlas(folder);
+        std::filesystem::create_directories(folder / "settings");
+        std::ofstream(folder / "settings/SortingLayers.json")
+            << R"({"class": "SortingLayerTable", "layers": ["Ground", "Default", "Top"]})";
     }
     static void TearDownTestSuite() {
         World::Main().Clear();
@@ -158,7 +161,6 @@ struct SortCase {
 };
 
 TEST_F(SceneRendering, SortingByLayerThenOrderThenDepthAlongTheViewAxis) {
-    renderer->Layers().Define({"Ground", "Default", "Top"});
     const SortCase cases[] = {
         {"same keys: the one enabled first is under", "Default", "Default", 0, 0, 0, 0, kBlue},
         {"higher order on top", "Default", "Default", 5, 1, 0, 0, kRed},
@@ -181,7 +183,6 @@ TEST_F(SceneRendering, SortingByLayerThenOrderThenDepthAlongTheViewAxis) {
         World::Main().EndFrame();
     }
     Log::SetQuiet(false);
-    renderer->Layers().Define({});
 }
 
 TEST_F(SceneRendering, ATiltedCameraDrawsTheNearerGroundTileOnTop) {

@@ -2,6 +2,7 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
 #include "gui/pointers/FloatingGUI.h"
 
 namespace Dravik {
@@ -104,6 +105,25 @@ TEST_F(PointersTest, AFrameOutlinesItsTargetWithPadding) {
         frame->GetNode().Find("Outline/Arrow")->GetComponent<Engine::RectTransform>()->AnchorMin();
     EXPECT_NEAR(anchor.x, 0, 1e-6f);
     EXPECT_NEAR(anchor.y, 0.5f, 1e-6f);
+}
+
+TEST_F(PointersTest, APointerSortsAboveAnOverridingCanvasOnItsTargetsPath) {
+    auto* window = Target("A")->Parent()->GetComponent<Engine::Canvas>();
+    window->SetOverrideSorting(true);
+    window->SetSortingLayer("UI");
+    window->SetSortingOrder(7);
+    FloatingElement* arrow = FloatingGUI::ArrowShow(tutorial, Target("A"), {0, 1, 0}, 0);
+    const auto* own = arrow->GetComponent<Engine::Canvas>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->Component::Enabled());
+    EXPECT_TRUE(own->OverrideSorting());
+    EXPECT_EQ(own->SortingLayer(), "UI");
+    EXPECT_EQ(own->SortingOrder(), 7);
+    EXPECT_EQ(arrow->GetNode().Parent(), &window->GetNode());
+
+    window->SetOverrideSorting(false);
+    FloatingElement* hand = FloatingGUI::HandBegin(quest, Target("B"), nullptr, {0, 0, 0});
+    EXPECT_FALSE(hand->GetComponent<Engine::Canvas>()->OverrideSorting());
 }
 
 }  // namespace

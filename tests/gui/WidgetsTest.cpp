@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "base/Describe.h"
 #include "core/requests/AudioController.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gui/widgets/EnhancedButton.h"
 #include "gui/widgets/HoldableButton.h"
 #include "gui/widgets/SpriteToggle.h"
+#include "gui/widgets/TabItem.h"
+#include "visuals/switchers/ModeSwitcher.h"
 
 using namespace Dravik;
 
@@ -14,8 +19,8 @@ namespace {
 
 class WidgetsTest : public CoreTesting::CoreFixture {
 protected:
-    Engine::Node* Widget(const std::string& name) {
-        Engine::Node* node = host->AddChild(name);
+    Engine::Node* Widget(const std::string& name, Engine::Node* parent = nullptr) {
+        Engine::Node* node = (parent ? parent : host)->AddChild(name);
         node->AddComponent<Engine::RectTransform>();
         return node;
     }
@@ -91,6 +96,52 @@ TEST_F(WidgetsTest, ASpriteToggleSwapsItsSpriteOrDimsWithoutAPassiveOne) {
     toggle->Active(true);
     EXPECT_EQ(image->GetSprite().Path(), "ui/toggle_on");
     EXPECT_TRUE(toggle->Active());
+}
+
+/// A tab whose button and badge are wired by the test.
+class WiredTab : public TabModeSwitcher {
+    DESCRIBED(WiredTab, TabModeSwitcher)
+
+public:
+    void Wire(Engine::Button* button, Engine::Text* count) {
+        myButton = Engine::Ref<Engine::Button>(button);
+        CountOfNew = Engine::Ref<Engine::Text>(count);
+    }
+};
+
+DESCRIBE(WiredTab)
+void WiredTab::Describe(Engine::Type<WiredTab>&) {}
+
+TEST_F(WidgetsTest, TabsReportTheirNumberAndMirrorSelectionIntoTheSwitcher) {
+    Engine::Node* node = Widget("Tab");
+    node->SetActive(false);
+    auto* button = node->AddComponent<Engine::Button>();
+    auto* badge = Widget("Badge", node);
+    auto* count = Widget("Count", badge)->AddComponent<Engine::Text>();
+    auto* switcher = node->AddComponent<ModeSwitcher>();
+    switcher->ModeObjects.resize(2);
+    auto* tab = node->AddComponent<WiredTab>();
+    tab->Wire(button, count);
+    node->SetActive(true);
+
+    std::vector<int> clicked;
+    tab->Init(
+        Engine::SpriteHandle(), 0, true, 7, [&clicked](int number) { clicked.push_back(number); }, "Shop");
+    ASSERT_EQ(errors.size(), 1u) << "no switcher linked yet";
+    EXPECT_FALSE(badge->ActiveSelf());
+    tab->modeSwitcher = Engine::Ref<ModeSwitcher>(switcher);
+    tab->Reset(true, 3);
+    EXPECT_EQ(switcher->Mode(), 1);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_EQ(count->GetText(), "3");
+    Engine::PointerEventData pointer;
+    button->OnPointerClick(pointer);
+    EXPECT_EQ(clicked, (std::vector<int>{7}));
+    tab->Reset(false, -1);
+    EXPECT_EQ(switcher->Mode(), 0);
+    EXPECT_TRUE(badge->ActiveSelf()) << "-1 leaves the badge";
+    node->SetActive(false);
+    EXPECT_FALSE(tab->IsSelected());
 }
 
 }  // namespace

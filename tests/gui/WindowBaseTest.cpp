@@ -3,6 +3,7 @@
 #include "GUIFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gui/backgrounds/WindowModeSwitcher.h"
 
 using namespace Dravik;
 using namespace GUITesting;
@@ -71,6 +72,21 @@ TEST_F(WindowBaseTest, OpeningAnotherWindowClosesTheFirstCompletelyBeforeIt) {
     EXPECT_EQ(log, (Strings{"A finish", "A close inactive", "closed A", "B open", "opened B"}));
     EXPECT_FALSE(a->IsOpened());
     EXPECT_FALSE(b->Open()) << "an open window does not open again";
+}
+
+TEST_F(WindowBaseTest, AWindowModeSwitcherFollowsTheWindowsOnItsObject) {
+    auto* switcher = a->GetNode().AddComponent<WindowModeSwitcher>();
+    switcher->ModeObjects.resize(3);
+    switcher->ModeObjects[1].ModeName = "WindowB";
+    switcher->ModeObjects[2].ModeName = "WindowA";
+    std::vector<int> modes;
+    switcher->OnSetMode.Add(Engine::Key("test"), [&modes](int mode) { modes.push_back(mode); });
+    Start();
+    b->Open();
+    EXPECT_TRUE(modes.empty()) << "a window on another object";
+    a->Open();
+    EXPECT_EQ(modes, (std::vector<int>{2}));
+    switcher->OnSetMode.RemoveAll(Engine::Key("test"));
 }
 
 TEST_F(WindowBaseTest, FlagsDecideWhoStaysOpen) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "visuals/switchers/SwitchKinds.h"
 
 namespace Dravik {
 namespace {
@@ -120,6 +121,26 @@ TEST_F(ModeSwitcherTest, EmptyModeAndDefaultsDoNothingQuietly) {
     switcher->Mode(2);
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(ModeSwitcherTest, LegacyListsBecomeItemsAfterTheCurrentOnes) {
+    LogLines log;
+    ModeSwitcher::ObjectArray& mode = switcher->ModeObjects[1];
+    EXPECT_FALSE(mode.ValidateLegacy()) << "nothing to convert";
+    mode.Objects = std::vector<Engine::Ref<Engine::Node>>{Engine::Ref<Engine::Node>(&switcher->GetNode())};
+    mode.Sprites.emplace();
+    mode.Sprites->emplace_back(ModeSwitcher::ObjectArray::SpriteSwap{{}, Engine::SpriteHandle("ui/star")});
+    mode.Colors.emplace();
+    mode.Colors->emplace_back();
+    mode.Colors->emplace_back(ModeSwitcher::ObjectArray::ColorSwap{{}, Engine::Color::Hex(0xff0000)});
+    EXPECT_TRUE(mode.ValidateLegacy());
+    ASSERT_EQ(mode.Data.size(), 5u);
+    EXPECT_NE(dynamic_cast<SwitchObjects*>(mode.Data[1].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<SwitchSprite*>(mode.Data[2].get())->Sprite, Engine::SpriteHandle("ui/star"));
+    EXPECT_EQ(mode.Data[3], nullptr);
+    EXPECT_EQ(dynamic_cast<SwitchColor*>(mode.Data[4].get())->Color, Engine::Color::Hex(0xff0000));
+    EXPECT_FALSE(mode.Objects || mode.Sprites || mode.Colors || mode.Locale);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Item of type ColorSwap at index 0 is null"}));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "visuals/sorting/DynamicTarget.h"
 #include "visuals/sorting/ObjectParticle.h"
 #include "visuals/sorting/Sorters.h"
-#include "visuals/sorting/TransformHelpers.h"
 #include "visuals/tweens/PopOnEnable.h"
 
 namespace Dravik {

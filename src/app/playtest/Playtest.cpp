@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "app/playtest/LoggedLinks.h"
 #include "app/playtest/Monkey.h"
 #include "base/Log.h"
+#include "core/tools/NativeTools.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/text/MissingTextKey.h"
@@ -78,6 +80,7 @@ PlaytestResult Playtest::Run() {
     Engine::World::Main().Clear();
     application.reset();
     Game::Stop();
+    NativeTools::SetLinks(nullptr);
     return result;
 }
 
@@ -87,6 +90,8 @@ void Playtest::Start() {
     // Sound is mixed and dropped, so that a playtest is silent and the same on every machine.
     setenv("ALSOFT_DRIVERS", "null", 0);
     Engine::Random::Shared().Seed(options.seed);
+    // Whatever the script or the monkey taps, no browser opens.
+    NativeTools::SetLinks(std::make_shared<LoggedLinks>());
     Engine::ApplicationOptions appOptions;
     appOptions.window.size = options.size;
     appOptions.window.hidden = true;

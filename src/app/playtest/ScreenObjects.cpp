@@ -3,13 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/input/EventSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/CanvasCamera.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/WorldCamera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextTarget.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -22,16 +28,75 @@ bool PathEndsWith(const std::string& path, const std::string& tail) {
     return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
 }
 
-/// The rectangle of an interface object on a drawing canvas, in screenshot pixels. Canvas units are scaled to
-/// screen pixels (origin bottom left) by the root canvas.
-std::optional<Engine::Rect> ScreenRect(const Engine::Node& node, Engine::IVec2 screen) {
+/// Canvas units to screenshot pixels: scaled by the root canvas, y turned to run down from the top.
+Engine::Rect CanvasToScreenshot(const Engine::Rect& bounds, float scale, Engine::IVec2 screen) {
+    return Engine::Rect{bounds.x * scale, static_cast<float>(screen.y) - (bounds.y + bounds.height) * scale,
+                        bounds.width * scale, bounds.height * scale};
+}
+
+std::optional<Engine::Rect> Intersection(const Engine::Rect& a, const Engine::Rect& b) {
+    const Engine::Vec2 min = glm::max(a.Min(), b.Min()), max = glm::min(a.Max(), b.Max());
+    if (max.x < min.x || max.y < min.y) return std::nullopt;
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+/// Where an interface object on a drawing canvas shows, in screenshot pixels: its rectangle cut to the masks above
+/// it, as the canvas clips it. `clipped` tells that the masks hide all of it.
+std::optional<Engine::Rect> InterfaceRect(const Engine::Node& node, Engine::IVec2 screen, bool& clipped) {
     const Engine::RectTransform* rect = Engine::RectOf(node);
     Engine::Canvas* canvas = node.GetComponentInParent<Engine::Canvas>();
     if (!rect || !canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
-    const float scale = canvas->RootCanvas()->ScaleFactor();
-    const Engine::Rect bounds = rect->WorldBounds();
-    return Engine::Rect{bounds.x * scale, static_cast<float>(screen.y) - (bounds.y + bounds.height) * scale,
-                        bounds.width * scale, bounds.height * scale};
+    const Engine::Rect own = rect->WorldBounds();
+    std::optional<Engine::Rect> visible = own;
+    for (const Engine::Node* at = &node; at && visible; at = at->Parent()) {
+        const auto* mask = at->GetComponent<Engine::RectMask2D>();
+        const Engine::RectTransform* maskRect = Engine::RectOf(*at);
+        if (mask && mask->IsActiveAndEnabled() && maskRect) visible = Intersection(*visible, maskRect->WorldBounds());
+    }
+    // A row whose visible part has no area is out of sight; an object of no size shows where it stands.
+    if (visible && own.width > 0 && own.height > 0 && (visible->width <= 0 || visible->height <= 0)) visible.reset();
+    clipped = !visible;
+    if (!visible) return std::nullopt;
+    return CanvasToScreenshot(*visible, canvas->RootCanvas()->ScaleFactor(), screen);
+}
+
+/// The world camera drawn last among those that draw the node's layer, or null.
+const Engine::WorldCamera* CameraFor(const Engine::Node& node) {
+    const Engine::WorldCamera* found = nullptr;
+    for (const Engine::SceneCamera* camera : Engine::SceneCamera::Enabled()) {
+        const auto* world = dynamic_cast<const Engine::WorldCamera*>(camera);
+        if (world && world->DrawsLayer(node.Layer()) && (!found || world->Depth() >= found->Depth())) found = world;
+    }
+    return found;
+}
+
+/// The box around both boxes, either of which may be absent.
+std::optional<Engine::Bounds> Merge(std::optional<Engine::Bounds> a, const std::optional<Engine::Bounds>& b) {
+    if (!a) return b;
+    if (b) a = Engine::Bounds{glm::min(a->min, b->min), glm::max(a->max, b->max)};
+    return a;
+}
+
+/// A world box as the camera shows it, in screenshot pixels, cut to the camera's viewport; nothing when it is out
+/// of view or behind the camera.
+std::optional<Engine::Rect> ProjectedRect(const Engine::Bounds& box, const Engine::WorldCamera& camera,
+                                          Engine::IVec2 screen) {
+    Engine::Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 world{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z};
+        const Engine::Vec3 at = camera.WorldToScreen(world);
+        if (!(at.z >= 0) || !std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
+        min = glm::min(min, Engine::Vec2(at));
+        max = glm::max(max, Engine::Vec2(at));
+    }
+    const Engine::PixelRect area = camera.View().ViewportPixels();
+    const Engine::Rect view{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                            static_cast<float>(area.height)};
+    const auto shown = Intersection(Engine::Rect::FromMinMax(min, max), view);
+    if (!shown || shown->width <= 0 || shown->height <= 0) return std::nullopt;
+    return Engine::Rect{shown->x, static_cast<float>(screen.y) - (shown->y + shown->height), shown->width,
+                        shown->height};
 }
 
 /// Brings the interface's layout up to date, as a drawn frame would: frames that are not drawn leave it as it was.
@@ -58,13 +123,49 @@ bool Tappable(Engine::Node& node, const ScreenObject& object, Engine::IVec2 scre
     return !widget || widget->IsUsable();
 }
 
-void Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject>& out) {
-    if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
+/// Whether a tap at a world object's centre reaches it: the interface does not cover the point, and the first
+/// collider the camera's ray meets there is the object's own or one of its parts'.
+bool TappableInWorld(Engine::Node& node, const ScreenObject& object, const Engine::WorldCamera& camera,
+                     Engine::IVec2 screen) {
+    const auto centre = object.Centre();
+    if (!centre) return false;
+    const Engine::Vec2 input{centre->x, static_cast<float>(screen.y) - centre->y};
+    if (Engine::EventSystem* events = Engine::EventSystem::Current(); events && events->IsPointerOverInterface(input))
+        return false;
+    const auto hit =
+        Engine::Physics::Raycast(camera.ScreenPointToRay(input), Engine::Physics::kUnlimited, camera.CullingMask());
+    Engine::Node* reached = hit ? hit->GetNode() : nullptr;
+    return reached && (reached == &node || reached->IsChildOf(node));
+}
+
+/// Lists the node and its subtree; returns the world box of the renderers there, for the objects above it.
+std::optional<Engine::Bounds> Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject>& out) {
+    if (!node.ActiveInHierarchy() || node.IsDestroying()) return std::nullopt;
     const Engine::TextTarget* label = node.GetComponent<Engine::TextTarget>();
-    ScreenObject object{node.Path(), label ? label->GetText() : std::string(), ScreenRect(node, screen), false};
-    object.tappable = Tappable(node, object, screen);
-    out.push_back(std::move(object));
-    for (const auto& child : node.Children()) Visit(*child, screen, out);
+    const size_t index = out.size();
+    {
+        ScreenObject object{node.Path(), label ? label->GetText() : std::string()};
+        object.rect = InterfaceRect(node, screen, object.clipped);
+        object.tappable = !object.clipped && Tappable(node, object, screen);
+        out.push_back(std::move(object));
+    }
+    std::optional<Engine::Bounds> box;
+    for (const auto& component : node.Components()) {
+        const auto* renderable = dynamic_cast<const Engine::Renderable*>(component.get());
+        Engine::Bounds bounds;
+        if (renderable && renderable->IsActiveAndEnabled() && renderable->WorldBounds(bounds)) box = Merge(box, bounds);
+    }
+    for (const auto& child : node.Children()) box = Merge(box, Visit(*child, screen, out));
+    // Interface objects keep their rectangle; a world object takes what its renderers cover on screen.
+    ScreenObject& object = out[index];
+    if (!object.rect && !object.clipped && box && !Engine::RectOf(node)) {
+        if (const Engine::WorldCamera* camera = CameraFor(node)) {
+            object.rect = ProjectedRect(*box, *camera, screen);
+            object.outOfView = !object.rect;
+            object.tappable = TappableInWorld(node, object, *camera, screen);
+        }
+    }
+    return box;
 }
 
 }  // namespace
@@ -87,6 +188,7 @@ ScreenObjects ScreenObjects::Collect(Engine::IVec2 screenPixels) {
 std::vector<const ScreenObject*> ScreenObjects::Matching(const PlayTarget& target) const {
     std::vector<const ScreenObject*> found;
     for (const auto& object : objects) {
+        if (object.clipped || object.outOfView) continue;
         const bool match = target.kind == PlayTarget::Kind::Path   ? PathEndsWith(object.path, target.value)
                            : target.kind == PlayTarget::Kind::Text ? !object.text.empty() && object.text == target.value
                                                                    : false;
@@ -109,6 +211,8 @@ std::string ScreenObjects::Describe() const {
         if (object.rect)
             lines +=
                 fmt::format(" [{} {} {}x{}]", object.rect->x, object.rect->y, object.rect->width, object.rect->height);
+        if (object.clipped) lines += " clipped";
+        if (object.outOfView) lines += " out of view";
         lines += object.tappable ? " tappable\n" : "\n";
     }
     return lines;

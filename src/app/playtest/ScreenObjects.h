@@ -1,6 +1,8 @@
 #pragma once
 // What the playtest driver sees on screen: the active objects of every scene with the text they show, their
-// rectangle in screenshot pixels and whether a tap at its centre would reach them.
+// rectangle in screenshot pixels and whether a tap at its centre would reach them. An interface object's rectangle
+// is the part its masks leave visible; a world object's is the projection of its renderers' bounds through the
+// camera that draws it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ struct ScreenObject {
     /// room on screen.
     std::optional<Engine::Rect> rect;
     bool tappable = false;
+    /// Wholly hidden by a mask (a scroll view's row scrolled out of sight): listed, but not on screen.
+    bool clipped = false;
+    /// A world object whose renderers its camera does not show: listed, but not on screen.
+    bool outOfView = false;
 
     /// The point a tap aims at, in screenshot pixels.
     std::optional<Engine::Vec2> Centre() const;
@@ -28,7 +34,8 @@ public:
     static ScreenObjects Collect(Engine::IVec2 screenPixels);
 
     const std::vector<ScreenObject>& All() const { return objects; }
-    /// The objects a path or text target names, those that can be tapped first; empty for pixels and cells.
+    /// The objects on screen that a path or text target names, those that can be tapped first; empty for pixels
+    /// and cells.
     std::vector<const ScreenObject*> Matching(const PlayTarget& target) const;
     /// Whether the target is on screen: a matching object, or a pixel inside the screen.
     bool Shows(const PlayTarget& target) const;

@@ -16,14 +16,6 @@ namespace {
 
 const ElementPtr kNone;
 
-ElementData* FindElement(const std::string& name, const char* field) {
-    if (name.empty()) return nullptr;
-    const ElementDatabase* table = ElementDatabase::Instance();
-    ElementData* data = table ? (*table)[name] : nullptr;
-    if (!data) Engine::Log::Error("board preset: no element \"{}\" for {}", name, field);
-    return data;
-}
-
 }  // namespace
 
 DESCRIBE(PresetElement)
@@ -37,9 +29,13 @@ void PresetElement::Describe(Engine::Type<PresetElement>& type) {
 PresetElement::PresetElement(Int2 position, ElementData* elementData, ElementData* decorator, bool enable)
     : position(position), enable(enable), data(elementData), decorator(decorator) {}
 
-ElementData* PresetElement::GetElementData() const { return data ? data : FindElement(elementData, "element"); }
+ElementData* PresetElement::GetElementData() const {
+    return data ? data : ElementDatabase::Named(elementData, "board preset");
+}
 
-ElementData* PresetElement::Decorator() const { return decorator ? decorator : FindElement(_decorator, "decorator"); }
+ElementData* PresetElement::Decorator() const {
+    return decorator ? decorator : ElementDatabase::Named(_decorator, "board preset decorator");
+}
 
 DESCRIBE(Board)
 void Board::Describe(Engine::Type<Board>& type) {

@@ -55,10 +55,7 @@ void BubbleSpawner::Initialization(MergeContext* context) {
 
 void BubbleSpawner::DeInitialization() { MergeTools::OnMerge.Remove(this, &BubbleSpawner::OnMerge); }
 
-ElementData* BubbleSpawner::BubbleData() const {
-    const ElementDatabase* table = ElementDatabase::Instance();
-    return table && !bubbleData.empty() ? (*table)[bubbleData] : nullptr;
-}
+ElementData* BubbleSpawner::BubbleData() const { return ElementDatabase::Named(bubbleData, "bubble spawner"); }
 
 void BubbleSpawner::OnMerge(IBoard* board, const ElementPtr& element) {
     if (!_context || !element || board != _context->Board()) return;

@@ -56,10 +56,7 @@ Timer& BubbleElement::DelayTimer() {
     return *delayTimer;
 }
 
-ElementData* BubbleElement::CoinData() const {
-    const ElementDatabase* table = ElementDatabase::Instance();
-    return table && !_coinData.empty() ? (*table)[_coinData] : nullptr;
-}
+ElementData* BubbleElement::CoinData() const { return ElementDatabase::Named(_coinData, "bubble coinData"); }
 
 Item BubbleElement::UnlockPrice() {
     const ElementData* wrapped = parentElement ? parentElement->Data() : nullptr;

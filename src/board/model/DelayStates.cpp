@@ -8,13 +8,6 @@
 
 namespace Dravik {
 
-namespace {
-ElementData* Named(const std::string& name) {
-    const ElementDatabase* table = ElementDatabase::Instance();
-    return table && !name.empty() ? (*table)[name] : nullptr;
-}
-}  // namespace
-
 DESCRIBE(AbstractDelayState)
 void AbstractDelayState::Describe(Engine::Type<AbstractDelayState>& type) {
     type.Field("delayTime", &AbstractDelayState::_delayTime);
@@ -70,8 +63,8 @@ void BubbleState::Describe(Engine::Type<BubbleState>& type) {
     type.Field("convertElement", &BubbleState::convertElement);
 }
 
-ElementData* BubbleState::Element() const { return Named(element); }
-ElementData* BubbleState::ConvertElement() const { return Named(convertElement); }
+ElementData* BubbleState::Element() const { return ElementDatabase::Named(element, "bubble state"); }
+ElementData* BubbleState::ConvertElement() const { return ElementDatabase::Named(convertElement, "bubble state"); }
 
 void BubbleState::OnTimerEnd() { CreateElementInBoard(ConvertElement()); }
 

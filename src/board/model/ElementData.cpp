@@ -2,8 +2,12 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "board/model/DecoratorElements.h"
+#include "board/model/DelayStates.h"
 #include "board/model/ElementDatabase.h"
 #include "board/model/SimpleMergeElement.h"
+#include "board/model/StateMergeElement.h"
+#include "board/model/ToolBoxState.h"
 #include "items/definitions/ItemDatabase.h"
 #include "items/values/ItemCodec.h"
 
@@ -52,6 +56,14 @@ ElementPtr ElementData::GetElementCopy() const {
     return copy;
 }
 
+ElementData* ElementDatabase::Named(std::string_view name, std::string_view where) {
+    if (name.empty()) return nullptr;
+    const ElementDatabase* table = Instance();
+    ElementData* data = table ? (*table)[name] : nullptr;
+    if (!data) Engine::Log::Error("{}: no element \"{}\" in the element table", where, name);
+    return data;
+}
+
 ElementData* ElementDatabase::GetElementDataFromItemData(const ItemData* item) {
     const ElementDatabase* table = Instance();
     return item && table ? table->FindByItem(item->ID()) : nullptr;
@@ -66,6 +78,45 @@ ElementData* ElementDatabase::FindByItem(int32_t itemId) const {
     }
     auto it = byItem.find(itemId);
     return it == byItem.end() ? nullptr : it->second;
+}
+
+void ElementDatabase::CheckReferences(Engine::LoadContext& context) {
+    const ItemDatabase* items = ItemDatabase::Instance();
+    auto element = [&](const std::string& name, const char* field) {
+        if (!name.empty() && !(*this)[name]) context.Error(fmt::format("{}: no element \"{}\"", field, name));
+    };
+    for (const ElementData* entry : TypedEntries()) {
+        Engine::LoadContext::Scope scope(context, entry->Name());
+        const std::string& item = entry->itemName.empty() ? entry->Name() : entry->itemName;
+        if (!items || !(*items)[item]) context.Error(fmt::format("item: no item \"{}\"", item));
+        if (const auto* bubble = dynamic_cast<const BubbleElement*>(entry->ElementTemplate().get())) {
+            element(bubble->_coinData, "coinData");
+        }
+        const auto* state = dynamic_cast<const StateMergeElement*>(entry->ElementTemplate().get());
+        if (!state) continue;
+        if (!state->Machine() || state->Machine()->States().empty()) {
+            context.Error("template: a state element needs a machine with states");
+            continue;
+        }
+        const auto& states = state->Machine()->States();
+        auto next = [&](int32_t index) {
+            if (index >= static_cast<int32_t>(states.size())) context.Error(fmt::format("next: no state {}", index));
+        };
+        for (const auto& each : states) {
+            if (const auto* box = dynamic_cast<const ToolBoxState*>(each.get())) {
+                for (const auto& row : box->BoxDatas().DropSettings()) element(row._element, "dropSettings");
+            }
+            if (const auto* need = dynamic_cast<const NeedDropToNext*>(each.get())) {
+                for (const auto& wanted : need->NeedDropElementData()) element(wanted.data, "needDropElementData");
+            }
+            if (const auto* bubbleState = dynamic_cast<const BubbleState*>(each.get())) {
+                element(bubbleState->element, "element");
+                element(bubbleState->convertElement, "convertElement");
+            }
+            if (const auto* linked = dynamic_cast<const NextState*>(each.get())) next(linked->_next);
+            if (const auto* delay = dynamic_cast<const DelayState*>(each.get())) next(delay->_next);
+        }
+    }
 }
 
 }  // namespace Dravik

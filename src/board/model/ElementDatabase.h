@@ -19,9 +19,14 @@ class ElementDatabase : public TypedDatabase<ElementDatabase, ElementData, Eleme
 public:
     using StackSettings = ElementDatabaseStackSettings;
 
+    /// The definition of that name; null for an empty name, and null with a logged error naming `where` for a name
+    /// the table lacks (the content check reports those before the game runs).
+    static ElementData* Named(std::string_view name, std::string_view where);
     /// The first definition in table order that stands for the item; null when the item is no board element.
     static ElementData* GetElementDataFromItemData(const ItemData* item);
     ElementData* FindByItem(int32_t itemId) const;
+    /// Every element's item, the elements its template names and the successors of its states must exist.
+    void CheckReferences(Engine::LoadContext& context) override;
 
 private:
     mutable std::unordered_map<int32_t, ElementData*> byItem;

@@ -1,6 +1,7 @@
 #include "board/model/Funnel.h"
 
 #include "base/Describe.h"
+#include "board/model/ElementLists.h"
 #include "board/model/SerializeTools.h"
 
 namespace Dravik {
@@ -14,16 +15,7 @@ void Funnel::Add(ElementPtr element) {
     onElementAdded.Raise(element);
 }
 
-bool Funnel::Remove(const IElement* element) {
-    for (auto it = elements.begin(); it != elements.end(); ++it) {
-        if (it->get() != element) continue;
-        ElementPtr removed = std::move(*it);
-        elements.erase(it);
-        onElementRemoved.Raise(removed);
-        return true;
-    }
-    return false;
-}
+bool Funnel::Remove(const IElement* element) { return TakeElement(elements, element, onElementRemoved); }
 
 ElementPtr Funnel::Dequeue() {
     if (elements.empty()) return nullptr;
@@ -38,12 +30,7 @@ const ElementPtr& Funnel::Peek() const {
     return elements.empty() ? none : elements.front();
 }
 
-bool Funnel::Contains(const IElement* element) const {
-    for (const ElementPtr& held : elements) {
-        if (held.get() == element) return true;
-    }
-    return false;
-}
+bool Funnel::Contains(const IElement* element) const { return HoldsElement(elements, element); }
 
 std::optional<JsonObject> Funnel::Serialize() {
     JsonArray list;

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "board/model/ElementData.h"
 #include "board/model/ElementDatabase.h"
+#include "board/model/ElementLists.h"
 #include "board/model/SerializeTools.h"
 
 namespace Dravik {
@@ -16,14 +17,8 @@ void Inventory::Describe(Engine::Type<Inventory>& type) {
 }
 
 void Inventory::Initialization() {
-    const ElementDatabase* table = ElementDatabase::Instance();
     for (const std::string& name : presetElements) {
-        ElementData* data = table ? (*table)[name] : nullptr;
-        if (!data) {
-            Engine::Log::Error("inventory preset: no element \"{}\"", name);
-            continue;
-        }
-        Add(data->GetElementCopy());
+        if (ElementData* data = ElementDatabase::Named(name, "inventory preset")) Add(data->GetElementCopy());
     }
 }
 
@@ -45,23 +40,9 @@ void Inventory::Add(ElementPtr element) {
     onElementAdded.Raise(element);
 }
 
-bool Inventory::Remove(const IElement* element) {
-    for (auto it = elements.begin(); it != elements.end(); ++it) {
-        if (it->get() != element) continue;
-        ElementPtr removed = std::move(*it);
-        elements.erase(it);
-        onElementRemoved.Raise(removed);
-        return true;
-    }
-    return false;
-}
+bool Inventory::Remove(const IElement* element) { return TakeElement(elements, element, onElementRemoved); }
 
-bool Inventory::Contains(const IElement* element) const {
-    for (const ElementPtr& held : elements) {
-        if (held.get() == element) return true;
-    }
-    return false;
-}
+bool Inventory::Contains(const IElement* element) const { return HoldsElement(elements, element); }
 
 bool Inventory::Contains(const ElementData* data) const {
     for (const ElementPtr& held : elements) {

@@ -18,14 +18,8 @@ void ListRecipe::Describe(Engine::Type<ListRecipe>& type) { type.Field("list", &
 const std::vector<ElementData*>& ListRecipe::Elements() const {
     if (resolved) return _list;
     resolved = true;
-    const ElementDatabase* table = ElementDatabase::Instance();
     for (const std::string& name : links) {
-        ElementData* data = table ? (*table)[name] : nullptr;
-        if (data) {
-            _list.push_back(data);
-        } else {
-            Engine::Log::Error("merge chain: no element \"{}\" in the element table", name);
-        }
+        if (ElementData* data = ElementDatabase::Named(name, "merge chain")) _list.push_back(data);
     }
     return _list;
 }

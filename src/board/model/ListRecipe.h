@@ -20,6 +20,8 @@ public:
     bool CanMerge(const IElement* element1, const IElement* element2) const override;
     ElementPtr Get(const IElement* element1, const IElement* element2) const override;
     bool ElementWasCreated(const ElementData*) const override { return false; }
+    /// The links' names as content gives them.
+    const std::vector<std::string>& Links() const { return links; }
     /// The index of the definition plus 1; 0 for one outside the chain.
     int32_t ElementLevel(const ElementData* data) const;
 

@@ -28,14 +28,9 @@ MergeContext::~MergeContext() { Unregister(); }
 const std::vector<ElementData*>& MergeContext::UsingElements() const {
     if (!usingKnown) {
         usingKnown = true;
-        const ElementDatabase* table = ElementDatabase::Instance();
         for (const std::string& name : usingElements) {
-            ElementData* data = table ? (*table)[name] : nullptr;
-            if (data) {
+            if (ElementData* data = ElementDatabase::Named(name, "merge context usingElements"))
                 usingResolved.push_back(data);
-            } else {
-                Engine::Log::Error("merge context: no element \"{}\" in usingElements", name);
-            }
         }
     }
     return usingResolved;

@@ -1,6 +1,8 @@
 #include "board/model/MergeRecipeData.h"
 
 #include "base/Describe.h"
+#include "board/model/ElementDatabase.h"
+#include "board/model/ListRecipe.h"
 
 namespace Dravik {
 
@@ -11,5 +13,17 @@ void MergeRecipeData::Describe(Engine::Type<MergeRecipeData>& type) {
 
 DESCRIBE(MergeRecipeDatabase)
 void MergeRecipeDatabase::Describe(Engine::Type<MergeRecipeDatabase>&) {}
+
+void MergeRecipeDatabase::CheckReferences(Engine::LoadContext& context) {
+    const ElementDatabase* elements = ElementDatabase::Instance();
+    for (const MergeRecipeData* entry : TypedEntries()) {
+        const auto* chain = dynamic_cast<const ListRecipe*>(entry->Recipe());
+        if (!chain) continue;
+        Engine::LoadContext::Scope scope(context, entry->Name());
+        for (const std::string& link : chain->Links()) {
+            if (!elements || !(*elements)[link]) context.Error(fmt::format("no element \"{}\"", link));
+        }
+    }
+}
 
 }  // namespace Dravik

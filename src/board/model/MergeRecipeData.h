@@ -22,6 +22,10 @@ public:
 /// Every merge chain of the game (content/tables/MergeRecipes.json).
 class MergeRecipeDatabase : public TypedDatabase<MergeRecipeDatabase, MergeRecipeData, DatabaseSettings> {
     DESCRIBED(MergeRecipeDatabase, Database)
+
+public:
+    /// Every link of every chain must name an element.
+    void CheckReferences(Engine::LoadContext& context) override;
 };
 
 }  // namespace Dravik

@@ -88,10 +88,7 @@ void NeedDropToNext::NeedItemsData::Describe(Engine::Type<NeedItemsData>& type) 
     type.Field("count", &NeedItemsData::count);
 }
 
-ElementData* NeedDropToNext::NeedItemsData::Data() const {
-    const ElementDatabase* table = ElementDatabase::Instance();
-    return table ? (*table)[data] : nullptr;
-}
+ElementData* NeedDropToNext::NeedItemsData::Data() const { return ElementDatabase::Named(data, "needDropElementData"); }
 
 DESCRIBE(NeedDropToNext)
 void NeedDropToNext::Describe(Engine::Type<NeedDropToNext>& type) {

@@ -23,10 +23,7 @@ void RandomDropBox::DropSetting::Describe(Engine::Type<DropSetting>& type) {
     type.Field("enable", &DropSetting::_isEnable);
 }
 
-ElementData* RandomDropBox::DropSetting::Element() const {
-    const ElementDatabase* table = ElementDatabase::Instance();
-    return table ? (*table)[_element] : nullptr;
-}
+ElementData* RandomDropBox::DropSetting::Element() const { return ElementDatabase::Named(_element, "dropSettings"); }
 
 DESCRIBE(RandomDropBox)
 void RandomDropBox::Describe(Engine::Type<RandomDropBox>& type) {

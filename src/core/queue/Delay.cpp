@@ -49,6 +49,18 @@ void Delay::Call(Action action) {
     gotCalls.store(true, std::memory_order_release);
 }
 
+void Delay::CallOnMain(Action action) {
+    if (!OnMainThread()) {
+        Call(std::move(action));
+        return;
+    }
+    try {
+        action();
+    } catch (...) {
+        Engine::Log::Error("Delay.CallOnMain: {}", ExGenericDelegates::FailureText(std::current_exception()));
+    }
+}
+
 void Delay::RunCalls() {
     if (!gotCalls.load(std::memory_order_acquire)) return;
     {
@@ -281,7 +293,10 @@ void Delay::WalkQueue() {
 
 // ---- Hooks
 
-void Delay::OnCreate() { live = this; }
+void Delay::OnCreate() {
+    live = this;
+    mainThread.store(std::this_thread::get_id());
+}
 
 void Delay::Update() { RunCalls(); }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/Event.h"
@@ -83,6 +84,10 @@ public:
     /// Thread-safe: runs the action on the main thread at the start of the next frame. Actions handed over in one
     /// frame run last to first.
     static void Call(Action action);
+    /// Runs the action now when called on the main thread, else hands it to `Call`.
+    static void CallOnMain(Action action);
+    /// The thread that made the live Delay (the first one made when none is live).
+    static bool OnMainThread() { return std::this_thread::get_id() == mainThread.load(); }
     /// Runs the action in the frame after `seconds` of scaled frame time (one frame when 0 or less); dropped when
     /// no Delay is live.
     static void CallIn(Action action, float seconds);
@@ -176,6 +181,7 @@ private:
     static inline std::vector<Action> callsTmp;
     static inline std::atomic<bool> gotCalls{false};
     static inline Delay* live = nullptr;
+    static inline std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
     static inline bool quitting = false;
     static inline bool onPause = false;
 };

@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/Clock.h"
@@ -60,6 +62,10 @@ int ReadEscape(std::string_view text, size_t at) {
 }
 
 }  // namespace
+
+bool StringUtils::IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
 
 std::string StringUtils::FixSlashes(std::string_view text) {
     std::string out(text);

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view AntiSlash = "\\";
 
     static std::string FixSlashes(std::string_view text);
+    /// True for a text that is empty or holds only ASCII white space.
+    static bool IsBlank(std::string_view text);
     /// Groups of three digits separated by one blank: "12 005", "-1 500".
     static std::string formatPrice(int32_t price);
     /// Resolves "\uXXXX" escapes (either case of u and of the digits) to UTF-8; other backslashes stay.

@@ -58,7 +58,8 @@ void* LocateField(Component& component, std::string_view name, const std::type_i
 
 }  // namespace
 
-void ClipPlayback::Start(const Clip& source, Node& root, double at) {
+void ClipPlayback::Start(const Clip& source, Node& root, double at, std::optional<WrapMode> wrap) {
+    wrapOverride = wrap;
     // Binding looks names up; a clip played again keeps its binding while everything it drives is alive.
     bool stale = clip.Get() != &source || tracks.empty();
     for (const Track& track : tracks) stale = stale || !track.target.owner;
@@ -74,6 +75,7 @@ void ClipPlayback::Reset() {
     clip.Reset();
     tracks.clear();
     time = 0;
+    wrapOverride.reset();
     fresh = true;
 }
 
@@ -129,13 +131,13 @@ void ClipPlayback::Advance(double seconds, std::vector<EventHit>& events) {
     if (!clip) return;
     const double from = time;
     time += seconds;
-    clip->CollectEvents(from, time, fresh, clip->wrap, events);
+    clip->CollectEvents(from, time, fresh, Wrap(), events);
     fresh = false;
 }
 
 void ClipPlayback::Sample(float weight, Pose& pose) const {
     if (!clip) return;
-    const auto at = static_cast<float>(WrapTime(time, clip->Length(), clip->wrap));
+    const auto at = static_cast<float>(WrapTime(time, clip->Length(), Wrap()));
     for (const Track& track : tracks) {
         for (size_t i = 0; i < track.curves.size(); ++i) {
             if (track.curves[i]) pose.Add(track.target, static_cast<int>(i), track.curves[i]->Evaluate(at), weight);
@@ -156,7 +158,12 @@ double ClipPlayback::NormalizedTime() const {
     return length > 0 ? time / length : 1;
 }
 
-bool ClipPlayback::Ended() const { return clip && clip->wrap == WrapMode::Once && NormalizedTime() >= 1; }
+bool ClipPlayback::Ended() const { return clip && Wrap() == WrapMode::Once && NormalizedTime() >= 1; }
+
+WrapMode ClipPlayback::Wrap() const {
+    if (wrapOverride) return *wrapOverride;
+    return clip ? clip->wrap : WrapMode::Once;
+}
 
 void FireClipEvents(Node& root, const std::vector<EventHit>& events) {
     Ref<Node> node(root);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/Clip.h"
@@ -15,7 +16,8 @@ class Node;
 class ClipPlayback {
 public:
     /// Binds `clip` below `root` and stands at `time` seconds; the events at that very time are still to come.
-    void Start(const Clip& clip, Node& root, double time);
+    /// `wrap`, when given, replaces the clip's own wrap mode for this playback.
+    void Start(const Clip& clip, Node& root, double time, std::optional<WrapMode> wrap = std::nullopt);
     void Reset();
     bool IsSet() const { return clip.IsSet(); }
     const Clip* GetClip() const { return clip.Get(); }
@@ -32,6 +34,7 @@ public:
     double NormalizedTime() const;
     /// Whether a clip that plays once has reached its end.
     bool Ended() const;
+    WrapMode Wrap() const;
 
 private:
     struct Track {
@@ -43,6 +46,7 @@ private:
     Ref<Clip> clip;
     std::vector<Track> tracks;
     double time = 0;
+    std::optional<WrapMode> wrapOverride;
     bool fresh = true;  // no move yet: an event at the starting time counts as passed by the first one
 };
 

@@ -14,6 +14,9 @@ class Asset : public Object {
 public:
     /// The resource path it was loaded from, "settings/General".
     const std::string& Path() const { return path; }
+    /// The content check runs this once every asset is loaded: names that lead into other tables must resolve.
+    /// Errors go to the context, each in a scope naming its field.
+    virtual void CheckReferences(LoadContext& /*context*/) {}
 
 protected:
     /// Runs once the fields are read and the references resolved: errors it adds to the context (with the

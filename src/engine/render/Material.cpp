@@ -45,6 +45,22 @@ void main() {
 }
 )";
 
+// uTint is premultiplied like every colour the shader sees.
+constexpr const char* kTintedFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform float uGray;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(c.rgb, vec3(grey), clamp(uGray, 0.0, 1.0)), c.a) * uTint;
+}
+)";
+
 std::shared_ptr<const ShaderSource> Source(const char* name, const char* fragment) {
     return std::make_shared<const ShaderSource>(ShaderSource{name, kVertex, fragment});
 }
@@ -71,12 +87,28 @@ const std::shared_ptr<Material>& Material::Grayscale() {
     return material;
 }
 
+const std::shared_ptr<Material>& Material::Tinted() {
+    static const auto material = [] {
+        auto made = std::make_shared<Material>("tinted", Source("tinted", kTintedFragment), BlendMode::Normal);
+        made->SetColor("uTint", Color{});
+        made->SetFloat("uGray", 0);
+        return made;
+    }();
+    return material;
+}
+
 const char* Material::StandardVertexShader() { return kVertex; }
 
 std::shared_ptr<Material> Material::Find(std::string_view materialName) {
-    for (const auto* material : {&Normal(), &Additive(), &Grayscale()})
+    for (const auto* material : {&Normal(), &Additive(), &Grayscale(), &Tinted()})
         if ((*material)->Name() == materialName) return *material;
     return nullptr;
+}
+
+bool Material::HasUniform(std::string_view uniform) const {
+    for (const auto& existing : uniforms)
+        if (existing.name == uniform) return true;
+    return false;
 }
 
 void Material::SetFloat(std::string_view uniform, float value) { Set(uniform, {value, 0, 0, 0}, 1); }
@@ -106,8 +138,8 @@ void Codec<std::shared_ptr<Material>>::Read(std::shared_ptr<Material>& out, cons
     const std::string* name = value.TryString();
     std::shared_ptr<Material> found = name ? Material::Find(*name) : nullptr;
     if (!found) {
-        context.Error(
-            fmt::format("unknown material {} (expected \"normal\", \"additive\" or \"grayscale\")", value.ToJson()));
+        context.Error(fmt::format(
+            "unknown material {} (expected \"normal\", \"additive\", \"grayscale\" or \"tinted\")", value.ToJson()));
         return;
     }
     out = std::move(found);

@@ -32,10 +32,12 @@ class Material {
 public:
     Material(std::string name, std::shared_ptr<const ShaderSource> shader, BlendMode blend);
 
-    /// The built-in materials: straight sprites, additive glow, and sprites drawn in grey.
+    /// The built-in materials: straight sprites, additive glow, sprites drawn in grey, and sprites that a renderer
+    /// can tint (`uTint`, a colour, white) and turn grey by an amount (`uGray`, 0 to 1, 0) through its overrides.
     static const std::shared_ptr<Material>& Normal();
     static const std::shared_ptr<Material>& Additive();
     static const std::shared_ptr<Material>& Grayscale();
+    static const std::shared_ptr<Material>& Tinted();
     /// The vertex stage every built-in material uses, for materials that only bring their own fragment stage.
     static const char* StandardVertexShader();
     /// A built-in material by content name ("normal", "additive", "grayscale"), or null.
@@ -51,6 +53,7 @@ public:
     const std::shared_ptr<const ShaderSource>& Shader() const { return shader; }
     BlendMode Blend() const { return blend; }
     const std::vector<MaterialUniform>& Uniforms() const { return uniforms; }
+    bool HasUniform(std::string_view uniform) const;
 
 private:
     void Set(std::string_view uniform, Vec4 value, int components);

@@ -45,7 +45,7 @@ RenderQueue::Item& RenderQueue::AddItem(const DrawParams& params, uint32_t count
     vertexCount += count;
     if (vertexCount > vertices.size()) vertices.resize(std::max(vertexCount, vertices.size() * 2));
     return items.emplace_back(Item{params.material, params.texture, params.key, params.group, params.clip,
-                                   nextSequence++, first, count, 0, 0});
+                                   nextSequence++, first, count, 0, 0, params.properties});
 }
 
 Vertex* RenderQueue::AddQuads(const DrawParams& params, uint32_t count) {
@@ -68,12 +68,14 @@ void RenderQueue::AddMesh(const DrawParams& params, std::span<const Vertex> mesh
     meshIndices.insert(meshIndices.end(), meshTriangles.begin(), meshTriangles.begin() + item.indexCount);
 }
 
-int RenderQueue::AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent) {
+int RenderQueue::AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent,
+                           const PropertyBlock* properties) {
     const int group = AddGroup(key, parent);
     const int clipBase = static_cast<int>(clips.size());
     clips.insert(clips.end(), canvas.Clips().begin(), canvas.Clips().end());
     for (const auto& run : canvas.Runs()) {
-        const DrawParams params{run.material, run.texture, key, group, run.clip < 0 ? -1 : clipBase + run.clip};
+        const DrawParams params{run.material, run.texture, key, group, run.clip < 0 ? -1 : clipBase + run.clip,
+                                properties};
         const Item& item = AddItem(params, run.vertexCount);
         std::memcpy(vertices.data() + item.firstVertex, canvas.Vertices().data() + run.firstVertex,
                     sizeof(Vertex) * run.vertexCount);
@@ -175,12 +177,13 @@ void RenderQueue::BuildBatches() {
             item.clip < 0 ? std::nullopt : std::optional<PixelRect>(clips[static_cast<size_t>(item.clip)]);
         if (!batches.empty()) {
             Batch& last = batches.back();
-            if (last.material == item.material && last.texture == item.texture && last.clip == clip) {
+            if (last.material == item.material && last.texture == item.texture && last.clip == clip &&
+                last.properties == item.properties) {
                 last.indexCount += count;
                 continue;
             }
         }
-        batches.push_back({item.material, item.texture, clip, start, count});
+        batches.push_back({item.material, item.texture, clip, start, count, item.properties});
     }
 }
 

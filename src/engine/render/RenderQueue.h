@@ -11,6 +11,7 @@ namespace Engine {
 
 class CanvasGeometry;
 class Material;
+class PropertyBlock;
 class Texture;
 
 /// Where an item sorts: sorting layer index (back first), order in the layer, then distance along the camera's view
@@ -22,22 +23,25 @@ struct SortKey {
 };
 
 /// What an item is drawn with. The material and texture are compared by identity and must outlive the frame's draw;
-/// a null texture draws untextured. `group` and `clip` are ids from AddGroup and AddClip, or -1.
+/// a null texture draws untextured. `group` and `clip` are ids from AddGroup and AddClip, or -1. `properties`, a
+/// renderer's overrides of its material, is compared by identity too and must outlive the draw; null has none.
 struct DrawParams {
     const Material* material = nullptr;
     const Texture* texture = nullptr;
     SortKey key;
     int group = -1;
     int clip = -1;
+    const PropertyBlock* properties = nullptr;
 };
 
-/// A run of consecutive sorted items that share material, texture and clip: one draw call.
+/// A run of consecutive sorted items that share material, texture, clip and overrides: one draw call.
 struct Batch {
     const Material* material = nullptr;
     const Texture* texture = nullptr;
     std::optional<PixelRect> clip;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    const PropertyBlock* properties = nullptr;
 };
 
 /// One camera's draw items for a frame: quads and meshes with their sort keys, sorting groups and clip rectangles.
@@ -60,8 +64,10 @@ public:
     void AddQuad(const DrawParams& params, std::span<const Vertex, 4> corners);
     /// A generated mesh: triangles as indices into `vertices`.
     void AddMesh(const DrawParams& params, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
-    /// Adds a prepared canvas as one sorting group at `key` without rebuilding its geometry; returns the group.
-    int AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent = -1);
+    /// Adds a prepared canvas as one sorting group at `key` without rebuilding its geometry, every run with the
+    /// canvas's overrides (null: none); returns the group.
+    int AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent = -1,
+                  const PropertyBlock* properties = nullptr);
 
     /// Orders the items for a camera looking along `viewForward`.
     void Sort(const Vec3& viewForward);
@@ -88,6 +94,7 @@ private:
         // Mesh items index into meshIndices; quad items (indexCount 0) get their indices generated.
         uint32_t firstIndex;
         uint32_t indexCount;
+        const PropertyBlock* properties;
     };
     struct Group {
         SortKey key;

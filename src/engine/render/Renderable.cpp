@@ -21,23 +21,30 @@ const std::vector<Renderable*>& Renderable::Enabled() { return enabledRenderable
 
 bool Renderable::WorldBounds(Bounds&) const { return false; }
 
+bool Renderable::Gather(RenderContext& context) {
+    Bounds bounds;
+    if (WorldBounds(bounds) && !context.view.Touches(bounds)) return false;
+    Submit(context);
+    return true;
+}
+
 void Renderable::SetSortingLayer(std::string name) {
-    sortingLayer = std::move(name);
+    sortingLayer = SortingLayerName(std::move(name));
     resolvedFrom = nullptr;
 }
 
-SortKey Renderable::Key(const SortingLayers& layers) const {
+SortKey Renderable::Key(const SortingLayers& layers, const Vec3& position) const {
     if (resolvedFrom != &layers || resolvedVersion != layers.Version()) {
         resolvedFrom = &layers;
         resolvedVersion = layers.Version();
-        if (const auto index = layers.Find(sortingLayer)) {
+        if (const auto index = layers.Find(sortingLayer.Name())) {
             resolvedLayer = *index;
         } else {
             resolvedLayer = layers.Default();
-            Log::Error("{}: sortingLayer: no sorting layer \"{}\"", GetNode().Path(), sortingLayer);
+            Log::Error("{}: sortingLayer: no sorting layer \"{}\"", GetNode().Path(), sortingLayer.Name());
         }
     }
-    return {resolvedLayer, sortingOrder, GetNode().WorldPosition()};
+    return {resolvedLayer, sortingOrder, position};
 }
 
 void Renderable::OnEnable() {
@@ -55,5 +62,12 @@ void Renderable::OnDisable() {
     enabledRenderables.pop_back();
     enabledIndex = SIZE_MAX;
 }
+
+void Renderable::SetPropertyBlock(const PropertyBlock& block) {
+    properties = block;
+    hasProperties = !block.IsEmpty();
+}
+
+void Renderable::GetPropertyBlock(PropertyBlock& out) const { out = hasProperties ? properties : PropertyBlock(); }
 
 }  // namespace Engine

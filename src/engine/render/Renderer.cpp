@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/PropertyBlock.h"
 #include "platform/FrameBuffer.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/Shader.h"
@@ -48,20 +49,32 @@ void Renderer::Render(RenderQueue& queue, const Camera& camera, const FrameBuffe
     stats.vertices += static_cast<uint32_t>(queue.Vertices().size());
     const Mat4 viewProjection = camera.ViewProjection();
     const Material* lastMaterial = nullptr;
+    const PropertyBlock* lastProperties = nullptr;
     const Shader* shader = nullptr;
     for (const Batch& batch : queue.Batches()) {
         if (!batch.material) continue;
-        if (batch.material != lastMaterial) {
+        if (batch.material != lastMaterial || batch.properties != lastProperties) {
+            const bool newMaterial = batch.material != lastMaterial;
             lastMaterial = batch.material;
-            shader = batch.material->Shader() ? ShaderFor(batch.material->Shader()) : nullptr;
+            lastProperties = batch.properties;
+            if (newMaterial) {
+                shader = batch.material->Shader() ? ShaderFor(batch.material->Shader()) : nullptr;
+                if (!shader) continue;
+                device.UseShader(*shader);
+                shader->SetMatrix(shader->UniformLocation("uViewProjection"), viewProjection);
+                shader->SetInt(shader->UniformLocation("uTexture"), 0);
+                device.SetBlend(batch.material->Blend());
+            }
             if (!shader) continue;
-            device.UseShader(*shader);
-            // Uniforms belong to the program, so each material sets all of its own before drawing.
-            shader->SetMatrix(shader->UniformLocation("uViewProjection"), viewProjection);
-            shader->SetInt(shader->UniformLocation("uTexture"), 0);
+            // Uniforms belong to the program, so each material sets all of its own before drawing, and a
+            // renderer's overrides go on top; only values the material sets are overridden, so the next batch's
+            // material values undo them.
             for (const auto& uniform : batch.material->Uniforms())
                 shader->SetVec4(shader->UniformLocation(uniform.name), uniform.value, uniform.components);
-            device.SetBlend(batch.material->Blend());
+            if (batch.properties)
+                for (const auto& uniform : batch.properties->Uniforms())
+                    if (batch.material->HasUniform(uniform.name))
+                        shader->SetVec4(shader->UniformLocation(uniform.name), uniform.value, uniform.components);
         }
         if (!shader) continue;
         device.BindTexture(batch.texture);

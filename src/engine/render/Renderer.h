@@ -33,7 +33,8 @@ public:
     void Render(RenderQueue& queue, const Camera& camera, const FrameBuffer* target = nullptr);
 
     GraphicsDevice& Device() { return device; }
-    SortingLayers& Layers() { return layers; }
+    /// The game's sorting layers, SortingLayers::Main.
+    SortingLayers& Layers() { return SortingLayers::Main(); }
     const RenderStats& Stats() const { return stats; }
     void ResetStats() { stats = {}; }
 
@@ -46,7 +47,6 @@ private:
     };
 
     GraphicsDevice& device;
-    SortingLayers layers;
     GpuBuffer vertexBuffer{BufferKind::Vertices};
     GpuBuffer indexBuffer{BufferKind::Indices};
     std::vector<uint32_t> uploadedIndices;

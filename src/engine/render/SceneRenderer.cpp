@@ -13,39 +13,20 @@ namespace Engine {
 
 namespace {
 
+// How far ahead gathering fetches, and how much of each object: a sprite renderer and the placement of a node take
+// a few 64-byte lines each.
+constexpr size_t kPrefetchAhead = 16;
+constexpr int kRenderableLines = 6, kNodeLines = 5;
+
+void Prefetch(const void* object, int lines) {
+    const auto* bytes = static_cast<const char*>(object);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
+}
+
 DecodedImage DecodeFile(const std::string& path) {
     Image image = Image::Load(path);
     return {image.width, image.height, std::move(image.pixels)};
 }
-
-// The six planes of a view-projection's clip volume (z from 0 to 1), each as (normal, offset) with the inside
-// positive.
-struct Frustum {
-    Vec4 planes[6];
-
-    explicit Frustum(const Mat4& m) {
-        const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
-        const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
-        const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
-        const Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
-        planes[0] = row3 + row0;
-        planes[1] = row3 - row0;
-        planes[2] = row3 + row1;
-        planes[3] = row3 - row1;
-        planes[4] = row2;
-        planes[5] = row3 - row2;
-    }
-
-    bool Touches(const Bounds& box) const {
-        for (const Vec4& plane : planes) {
-            // The box's corner furthest along the plane's normal.
-            const Vec3 far{plane.x >= 0 ? box.max.x : box.min.x, plane.y >= 0 ? box.max.y : box.min.y,
-                           plane.z >= 0 ? box.max.z : box.min.z};
-            if (glm::dot(Vec3(plane), far) + plane.w < 0) return false;
-        }
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -77,6 +58,7 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
         for (size_t j = i; j > 0 && cameras[j]->Depth() < cameras[j - 1]->Depth(); --j)
             std::swap(cameras[j], cameras[j - 1]);
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
+    const SortingLayers& layers = Layers();
     for (const SceneCamera* camera : cameras) {
         const Camera& view = camera->View();
         // A whole-target clear is the driver's fast path; a scissored one may be drawn as a quad.
@@ -85,7 +67,7 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
             device.Clear(*camera->ClearColor());
         else if (camera->ClearColor())
             device.Clear(*camera->ClearColor(), area);
-        Gather(*camera);
+        Gather(*camera, layers);
         renderer.Render(queue, view, target);
         ++stats.cameras;
     }
@@ -93,36 +75,37 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     stats.drawCalls = device.Stats().drawCalls;
 }
 
-int SceneRenderer::QueueGroup(SortingGroup& group) {
+int SceneRenderer::QueueGroup(SortingGroup& group, const SortingLayers& layers) {
     if (const int known = group.QueueGroup(pass); known >= 0) return known;
     SortingGroup* outer = group.Outer();
-    const int parent = outer ? QueueGroup(*outer) : -1;
-    const int id = queue.AddGroup(group.Key(Layers()), parent);
+    const int parent = outer ? QueueGroup(*outer, layers) : -1;
+    const int id = queue.AddGroup(group.Key(layers), parent);
     group.SetQueueGroup(pass, id);
     return id;
 }
 
-void SceneRenderer::Gather(const SceneCamera& camera) {
+void SceneRenderer::Gather(const SceneCamera& camera, const SortingLayers& layers) {
     queue.Clear();
     ++pass;
     const Frustum frustum(camera.View().ViewProjection());
     const bool anyGroups = SortingGroup::EnabledCount() > 0;
-    RenderContext context{queue, camera, Layers()};
-    Bounds bounds;
+    RenderContext context{queue, camera, layers, frustum};
     const std::vector<Renderable*>& renderables = Renderable::Enabled();
     // By index: a renderable enabled or disabled while others submit changes the list under the loop.
     for (size_t i = 0; i < renderables.size(); ++i) {
+        // Renderables and nodes lie all over memory; asking for the ones a few steps ahead hides the wait.
+        if (i + kPrefetchAhead < renderables.size()) Prefetch(renderables[i + kPrefetchAhead], kRenderableLines);
+        if (i + kPrefetchAhead / 2 < renderables.size())
+            Prefetch(renderables[i + kPrefetchAhead / 2]->NodePtr(), kNodeLines);
         Renderable* renderable = renderables[i];
         if (!camera.DrawsLayer(renderable->GetNode().Layer())) continue;
         Guard("Renderable.Submit", [&] {
-            if (renderable->WorldBounds(bounds) && !frustum.Touches(bounds)) {
-                ++stats.culled;
-                return;
-            }
             SortingGroup* group = anyGroups ? SortingGroup::Around(renderable->GetNode()) : nullptr;
-            context.group = group ? QueueGroup(*group) : -1;
-            renderable->Submit(context);
-            ++stats.submitted;
+            context.group = group ? QueueGroup(*group, layers) : -1;
+            if (renderable->Gather(context))
+                ++stats.submitted;
+            else
+                ++stats.culled;
         });
     }
 }

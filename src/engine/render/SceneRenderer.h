@@ -55,8 +55,8 @@ public:
 
 private:
     void DrawCameras(const FrameBuffer* target, IVec2 screen);
-    void Gather(const SceneCamera& camera);
-    int QueueGroup(SortingGroup& group);
+    void Gather(const SceneCamera& camera, const SortingLayers& layers);
+    int QueueGroup(SortingGroup& group, const SortingLayers& layers);
 
     GraphicsDevice device;
     Engine::Renderer renderer{device};

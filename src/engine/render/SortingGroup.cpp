@@ -19,7 +19,7 @@ void SortingGroup::Describe(Type<SortingGroup>& type) {
 int SortingGroup::EnabledCount() { return enabledGroups; }
 
 SortKey SortingGroup::Key(const SortingLayers& layers) const {
-    return {layers.Find(sortingLayer).value_or(layers.Default()), sortingOrder, GetNode().WorldPosition()};
+    return {layers.Find(sortingLayer.Name()).value_or(layers.Default()), sortingOrder, GetNode().WorldPosition()};
 }
 
 SortingGroup* SortingGroup::Around(const Node& node) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/RenderQueue.h"
+#include "engine/render/SortingLayerName.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ class SortingLayers;
 
 /// Makes every renderable on its node and below sort as one item at the group's layer, order and position, so that a
 /// building's roof and walls never interleave with a neighbour's; inside, they sort among themselves. Groups nest.
-/// An unknown sorting layer sorts as "Default".
+/// Content names only layers of SortingLayers::Main; an unknown name set from code sorts as "Default".
 class SortingGroup : public Component {
     DESCRIBED(SortingGroup, Component)
 
@@ -19,8 +20,8 @@ public:
     /// How many groups are enabled: gathering looks groups up only when there are any.
     static int EnabledCount();
 
-    const std::string& SortingLayer() const { return sortingLayer; }
-    void SetSortingLayer(std::string name) { sortingLayer = std::move(name); }
+    const std::string& SortingLayer() const { return sortingLayer.Name(); }
+    void SetSortingLayer(std::string name) { sortingLayer = SortingLayerName(std::move(name)); }
     int32_t SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int32_t order) { sortingOrder = order; }
     SortKey Key(const SortingLayers& layers) const;
@@ -41,7 +42,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::string sortingLayer = "Default";
+    SortingLayerName sortingLayer;
     int32_t sortingOrder = 0;
     uint64_t queuePass = 0;
     int queueGroup = -1;

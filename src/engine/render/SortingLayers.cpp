@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Log.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/SortingLayerTable.h"
+
 namespace Engine {
 
 namespace {
@@ -12,6 +16,28 @@ constexpr const char* kDefault = "Default";
 }
 
 SortingLayers::SortingLayers() : names{kDefault} {}
+
+SortingLayers& SortingLayers::Main() {
+    static SortingLayers main;
+    if (!main.readFrom || *main.readFrom != Assets::Main().Roots()) main.ReadTable();
+    return main;
+}
+
+void SortingLayers::ReadTable() {
+    Assets& assets = Assets::Main();
+    // Marked first: a broken table is reported once, not at every lookup.
+    readFrom = assets.Roots();
+    const std::string file = std::string(kTablePath) + ".json";
+    if (!assets.Locate(file)) {
+        Define({});
+        return;
+    }
+    try {
+        Define(assets.Load<SortingLayerTable>(kTablePath)->layers);
+    } catch (const std::exception& e) {
+        Log::Exception(e, "sorting layers");
+    }
+}
 
 void SortingLayers::Define(const std::vector<std::string>& layerNames) {
     std::vector<std::string> defined;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,15 @@ namespace Engine {
 /// always there. Defining a list with an empty or repeated name throws std::invalid_argument naming it.
 class SortingLayers {
 public:
+    /// Where content lists the game's layers, names in drawing order: {"class": "SortingLayerTable", "layers": [...]}.
+    static constexpr std::string_view kTablePath = "settings/SortingLayers";
+
     SortingLayers();
+
+    /// The game's list: the table at kTablePath of the asset store, read on first use and again once the store's
+    /// roots change; "Default" alone when content has no table. A broken table is logged once, naming its file and
+    /// field, and the list stays as it was.
+    static SortingLayers& Main();
 
     /// Replaces the list; "Default" is added at the front when the list does not name it.
     void Define(const std::vector<std::string>& names);
@@ -22,8 +31,11 @@ public:
     uint32_t Version() const { return version; }
 
 private:
+    void ReadTable();
+
     std::vector<std::string> names;
     uint32_t version = 1;
+    std::optional<std::vector<std::filesystem::path>> readFrom;
 };
 
 }  // namespace Engine

@@ -102,28 +102,44 @@ void SpriteRenderer::Corners::Resize(size_t n) {
     if (n > one.size()) many.resize(n);
 }
 
-bool SpriteRenderer::WorldBounds(Bounds& out) const {
-    // A sprite that has nothing to draw is "visible" so that Submit is still asked (and draws nothing).
-    if (!Prepare()) return false;
-    // The local box carried through the placement: its centre moves, its half-size spreads over the axes.
-    const Mat4& toWorld = GetNode().LocalToWorld();
+Bounds SpriteRenderer::PlacedBounds(const Mat4& toWorld) const {
     const Vec3 centre = (localBounds.min + localBounds.max) * 0.5f, half = (localBounds.max - localBounds.min) * 0.5f;
     const Vec3 at =
         Vec3(toWorld[3]) + Vec3(toWorld[0]) * centre.x + Vec3(toWorld[1]) * centre.y + Vec3(toWorld[2]) * centre.z;
     const Vec3 spread =
         glm::abs(Vec3(toWorld[0])) * half.x + glm::abs(Vec3(toWorld[1])) * half.y + glm::abs(Vec3(toWorld[2])) * half.z;
-    out = {at - spread, at + spread};
+    return {at - spread, at + spread};
+}
+
+bool SpriteRenderer::WorldBounds(Bounds& out) const {
+    // A sprite that has nothing to draw is "visible" so that Submit is still asked (and draws nothing).
+    if (!Prepare()) return false;
+    out = PlacedBounds(GetNode().LocalToWorld());
     return true;
 }
 
 void SpriteRenderer::Submit(RenderContext& context) {
-    if (!Prepare()) return;
-    const Material* shading = material ? material.get() : Material::Normal().get();
-    const SortKey key = Key(context.layers);
-    Vertex* out =
-        context.queue.AddQuads(context.Params(shading, loaded->Texture(), key), static_cast<uint32_t>(local.count / 4));
-    // Placed straight into the queue: nothing of the sprite's world corners is kept between frames.
+    if (Prepare()) Place(context, GetNode().LocalToWorld());
+}
+
+bool SpriteRenderer::Gather(RenderContext& context) {
+    if (!Prepare()) return true;
     const Mat4& toWorld = GetNode().LocalToWorld();
+    if (!context.view.Touches(PlacedBounds(toWorld))) return false;
+    Place(context, toWorld);
+    return true;
+}
+
+void SpriteRenderer::Place(RenderContext& context, const Mat4& toWorld) const {
+    const Material* shading = material ? material.get() : Material::Normal().get();
+    const SortKey key = Key(context.layers, Vec3(toWorld[3]));
+    DrawParams params = context.Params(shading, loaded->Texture(), key);
+    if (const PropertyBlock* overrides = Properties()) {
+        params.properties = overrides;
+        if (overrides->MainTexture()) params.texture = overrides->MainTexture();
+    }
+    Vertex* out = context.queue.AddQuads(params, static_cast<uint32_t>(local.count / 4));
+    // Placed straight into the queue: nothing of the sprite's world corners is kept between frames.
     const Vec3 origin(toWorld[3]), xAxis(toWorld[0]), yAxis(toWorld[1]), zAxis(toWorld[2]);
     const Vertex* from = local.Data();
     for (size_t i = 0, end = local.count / 4 * 4; i < end; ++i) {

@@ -37,6 +37,8 @@ public:
 
     void Submit(RenderContext& context) override;
     bool WorldBounds(Bounds& out) const override;
+    /// Places its world box and quads from one look at the node's placement.
+    bool Gather(RenderContext& context) override;
     /// A clip wrote a field: the quads are built again.
     void OnAnimated() override { dirty = true; }
 
@@ -48,32 +50,37 @@ private:
     /// Loads the sprite if needed and rebuilds the local quads if a setting changed; false when nothing is drawn.
     bool Prepare() const;
     void BuildLocalQuads() const;
+    /// The local box carried through a placement: its centre moves, its half-size spreads over the axes.
+    Bounds PlacedBounds(const Mat4& toWorld) const;
+    /// Adds the quads placed by `toWorld` to the queue.
+    void Place(RenderContext& context, const Mat4& toWorld) const;
 
-    SpriteHandle sprite;
-    Color color;
-    bool flipX = false;
-    bool flipY = false;
-    std::shared_ptr<Material> material;
-    ImageType drawMode = ImageType::Simple;
-    Vec2 size{1, 1};
-
-    mutable std::shared_ptr<const Sprite> loaded;
-    mutable bool loadTried = false;
     // Corners of the quads; a simple sprite's one quad stays inside the renderer, which matters with thousands.
     struct Corners {
+        size_t count = 0;
         std::array<Vertex, 4> one{};
         std::vector<Vertex> many;
-        size_t count = 0;
 
         void Resize(size_t n);
         Vertex* Data() { return count <= one.size() ? one.data() : many.data(); }
         const Vertex* Data() const { return count <= one.size() ? one.data() : many.data(); }
     };
 
-    // The quads in the node's own units and their box, rebuilt when a setting changes; each frame places them anew.
-    mutable Corners local;
-    mutable Bounds localBounds;
+    // Gathering reads these for every sprite every frame, so they sit together, ahead of the settings.
     mutable bool dirty = true;
+    mutable bool loadTried = false;
+    // The quads in the node's own units and their box, rebuilt when a setting changes; each frame places them anew.
+    mutable Bounds localBounds;
+    mutable std::shared_ptr<const Sprite> loaded;
+    std::shared_ptr<Material> material;
+    mutable Corners local;
+
+    SpriteHandle sprite;
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+    ImageType drawMode = ImageType::Simple;
+    Vec2 size{1, 1};
 };
 
 }  // namespace Engine

@@ -304,7 +304,8 @@ Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
 const Mat4& Node::ComputeLocalToWorld() const {
     // Translation, rotation and scale composed directly: the same matrix as their product, at a fraction of the
     // cost, which counts with thousands of moving sprites.
-    Mat4 local = glm::mat4_cast(localRotation);
+    // Most nodes below a turned one are not turned themselves.
+    Mat4 local = localRotation == Quat(1, 0, 0, 0) ? Mat4(1) : glm::mat4_cast(localRotation);
     local[0] *= localScale.x;
     local[1] *= localScale.y;
     local[2] *= localScale.z;

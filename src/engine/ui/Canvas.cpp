@@ -279,7 +279,7 @@ void Canvas::Submit(RenderContext& context) {
     if (DrawingCanvas() != this) return;
     const SortKey key = Key(context.layers);
     layerIndex = key.layer;
-    context.queue.AddCanvas(geometry, key, context.group);
+    context.queue.AddCanvas(geometry, key, context.group, Properties());
 }
 
 void Canvas::GraphicsAt(Vec2 screen, std::vector<Graphic*>& out) {

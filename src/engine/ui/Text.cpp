@@ -146,6 +146,20 @@ void Text::SetWrap(bool value) {
     Changed();
 }
 
+void Text::SetLineSpacing(float value) {
+    if (value == lineSpacing) return;
+    lineSpacing = value;
+    Changed();
+}
+
+void Text::SetRichText(bool value) {
+    if (value == richText) return;
+    richText = value;
+    Changed();
+}
+
+void Text::SetBestFit(bool value) { SetBestFit(value, minSize, maxSize); }
+
 void Text::SetBestFit(bool value, float smallest, float largest) {
     bestFit = value;
     minSize = smallest;

@@ -32,8 +32,22 @@ public:
     void SetWrap(bool value);
     /// With best fit the size is chosen from minSize to maxSize so that the text fits its rectangle.
     void SetBestFit(bool value, float minSize, float maxSize);
+    /// Switches best fit on or off, keeping its sizes.
+    void SetBestFit(bool value);
+    bool BestFit() const { return bestFit; }
+    float LineSpacing() const { return lineSpacing; }
+    void SetLineSpacing(float value);
+    bool RichText() const { return richText; }
+    void SetRichText(bool value);
     void SetOutline(const Engine::Color& outlineColor, float width);
+    const Engine::Color& OutlineColor() const { return outlineColor; }
+    /// 0 draws no outline.
+    float OutlineWidth() const { return outlineWidth; }
     void SetShadow(const Engine::Color& shadowColor, Vec2 offset, float softness);
+    /// A transparent colour draws no shadow.
+    const Engine::Color& ShadowColor() const { return shadowColor; }
+    Vec2 ShadowOffset() const { return shadowOffset; }
+    float ShadowSoftness() const { return shadowSoftness; }
 
     /// The layout for the current rectangle and settings, brought up to date first.
     const TextLayout& Layout();

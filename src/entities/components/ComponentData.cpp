@@ -36,10 +36,10 @@ Engine::Component* FindRequired(const Engine::Node& node, const Engine::TypeInfo
 
 void ComponentData::OnViewEnable(EntityView& shown) {
     view = Engine::Ref<EntityView>(&shown);
-    if (!owner) return;
     const Engine::Node* childViews = shown.GotChildNode() ? &shown.ChildNode() : nullptr;
-    for (const Engine::TypeInfo* type : owner->GetRequiredComponents())
-        if (!FindRequired(shown.GetNode(), *type, childViews)) shown.GetNode().AddComponent(*type);
+    if (owner)
+        for (const Engine::TypeInfo* type : owner->GetRequiredComponents())
+            if (!FindRequired(shown.GetNode(), *type, childViews)) shown.GetNode().AddComponent(*type);
 }
 
 void ComponentData::OnViewDisable() { view.Reset(); }

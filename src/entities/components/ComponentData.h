@@ -13,10 +13,6 @@
 #include "entities/EntityState.h"
 #include "entities/components/ComponentSettings.h"
 
-namespace Engine {
-class Node;
-}
-
 namespace Dravik {
 
 class ComponentController;
@@ -45,13 +41,12 @@ public:
     virtual void OnDestroy() {}
     virtual void UpdateFrame() {}
     virtual void UpdateSecond(float /*seconds*/) {}
-    /// Remembers the view and adds to it the engine components that the kind requires and it lacks.
+    /// Remembers the view and adds to it the engine components that the kind requires and it lacks; kinds that
+    /// override it call this first.
     virtual void OnViewEnable(EntityView& shown);
     /// Forgets the view.
     virtual void OnViewDisable();
     virtual void OnStateChanged(EntityState /*state*/) {}
-    /// The entity's view object was enabled (again); views call it for every data of their entity.
-    virtual void OnViewEnable(Engine::Node& /*view*/) {}
     /// The controller class whose kind this data belongs to; the table links the template to it.
     virtual const Engine::TypeInfo& ControllerType() const = 0;
 

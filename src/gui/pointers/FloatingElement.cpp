@@ -48,6 +48,10 @@ void FloatingElement::Describe(Engine::Type<FloatingElement>& type) {
 void FloatingElement::OnCreate() {
     if (Engine::TweenAlpha* fade = alphaTweener.Get()) fade->duration = 0.2f;
     rectTransform = Engine::Ref<Engine::RectTransform>(GetComponent<Engine::RectTransform>());
+    Engine::Canvas* canvas = GetComponent<Engine::Canvas>();
+    if (!canvas) canvas = GetNode().AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(false);
+    ownCanvas = Engine::Ref<Engine::Canvas>(canvas);
     OnParentChanged();
 }
 
@@ -82,18 +86,34 @@ void FloatingElement::Hide() {
 }
 
 void FloatingElement::Set(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing, Engine::Key newOwner) {
+    Engine::Canvas* canvas = ownCanvas.Get();
+    if (canvas) {
+        canvas->SetEnabled(false);
+        canvas->SetOverrideSorting(false);
+        canvas->SetSortingOrder(0);
+    }
     owner = newOwner;
     if (target && target->GetComponent<Engine::RectTransform>()) {
-        // Drawn within the highest canvas below the root on the target's path, so that it sorts with it.
+        // Drawn within the highest canvas below the root on the target's path, and above every canvas on it that
+        // sorts on its own, so that it is never hidden behind its target.
         Engine::Node* chosen = target->Parent();
-        for (Engine::Node* n = target->Parent(); n && n->Parent(); n = n->Parent())
-            if (n->GetComponent<Engine::Canvas>()) chosen = n;
+        for (Engine::Node* n = target->Parent(); n && n->Parent(); n = n->Parent()) {
+            const auto* above = n->GetComponent<Engine::Canvas>();
+            if (!above) continue;
+            if (above->OverrideSorting() && canvas) {
+                canvas->SetOverrideSorting(true);
+                canvas->SetSortingLayer(above->SortingLayer());
+                canvas->SetSortingOrder(std::max(canvas->SortingOrder(), above->SortingOrder()));
+            }
+            chosen = n;
+        }
         if (chosen && chosen != GetNode().Parent()) GetNode().SetParent(chosen, false);
         GetNode().SetLocalRotation(Engine::Quat(1, 0, 0, 0));
     }
     OnParentChanged();
     Targets.clear();
     Add(target, offset, easing);
+    if (canvas) canvas->SetEnabled(true);
 }
 
 void FloatingElement::Add(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing) {

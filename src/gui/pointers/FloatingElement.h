@@ -1,5 +1,6 @@
 #pragma once
 // The pooled pointer objects of the tutorial: a base element, the outline frame, the bouncing arrow and the hand.
+#include <array>
 #include <vector>
 
 #include "base/Key.h"
@@ -9,6 +10,10 @@
 #include "engine/render/SpriteHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+namespace Engine {
+class Canvas;
+}
 
 namespace Dravik {
 
@@ -73,6 +78,8 @@ protected:
     Engine::Ref<Engine::RectTransform> rectTransform;
     Engine::Ref<Engine::RectTransform> canvasRectT;
     Engine::Key owner;
+    /// Its own canvas, which takes over the sorting of an overriding canvas above its target.
+    Engine::Ref<Engine::Canvas> ownCanvas;
     std::vector<TargetElement> Targets;
     float currentTarget = 0;
 };
@@ -91,6 +98,9 @@ protected:
 
 private:
     Engine::Rect Box(const TargetElement& point) const;
+
+    /// The corners of a world target's box, reused by every frame.
+    static inline std::array<Engine::Vec3, 8> boxPointList{};
 
     Engine::Vec4 Padding{0};
     Engine::Ref<Engine::RectTransform> sizeTransform;
@@ -115,6 +125,9 @@ private:
     Engine::Vec3 toScale{1.1f, 0.9f, 1};
     Engine::Vec3 fromPosition{0, -20, 0};
     Engine::Vec3 toPosition{0, 20, 0};
+    /// Kept for designers; the bounce does not tint.
+    Engine::Color fromColor;
+    Engine::Color toColor;
     float bounce = 0;
     bool rising = true;
 };

@@ -1,12 +1,26 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Describe.h"
+#include "core/interfaces/QueryInterfaces.h"
 #include "engine/Time.h"
 #include "engine/anim/CurveCodec.h"
+#include "engine/physics/Colliders.h"
 #include "gui/pointers/FloatingElement.h"
 
 namespace Dravik {
+
+namespace {
+
+const ISizeDefine* SizeOf(const Engine::Node& node) {
+    for (const auto& component : node.Components())
+        if (const auto* sized = dynamic_cast<const ISizeDefine*>(component.get()); sized && component->IsAlive())
+            return sized;
+    return nullptr;
+}
+
+}  // namespace
 
 void FloatingFrame::Describe(Engine::Type<FloatingFrame>& type) {
     type.Field("Padding", &FloatingFrame::Padding);
@@ -31,11 +45,39 @@ void FloatingFrame::SetMode(bool arrowActive, bool handActive) {
 
 Engine::Rect FloatingFrame::Box(const TargetElement& point) const {
     const Engine::Vec2 centre = PointPosition(point);
-    Engine::Vec2 size{0, 0};
-    if (point.Space == CoordSpace::UISpace)
-        if (const auto* rect = point.Target ? point.Target->GetComponent<Engine::RectTransform>() : nullptr)
-            size = rect->Size();
-    return {centre.x, centre.y, size.x, size.y};
+    const Engine::Node* target = point.Target.Get();
+    if (!target) return {centre.x, centre.y, 0, 0};
+    if (point.Space == CoordSpace::UISpace) {
+        const auto* rect = target->GetComponent<Engine::RectTransform>();
+        const Engine::Vec2 size = rect ? rect->Size() : Engine::Vec2(0);
+        return {centre.x, centre.y, size.x, size.y};
+    }
+    if (point.Space != CoordSpace::WorldSpace) return {centre.x, centre.y, 0, 0};
+    // A world target: the eight corners of its box as the canvas sees them, and their bounding rectangle.
+    Engine::Vec3 half{0}, middle{0};
+    Engine::Mat4 toWorld(1);
+    if (const auto* collider = target->GetComponent<Engine::BoxCollider>()) {
+        half = collider->size * 0.5f;
+        middle = collider->center;
+        toWorld = target->LocalToWorld();
+    } else if (const ISizeDefine* sized = SizeOf(*target)) {
+        const Engine::Vec3 size = sized->Size();
+        half = size * 0.5f;
+        middle = target->WorldPosition() + Engine::Vec3(0, size.y * 0.5f, 0);
+    } else {
+        return {centre.x, centre.y, 0, 0};
+    }
+    for (int i = 0; i < 8; ++i) {
+        const Engine::Vec3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
+        boxPointList[static_cast<size_t>(i)] = Engine::Vec3(toWorld * Engine::Vec4(middle + sign * half, 1));
+    }
+    Engine::Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Engine::Vec3& corner : boxPointList) {
+        const Engine::Vec2 at = GetPosition(corner, Engine::Vec3(0), canvasRectT.Get(), CoordSpace::WorldSpace);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, high.x - low.x, high.y - low.y};
 }
 
 void FloatingFrame::OnUpdate(const TargetElement& left, const TargetElement& right, float mix) {
@@ -58,6 +100,8 @@ void TutorialArrow::Describe(Engine::Type<TutorialArrow>& type) {
     type.Field("toScale", &TutorialArrow::toScale);
     type.Field("fromPosition", &TutorialArrow::fromPosition);
     type.Field("toPosition", &TutorialArrow::toPosition);
+    type.Field("fromColor", &TutorialArrow::fromColor);
+    type.Field("toColor", &TutorialArrow::toColor);
 }
 
 void TutorialArrow::SetRotation(float degrees) {

@@ -92,7 +92,8 @@ void CollisionHighlight::Show(IMapObject* mapObject, const std::vector<Node*>* n
     const int d = Engine::RoundToInt<int>(b.size.z);
     std::vector<Node*> walked;
     if (!nodes) {
-        for (Node& node : map->GetNodesInArea(b)) walked.push_back(&node);
+        // The object's own box: the snapped one starts on a node's centre and would also catch half nodes.
+        for (Node& node : map->GetNodesInArea(Map::GetBoundingBox(mapObject))) walked.push_back(&node);
         nodes = &walked;
     }
     if (w <= 0 || d <= 0 || nodes->size() != static_cast<size_t>(w) * static_cast<size_t>(d)) {

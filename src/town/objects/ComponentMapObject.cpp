@@ -3,12 +3,20 @@
 #include "base/Describe.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/components/UpdateEvent.h"
+#include "town/objects/MapObject.h"
 #include "town/objects/NodeCheckers.h"
 
 namespace Dravik {
 
 DESCRIBE(ComponentMapObject)
 DESCRIBE(ComponentMapObjectSettings)
+
+namespace {
+// Every entity with a place on the map is drawn by a view that carries a MapObject.
+[[maybe_unused]] const bool kRequiresMapObject =
+    (RequireComponent::Declare(ComponentMapObject::StaticType(), {&MapObject::StaticType()}), true);
+}  // namespace
 
 void ComponentMapObject::Describe(Engine::Type<ComponentMapObject>& type) {
     type.Field("NodeCheckers", &ComponentMapObject::NodeCheckers);

@@ -23,6 +23,7 @@ class ComponentMapObject;
 class ComponentMapObjectData;
 class EntityBase;
 class EntityData;
+class EntityView;
 class MapObject;
 class Node;
 class NodeCheckerBase;
@@ -93,7 +94,9 @@ public:
     void Deserialize(const Engine::JsonObject& record) override;
     void OnSettingsChanged() override;
     void OnInit() override;
-    void OnViewEnable(Engine::Node& view) override;
+    /// Links the MapObject on the view and applies drag permission, votes and flip to it; runs each time the
+    /// entity's view object is enabled.
+    void OnViewEnable(EntityView& shown) override;
 
     Dravik::MapObject* mapObject() const { return linked.Get(); }
     void mapObject(Dravik::MapObject* value);

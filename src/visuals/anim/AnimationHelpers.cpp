@@ -123,7 +123,7 @@ void Rotator3D::Update() {
 
 void RandomAnimator::OnStart() {
     animator = Engine::Ref<Engine::Animator>(GetComponent<Engine::Animator>());
-    gotSwitch = animator && animator->HasParameter("switch");
+    gotSwitch = animator && animator->HasParameter(switchHash);
     started = true;
     routine = StartRoutine(RandomRoutine());
 }

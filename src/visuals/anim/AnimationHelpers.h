@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Hash.h"
 #include "base/Math.h"
 #include "base/Ref.h"
 #include "base/Routine.h"
@@ -95,6 +96,9 @@ class RandomAnimator : public Engine::Component {
 public:
     float TriggerInterval() const { return triggerInterval; }
     void TriggerInterval(float value) { triggerInterval = value < 2 ? 2 : value; }
+
+    /// The name hash of the trigger it fires when the animator has it.
+    static inline const uint32_t switchHash = Engine::Crc32("switch");
 
 protected:
     void OnStart() override;

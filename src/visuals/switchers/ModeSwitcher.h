@@ -2,11 +2,24 @@
 // Switching a widget's look between a few named modes.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Event.h"
+#include "base/Math.h"
+#include "base/Ref.h"
+#include "core_ext/localization/StringLocale.h"
+#include "engine/render/SpriteHandle.h"
 #include "engine/scene/Component.h"
+
+namespace Engine {
+class Graphic;
+class Text;
+namespace Ui {
+class Image;
+}
+}  // namespace Engine
 
 namespace Dravik {
 
@@ -75,16 +88,46 @@ class ModeSwitcher : public Engine::Component {
     DESCRIBED(ModeSwitcher, Engine::Component)
 
 public:
-    /// A mode: its name and the items that make it.
+    /// A mode: its name and the items that make it. The lists beside `Data` are an older layout of the same
+    /// items; they are never applied, only turned into items by `ValidateLegacy`.
     struct ObjectArray {
         DESCRIBED_STRUCT(ObjectArray)
 
     public:
+        struct LocaleSwap {
+            DESCRIBED_STRUCT(LocaleSwap)
+
+        public:
+            Engine::Ref<Engine::Text> Target;
+            StringLocale Text;
+        };
+        struct SpriteSwap {
+            DESCRIBED_STRUCT(SpriteSwap)
+
+        public:
+            Engine::Ref<Engine::Ui::Image> Target;
+            Engine::SpriteHandle Sprite;
+        };
+        struct ColorSwap {
+            DESCRIBED_STRUCT(ColorSwap)
+
+        public:
+            Engine::Ref<Engine::Graphic> Target;
+            Engine::Color Color;
+        };
+
         /// Applies the items from the last to the first; a soft pass applies only the items that always update.
         void ApplyData(bool isSoft, bool isDefault) const;
+        /// Appends the older lists to `Data` as items (a null entry stays a null item and is logged) and drops
+        /// them; true when any list was there to convert.
+        bool ValidateLegacy();
 
         std::string ModeName;
         ISwitchData::List Data;
+        std::optional<std::vector<Engine::Ref<Engine::Node>>> Objects;
+        std::optional<std::vector<std::optional<LocaleSwap>>> Locale;
+        std::optional<std::vector<std::optional<SpriteSwap>>> Sprites;
+        std::optional<std::vector<std::optional<ColorSwap>>> Colors;
     };
 
     int Mode() const { return mode; }

@@ -1,4 +1,5 @@
 #include "app/playtest/Playtest.h"
+#include "app/playtest/ScreenObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 
 #include "base/Log.h"
+#include "core/tools/NativeTools.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/scene/Component.h"
@@ -18,14 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Stands in for the game in these tests: records the input the game receives, logs an error and shows a missing
-/// text key when told to, and shows a node after a while.
+/// text key when told to, shows a node after a while and takes a look at the screen.
 class PlaytestProbe : public Engine::Component {
     DESCRIBED(PlaytestProbe, Engine::Component)
 
 public:
     static inline std::vector<Engine::InputEvent> received;
     static inline int clicks = 0;
+    static inline std::optional<ScreenObjects> looked;
     void Clicked() { ++clicks; }
+    void OpenHelp() { NativeTools::OpenURL("https://mendwick.example/help?from=playtest"); }
 
 protected:
     void OnEnable() override {
@@ -43,6 +47,10 @@ protected:
             Engine::MissingTextKey::OnShown().Raise("probe.title");
         }
         if (shows && now >= showAfter) shows->SetActive(true);
+        if (lookAfter >= 0 && now >= lookAfter) {
+            lookAfter = -1;
+            looked = ScreenObjects::Collect({540, 960});
+        }
     }
 
 private:
@@ -54,6 +62,7 @@ private:
     double errorAfter = -1;
     double missingKeyAfter = -1;
     double showAfter = 0;
+    double lookAfter = -1;
     double start = 0;
     Engine::Ref<Engine::Node> shows;
 };
@@ -64,7 +73,9 @@ void PlaytestProbe::Describe(Engine::Type<PlaytestProbe>& type) {
     type.Field("missingKeyAfter", &PlaytestProbe::missingKeyAfter);
     type.Field("showAfter", &PlaytestProbe::showAfter);
     type.Field("shows", &PlaytestProbe::shows);
+    type.Field("lookAfter", &PlaytestProbe::lookAfter);
     type.Method("Clicked", &PlaytestProbe::Clicked);
+    type.Method("OpenHelp", &PlaytestProbe::OpenHelp);
 }
 
 class PlaytestRun : public ::testing::Test {
@@ -79,6 +90,7 @@ protected:
         Engine::Log::SetQuiet(true);
         PlaytestProbe::received.clear();
         PlaytestProbe::clicks = 0;
+        PlaytestProbe::looked.reset();
     }
     void TearDown() override {
         Engine::Log::SetQuiet(false);
@@ -140,6 +152,57 @@ TEST_F(PlaytestRun, OnlyButtonsThatAFingerCouldReachAreTapped) {
     PlaytestProbe::clicks = 0;
     Play("tap 270,480\ntap 270,680", "playtest_buttons");
     EXPECT_EQ(PlaytestProbe::clicks, 0) << "pixels on the covered and the disabled button reach nothing";
+}
+
+TEST_F(PlaytestRun, ALinkTheGameOpensIsLoggedAndNoBrowserStarts) {
+    std::vector<std::string> lines;
+    const int sink =
+        Engine::Log::AddSink([&lines](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    const auto result = Play("tap Help\nmonkey 40\n", "playtest_buttons");
+    Engine::Log::RemoveSink(sink);
+    EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Passed) << result.message;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "link: https://mendwick.example/help?from=playtest"), lines.end());
+}
+
+TEST_F(PlaytestRun, LookLeavesOutMaskedRowsAndGivesWorldObjectsTheirProjectedRect) {
+    const auto played =
+        Play("expect Row2\nexpect no Row3\nexpect no Price\nexpect Tree\nexpect no Away\ntap Tower\nwait 0.5\n",
+             "playtest_look");
+    ASSERT_EQ(played.outcome, PlaytestResult::Outcome::Passed) << played.message;
+    ASSERT_TRUE(PlaytestProbe::looked);
+    const struct {
+        const char* path;
+        std::optional<Engine::Rect> rect;
+        bool clipped, outOfView, tappable;
+    } expected[] = {
+        {"Canvas/List/Row0", Engine::Rect{170, 705, 200, 50}, false, false, false},
+        {"Canvas/List/Row2", Engine::Rect{170, 820, 200, 35}, false, false, false},
+        {"Canvas/List/Row3", std::nullopt, true, false, false},
+        {"Canvas/List/Row3/Price", std::nullopt, true, false, false},
+        {"Town/Tower", Engine::Rect{270, 230, 200, 100}, false, false, true},
+        {"Town/Tree", Engine::Rect{20, 630, 100, 100}, false, false, false},
+        {"Town/Away", std::nullopt, false, true, false},
+    };
+    const auto& all = PlaytestProbe::looked->All();
+    for (const auto& e : expected) {
+        const auto it = std::find_if(all.begin(), all.end(), [&](const ScreenObject& o) { return o.path == e.path; });
+        ASSERT_NE(it, all.end()) << e.path;
+        EXPECT_EQ(it->clipped, e.clipped) << e.path;
+        EXPECT_EQ(it->outOfView, e.outOfView) << e.path;
+        EXPECT_EQ(it->tappable, e.tappable) << e.path;
+        ASSERT_EQ(it->rect.has_value(), e.rect.has_value()) << e.path;
+        if (!e.rect) continue;
+        EXPECT_NEAR(it->rect->x, e.rect->x, 0.01) << e.path;
+        EXPECT_NEAR(it->rect->y, e.rect->y, 0.01) << e.path;
+        EXPECT_NEAR(it->rect->width, e.rect->width, 0.01) << e.path;
+        EXPECT_NEAR(it->rect->height, e.rect->height, 0.01) << e.path;
+    }
+    EXPECT_NE(PlaytestProbe::looked->Describe().find("\nCanvas/List/Row3 clipped\n"), std::string::npos);
+    ASSERT_GE(PlaytestProbe::received.size(), 1u);
+    EXPECT_NEAR(PlaytestProbe::received[0].position.x, 370, 0.01) << "the middle of the tower";
+    EXPECT_NEAR(PlaytestProbe::received[0].position.y, 960 - 280, 0.01);
+    EXPECT_EQ(Play("tap Tree", "playtest_look").message.rfind("t.play:1: Tree (Town/Tree) cannot be tapped", 0), 0u)
+        << "a tap there reaches no collider of the tree";
 }
 
 TEST_F(PlaytestRun, AFailureNamesTheScriptLine) {

@@ -92,6 +92,32 @@ TEST_F(MapDrag, AHeldObjectFollowsTheFingerAndIsDroppedOnRelease) {
     Map::OnDragCellProgress.RemoveAll(Engine::Key("test"));
 }
 
+TEST_F(MapDrag, OnlyDraggableObjectsCanBeLiftedWhileDraggingIsOn) {
+    struct Case {
+        const char* fields;
+        bool draggable;
+        bool lifted;
+    };
+    for (const Case& c :
+         {Case{"", true, true}, Case{"", false, false}, Case{R"(, "dragEnabled": false)", true, false}}) {
+        SCOPED_TRACE(c.fields);
+        Map& map = BuildMap(c.fields);
+        TestBlock& block = Block({0.5f, 0, 0.5f}, {1, 1, 1});
+        block.draggable = c.draggable;
+        map.ObjectPut(&block, 0);
+        Down(ScreenOf({0.5f, 0, 0.5f}));
+        Frames(65);
+        EXPECT_EQ(Map::CurrentMode() == Map::MapControlMode::Drag, c.lifted);
+        Up(ScreenOf({0.5f, 0, 0.5f}));
+        Frames(2);
+        map.DragCancel(true);
+        Engine::World::Main().Clear();
+        Map::ResetStatics();
+        Dravik::GameCamera::ResetStatics();
+        scene = &Engine::World::Main().CreateScene("town");
+    }
+}
+
 TEST_F(MapDrag, AcceptOnABlockedPlaceFindsTheNearestFreeOneOrGoesBack) {
     Map& map = DragMap();
     TestBlock& block = Block({0.5f, 0, 0.5f}, {1, 1, 1});
