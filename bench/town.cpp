@@ -1,0 +1,92 @@
+// Town budgets while the player drags the view about: `town_cpu_ms`, the 99th percentile of our own work in a frame,
+// from its start until the last renderable has been culled or has submitted its quads (the update, the camera's
+// drag, culling and submitting; the driver's work that follows is not ours), and `town_draw_calls` of such a frame.
+// The town is the game's own scene at 540x960, zoomed in one step from where it opens.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "base/Describe.h"
+#include "engine/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "platform/Files.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960, kWarmFrames = 30, kFrames = 600;
+
+double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// Enabled after the whole town, so the camera asks it last: it notes when the gathering of the frame is done.
+class GatherProbe : public Renderable {
+    DESCRIBED(GatherProbe, Renderable)
+
+public:
+    void Submit(RenderContext&) override { done = Seconds(); }
+    bool WorldBounds(Bounds&) const override { return false; }
+
+    static inline double done = 0;
+};
+
+DESCRIBE(GatherProbe)
+void GatherProbe::Describe(Type<GatherProbe>&) {}
+
+// Where the finger is in frame `f`: slow circles around the middle of the screen, pixels from the bottom left.
+Vec2 Finger(int f) {
+    const float a = float(f) * 0.05f;
+    return {kWidth * 0.5f + 160 * std::cos(a), kHeight * 0.5f + 260 * std::sin(a * 0.7f)};
+}
+
+int Run() {
+    Assets::Main().SetRoots(ContentFolders());
+    ApplicationOptions options;
+    options.window.size = IVec2(kWidth, kHeight);
+    options.window.hidden = true;
+    options.window.resizable = false;
+    Application application(options);
+    std::string error;
+    if (!application.Open(error)) {
+        std::fprintf(stderr, "bench_town: %s\n", error.c_str());
+        return 1;
+    }
+    application.GetWindow()->SetSwapInterval(0);
+    SceneRenderer& renderer = *application.GetSceneRenderer();
+    application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
+    Scene& town = SceneManager::Load("town");
+    town.CreateRoot("Probe")->AddComponent<GatherProbe>();
+    for (int f = 0; f < kWarmFrames; ++f) application.Frame();
+    application.Inject({.type = InputEventType::Pinch, .pinch = 1.6f});
+    for (int f = 0; f < kWarmFrames; ++f) application.Frame();
+
+    std::vector<double> work;
+    work.reserve(kFrames);
+    uint32_t drawCalls = 0;
+    application.Inject({.type = InputEventType::PointerDown, .position = Finger(0)});
+    for (int f = 1; f <= kFrames; ++f) {
+        application.Inject({.type = InputEventType::PointerMove, .position = Finger(f)});
+        const double start = Seconds();
+        application.Frame();
+        work.push_back(GatherProbe::done - start);
+        drawCalls = std::max(drawCalls, renderer.Stats().drawCalls);
+    }
+    application.Inject({.type = InputEventType::PointerUp, .position = Finger(kFrames)});
+    application.Frame();
+    std::sort(work.begin(), work.end());
+    std::printf("town_cpu_ms %.3f ms\n", work[work.size() * 99 / 100] * 1000);
+    std::printf("town_draw_calls %u calls\n", drawCalls);
+    World::Main().Clear();
+    Assets::Main().Clear();
+    return 0;
+}
+
+}  // namespace
+}  // namespace Engine
+
+int main() { return Engine::Run(); }
