@@ -189,5 +189,27 @@ TEST_F(AdsDravikTest, SkipRulesAndLevelsDecideWithoutAVideo) {
     EXPECT_EQ(AdsDravik::GetLeftCount("gallery"), AdsDravik::AdTagSettings::kUnlimited);
 }
 
+TEST_F(AdsDravikTest, TheSpendingProfilePicksTheFirstMatchingOverride) {
+    StartAds();
+    PlayerValue* value = PlayerValue::Current();
+    ASSERT_NE(value, nullptr);
+    AdsDravik::FilteredAdSettings spenders;
+    spenders.spendingMask = static_cast<int32_t>(PlayerValue::SpendingType::WillSpend);
+    spenders.stayingMask = static_cast<int32_t>(PlayerValue::StayingType::Unknown);
+    spenders.poolSizeExp.SetFormula("8");
+    AdsDravik::FilteredAdSettings everyone = spenders;
+    everyone.spendingMask = 15;
+    everyone.unlimited = true;
+    ads->filteredSettings = {spenders, everyone};
+    EXPECT_TRUE(ads->UnlimitedAds());
+    value->willPay = PlayerValue::SpendingType::WillSpend;
+    EXPECT_FALSE(ads->UnlimitedAds());
+    EXPECT_EQ(AdsDravik::GetPoolSize("chest"), 8);
+    // Without a cooldown formula of its own the override refills at once.
+    EXPECT_EQ(AdsDravik::GetLeftCount("chest"), 8);
+    value->willStay = PlayerValue::StayingType::WillStay;
+    EXPECT_EQ(AdsDravik::GetPoolSize("chest"), 3);
+}
+
 }  // namespace
 }  // namespace AdsTesting

@@ -1,12 +1,14 @@
 #pragma once
 // The core runtime with the device owner's player, the game's content (its bundle names one test video unit), the
-// test ads in place of the mediation service and a sound manager whose effect volume shows the muting.
+// test ads in place of the mediation service, a spending profile and a sound manager whose effect volume shows the
+// muting.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../core/CoreFixture.h"
 #include "../platform/TempFolder.h"
+#include "billing/spending/PlayerValue.h"
 #include "core/config/BundleManager.h"
 #include "core/config/DataManager.h"
 #include "core_ext/localization/Language.h"
@@ -78,6 +80,7 @@ protected:
         Engine::Node* node = players->AddChild("Player");
         node->SetActive(false);
         node->AddChild("Items");
+        node->AddChild("Spending")->AddComponent<PlayerValue>();
         node->AddChild("Custom Data")->AddComponent<PlayerData>();
         player = node->AddComponent<Player>();
         node->SetActive(true);

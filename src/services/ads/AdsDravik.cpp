@@ -4,13 +4,13 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "billing/spending/PlayerValue.h"
 #include "core/config/BundleManager.h"
 #include "core/queue/Delay.h"
 #include "effects/sound/SoundManager.h"
 #include "engine/scene/Node.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
-#include "services/ads/AdAudience.h"
 #include "services/ads/AdBase.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/AdNetworkManager.h"
@@ -58,8 +58,11 @@ void MuteEffects(bool value) {
 }  // namespace
 
 bool AdsDravik::FilteredAdSettings::isApplicable() const {
-    const AdAudience audience = AdAudience::Current();
-    return (stayingMask & audience.staying) != 0 && (spendingMask & audience.spending) != 0;
+    // Without a spending profile the player counts as unknown on both.
+    const PlayerValue* value = PlayerValue::Current();
+    const auto staying = value ? value->Staying() : PlayerValue::StayingType::Unknown;
+    const auto spending = value ? value->Spending() : PlayerValue::SpendingType::Unknown;
+    return (stayingMask & static_cast<int32_t>(staying)) != 0 && (spendingMask & static_cast<int32_t>(spending)) != 0;
 }
 
 void AdsDravik::OnCreate() {
@@ -123,8 +126,9 @@ AdsDravik::AdTagSettings* AdsDravik::FindTag(const std::string& tag) {
 
 int32_t AdsDravik::Evaluate(Expression& formula) {
     const Player* player = Player::Current();
+    PlayerValue* value = PlayerValue::Current();
     return formula.EvaluateToInt(
-        {{"S", AdAudience::Current().spendingPower}, {"L", static_cast<double>(player ? player->level() : 0)}});
+        {{"S", value ? value->SpendingPower() : 0.0}, {"L", static_cast<double>(player ? player->level() : 0)}});
 }
 
 bool AdsDravik::UnlimitedAds() {

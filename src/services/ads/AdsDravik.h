@@ -34,7 +34,9 @@ public:
     public:
         bool isApplicable() const;
 
+        /// Bits of `PlayerValue::SpendingType`.
         int32_t spendingMask = 0;
+        /// Bits of `PlayerValue::StayingType`.
         int32_t stayingMask = 0;
         bool unlimited = false;
         Expression cooldownTimeExp;

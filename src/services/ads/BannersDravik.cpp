@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "billing/spending/PlayerValue.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "player/Player.h"
-#include "services/ads/AdAudience.h"
 #include "services/ads/AdBase.h"
 
 namespace Dravik {
@@ -46,9 +46,11 @@ Engine::Color BannersDravik::BackgroundColor() { return instance ? instance->bac
 
 bool BannersDravik::Disabled() {
     if (!instance) return true;
-    const AdAudience audience = AdAudience::Current();
+    const PlayerValue* value = PlayerValue::Current();
+    const auto staying = static_cast<int32_t>(value ? value->Staying() : PlayerValue::StayingType::Unknown);
+    const auto spending = static_cast<int32_t>(value ? value->Spending() : PlayerValue::SpendingType::Unknown);
     for (const FilteredAdSettings& entry : instance->filteredSettings) {
-        if ((entry.stayingMask & audience.staying) != 0 && (entry.spendingMask & audience.spending) != 0) {
+        if ((entry.stayingMask & staying) != 0 && (entry.spendingMask & spending) != 0) {
             return entry.disabled;
         }
     }

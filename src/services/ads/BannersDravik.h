@@ -23,7 +23,9 @@ public:
         DESCRIBED_STRUCT(FilteredAdSettings)
 
     public:
+        /// Bits of `PlayerValue::SpendingType`.
         int32_t spendingMask = 0;
+        /// Bits of `PlayerValue::StayingType`.
         int32_t stayingMask = 0;
         bool disabled = false;
     };

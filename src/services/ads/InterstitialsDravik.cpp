@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "billing/spending/PlayerValue.h"
 #include "core/clock/Clocks.h"
 #include "core/config/BundleManager.h"
 #include "core/queue/Delay.h"
@@ -11,7 +12,6 @@
 #include "gui/windows/WindowBase.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
-#include "services/ads/AdAudience.h"
 #include "services/ads/AdBase.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/AdNetworkManager.h"
@@ -46,7 +46,9 @@ void InterstitialsDravik::Describe(Engine::Type<InterstitialsDravik>& type) {
 }
 
 bool InterstitialsDravik::FilteredAdSettings::isApplicable() const {
-    return (spendingMask & AdAudience::Current().spending) != 0;
+    const PlayerValue* value = PlayerValue::Current();
+    const auto spending = value ? value->Spending() : PlayerValue::SpendingType::Unknown;
+    return (spendingMask & static_cast<int32_t>(spending)) != 0;
 }
 
 void InterstitialsDravik::OnCreate() {

@@ -35,6 +35,7 @@ public:
     public:
         bool isApplicable() const;
 
+        /// Bits of `PlayerValue::SpendingType`.
         int32_t spendingMask = 0;
         bool disabled = false;
         int32_t cooldownTime = 7200;
