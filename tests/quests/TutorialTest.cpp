@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "StagesFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/World.h"
 #include "quests/stages/TutorialSteps.h"
 
 namespace StagesTesting {
@@ -118,6 +120,34 @@ TEST_F(TutorialTest, BadCountsReadAsZero) {
     EXPECT_EQ(Count("a"), 2);
     EXPECT_EQ(Count("b"), 0);
     EXPECT_EQ(Count("c"), std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace StagesTesting
+
+namespace StagesTesting {
+namespace {
+
+TEST_F(TutorialTest, TheDemoSequenceRunsFromContent) {
+    Engine::Node* node =
+        Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("tutorials/stage_demo"), sequences);
+    ASSERT_NE(node, nullptr);
+    auto* demo = node->GetComponent<Tutorial>();
+    ASSERT_NE(demo, nullptr);
+    ASSERT_EQ(demo->Stages.size(), 6u);
+    demo->Begin();
+    EXPECT_EQ(demo->Stage()->GetNode().Name(), "Pause");
+    EXPECT_NE(SaveVeto(), "");
+    RunFor(1.2);
+    EXPECT_EQ(demo->Stage()->GetNode().Name(), "Both");
+    EXPECT_NE(TutorialActionInterlock::Holder(Dravik::StringHashed("demo").Hash()), nullptr);
+    RunFor(1.0);
+    EXPECT_TRUE(demo->IsPlaying());  // the short branch is done, the long one still waits
+    RunFor(1.2);
+    EXPECT_FALSE(demo->IsPlaying());
+    EXPECT_EQ(SaveVeto(), "");
+    EXPECT_EQ(TutorialActionInterlock::Holder(Dravik::StringHashed("demo").Hash()), nullptr);
+    EXPECT_EQ(Count("stage_demo"), 1);
 }
 
 }  // namespace
