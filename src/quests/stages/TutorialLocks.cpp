@@ -33,6 +33,7 @@ void TutorialActionSaveAllow::Begin() {
 void TutorialActionSaveAllow::Lock(ITutorialStageController& root) {
     Engine::Component* self = &root.Self();
     if (std::any_of(users.begin(), users.end(), [&](const auto& user) { return user.Get() == self; })) return;
+    std::erase_if(users, [](const auto& user) { return !user; });
     if (users.empty()) {
         Player::CanSave.Remove(saveAllowKey);
         Player::CanSave.Add(saveAllowKey, &TutorialActionSaveAllow::BlockSave);
@@ -62,6 +63,9 @@ void TutorialActionSaveAllow::Rebuild() {
 }
 
 std::optional<std::string> TutorialActionSaveAllow::BlockSave(bool& canSave) {
+    // A root destroyed without stopping can no longer release its lock; it holds nothing.
+    if (std::none_of(users.begin(), users.end(), [](const auto& user) { return static_cast<bool>(user); }))
+        return std::nullopt;
     canSave = false;
     return blockTag;
 }
