@@ -8,7 +8,7 @@ namespace Dravik {
 
 DESCRIBE(DelayStateView)
 void DelayStateView::Describe(Engine::Type<DelayStateView>& type) {
-    type.Field("_slider", &DelayStateView::_slider);
+    type.Field("slider", &DelayStateView::_slider);
     type.Field("clockHands", &DelayStateView::clockHands);
 }
 

@@ -14,7 +14,7 @@ void DictionaryTypeSpawner::PoolSetting::Describe(Engine::Type<PoolSetting>& typ
     type.Field("Pool", &PoolSetting::Pool);
 }
 void DictionaryTypeSpawner::Describe(Engine::Type<DictionaryTypeSpawner>& type) {
-    type.Field("_elementSetting", &DictionaryTypeSpawner::_elementSetting);
+    type.Field("elementSetting", &DictionaryTypeSpawner::_elementSetting);
 }
 
 void DictionaryTypeSpawner::Init() {

@@ -11,7 +11,7 @@ DESCRIBE(DraggableUIObject)
 void DraggableUIObject::Describe(Engine::Type<DraggableUIObject>& type) {
     type.Field("DragParent", &DraggableUIObject::DragParent);
     type.Field("draggableTransform", &DraggableUIObject::draggableTransform);
-    type.Field("_autoDragTransform", &DraggableUIObject::_autoDragTransform);
+    type.Field("autoDragTransform", &DraggableUIObject::_autoDragTransform);
 }
 
 void DraggableUIObject::OnBeginDrag(Engine::PointerEventData&) {

@@ -18,8 +18,8 @@ namespace Dravik {
 
 DESCRIBE(UIBoard)
 void UIBoard::Describe(Engine::Type<UIBoard>& type) {
-    type.Field("_gridLayout", &UIBoard::_gridLayout);
-    type.Field("_elementSpawner", &UIBoard::_elementSpawner);
+    type.Field("gridLayout", &UIBoard::_gridLayout);
+    type.Field("elementSpawner", &UIBoard::_elementSpawner);
     type.Field("itemSpawnPerFrame", &UIBoard::itemSpawnPerFrame);
 }
 

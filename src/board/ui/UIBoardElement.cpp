@@ -12,7 +12,7 @@ DESCRIBE(UIBoardElementComponent)
 DESCRIBE(UIBoardElement)
 void UIBoardElementComponent::Describe(Engine::Type<UIBoardElementComponent>&) {}
 void UIBoardElement::Describe(Engine::Type<UIBoardElement>& type) {
-    type.Field("_viewComponents", &UIBoardElement::_viewComponents);
+    type.Field("viewComponents", &UIBoardElement::_viewComponents);
 }
 
 void UIBoardElementComponent::Initialize(UIBoardElement* _element) {

@@ -11,8 +11,8 @@ namespace Dravik {
 
 DESCRIBE(UIElementIcon)
 void UIElementIcon::Describe(Engine::Type<UIElementIcon>& type) {
-    type.Field("_image", &UIElementIcon::_image);
-    type.Field("_modeSwitcher", &UIElementIcon::_modeSwitcher);
+    type.Field("image", &UIElementIcon::_image);
+    type.Field("modeSwitcher", &UIElementIcon::_modeSwitcher);
 }
 
 namespace {

@@ -15,7 +15,7 @@ namespace Dravik {
 DESCRIBE(UIElementTargetIcon)
 DESCRIBE(UIElementMaxRecipeLevelView)
 void UIElementTargetIcon::Describe(Engine::Type<UIElementTargetIcon>& type) {
-    type.Field("_modeSwitcher", &UIElementTargetIcon::_modeSwitcher);
+    type.Field("modeSwitcher", &UIElementTargetIcon::_modeSwitcher);
 }
 void UIElementMaxRecipeLevelView::Describe(Engine::Type<UIElementMaxRecipeLevelView>& type) {
     type.Field("ViewSwitcher", &UIElementMaxRecipeLevelView::ViewSwitcher);

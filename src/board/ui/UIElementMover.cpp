@@ -10,9 +10,9 @@ namespace Dravik {
 
 DESCRIBE(UIElementMover)
 void UIElementMover::Describe(Engine::Type<UIElementMover>& type) {
-    type.Field("_tweener", &UIElementMover::_tweener);
-    type.Field("_tweenerScale", &UIElementMover::_tweenerScale);
-    type.Field("_draggableUIObject", &UIElementMover::_draggableUIObject);
+    type.Field("tweener", &UIElementMover::_tweener);
+    type.Field("tweenerScale", &UIElementMover::_tweenerScale);
+    type.Field("draggableUIObject", &UIElementMover::_draggableUIObject);
     type.Field("dropAnimator", &UIElementMover::dropAnimator);
 }
 

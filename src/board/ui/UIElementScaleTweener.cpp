@@ -9,11 +9,11 @@ namespace Dravik {
 
 DESCRIBE(UIElementScaleTweener)
 void UIElementScaleTweener::Describe(Engine::Type<UIElementScaleTweener>& type) {
-    type.Field("_tweener", &UIElementScaleTweener::_tweener);
+    type.Field("tweener", &UIElementScaleTweener::_tweener);
     type.Field("duration", &UIElementScaleTweener::duration);
     type.Field("StartAnimScales", &UIElementScaleTweener::StartAnimScales);
     type.Field("PulseAnimScales", &UIElementScaleTweener::PulseAnimScales);
-    type.Field("_draggableUIObject", &UIElementScaleTweener::_draggableUIObject);
+    type.Field("draggableUIObject", &UIElementScaleTweener::_draggableUIObject);
 }
 
 void UIElementScaleTweener::OnInitialize() {

@@ -8,7 +8,7 @@ namespace Dravik {
 
 DESCRIBE(UIElementSpawner)
 void UIElementSpawner::Describe(Engine::Type<UIElementSpawner>& type) {
-    type.Field("_spawnPool", &UIElementSpawner::_spawnPool);
+    type.Field("spawnPool", &UIElementSpawner::_spawnPool);
 }
 
 UIBoardElement* UIElementSpawner::SpawnElement(const ElementPtr&) {

@@ -10,7 +10,7 @@ namespace Dravik {
 
 DESCRIBE(UIElementStateViews)
 void UIElementStateViews::Describe(Engine::Type<UIElementStateViews>& type) {
-    type.Field("_spawner", &UIElementStateViews::_spawner);
+    type.Field("spawner", &UIElementStateViews::_spawner);
 }
 
 void UIElementStateViews::OnInitialize() {

@@ -10,7 +10,7 @@ namespace Dravik {
 DESCRIBE(UIMerge)
 void UIMerge::Describe(Engine::Type<UIMerge>& type) {
     type.Field("closeButton", &UIMerge::closeButton);
-    type.Field("_board", &UIMerge::_board);
+    type.Field("board", &UIMerge::_board);
 }
 
 void UIMerge::Initialize() {
