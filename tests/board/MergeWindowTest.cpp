@@ -10,10 +10,17 @@
 #include "board/ui/UIMerge.h"
 #include "core/config/DataManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/CanvasCamera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "entities/EntityData.h"
 #include "entities/EntityDatabase.h"
 #include "platform/Files.h"
+#include "platform/FrameBuffer.h"
+#include "platform/Image.h"
+#include "platform/Window.h"
 
 namespace Dravik::Testing {
 namespace {
@@ -35,28 +42,15 @@ protected:
         Engine::Assets::Main().SetRoots({});
         DataManager::Reset();
     }
+    /// Opens the merge window on a board made from the inn's definition, under `parent`, and lets the views come.
+    void OpenInn(Engine::Node* parent);
+
+    std::shared_ptr<MergeContext> context;
+    UIMerge* window = nullptr;
 };
 
 TEST_F(MergeWindowTest, TheInnBoardShowsEveryElementWithItsIcon) {
-    EntityData* inn = (*EntityDatabase::Instance())["inn"];
-    ASSERT_NE(inn, nullptr);
-    const auto* source = dynamic_cast<const MergeContext*>(inn->SerializedBahaviour.get());
-    ASSERT_NE(source, nullptr);
-    auto context = std::make_shared<MergeContext>();
-    Engine::CloneContext cloning;
-    Engine::CopyFields(*context, *source, cloning);
-    context->Init();
-
-    Engine::Node* made = Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("board/merge_window"));
-    ASSERT_NE(made, nullptr);
-    auto* window = made->GetComponent<UIMerge>();
-    ASSERT_NE(window, nullptr);
-    ASSERT_NE(made->Find("Body/Board"), nullptr);
-    ASSERT_NE(window->UIBoard(), nullptr);
-    window->Open(context.get());
-    made->SetActive(true);
-    Frames(20);
-
+    OpenInn(nullptr);
     UIBoard& board = *window->UIBoard();
     EXPECT_TRUE(board.IsInited());
     EXPECT_EQ(board.Elements().size(), context->Board()->Elements().size());
@@ -66,6 +60,49 @@ TEST_F(MergeWindowTest, TheInnBoardShowsEveryElementWithItsIcon) {
         EXPECT_FALSE(icon->GetSprite().Empty()) << entry.element->Data()->Name();
         EXPECT_NE(entry.view->GetViewComponent<UIElementStateViews>(), nullptr);
     }
+}
+
+TEST_F(MergeWindowTest, TheFullBoardDrawsInFewBatches) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    auto device = Engine::Window::Create({.size = Engine::IVec2(540, 960), .hidden = true}, error);
+    ASSERT_NE(device, nullptr) << error;
+    Engine::SceneRenderer renderer;
+    scene->CreateRoot("Camera")->AddComponent<Engine::CanvasCamera>();
+    Engine::Node* root = scene->CreateRoot("Interface");
+    root->AddComponent<Engine::RectTransform>();
+    root->AddComponent<Engine::Canvas>();
+    OpenInn(root);
+    Engine::FrameBuffer screen(540, 960);
+    renderer.Draw(screen);
+    EXPECT_LE(renderer.Stats().drawCalls, 20u);
+    if (const char* folder = std::getenv("MENDWICK_SCREENSHOTS")) {
+        std::vector<uint8_t> pixels;
+        renderer.Device().BindTarget(&screen);
+        renderer.Device().ReadPixels({0, 0, 540, 960}, pixels);
+        Engine::Image{540, 960, pixels}.Save(std::filesystem::path(folder) / "merge_window.png");
+    }
+}
+
+void MergeWindowTest::OpenInn(Engine::Node* parent) {
+    EntityData* inn = (*EntityDatabase::Instance())["inn"];
+    ASSERT_NE(inn, nullptr);
+    const auto* source = dynamic_cast<const MergeContext*>(inn->SerializedBahaviour.get());
+    ASSERT_NE(source, nullptr);
+    context = std::make_shared<MergeContext>();
+    Engine::CloneContext cloning;
+    Engine::CopyFields(*context, *source, cloning);
+    context->Init();
+
+    Engine::Node* made = Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("board/merge_window"), parent);
+    ASSERT_NE(made, nullptr);
+    window = made->GetComponent<UIMerge>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(made->Find("Body/Board"), nullptr);
+    ASSERT_NE(window->UIBoard(), nullptr);
+    window->Open(context.get());
+    made->SetActive(true);
+    Frames(20);
 }
 
 }  // namespace

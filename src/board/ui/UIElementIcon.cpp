@@ -46,7 +46,10 @@ void UIElementIcon::OnDeInitialize() {
 }
 
 void UIElementIcon::OnEnableChanged(bool enabled) {
-    if (_modeSwitcher) _modeSwitcher->Mode(enabled ? 1 : 0);
+    if (!_modeSwitcher) return;
+    // A pooled view may already stand in the mode, with another element's look applied.
+    _modeSwitcher->ResetMode();
+    _modeSwitcher->Mode(enabled ? 1 : 0);
 }
 
 }  // namespace Dravik
