@@ -39,6 +39,7 @@
 #include "services/ads/TestAdMediation.h"
 #include "statistics/Statistics.h"
 #include "town/GameCamera.h"
+#include "town/QueueConditionRestrictions.h"
 #include "town/map/QueueConditionMap.h"
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
@@ -114,6 +115,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             // Queued pop-ups wait while an object is dragged on the town map.
             ExQueueConditions::Provide(QueueConditions::NoDragging,
                                        [] { return std::make_shared<QueueConditionMap>(); });
+            // ... while the camera's restrictions block the interface, and while a window is open.
+            ExQueueConditions::Provide(QueueConditions::UIClickable,
+                                       [] { return std::make_shared<QueueConditionRestrictions>(); });
+            ExQueueConditions::Provide(QueueConditions::Windows,
+                                       [] { return std::make_shared<QueueConditionWindows>(); });
             SafetyZones::Init();
         });
         Engine::SceneManager::AddBeforeFirstScene("CoreRuntime", [] { StartCoreRuntime(); });

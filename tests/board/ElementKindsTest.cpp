@@ -236,3 +236,29 @@ TEST_F(ElementKindsTest, ASavedStateBeyondTheListStartsFromTheFirst) {
 
 }  // namespace
 }  // namespace Dravik::Testing
+
+namespace Dravik::Testing {
+namespace {
+
+class ConverterTest : public ElementKindsTest {};
+
+TEST_F(ConverterTest, AConverterStaysWhenItIsLockedOrItsItemIsRefused) {
+    auto board = MakeBoard({3, 1});
+    ElementPtr locked = Make("jar");
+    ElementPtr refused = Make("jar");
+    board->Add(locked, {0, 0});
+    board->Add(refused, {1, 0});
+    locked->IsEnable(false);
+    RunFor(1);
+    // Without a player no storage takes the coins, so neither may leave the board.
+    EXPECT_TRUE(board->Contains(locked.get()));
+    EXPECT_TRUE(board->Contains(refused.get()));
+    ElementPtr merged = Make("jar");
+    board->Add(merged, {2, 0});
+    board->Remove(merged.get());
+    RunFor(1);
+    EXPECT_EQ(board->Count(), 2);
+}
+
+}  // namespace
+}  // namespace Dravik::Testing

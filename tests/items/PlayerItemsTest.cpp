@@ -162,15 +162,15 @@ TEST_F(PlayerItemsTest, TheSectionSavesAndLoadsWhatIsHeld) {
 
     // Saved under an old name: the items find their storages and the renamed barn keeps its level.
     auto saved = JsonValue::Parse(R"({"st":[{"i":[{"n":0,"c":"5"}],"n":"wallet"},
-                                             {"i":[{"n":4,"c":"2.5"},{"n":977,"c":"1"}],"lv":{"l":3},"n":"shed"}]})");
+                                             {"i":[{"n":4,"c":"2.5"},{"n":9077,"c":"1"}],"lv":{"l":3},"n":"shed"}]})");
     items->BeforeDeserialize(saved->TryObject());
     items->Deserialize(saved->TryObject());
     EXPECT_EQ(items->ItemCount(Coins), 5);
     EXPECT_EQ(items->ItemCount(Wood), 2);
     EXPECT_EQ(Barn().StorageLevel(), 3);
-    // The unknown id 977 of the orphaned shed reaches the add and is reported there.
+    // The unknown id 9077 of the orphaned shed reaches the add and is reported there.
     EXPECT_EQ(errors,
-              (std::vector<std::string>{"Storage with tag shed not found", "Item with ID 977 is out of bounds"}));
+              (std::vector<std::string>{"Storage with tag shed not found", "Item with ID 9077 is out of bounds"}));
     errors.clear();
 
     auto empty = JsonValue::Parse(R"({"st":[]})");
