@@ -73,14 +73,19 @@ TEST_F(MergeWindowTest, TheFullBoardDrawsInFewBatches) {
     root->AddComponent<Engine::RectTransform>();
     root->AddComponent<Engine::Canvas>();
     OpenInn(root);
-    Engine::FrameBuffer screen(540, 960);
-    renderer.Draw(screen);
-    EXPECT_LE(renderer.Stats().drawCalls, 20u);
-    if (const char* folder = std::getenv("MENDWICK_SCREENSHOTS")) {
-        std::vector<uint8_t> pixels;
-        renderer.Device().BindTarget(&screen);
-        renderer.Device().ReadPixels({0, 0, 540, 960}, pixels);
-        Engine::Image{540, 960, pixels}.Save(std::filesystem::path(folder) / "merge_window.png");
+    // Portrait phone and landscape desktop.
+    for (const Engine::IVec2 size : {Engine::IVec2(540, 960), Engine::IVec2(1280, 720)}) {
+        Engine::FrameBuffer screen(size.x, size.y);
+        renderer.Draw(screen);
+        EXPECT_LE(renderer.Stats().drawCalls, 20u) << size.x << "x" << size.y;
+        if (const char* folder = std::getenv("MENDWICK_SCREENSHOTS")) {
+            std::vector<uint8_t> pixels;
+            renderer.Device().BindTarget(&screen);
+            renderer.Device().ReadPixels({0, 0, size.x, size.y}, pixels);
+            Engine::Image{size.x, size.y, pixels}.Save(std::filesystem::path(folder) /
+                                                       fmt::format("merge_window_{}x{}.png", size.x, size.y));
+            std::printf("%dx%d: %u draw calls\n", size.x, size.y, unsigned(renderer.Stats().drawCalls));
+        }
     }
 }
 
