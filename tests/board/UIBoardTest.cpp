@@ -2,14 +2,20 @@
 
 #include "BoardFixture.h"
 #include "board/model/MergeContext.h"
+#include "board/model/ToolBoxState.h"
+#include "board/ui/DictionaryTypeSpawner.h"
+#include "board/ui/ToolBoxStateView.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIBoardElement.h"
+#include "board/ui/UIElementMarks.h"
 #include "board/ui/UIElementMover.h"
 #include "board/ui/UIElementSpawner.h"
+#include "board/ui/UIElementStateViews.h"
 #include "board/ui/UIMerge.h"
 #include "core_ext/pools/SimplePool.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik::Testing {
 namespace {
@@ -197,6 +203,72 @@ TEST_F(UIElementMoverTest, ALockedElementIsSelectedButNotCarriedAndATapOnTheSele
 
     MoverAt({0, 0}).OnPointerClick();
     EXPECT_EQ(Board().SelectedElement(), Board().GetItem({0, 0}));
+}
+
+}  // namespace
+}  // namespace Dravik::Testing
+
+namespace Dravik::Testing {
+namespace {
+
+/// Element views that also carry the highest-link mark and a state views host with a view for tool boxes only.
+class ElementViewPartsTest : public UIBoardTest {
+protected:
+    void SetUp() override {
+        UIBoardTest::SetUp();
+        Engine::Node& templateNode = *view->_elementSpawner->_spawnPool->_prefab;
+        auto* element = templateNode.GetComponent<UIBoardElement>();
+        Engine::Node* mark = templateNode.AddChild("Mark");
+        auto* switcher = mark->AddComponent<ModeSwitcher>();
+        switcher->ModeObjects.resize(2);
+        auto* level = mark->AddComponent<UIElementMaxRecipeLevelView>();
+        level->ViewSwitcher = Engine::Ref<ModeSwitcher>(switcher);
+        element->_viewComponents.emplace_back(level);
+
+        Engine::Node* states = templateNode.AddChild("States");
+        auto* host = states->AddComponent<UIElementStateViews>();
+        element->_viewComponents.emplace_back(host);
+        Engine::Node* spawnerNode = view->GetNode().AddChild("StateViews");
+        Engine::Node* toolView = spawnerNode->AddChild("ToolBoxView");
+        toolView->SetActive(false);
+        toolView->AddComponent<ToolBoxStateView>();
+        auto* pool = spawnerNode->AddComponent<SimplePool>();
+        pool->_prefab = Engine::Ref<Engine::Node>(toolView);
+        auto* spawner = spawnerNode->AddComponent<DictionaryTypeSpawner>();
+        spawner->_elementSetting.push_back(
+            {TypeSerialized(&ToolBoxState::StaticType()), Engine::Ref<SimplePool>(pool)});
+        host->_spawner = Engine::Ref<DictionaryTypeSpawner>(spawner);
+    }
+    UIBoardElement& ViewAt(Int2 cell) { return *view->ViewOf(Board().GetItem(cell).get()); }
+    int MarkAt(Int2 cell) { return ViewAt(cell).GetNode().Find("Mark")->GetComponent<ModeSwitcher>()->Mode(); }
+    StateView* StateViewAt(Int2 cell) {
+        return ViewAt(cell).GetViewComponent<UIElementStateViews>()->CurrentStateView();
+    }
+};
+
+TEST_F(ElementViewPartsTest, TheTopOfAChainIsMarkedAndOnlyAToolBoxShowsItsStateView) {
+    Board().Add(Make("sprout"), {0, 0});
+    Board().Add(Make("bouquet"), {1, 0});
+    Board().Add(Make("daisy_again"), {2, 0});
+    Board().Add(Make("toolbox"), {3, 0});
+    Show();
+    Frames(3);
+    EXPECT_EQ(MarkAt({0, 0}), 0) << "first link";
+    EXPECT_EQ(MarkAt({1, 0}), 1) << "last link of three";
+    EXPECT_EQ(MarkAt({2, 0}), 0) << "in no chain";
+
+    EXPECT_EQ(StateViewAt({0, 0}), nullptr);
+    StateView* tool = StateViewAt({3, 0});
+    ASSERT_NE(tool, nullptr);
+    EXPECT_NE(dynamic_cast<ToolBoxStateView*>(tool), nullptr);
+    EXPECT_EQ(tool->Owner(), &ViewAt({3, 0}));
+
+    // Three drops empty the box and it starts to recharge, a state with no view here.
+    const ElementPtr box = Board().GetItem({3, 0});
+    Board().SelectedElement(box);
+    for (int tap = 0; tap < 3; ++tap) box->Tap();
+    EXPECT_EQ(StateViewAt({3, 0}), nullptr);
+    EXPECT_EQ(view->Elements().size(), 7u) << "each drop got its view at once";
 }
 
 }  // namespace
