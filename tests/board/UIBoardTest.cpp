@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "board/model/DelayStates.h"
 #include "board/model/MergeContext.h"
 #include "board/model/ToolBoxState.h"
 #include "board/ui/DictionaryTypeSpawner.h"
@@ -12,9 +13,11 @@
 #include "board/ui/UIElementSpawner.h"
 #include "board/ui/UIElementStateViews.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/UIMergeEffects.h"
 #include "core_ext/pools/SimplePool.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik::Testing {
@@ -269,6 +272,40 @@ TEST_F(ElementViewPartsTest, TheTopOfAChainIsMarkedAndOnlyAToolBoxShowsItsStateV
     for (int tap = 0; tap < 3; ++tap) box->Tap();
     EXPECT_EQ(StateViewAt({3, 0}), nullptr);
     EXPECT_EQ(view->Elements().size(), 7u) << "each drop got its view at once";
+}
+
+}  // namespace
+}  // namespace Dravik::Testing
+
+namespace Dravik::Testing {
+namespace {
+
+TEST_F(UIBoardTest, ASpeedUpShowsItsSecondsOverTheElementWhileTheWindowShowsTheBoard) {
+    Engine::Node* effect = window->GetNode().AddChild("Effect");
+    effect->SetActive(false);
+    auto* label = effect->AddChild("Label")->AddComponent<Engine::Text>();
+    label->SetText("");
+    Engine::Node* partNode = window->GetNode().AddChild("SpeedUp");
+    partNode->SetActive(false);
+    partNode->AddComponent<UISpeedUpToolbox>()->speedUpEffect = Engine::Ref<Engine::Node>(effect);
+    window->_board = Engine::Ref<UIBoard>(view);
+    Board().Add(Make("sprout"), {1, 1});
+    Show();
+    partNode->SetActive(true);
+    Frames(2);
+
+    const ElementPtr sprout = Board().GetItem({1, 1});
+    DelayState::OnSpeedUp.Raise(sprout.get(), 60);
+    Engine::Node& shown = view->ViewOf(sprout.get())->GetNode();
+    auto* copy = shown.GetComponentInChildren<Engine::Text>(true);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetText(), "-60");
+
+    partNode->SetActive(false);
+    DelayState::OnSpeedUp.Raise(sprout.get(), 30);
+    std::vector<Engine::Text*> texts;
+    shown.GetComponentsInChildren(texts, true);
+    EXPECT_EQ(texts.size(), 1u) << "a hidden part plays nothing";
 }
 
 }  // namespace
