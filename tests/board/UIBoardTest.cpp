@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "board/model/DecoratorElements.h"
 #include "board/model/DelayStates.h"
 #include "board/model/MergeContext.h"
 #include "board/model/ToolBoxState.h"
@@ -8,6 +9,7 @@
 #include "board/ui/ToolBoxStateView.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIBoardElement.h"
+#include "board/ui/UIBubbleElementView.h"
 #include "board/ui/UIElementMarks.h"
 #include "board/ui/UIElementMover.h"
 #include "board/ui/UIElementSpawner.h"
@@ -306,6 +308,52 @@ TEST_F(UIBoardTest, ASpeedUpShowsItsSecondsOverTheElementWhileTheWindowShowsTheB
     std::vector<Engine::Text*> texts;
     shown.GetComponentsInChildren(texts, true);
     EXPECT_EQ(texts.size(), 1u) << "a hidden part plays nothing";
+}
+
+}  // namespace
+}  // namespace Dravik::Testing
+
+namespace Dravik::Testing {
+namespace {
+
+/// Element views with a bubble part that shrinks the icon node while it shows a bubble.
+class BubbleViewTest : public UIBoardTest {
+protected:
+    void SetUp() override {
+        UIBoardTest::SetUp();
+        UIBubbleElementView::originalItemScale = Engine::Vec3(0);
+        Engine::Node& templateNode = *view->_elementSpawner->_spawnPool->_prefab;
+        Engine::Node* icon = templateNode.AddChild("Icon");
+        Engine::Node* bubbleNode = templateNode.AddChild("Bubble");
+        auto* part = bubbleNode->AddComponent<UIBubbleElementView>();
+        part->item = Engine::Ref<Engine::Node>(icon);
+        part->itemScaleInBubble = {0.5f, 0.5f, 1};
+        templateNode.GetComponent<UIBoardElement>()->_viewComponents.emplace_back(part);
+    }
+    void TearDown() override {
+        UIBubbleElementView::originalItemScale = Engine::Vec3(0);
+        UIBoardTest::TearDown();
+    }
+    Engine::Vec3 IconScaleAt(Int2 cell) {
+        return view->ViewOf(Board().GetItem(cell).get())->GetNode().Find("Icon")->LocalScale();
+    }
+};
+
+TEST_F(BubbleViewTest, TheWrappedPictureShrinksInABubbleAndGrowsBackWhenItEndsOrTheViewIsReused) {
+    auto bubble = std::make_shared<BubbleElement>(Element("bubble"), Make("sprout"), 30);
+    bubble->_coinData = "coin";
+    Board().Add(std::move(bubble), {0, 0});
+    Show();
+    Frames(3);
+    EXPECT_EQ(IconScaleAt({0, 0}), Engine::Vec3(0.5f, 0.5f, 1));
+    EXPECT_EQ(UIBubbleElementView::originalItemScale, Engine::Vec3(1));
+
+    // Popped by its time: the coin that takes its place may reuse the same view, at the normal scale.
+    clock.Skip(31);
+    Frames(3);
+    ASSERT_TRUE(Board().GetItem({0, 0}));
+    ASSERT_EQ(Board().GetItem({0, 0})->Data(), Element("coin"));
+    EXPECT_EQ(IconScaleAt({0, 0}), Engine::Vec3(1));
 }
 
 }  // namespace
