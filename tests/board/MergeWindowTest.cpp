@@ -9,6 +9,7 @@
 #include "board/ui/UIElementStateViews.h"
 #include "board/ui/UIMerge.h"
 #include "core/config/DataManager.h"
+#include "core_ext/localization/Language.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/CanvasCamera.h"
 #include "engine/render/SceneRenderer.h"
@@ -73,8 +74,12 @@ TEST_F(MergeWindowTest, TheFullBoardDrawsInFewBatches) {
     root->AddComponent<Engine::RectTransform>();
     root->AddComponent<Engine::Canvas>();
     OpenInn(root);
-    // Portrait phone and landscape desktop.
-    for (const Engine::IVec2 size : {Engine::IVec2(540, 960), Engine::IVec2(1280, 720)}) {
+    Language::Init();
+    // Portrait phone and landscape desktop, in both languages.
+    for (const auto& [size, language] : {std::pair{Engine::IVec2(540, 960), LanguageCode::EN},
+                                         std::pair{Engine::IVec2(1280, 720), LanguageCode::RU}}) {
+        Language::SwitchLanguage(language);
+        Frames(1);
         Engine::FrameBuffer screen(size.x, size.y);
         renderer.Draw(screen);
         EXPECT_LE(renderer.Stats().drawCalls, 20u) << size.x << "x" << size.y;
@@ -82,11 +87,13 @@ TEST_F(MergeWindowTest, TheFullBoardDrawsInFewBatches) {
             std::vector<uint8_t> pixels;
             renderer.Device().BindTarget(&screen);
             renderer.Device().ReadPixels({0, 0, size.x, size.y}, pixels);
-            Engine::Image{size.x, size.y, pixels}.Save(std::filesystem::path(folder) /
-                                                       fmt::format("merge_window_{}x{}.png", size.x, size.y));
+            Engine::Image{size.x, size.y, pixels}.Save(
+                std::filesystem::path(folder) /
+                fmt::format("merge_window_{}x{}_{}.png", size.x, size.y, language == LanguageCode::RU ? "ru" : "en"));
             std::printf("%dx%d: %u draw calls\n", size.x, size.y, unsigned(renderer.Stats().drawCalls));
         }
     }
+    Language::SwitchLanguage(LanguageCode::EN);
 }
 
 void MergeWindowTest::OpenInn(Engine::Node* parent) {
