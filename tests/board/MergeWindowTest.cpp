@@ -38,6 +38,9 @@ protected:
                                          Engine::ExecutablePath().parent_path().parent_path() / "assets"});
     }
     void TearDown() override {
+        // The board's storages read its element definitions when they leave, so it goes before the tables.
+        Engine::World::Main().Clear();
+        context.reset();
         CoreTesting::CoreFixture::TearDown();
         Engine::Assets::Main().Clear();
         Engine::Assets::Main().SetRoots({});

@@ -60,6 +60,12 @@ protected:
         view->_elementSpawner = Engine::Ref<UIElementSpawner>(spawner);
         view->OnInited.Add(view, [this] { ++inited; });
     }
+    void TearDown() override {
+        // The board's storages read its element definitions when they leave, so it goes before the tables.
+        Engine::World::Main().Clear();
+        context.reset();
+        BoardFixture::TearDown();
+    }
     IBoard& Board() { return *context->Board(); }
     void Show() {
         window->Open(context.get());
