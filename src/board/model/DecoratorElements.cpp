@@ -8,6 +8,7 @@
 #include "board/model/IBoard.h"
 #include "board/model/MergeTools.h"
 #include "core/json/JSONHelper.h"
+#include "core/queue/Delay.h"
 
 namespace Dravik {
 
@@ -93,8 +94,13 @@ void BubbleElement::DeActivate() {
 }
 
 void BubbleElement::OnTimerEnd() {
+    // This runs inside the raise of the bubble's own timer, and the board may hold the last reference: the bubble
+    // is kept to the next frame, so that the timer and its event outlive the raise.
+    IBoard* board = Board();
+    ElementPtr keep = board ? board->GetItem(board->GetItemPosition(this)) : nullptr;
     const ElementData* coin = CoinData();
     CreateElementInBoard(coin ? coin->GetElementCopy() : nullptr);
+    if (keep) Delay::Call([keep] {});
 }
 
 std::optional<JsonObject> BubbleElement::Serialize() {

@@ -1,0 +1,34 @@
+#include "board/ui/UIMerge.h"
+
+#include "base/Describe.h"
+#include "board/model/MergeContext.h"
+#include "board/ui/UIBoard.h"
+#include "engine/ui/Button.h"
+
+namespace Dravik {
+
+DESCRIBE(UIMerge)
+void UIMerge::Describe(Engine::Type<UIMerge>& type) {
+    type.Field("closeButton", &UIMerge::closeButton);
+    type.Field("board", &UIMerge::_board);
+}
+
+void UIMerge::Initialize() {
+    EntityWindowBase::Initialize();
+    if (closeButton) closeButton->onClick.Listeners().Add(this, [this] { Close(); });
+}
+
+bool UIMerge::Open(EntityBase* entity) {
+    context = Engine::Ref<MergeContext>(dynamic_cast<MergeContext*>(entity));
+    return EntityWindowBase::Open(entity);
+}
+
+bool UIMerge::TryClose() {
+    if (OnCanClose.Empty()) return EntityWindowBase::TryClose();
+    bool any = false;
+    // Each handler answers in turn; one true is enough, but all are asked.
+    OnCanClose.Raise(any);
+    return any;
+}
+
+}  // namespace Dravik

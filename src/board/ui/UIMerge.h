@@ -1,0 +1,43 @@
+#pragma once
+// The merge window.
+#include "base/Event.h"
+#include "base/Ref.h"
+#include "entities/windows/EntityWindowBase.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Dravik {
+
+class MergeContext;
+class UIBoard;
+
+/// The window that shows one merge board and hosts the parts of the board screen. Opened for an entity that holds
+/// no board it still opens, and its parts show nothing.
+class UIMerge : public EntityWindowBase {
+    DESCRIBED(UIMerge, EntityWindowBase)
+
+public:
+    bool Open(EntityBase* entity) override;
+    using EntityWindowBase::Open;
+
+    MergeContext* Context() const { return context.Get(); }
+    Dravik::UIBoard* UIBoard() const { return _board.Get(); }
+
+    /// Asked before the window closes; a handler that lets it close sets the flag to true, and one is enough.
+    Engine::Event<bool&> OnCanClose;
+
+    Engine::Ref<Engine::Button> closeButton;
+    Engine::Ref<Dravik::UIBoard> _board;
+
+    void Initialize() override;
+
+protected:
+    bool TryClose() override;
+
+private:
+    Engine::Ref<MergeContext> context;
+};
+
+}  // namespace Dravik
