@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "core/helpers/ExRoutine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "gui/GUIManager.h"
 
 namespace Dravik {
@@ -116,6 +117,7 @@ void UIHint::SetPosition(Engine::Vec3 leftEdge, Engine::Vec3 rightEdge, Engine::
     }
     bubble->SetPivot(pivot);
     bubble->GetNode().SetLocalPosition(position);
+    placedAt = position;
     ShowArrow(arrow.Get(), false);
     if (useVerticalHint) ShowArrow(verticalArrow.Get(), false);
     // On the next frame, once the bubble's layout has its size.
@@ -123,9 +125,34 @@ void UIHint::SetPosition(Engine::Vec3 leftEdge, Engine::Vec3 rightEdge, Engine::
         this, [this] { UpdateArrow(); }, 0);
 }
 
+// Slides the bubble along the side the arrow is on until it is inside its parent; the arrow moves back by as much
+// to keep pointing at the target.
+void UIHint::KeepInside() {
+    Engine::RectTransform* bubble = hintTransform.Get();
+    const Engine::RectTransform* parent = bubble ? bubble->ParentRect() : nullptr;
+    if (!parent) return;
+    // The bubble's layout has its new content only after this.
+    Engine::LayoutRebuilder::ForceRebuild(*bubble);
+    const int axis = isVertical ? 0 : 1;
+    const Engine::Rect area = parent->LocalRect();
+    const float size = bubble->Size()[axis];
+    const float low = placedAt[axis] - size * bubble->Pivot()[axis];
+    constexpr float margin = 12;
+    const float min = area.Min()[axis] + margin, max = area.Max()[axis] - margin;
+    Engine::Vec2 shift(0);
+    if (size <= max - min) {
+        if (low < min) shift[axis] = min - low;
+        if (low + size > max) shift[axis] = max - (low + size);
+    }
+    slid = shift;
+    bubble->GetNode().SetLocalPosition(placedAt + Engine::Vec3(shift, 0));
+}
+
 void UIHint::UpdateArrow() {
     const Engine::RectTransform* bubble = hintTransform.Get();
     if (!bubble) return;
+    KeepInside();
+    const Engine::Vec2 back = -slid;
     const Engine::Vec2 pivot = bubble->Pivot();
     ShowArrow(arrow.Get(), !isVertical);
     if (useVerticalHint) ShowArrow(verticalArrow.Get(), isVertical);
@@ -133,17 +160,17 @@ void UIHint::UpdateArrow() {
         Engine::RectTransform* shown = useVerticalHint ? verticalArrow.Get() : nullptr;
         if (!shown) return;
         if (pivot.y < 0.5f)
-            PlaceArrow(*shown, {0.5f, 0}, Engine::Vec3(1, 1, 1), down);
+            PlaceArrow(*shown, {0.5f, 0}, Engine::Vec3(1, 1, 1), down + back);
         else
-            PlaceArrow(*shown, {0.5f, 1}, Engine::Vec3(1, -1, 1), up);
+            PlaceArrow(*shown, {0.5f, 1}, Engine::Vec3(1, -1, 1), up + back);
         return;
     }
     Engine::RectTransform* shown = arrow.Get();
     if (!shown) return;
     if (pivot.x < 0.5f)
-        PlaceArrow(*shown, {0, 0.5f}, Engine::Vec3(1, 1, 1), left);
+        PlaceArrow(*shown, {0, 0.5f}, Engine::Vec3(1, 1, 1), left + back);
     else
-        PlaceArrow(*shown, {1, 0.5f}, horizontalFlip ? Engine::Vec3(-1, 1, 1) : Engine::Vec3(1, -1, 1), right);
+        PlaceArrow(*shown, {1, 0.5f}, horizontalFlip ? Engine::Vec3(-1, 1, 1) : Engine::Vec3(1, -1, 1), right + back);
 }
 
 void UIHint::Update() {

@@ -12,7 +12,8 @@ namespace Dravik {
 
 /// Places its bubble beside the target (towards the screen's wider side) or, when asked or while one of the
 /// listed windows is open, above or below it, and points the arrow at the target; a full press and release
-/// anywhere after the opening press closes it. A hint window that may not open ignores the request.
+/// anywhere after the opening press closes it. Once laid out, a bubble that would stick out of the screen slides
+/// back in along its side. A hint window that may not open ignores the request.
 class UIHint : public WindowBase {
     DESCRIBED(UIHint, WindowBase)
 
@@ -57,6 +58,10 @@ protected:
 
 private:
     Engine::Vec3 ToParentLocal(Engine::Vec3 screenPoint) const;
+    void KeepInside();
+
+    Engine::Vec3 placedAt{0};
+    Engine::Vec2 slid{0};
 };
 
 }  // namespace Dravik

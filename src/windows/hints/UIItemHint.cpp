@@ -219,7 +219,8 @@ void UIItemHint::Init(EntityData* entity, Engine::Node* tapTarget) {
     if (!entity || !TryOpenHint(Engine::Key(entity), tapTarget)) return;
     if (Engine::Text* title = titleText.Get()) {
         title->SetEnabled(true);
-        title->SetText(ExLocalization::CapitalLocalize(entity->Name()));
+        // The table's title key when it has one: entity names are not all texts.
+        title->SetText(ExLocalization::CapitalLocalize(entity->Title.empty() ? entity->Name() : entity->Title));
     }
     const std::string description = entity->Name() + "_info";
     SetDescription(&description, true);

@@ -102,10 +102,9 @@ void SoaringText::Init(const std::string& message, float duration, Engine::RectT
 }
 
 Engine::Routine SoaringText::WaitThenFade(float seconds) {
-    if (seconds > 0)
-        co_await Engine::Seconds(seconds);
-    else
-        co_await Engine::NextFrame();
+    // Seconds waits at least one frame, so a message too short for its fade starts fading on the next one.
+    Engine::Seconds wait(seconds);
+    co_await wait;
     Fade();
 }
 
