@@ -7,6 +7,8 @@
 #include "core_ext/localization/Language.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEntry.h"
 #include "gui/GUIManager.h"
@@ -21,6 +23,8 @@ protected:
         Dravik::GUIManager::ResetStatics();
         gui = scene->CreateRoot("GUI");
         gui->SetActive(false);
+        gui->AddComponent<Engine::RectTransform>();
+        gui->AddComponent<Engine::Canvas>();
         gui->AddComponent<Dravik::GUIManager>();
         for (const std::string& prefab : Prefabs())
             Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(prefab), gui);
