@@ -16,6 +16,7 @@ DESCRIBE(DialogShowcase)
 
 void DialogShowcase::Describe(Engine::Type<DialogShowcase>& type) {
     type.Field("status", &DialogShowcase::status).Required();
+    type.Field("answerLine", &DialogShowcase::answerLine).Required();
     type.Field("waitSeconds", &DialogShowcase::waitSeconds);
     type.Method("Notice", &DialogShowcase::Notice);
     type.Method("Progress", &DialogShowcase::Progress);
@@ -52,7 +53,8 @@ void DialogShowcase::OnEnable() {
 void DialogShowcase::OnDisable() { PlayerItems::OnGlobalItemsUpdate.Remove(this, &DialogShowcase::Refresh); }
 
 void DialogShowcase::Refresh(int32_t, double, Engine::Node*) {
-    status->SetText(Language::Get("dlg_status", {Held(Item::GemID()), Held(HammerID()), Language::Get(answer)}));
+    status->SetText(Language::Get("dlg_status", {Held(Item::GemID()), Held(HammerID())}));
+    answerLine->SetText(Language::Get(answer));
 }
 
 void DialogShowcase::Answer(const std::string& key) {

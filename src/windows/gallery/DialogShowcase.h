@@ -33,6 +33,7 @@ private:
     void Refresh(int32_t id = 0, double count = 0, Engine::Node* source = nullptr);
 
     Engine::Ref<Engine::Text> status;
+    Engine::Ref<Engine::Text> answerLine;
     std::string answer = "dlg_answer_none";
     /// Seconds the slow task takes.
     float waitSeconds = 8;
