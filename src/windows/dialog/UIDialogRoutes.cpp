@@ -157,7 +157,9 @@ void UIDialog::ShowDialogNew(std::shared_ptr<DialogList> elements, const std::st
     try {
         Show(newTitle, std::move(onCancel), records);
     } catch (...) {
+        // A dialog that could not be shown must not come back on every item change.
         customBg = false;
+        DropRefresh();
         throw;
     }
     customBg = false;
