@@ -35,6 +35,9 @@ void MergeHintItem::Init(const ElementData* element, int32_t number, ItemMode cu
 
 void MergeHintItem::Init(const Engine::SpriteHandle& icon, int32_t number, ItemMode currentMode,
                          std::optional<ItemMode> nextMode, bool current) {
+    // A reused row may stand in the mode already, with another link's look applied.
+    for (ModeSwitcher* switcher : {iconMode.Get(), nextPointerMode.Get(), currentItemMode.Get()})
+        if (switcher) switcher->ResetMode();
     if (iconMode) iconMode->Mode(static_cast<int>(currentMode));
     if (nextPointerMode) nextPointerMode->Mode(static_cast<int>(nextMode.value_or(ItemMode::Locked)));
     if (currentItemMode) currentItemMode->Mode(current ? 1 : 0);
@@ -82,6 +85,7 @@ void MergeItemHintWindow::SetMode(HintMode mode) {
 
 void MergeItemHintWindow::Open(IBoard* board, const ElementData* element) {
     WindowBase::Open(false);
+    if (_modeSwitcher) _modeSwitcher->ResetMode();
     if (recipeList) recipeList->Clear();
     if (toolBoxItemList) toolBoxItemList->Clear();
     if (howToGetList) howToGetList->Clear();

@@ -18,18 +18,21 @@ namespace Dravik {
 
 DESCRIBE(UIFunnel)
 void UIFunnel::Describe(Engine::Type<UIFunnel>& type) {
-    type.Field("merge", &UIFunnel::_merge).Required();
+    type.Field("merge", &UIFunnel::_merge);
     type.Field("modeSwitcher", &UIFunnel::_modeSwitcher);
     type.Field("icons", &UIFunnel::icons).Required();
     type.Field("poolSize", &UIFunnel::poolSize);
 }
 
 void UIFunnel::OnEnable() {
+    // Inside the merge window's own template the window is the one above.
+    if (!_merge) _merge = Engine::Ref<UIMerge>(GetNode().GetComponentInParent<UIMerge>(true));
     MergeContext* context = _merge ? _merge->Context() : nullptr;
     if (!context) return;
     _funnel = Engine::Ref<Dravik::Funnel>(context->Funnel());
     _board = context->Board();
     boardLife = Engine::Ref<Engine::Object>(context->Board());
+    if (_modeSwitcher) _modeSwitcher->ResetMode();
     if (_funnel) {
         _funnel->OnElementAdded().Add(this, &UIFunnel::OnElementAdded);
         _funnel->OnElementRemoved().Add(this, &UIFunnel::OnElementRemoved);

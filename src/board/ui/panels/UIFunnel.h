@@ -22,7 +22,7 @@ class UIMerge;
 enum class FunnelMode : int32_t { Empty = 0, WithItem = 1 };
 
 /// Shows the first `poolSize` elements waiting in the funnel; tapping one puts it in the first free cell of the
-/// board. A full board leaves it waiting.
+/// board. A full board leaves it waiting. Without a window named, it serves the merge window above it.
 class UIFunnel : public Engine::Component {
     DESCRIBED(UIFunnel, Engine::Component)
 

@@ -22,6 +22,7 @@
 #include "core/requests/Messages.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
+#include "core_ext/localization/LanguageReciever.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -112,15 +113,24 @@ void UISelectMergeItemPanel::OnDestroy() {
 }
 
 void UISelectMergeItemPanel::OnShow() {
+    // The first layout after showing is applied in full, whatever the switchers stood in before.
+    if (switcher) switcher->ResetMode();
+    if (speedUpButtonMode) speedUpButtonMode->ResetMode();
     if (sellCondition) sellCondition->Init(this);
     IBoard* board = Board();
     if (!board) return;
     board->OnElementSelected().Add(this, &UISelectMergeItemPanel::OnElementSelected);
+    LanguageReciever::OnLanguageChanged.Add(this, &UISelectMergeItemPanel::OnLanguageChanged);
     OnElementSelected(board->SelectedElement());
+}
+
+void UISelectMergeItemPanel::OnLanguageChanged(LanguageCode) {
+    if (IBoard* board = Board()) OnElementSelected(board->SelectedElement());
 }
 
 void UISelectMergeItemPanel::OnHide() {
     if (IBoard* board = Board()) board->OnElementSelected().Remove(this, &UISelectMergeItemPanel::OnElementSelected);
+    LanguageReciever::OnLanguageChanged.Remove(this, &UISelectMergeItemPanel::OnLanguageChanged);
     WatchState(nullptr);
     SubscribeTimer(nullptr, nullptr, nullptr, false);
     if (sellCondition) sellCondition->Unsubscribe();

@@ -9,6 +9,7 @@
 #include "base/Ref.h"
 #include "board/model/IElement.h"
 #include "board/ui/UISubMergeElement.h"
+#include "core_ext/localization/LanguageCode.h"
 #include "items/payment/PaymentTag.h"
 #include "items/values/Item.h"
 
@@ -114,6 +115,8 @@ private:
     /// Gems for the remaining seconds, by the shown element's own group formula.
     Item TimerPrice(int64_t leftTime) const;
     void OnStateChange(MergeElementState* state);
+    /// The texts are written by the panel, not by the labels, so a new language redraws it.
+    void OnLanguageChanged(LanguageCode code);
     void WatchState(const ElementPtr& element);
     void ShowSourceRows(const IElement& element, const ToolBoxState& toolBox);
     void ShowNeedDropRows(const NeedDropToNext& needDrop);

@@ -62,6 +62,7 @@ bool GiveBack(IBoard* board, const BufferItem& sale, const StringLocale& boardFu
 
 void UndoDropController::OnCreate() {
     buffer.clear();
+    if (_modeSwitcher) _modeSwitcher->ResetMode();
     if (_owner) _owner->OnSell.Add(this, &UndoDropController::OnSell);
     CheckMode();
     if (undoButton) {
@@ -97,6 +98,7 @@ void UndoDropControllerInstant::OnCreate() {
         undoButton->onClick.Listeners().Add(this, &UndoDropControllerInstant::Undo);
     }
     buffer.reset();
+    if (_modeSwitcher) _modeSwitcher->ResetMode();
     CheckMode();
     GUIManager::OnWindowClosed().Add(this, &UndoDropControllerInstant::OnWindow);
     GUIManager::OnWindowOpened().Add(this, &UndoDropControllerInstant::OnWindow);
