@@ -2,6 +2,7 @@
 
 #include "../core/CoreFixture.h"
 #include "board/model/ElementData.h"
+#include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIMerge.h"
@@ -26,6 +27,7 @@
 #include "platform/FrameBuffer.h"
 #include "platform/Image.h"
 #include "platform/Window.h"
+#include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik::Testing {
 namespace {
@@ -41,10 +43,7 @@ protected:
         Engine::Assets::Main().Clear();
         Engine::Assets::Main().SetRoots({std::filesystem::path(MENDWICK_TESTS_DIR) / ".." / "content",
                                          Engine::ExecutablePath().parent_path().parent_path() / "assets"});
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string error;
-        device = Engine::Window::Create({.size = Engine::IVec2(540, 960), .hidden = true}, error);
-        ASSERT_NE(device, nullptr) << error;
+        ASSERT_NE(device, nullptr) << deviceError;
         scene->CreateRoot("Camera")->AddComponent<Engine::CanvasCamera>();
         root = scene->CreateRoot("Interface");
         root->AddComponent<Engine::RectTransform>();
@@ -72,7 +71,6 @@ protected:
         Language::SwitchLanguage(LanguageCode::EN);
         Engine::World::Main().Clear();
         context.reset();
-        device.reset();
         WindowBase::ResetStatics();
         CoreTesting::CoreFixture::TearDown();
         Engine::Assets::Main().Clear();
@@ -128,7 +126,15 @@ protected:
         return *node->GetComponent<Engine::Button>();
     }
 
-    std::unique_ptr<Engine::Window> device;
+    // One window for all: the text's glyph pages belong to the first graphics context.
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        device = Engine::Window::Create({.size = Engine::IVec2(540, 960), .hidden = true}, deviceError);
+    }
+    static void TearDownTestSuite() { device.reset(); }
+
+    static inline std::unique_ptr<Engine::Window> device;
+    static inline std::string deviceError;
     Engine::Node* root = nullptr;
     std::shared_ptr<MergeContext> context;
     UIMerge* window = nullptr;
@@ -160,6 +166,24 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
     Frames(10);
     EXPECT_TRUE(window->GetNode().Find("Bag")->GetComponent<UIInventory>()->IsOpened());
     DrawAll("board_bag");
+}
+
+TEST_F(PanelsLookTest, TheColdOvenListsWhatItWasGivenOfWhatItNeeds) {
+    Int2 cell;
+    ASSERT_TRUE(context->Board()->TryFindFreeCell(cell));
+    ElementData* ovenData = (*ElementDatabase::Instance())["oven"];
+    ASSERT_NE(ovenData, nullptr);
+    context->Board()->Add(ovenData->GetElementCopy(), cell);
+    const ElementPtr oven = context->Board()->GetItem(cell);
+    context->Board()->SelectedElement(oven);
+    Frames(2);
+    auto* panel = window->GetNode().Find("Bar/Info")->GetComponent<UISelectMergeItemPanel>();
+    EXPECT_EQ(panel->switcher->Mode(), static_cast<int>(MergeHintMode::UnlockState));
+    std::vector<std::string> rows;
+    for (GUIItem* row : panel->UnlockRequirementsList->Items())
+        rows.push_back(row->GetNode().Find("Caption")->GetComponent<Engine::Text>()->GetText());
+    EXPECT_EQ(rows, (std::vector<std::string>{"0/2", "0/1"}));
+    EXPECT_LE(DrawAll("board_oven"), 20u);
 }
 
 }  // namespace
