@@ -186,5 +186,13 @@ TEST_F(PanelsLookTest, TheColdOvenListsWhatItWasGivenOfWhatItNeeds) {
     EXPECT_LE(DrawAll("board_oven"), 20u);
 }
 
+TEST_F(PanelsLookTest, TheGallerySectionShowsEveryLookOfThePanels) {
+    window->Close(true);
+    Frames(10);
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("gallery/board_panels"), root);
+    Frames(2);
+    EXPECT_LE(DrawAll("gallery_board_panels"), 20u);
+}
+
 }  // namespace
 }  // namespace Dravik::Testing
