@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "board/ui/panels/MergeHintParts.h"
 #include "board/ui/panels/MergeItemHintWindow.h"
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
@@ -111,6 +112,41 @@ TEST_F(HintWindowTest, ACustomToolBoxShowsOnlyItsDropTableWithLaterDropsLocked) 
     EXPECT_EQ(window->titleText->GetText(), "#!#toolbox#!#");
     EXPECT_EQ(Chain(), (std::vector<std::string>{"1:0>2", "2:2>2"}));
     EXPECT_TRUE(Captions(*window->toolBoxItemList).empty());
+}
+
+}  // namespace
+}  // namespace Dravik::Testing
+
+namespace Dravik::Testing {
+namespace {
+
+class HintPartsTest : public PanelFixture {};
+
+TEST_F(HintPartsTest, TheIconFollowsTheSelectionAndTheFixedTextShowsOnlyForListedElements) {
+    Engine::Node* node = AddPartFromJson(R"({ "name": "Parts", "active": false, "children": [
+      { "name": "Shown", "UIMergeHintShowItemIcon": { "Icon": "@Icon", "mode": "@" },
+        "ModeSwitcher": { "ModeObjects": [ {}, {} ] }, "children": [ { "name": "Icon", "Image": {} } ] },
+      { "name": "Special", "Text": {},
+        "MergeInfoHintInterceptForSpecialItemsDescription": { "Description": "@", "locale": "box_info",
+                                                             "elements": ["box"] } } ] })");
+    Board().Add(Make("sprout"), {0, 0});
+    Board().Add(Make("box"), {1, 0});
+    Board().SelectedElement(Board().GetItem({1, 0}));
+    Show();
+    auto* icon = node->Find("Shown")->GetComponent<ModeSwitcher>();
+    auto special = [node] { return node->Find("Special")->GetComponent<Engine::Text>()->GetText(); };
+    // Neither part reads the selection it finds when it shows.
+    EXPECT_EQ(icon->Mode(), 0);
+    EXPECT_EQ(special(), "");
+
+    Board().SelectedElement(Board().GetItem({0, 0}));
+    EXPECT_EQ(icon->Mode(), 1);
+    EXPECT_EQ(special(), "");
+    Board().SelectedElement(Board().GetItem({1, 0}));
+    EXPECT_EQ(special(), "#!#box_info#!#");
+    Board().SelectedElement(nullptr);
+    EXPECT_EQ(icon->Mode(), 0);
+    EXPECT_EQ(special(), "");
 }
 
 }  // namespace
