@@ -1,6 +1,7 @@
 #include "board/ui/panels/ElementRows.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "base/Math.h"
@@ -26,6 +27,11 @@ private:
 };
 
 }  // namespace
+
+int32_t LinkIndex(const std::vector<ElementData*>& chain, const ElementData* data) {
+    auto found = std::find(chain.begin(), chain.end(), data);
+    return found == chain.end() ? -1 : static_cast<int32_t>(found - chain.begin());
+}
 
 std::string CountText(double count) {
     if (std::isfinite(count) && count == std::floor(count)) return std::to_string(Engine::RoundToInt<int64_t>(count));

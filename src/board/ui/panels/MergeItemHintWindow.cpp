@@ -61,11 +61,7 @@ void MergeItemHintWindow::Describe(Engine::Type<MergeItemHintWindow>& type) {
 namespace {
 
 const ToolBoxState* ToolBoxOf(const ElementData& data) {
-    const auto* stated = dynamic_cast<const StateMergeElement*>(data.ElementTemplate().get());
-    if (!stated || !stated->Machine()) return nullptr;
-    for (const auto& state : stated->Machine()->States())
-        if (const auto* toolBox = dynamic_cast<const ToolBoxState*>(state.get())) return toolBox;
-    return nullptr;
+    return FirstState<ToolBoxState>(data.ElementTemplate().get());
 }
 
 bool Listed(const std::vector<std::string>& names, const ElementData& data) {

@@ -9,33 +9,24 @@
 #include "board/model/DelayStates.h"
 #include "board/model/ElementDatabase.h"
 #include "board/model/IRecipe.h"
-#include "board/model/MergeContext.h"
-#include "board/model/MergeRecipeData.h"
 #include "board/model/MorphStates.h"
 #include "board/model/StateMergeElement.h"
 #include "board/model/ToolBoxState.h"
 #include "board/ui/ElementIcons.h"
 #include "board/ui/panels/ElementRows.h"
-#include "board/ui/panels/MergeItemHintWindow.h"
 #include "core/clock/Clocks.h"
 #include "core/conditions/UnlockCondition.h"
-#include "core/requests/Messages.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/localization/LanguageReciever.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "entities/EntityCategorySettings.h"
-#include "entities/EntityData.h"
-#include "gui/GUIManager.h"
 #include "gui/lists/GUIList.h"
 #include "gui/lists/IconPrefab.h"
-#include "items/PlayerItems.h"
 #include "items/definitions/ItemData.h"
 #include "items/definitions/ItemDatabase.h"
 #include "items/definitions/ItemDescription.h"
-#include "items/payment/Payment.h"
 #include "items/pricing/GamePricing.h"
 #include "services/ads/AdsDravik.h"
 #include "visuals/switchers/ModeSwitcher.h"
@@ -78,20 +69,6 @@ void SetText(const Engine::Ref<Engine::Text>& field, std::string_view text) {
 
 void SetMode(const Engine::Ref<ModeSwitcher>& switcher, MergeHintMode mode) {
     if (switcher) switcher->Mode(static_cast<int>(mode));
-}
-
-template <typename T>
-T* FirstState(const IElement& element) {
-    const auto* stated = dynamic_cast<const StateMergeElement*>(&element);
-    if (!stated || !stated->Machine()) return nullptr;
-    for (const auto& state : stated->Machine()->States())
-        if (auto* typed = dynamic_cast<T*>(state.get())) return typed;
-    return nullptr;
-}
-
-int32_t IndexIn(const std::vector<ElementData*>& chain, const ElementData* data) {
-    auto found = std::find(chain.begin(), chain.end(), data);
-    return found == chain.end() ? -1 : static_cast<int32_t>(found - chain.begin());
 }
 
 }  // namespace
@@ -183,7 +160,7 @@ void UISelectMergeItemPanel::RefreshPanel(MergeElementState* currentState) {
     IRecipe* recipe = board ? board->GetRecipe(data) : nullptr;
     if (recipe) {
         const std::vector<ElementData*>& chain = recipe->Elements();
-        const int32_t index = std::max(IndexIn(chain, data), 0);
+        const int32_t index = std::max(LinkIndex(chain, data), 0);
         SetText(ElementLevelText, Language::Get("level_num", {std::to_string(index + 1)}));
         const auto* converter = dynamic_cast<const TapConverterElement*>(element.get());
         const int32_t count = converter ? Engine::RoundToInt<int32_t>(converter->ConvertData().Count()) : -1;
@@ -223,8 +200,8 @@ void UISelectMergeItemPanel::RefreshPanel(MergeElementState* currentState) {
         return;
     }
     if (currentState) {
-        auto* toolBox = FirstState<ToolBoxState>(*element);
-        auto* needDrop = FirstState<NeedDropToNext>(*element);
+        auto* toolBox = FirstState<ToolBoxState>(element.get());
+        auto* needDrop = FirstState<NeedDropToNext>(element.get());
         if (auto* delay = dynamic_cast<DelayState*>(currentState)) {
             SetMode(switcher, MergeHintMode::Timer);
             SubscribeTimer(&delay->DelayTimer(), element, nullptr, false);
@@ -345,122 +322,6 @@ void UISelectMergeItemPanel::RefreshTimer(int64_t leftTime, const PriceGetter& g
         speedUpButtonMode->Mode(ad ? 1 : price.Count() > 0 ? 0 : 2);
     else if (speedUpItem)
         speedUpItem->GetNode().SetActive(!ad && price.Count() > 0);
-}
-
-bool UISelectMergeItemPanel::CheckSellable(const ElementPtr& element) {
-    if (!element || !element->IsEnable() || !element->Data() || !element->Data()->Sellable()) return false;
-    if (sellCondition && !sellCondition->IsUnlocked(false)) return false;
-    IBoard* board = Board();
-    Dravik::Inventory* inventory = Inventory();
-    auto* chains = MergeRecipeDatabase::Instance();
-    for (const std::string& name : blockSellingOneInstanceRecipeDatas) {
-        const MergeRecipeData* entry = chains ? (*chains)[name] : nullptr;
-        if (!entry || !entry->Recipe()) continue;
-        const std::vector<ElementData*>& chain = entry->Recipe()->Elements();
-        const int32_t index = IndexIn(chain, element->Data());
-        if (index < 0) continue;
-        bool another = false;
-        if (board)
-            for (const ElementPtr& other : board->Elements())
-                another = another || (other != element && other->IsEnable() && IndexIn(chain, other->Data()) >= index);
-        for (size_t at = static_cast<size_t>(index); inventory && at < chain.size() && !another; ++at)
-            another = inventory->Contains(chain[at]);
-        if (!another) return false;
-    }
-    return true;
-}
-
-std::optional<PaymentTag> UISelectMergeItemPanel::PaymentTagFor(std::string_view action) {
-    MergeContext* context = Context();
-    const EntityData* entry = context ? context->EntityData() : nullptr;
-    const EntityCategorySettings* settings = entry ? entry->Settings() : nullptr;
-    if (!settings || settings->PaymentTag.empty()) return std::nullopt;
-    return PaymentTag(settings->PaymentTag + std::string(action));
-}
-
-void UISelectMergeItemPanel::ShowHint() {
-    if (!_element) return;
-    auto* manager = GUIManager::Instance();
-    auto* window = manager ? manager->GetWindow<MergeItemHintWindow>() : nullptr;
-    if (window) window->Open(Board(), ShownData(*_element));
-}
-
-void UISelectMergeItemPanel::OpenCheckForSellWindow() {
-    if (!_element) return;
-    if (!FirstState<ToolBoxState>(*_element)) {
-        Sell();
-        return;
-    }
-    const ElementData* data = _element->Data();
-    Engine::Ref<UISelectMergeItemPanel> self(this);
-    Messages::ShowDialog(Language::Get("warning"),
-                         [self](int32_t button) {
-                             if (button == 0 && self) self->Sell();
-                         },
-                         Language::Get("Sell_ask"), {ElementLabel(data, ExLocalization::Localize(data->Name()))},
-                         {Language::Get("ok"), Language::Get("cancel")});
-}
-
-void UISelectMergeItemPanel::Sell() {
-    IBoard* board = Board();
-    const ItemDatabase* items = ItemDatabase::Instance();
-    PlayerItems* player = PlayerItems::Current();
-    if (!board || !items || !player) return;
-    const ElementPtr element = board->SelectedElement();
-    if (!element || !element->Data()) return;
-    const ItemData* item = element->Data()->Item();
-    const std::vector<Item> price{Item(items->basicCurrencyId(), item ? item->BasicPrice : 0)};
-    if (!board->Remove(element.get())) return;
-    player->AddItem(price.front().id(), price.front().Count(), sellButton ? &sellButton->GetNode() : nullptr,
-                    ProcessMethod::Reject, DisplayType::Normal);
-    OnSell.Raise(element, price);
-}
-
-void UISelectMergeItemPanel::SpeedUp() {
-    const ElementPtr element = _element;
-    if (!element) return;
-    Engine::Node* origin = speedUpButton ? &speedUpButton->GetNode() : nullptr;
-    if (auto bubble = std::dynamic_pointer_cast<BubbleElement>(element)) {
-        const ElementData* inner = ShownData(*bubble);
-        if (inner && inner->AdUnlock() && AdsDravik::RewardVideoReady(bubble->BubbleAdTag())) {
-            IBoard* board = bubble->Board();
-            IRecipe* recipe = bubble->Recipe();
-            bubble->DeActivate();
-            AdsDravik::ShowRewardVideo(
-                [bubble, board, recipe](bool watched) {
-                    if (watched)
-                        bubble->BuyElement();
-                    else if (board)
-                        bubble->Activate(board, recipe);
-                },
-                bubble->BubbleAdTag());
-            return;
-        }
-        Payment::Pay(
-            bubble->UnlockPrice(), [bubble] { bubble->BuyElement(); }, nullptr, origin, PaymentTagFor("_bubble_item"));
-        return;
-    }
-    auto* stated = dynamic_cast<StateMergeElement*>(element.get());
-    auto* delay = stated && stated->Machine() ? dynamic_cast<DelayState*>(stated->Machine()->CurrentState()) : nullptr;
-    if (!delay) return;
-    Timer& timer = delay->DelayTimer();
-    // The price shown on the button, with the element's own group formula.
-    const Item price = TimerPrice(timer.Duration() - timer.PassTimeNow());
-    Payment::Pay(
-        price, [element, delay] { delay->DelayTimer().EndTimer(); }, nullptr, origin, PaymentTagFor("_bubble_item"));
-}
-
-void UISelectMergeItemPanel::UnclockElement() {
-    const ElementPtr element = _element;
-    if (!element || !element->Data() || element->IsEnable()) return;
-    Engine::Ref<UISelectMergeItemPanel> self(this);
-    Payment::Pay(
-        element->Data()->EnablePrice(),
-        [self, element] {
-            if (IBoard* board = element->Board()) board->EnableElement(element.get());
-            if (self) self->OnElementSelected(element);
-        },
-        nullptr, unlockButton ? &unlockButton->GetNode() : nullptr, PaymentTagFor("_unlock_item"));
 }
 
 }  // namespace Dravik
