@@ -42,6 +42,15 @@ int32_t PlayerLevel() { return Player::Current() ? Player::Current()->level() : 
 
 bool QuestList::Contains(const QuestData* quest) const { return Has(Quests(), quest); }
 
+std::shared_ptr<QuestList> QuestList::Shared() const {
+    if (!Owner) return nullptr;
+    using Chains = std::vector<std::shared_ptr<QuestList>>;
+    for (const Chains* list : {&Owner->AllQuests(), static_cast<const Chains*>(&Owner->QuestGroups)})
+        for (const auto& chain : *list)
+            if (chain.get() == this) return chain;
+    return nullptr;
+}
+
 // ---- Queries
 
 QuestActionsOrder* QuestList::GetActive(const QuestData* quest) const {
@@ -141,7 +150,7 @@ void QuestList::Begin(bool ignoreTimeouts) {
     if (!isEnabled() || timer.IsRunning() || !Owner || IsCutsceneActive() || Owner->Player.Get() != Player::Current())
         return;
     // Keep the chain alive while its own work may drop the manager's last reference to it.
-    const std::shared_ptr<QuestList> self = shared_from_this();
+    const std::shared_ptr<QuestList> self = Shared();
     QuestData* previous = nullptr;
     for (;;) {
         int own = static_cast<int>(active.size());
@@ -234,7 +243,7 @@ void QuestList::BeginQuest(QuestData* quest, bool ignoreTimeouts) {
 }
 
 void QuestList::QuestEnded(QuestActionsOrder* instance) {
-    const std::shared_ptr<QuestList> self = shared_from_this();
+    const std::shared_ptr<QuestList> self = Shared();
     QuestData* quest = instance->OwnerQuest;
     if (!instance->IsComplete && quest && Owner)
         if (PlayerItems* items = PlayerItems::Get(Owner->Player.Get()))
@@ -272,7 +281,7 @@ bool QuestList::BeginPending(QuestData* quest) {
 
 void QuestList::StartTimeout() {
     if (!Owner) return;
-    timer = Owner->StartRoutine(TimeoutWait(weak_from_this(), Clocks::time() + Timeout));
+    timer = Owner->StartRoutine(TimeoutWait(Shared(), Clocks::time() + Timeout));
 }
 
 Engine::Routine QuestList::TimeoutWait(std::weak_ptr<QuestList> chain, int64_t endTime) {

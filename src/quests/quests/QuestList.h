@@ -15,7 +15,7 @@ namespace Dravik {
 /// Chooses the next eligible quest, holds it back while limits, a cut-scene or its Timeout wait forbid a start,
 /// turns it into a running instance, and records it complete when the instance ends. A saved chain brings its
 /// running and queued quests back as queued quests with their saved state, begun before any other quest.
-class QuestManager::QuestList : public Engine::Object, public std::enable_shared_from_this<QuestManager::QuestList> {
+class QuestManager::QuestList : public Engine::Object {
     DESCRIBED(QuestList, Engine::Object)
 
 public:
@@ -86,6 +86,8 @@ private:
     void StartTimeout();
     static Engine::Routine TimeoutWait(std::weak_ptr<QuestList> chain, int64_t endTime);
     bool Contains(const QuestData* quest) const;
+    /// The manager's own handle on this chain, which keeps it alive while its work runs; none without an owner.
+    std::shared_ptr<QuestList> Shared() const;
 };
 
 }  // namespace Dravik
