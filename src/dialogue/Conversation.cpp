@@ -71,6 +71,8 @@ void Conversation::Build() {
     }
     for (const auto& node : nodes) {
         if (!node) throw std::runtime_error("a node is empty");
+        if (auto* question = dynamic_cast<QuestionNode*>(node.get()); question && question->speakers.empty())
+            for (const auto& [castName, speaker] : cast) question->speakers.push_back(speaker);
         if (auto* talk = dynamic_cast<ConversationNode*>(node.get())) {
             try {
                 talk->ApplyScript(cast);

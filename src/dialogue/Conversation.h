@@ -29,7 +29,8 @@ public:
     using Cast = std::vector<std::pair<std::string, ConversationSpeaker>>;
     static constexpr int MaxEntries = 1000;
 
-    /// Connects the nodes as `links` say, making the plain graph of `script` first when there are no nodes.
+    /// Connects the nodes as `links` say, making the plain graph of `script` first when there are no nodes; nodes
+    /// without speakers of their own take the cast.
     /// Throws, naming the node and link, for a link it cannot follow or a script line it cannot read.
     void Build();
 

@@ -92,27 +92,26 @@ std::vector<std::string> CheckConversation(const Conversation& graph, const std:
             }
         }
     }
-    std::unordered_set<const BaseConversationNode*> leadsToEnd;
-    for (const BaseConversationNode* node : reached)
-        if (dynamic_cast<const EndConversationNode*>(node)) leadsToEnd.insert(node);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const BaseConversationNode* node : reached)
-            if (!leadsToEnd.contains(node))
-                for (const BaseConversationNode* to : next[node])
-                    if (leadsToEnd.contains(to)) {
-                        grew = leadsToEnd.insert(node).second || grew;
-                        break;
-                    }
-    }
-    // Nodes with an open output are reported above; what is left can only go round in a loop.
+    // What is reported above ends a path; a node from which no path reaches an end or such a report can only go
+    // round in a loop.
+    std::unordered_set<const BaseConversationNode*> stops;
     for (const BaseConversationNode* node : reached) {
         const bool open = std::any_of(node->Ports().begin(), node->Ports().end(), [](const auto& port) {
             return port->IsOutput() && port->IsFlow() && !port->IsConnected();
         });
-        if (!leadsToEnd.contains(node) && !open)
-            faults.push_back(fmt::format("no path from {} reaches the end", NodeLabel(*node)));
+        if (open || dynamic_cast<const EndConversationNode*>(node)) stops.insert(node);
     }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const BaseConversationNode* node : reached) {
+            if (stops.contains(node)) continue;
+            const auto& targets = next[node];
+            if (std::any_of(targets.begin(), targets.end(), [&](const auto* to) { return stops.contains(to); }))
+                grew = stops.insert(node).second || grew;
+        }
+    }
+    for (const BaseConversationNode* node : reached)
+        if (!stops.contains(node)) faults.push_back(fmt::format("no path from {} reaches the end", NodeLabel(*node)));
     return faults;
 }
 
