@@ -26,6 +26,11 @@ void UIConversationAnswer::Init(const ConversationAnswer& value, ConversationAct
     answer = value;
     answerAction = std::move(action);
     if (answerText) answerText->SetText(value.Text());
+    // The look first: it may wake the price list, which empties itself when it wakes.
+    if (switcher) {
+        switcher->ResetMode();
+        switcher->Mode(static_cast<int>(value.IsFree() ? AnswerMode::Free : AnswerMode::Paid));
+    }
     if (answerPrice) {
         answerPrice->Clear();
         for (const Item& item : value.Price()) {
@@ -36,10 +41,6 @@ void UIConversationAnswer::Init(const ConversationAnswer& value, ConversationAct
     if (answerButton) {
         answerButton->onClick.RemoveAllListeners();
         answerButton->onClick.Listeners().Add(this, &UIConversationAnswer::TryAnswer);
-    }
-    if (switcher) {
-        switcher->ResetMode();
-        switcher->Mode(static_cast<int>(value.IsFree() ? AnswerMode::Free : AnswerMode::Paid));
     }
 }
 
