@@ -113,7 +113,7 @@ int32_t Conversation::ID() const { return Data ? Data->ID() : -1; }
 
 IConversationView& Conversation::View() {
     if (view && !viewLife.expired() && viewLife.lock()->alive) return *view;
-    if (!emptyView) emptyView = std::make_shared<EmptyConversationView>();
+    if (!emptyView) emptyView = std::make_shared<Conversation::EmptyView>();
     return *emptyView;
 }
 
@@ -240,7 +240,7 @@ void Conversation::End() {
     ActiveNodes.clear();
     IConversationView& shown = View();
     shown.Hide();
-    if (useBufferStore && bufferStore && !dynamic_cast<EmptyConversationView*>(&shown)) {
+    if (useBufferStore && bufferStore && !dynamic_cast<Conversation::EmptyView*>(&shown)) {
         if (ConversationStore* store = Store())
             for (const auto& [key, value] : *bufferStore) store->SetValue(key, value);
         bufferStore.reset();
@@ -303,12 +303,12 @@ void Conversation::Continue(const JsonObject* data, IConversationView* target) {
         ConversationChronicler::Deserialize(record ? record->TryObject() : nullptr);
     if (saved && useChronicler) {
         IConversationView* noted = &View();
-        const bool real = !dynamic_cast<EmptyConversationView*>(noted);
+        const bool real = !dynamic_cast<Conversation::EmptyView*>(noted);
         if (!wasRunning) {
             if (!real) {
                 Begin(noted);
             } else {
-                auto replay = std::make_shared<EmptyConversationView>();
+                auto replay = std::make_shared<Conversation::EmptyView>();
                 Begin(replay.get());
             }
         }

@@ -26,6 +26,15 @@ class Conversation : public Engine::Object, public ISerializable, public std::en
     DESCRIBED(Conversation, Engine::Object)
 
 public:
+    /// A view that shows nothing: replays and runs without a window use it, and it never queues.
+    class EmptyView : public Engine::Object, public IConversationView {
+    public:
+        void Show(const ConversationPhrase&, std::vector<ConversationSpeaker>, bool, ConversationAction,
+                  ConversationAction) override {}
+        void Show(const ConversationPhrase&, const std::vector<ConversationAnswer>&, std::vector<ConversationSpeaker>,
+                  ConversationAnswerAction) override {}
+        void Hide() override {}
+    };
     using Cast = std::vector<std::pair<std::string, ConversationSpeaker>>;
     static constexpr int MaxEntries = 1000;
 
@@ -109,7 +118,7 @@ private:
 
     IConversationView* view = nullptr;
     std::weak_ptr<Engine::LifeToken> viewLife;
-    std::shared_ptr<EmptyConversationView> emptyView;
+    std::shared_ptr<EmptyView> emptyView;
     std::unique_ptr<ConversationChronicler> chronicler;
     std::optional<std::vector<std::pair<std::string, int32_t>>> bufferStore;
     bool ended = false;

@@ -15,7 +15,7 @@ std::type_index ConversationQueue::TypeOf(Conversation& conversation) {
 void ConversationQueue::Watch() {
     if (watching) return;
     watching = true;
-    ignoreViews.insert(std::type_index(typeid(EmptyConversationView)));
+    ignoreViews.insert(std::type_index(typeid(Conversation::EmptyView)));
     Player::OnBeforeLoad.Add(Engine::Key("ConversationQueue"), [](Player*, bool) {
         for (auto& [type, list] : queue) list.clear();
     });

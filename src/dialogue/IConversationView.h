@@ -26,14 +26,4 @@ public:
     virtual void Hide() = 0;
 };
 
-/// A view that shows nothing: replays and runs without a window use it, and it never queues.
-class EmptyConversationView : public Engine::Object, public IConversationView {
-public:
-    void Show(const ConversationPhrase&, std::vector<ConversationSpeaker>, bool, ConversationAction,
-              ConversationAction) override {}
-    void Show(const ConversationPhrase&, const std::vector<ConversationAnswer>&, std::vector<ConversationSpeaker>,
-              ConversationAnswerAction) override {}
-    void Hide() override {}
-};
-
 }  // namespace Dravik

@@ -7,20 +7,25 @@
 #include "dialogue/Conversation.h"
 #include "dialogue/UIConversation.h"
 #include "dialogue/UIConversationPositionedSpawner.h"
+#include "dialogue/UIConversationSpawner.h"
+#include "dialogue/UIConversationSpeaker.h"
 #include "dialogue/comics/ComicsLoaders.h"
 #include "dialogue/comics/UIComics.h"
 #include "dialogue/comics/UIComicsIssue.h"
+#include "effects/portraits/CustomMobUI.h"
 #include "effects/portraits/MobPrefabPool.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/AtlasLibrary.h"
 #include "engine/render/CanvasCamera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "entities/CharacterPrefabs.h"
 #include "entities/EntityDatabase.h"
 #include "gui/GUIManager.h"
+#include "gui/lists/GUIList.h"
 #include "platform/Files.h"
 #include "platform/Window.h"
 
@@ -232,6 +237,75 @@ TEST_F(DialogueWindowsTest, ThePoolDropsCopiesThatDiedWithTheirScene) {
     EXPECT_TRUE(made->IsAlive());
     EXPECT_EQ(made->Parent(), other);
     EXPECT_EQ(MobPrefabPool::PoolSize(), 0u);
+}
+
+}  // namespace
+}  // namespace DialogueTesting
+
+namespace DialogueTesting {
+namespace {
+
+/// A window part that asks for characters by key.
+class AskingPart : public Engine::Component, public Dravik::IUseUIMob {
+    DESCRIBED(AskingPart, Engine::Component)
+
+public:
+    Engine::Event<const std::string&>& OnUIMobRequest() override { return requests; }
+    Engine::Event<const std::string&> requests;
+};
+
+DESCRIBE(AskingPart)
+void AskingPart::Describe(Engine::Type<AskingPart>&) {}
+
+TEST_F(DialogueWindowsTest, AListSpawnerDrawsTheSpeakerOnTop) {
+    // A list of portraits for the left, in content's own form.
+    auto json = Engine::JsonObject::FromJson(R"({ "name": "Lists", "RectTransform": {},
+        "UIConversationSpawner": { "containers": [ { "position": "Left", "list": "@Left:GUIList" } ] },
+        "children": [ { "name": "Left", "RectTransform": {}, "GUIList": { "prefab": "@Template" },
+                        "children": [ { "name": "Template", "prefab": "dialogue/speaker" } ] } ] })");
+    Engine::LoadContext context("test");
+    std::unique_ptr<Engine::Node> made = Engine::SceneLoader::BuildTemplate(*json, context);
+    context.ThrowIfErrors();
+    Engine::Node* holder = Engine::World::Main().Instantiate(*made, root);
+    Engine::Node* listNode = holder->Find("Left");
+    auto* list = listNode->GetComponent<GUIList>();
+    auto* spawner = holder->GetComponent<UIConversationSpawner>();
+    holder->SetActive(true);
+    Frames(1);
+    std::vector<ConversationSpeaker> speakers(2);
+    speakers[0].position = speakers[1].position = "Left";
+    speakers[0].character.Entity = (*EntityDatabase::Instance())["neighbour_bram"];
+    speakers[0].isActive = true;
+    speakers[1].character.Entity = (*EntityDatabase::Instance())["neighbour_wren"];
+    spawner->Init(speakers);
+    ASSERT_EQ(list->Items().size(), 2u);
+    Engine::Node& top = *listNode->Children().back();
+    EXPECT_TRUE(dynamic_cast<IConversationSpeakerView*>(top.GetComponent<UIConversationSpeakerMod>())->IsActive());
+    spawner->Deinit();
+    EXPECT_TRUE(list->Items().empty());
+    EXPECT_EQ(MobPrefabPool::PoolSize(), 2u);
+}
+
+TEST_F(DialogueWindowsTest, APartAsksForACharacterByKey) {
+    Engine::Node* node = root->AddChild("Asking");
+    node->SetActive(false);
+    node->AddComponent<Engine::RectTransform>();
+    auto* part = node->AddComponent<AskingPart>();
+    auto* slot = node->AddChild("Slot")->AddComponent<MobPrefabPool>();
+    auto* custom = node->AddComponent<CustomMobUI>();
+    custom->mobPrefabPool = Engine::Ref<MobPrefabPool>(slot);
+    custom->_targetUI = Engine::Ref<Engine::Component>(part);
+    custom->index.push_back(
+        {"baker", CharacterPrefabs::DisplayCharacter((*EntityDatabase::Instance())["neighbour_odile"])});
+    node->SetActive(true);
+    Frames(1);
+    part->requests.Raise("nobody");
+    EXPECT_EQ(slot->CurrentPrefab(), nullptr);
+    part->requests.Raise("baker");
+    ASSERT_NE(slot->CurrentPrefab(), nullptr);
+    EXPECT_EQ(slot->CurrentPrefab()->Name(), "Odile");
+    node->SetActive(false);
+    EXPECT_EQ(slot->CurrentPrefab(), nullptr);
 }
 
 }  // namespace
