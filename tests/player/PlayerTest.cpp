@@ -58,6 +58,25 @@ TEST_F(PlayerSaveTest, ANewProfileStartsFromTheDefaults) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(PlayerSaveTest, AHeldFirstLoadWaitsForTheLastRelease) {
+    Player::HoldOwnLoad("loading screen");
+    Player::HoldOwnLoad("another");
+    Frames(5);
+    EXPECT_EQ(owner->LoadingPhase, Player::LoadPhase::NotLoaded);
+    Player::ReleaseOwnLoad("another");
+    Frames(5);
+    EXPECT_EQ(owner->LoadingPhase, Player::LoadPhase::NotLoaded);
+    Player::ReleaseOwnLoad("loading screen");
+    LoadToEnd(*owner);
+    EXPECT_EQ(owner->LoadingPhase, Player::LoadPhase::Success);
+    // A hold taken after the first frame changes nothing, and its release starts no second load.
+    const int32_t sessions = owner->sessionNumber;
+    Player::HoldOwnLoad("late");
+    Player::ReleaseOwnLoad("late");
+    LoadToEnd(*owner);
+    EXPECT_EQ(owner->sessionNumber, sessions);
+}
+
 TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {
     LoadToEnd(*owner);
     Section(*owner).value = 42;
