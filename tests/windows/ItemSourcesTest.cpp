@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "ItemViewsFixture.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "entities/EntityBase.h"
@@ -8,6 +11,7 @@
 #include "entities/custom/CustomComponentsController.h"
 #include "items/definitions/ItemData.h"
 #include "town/ExShow.h"
+#include "town/objects/ComponentMapObject.h"
 #include "windows/soaring/SoaringText.h"
 #include "windows/sources/CCProducerLabel.h"
 #include "windows/sources/ExItems.h"
@@ -121,6 +125,70 @@ TEST_F(ItemSourcesTest, TheEntryFormClosesTheWindowsFirstAndSearchesOnTheNextFra
     EXPECT_TRUE(shown.empty());
     Frame();
     EXPECT_EQ(shown, std::vector<Engine::Node*>{&board});
+}
+
+/// The same with a town table of its own whose producers stand on the map: two bakeries bake bread, a mill too,
+/// and a stall that no recipe names.
+class MapSourcesTest : public ItemSourcesTest {
+protected:
+    void BeforePlayer() override {
+        const auto path = tables.Path() / "tables/Entities.json";
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << R"({
+          "class": "EntityDatabase",
+          "Categories": ["Producer"],
+          "components": { "components": [ { "Component": { "class": "ComponentJobQueue" } },
+                                          { "Component": { "class": "ComponentMapObject" } } ] },
+          "folders": [ { "name": "Producers",
+            "settings": { "Category": "Producer", "ComponentSettings": [ { "class": "ComponentJobQueueSettings" },
+                                                                         { "class": "ComponentMapObjectSettings" } ] },
+            "entries": [
+              { "id": 5, "name": "bakery", "Title": "entity_bakery", "prefab": "town/bakery",
+                "dataList": [ { "class": "ComponentMapObjectData" },
+                              { "class": "ComponentJobQueueData", "RecipeList": [ { "Item": { "id": 10 }, "Time": 60 } ] } ] },
+              { "id": 7, "name": "mill", "Title": "entity_bakery", "prefab": "town/bakery",
+                "dataList": [ { "class": "ComponentMapObjectData" },
+                              { "class": "ComponentJobQueueData", "RecipeList": [ { "Item": { "id": 10 }, "Time": 90 } ] } ] },
+              { "id": 8, "name": "stall", "Title": "entity_bakery", "prefab": "town/bakery",
+                "dataList": [ { "class": "ComponentMapObjectData" } ] } ] } ] })";
+        std::vector<std::filesystem::path> roots{tables.Path()};
+        for (const auto& root : Engine::ContentFolders()) roots.push_back(root);
+        Engine::Assets::Main().SetRoots(roots);
+    }
+    EntityBase& Place(const std::string& kind, Engine::Vec3 at) {
+        placed.push_back(EntityBase::Create((*EntityDatabase::Instance())[kind], at, *registry));
+        EXPECT_NE(placed.back()->ViewObjectCreate(), nullptr);
+        return *placed.back();
+    }
+
+    Engine::Testing::TempFolder tables;
+    std::vector<std::shared_ptr<EntityBase>> placed;
+};
+
+TEST_F(MapSourcesTest, ShowsTheNearestPlaceThatCanBeTappedNow) {
+    EntityBase& far = Place("bakery", {-10, 0, 0});
+    EntityBase& near = Place("bakery", {3, 0, 0});
+    EntityBase& mill = Place("mill", {5, 0, 5});
+    // The set-up's bakery has no object on the map, so it is none.
+    EXPECT_EQ(ExItems::GetProducers(Item::Get(Bread), ProducerType::Entity).size(), 3u);
+    ExItems::ShowProducerDefault(Item::Get(Bread), ProducerType::Everything);
+    EXPECT_EQ(shown, std::vector<Engine::Node*>{near.ViewObject()});
+
+    near.GetData<ComponentMapObjectData>()->IsClickableSet(Engine::Key("test"), false, 100);
+    shown.clear();
+    ExItems::ShowProducerDefault(Item::Get(Bread), ProducerType::Everything);
+    EXPECT_EQ(shown, std::vector<Engine::Node*>{mill.ViewObject()});
+    EXPECT_NE(far.ViewObject(), nullptr);
+}
+
+TEST_F(MapSourcesTest, AClickerMarkCountsForEverythingButNotForEntitiesAlone) {
+    Mark(R"([ { "Item": 4, "Mark": { "target": 8, "Mark": "Clicker" } } ])");
+    EntityBase& stall = Place("stall", {2, 0, 2});
+    const auto all = ExItems::GetProducers(Item::Get(Wood), ProducerType::Everything);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.front().Object.Get(), stall.ViewObject());
+    EXPECT_EQ(all.front().Type, ProducerType::Clicker);
+    EXPECT_TRUE(ExItems::GetProducers(Item::Get(Wood), ProducerType::Entity).empty());
 }
 
 }  // namespace
