@@ -5,6 +5,7 @@
 #include "billing/bonuses/BonusManagerController.h"
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
+#include "board/model/BoardItemSource.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"
@@ -138,6 +139,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
         Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
+        Engine::SceneManager::AddBeforeFirstScene("BoardItemSource", [] { BoardItemSource::Install(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
