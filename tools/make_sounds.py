@@ -254,6 +254,16 @@ def merge_sparkle():
     return [fade_out(out, rate, 0.15)], 0.6
 
 
+def coin():
+    """A bright coin landing: E6 then A6 struck close together, with a short metallic shimmer."""
+    rate = EFFECT_RATE
+    out = bell(frequency("E6"), 0.3, rate, index=1.6, ratio=3.5, decay=0.07, brightness_decay=0.03)
+    add(out, bell(frequency("A6"), 0.35, rate, index=1.2, ratio=2.76, decay=0.09, brightness_decay=0.03),
+        int(0.035 * rate), 0.8)
+    add(out, low_pass(noise(0.01, rate, 3, 5000), rate, 5000), 0, 0.15)
+    return [fade_out(low_pass(out, rate, 9000), rate, 0.05)], 0.45
+
+
 BEAT = 60 / 80
 BAR = 4 * BEAT
 CHORDS = {
@@ -359,24 +369,29 @@ EFFECTS = {
     "window_close": window_close,
     "merge": merge_sparkle,
 }
+# Made after the music, so that the music keeps its stream serial.
+LATER_EFFECTS = {
+    "coin": coin,
+}
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(root, "content", "sounds"))
-    parser.add_argument("--only", nargs="*", help="make only these (tap, pop, window_open, window_close, merge, music)")
+    parser.add_argument("--only", nargs="*", help="make only these (tap, pop, window_open, window_close, merge, music, coin)")
     options = parser.parse_args()
     os.makedirs(options.out, exist_ok=True)
-    wanted = options.only or list(EFFECTS) + ["music"]
-    for serial, name in enumerate(list(EFFECTS) + ["music"], start=1):
+    names = list(EFFECTS) + ["music"] + list(LATER_EFFECTS)
+    wanted = options.only or names
+    for serial, name in enumerate(names, start=1):
         if name not in wanted:
             continue
         if name == "music":
             channels, peak = music()
             rate, file_name = MUSIC_RATE, "music_town.ogg"
         else:
-            channels, peak = EFFECTS[name]()
+            channels, peak = {**EFFECTS, **LATER_EFFECTS}[name]()
             rate, file_name = EFFECT_RATE, name + ".ogg"
         path = os.path.join(options.out, file_name)
         write_ogg(path, normalise(channels, peak), rate, serial)

@@ -31,6 +31,10 @@ void ItemPrefabCustom::Init(const Dravik::Item& shown, const std::string& modeNa
     GUIItem::Init();
 }
 
+void ItemPrefabCustom::SetMode(const std::string& modeName) {
+    if (ModeSwitcher* switcher = modeSwitcher.Get()) switcher->Mode(std::max(0, switcher->ModeIndex(modeName)));
+}
+
 std::string ItemPrefabCustom::CountText(const Dravik::Item& shown) const {
     if (onlyCountsAboveOne && shown.Count() <= 1) return "";
     const std::string counted = DoubleShortenedHelper::ToStringShortened(shown.Count());

@@ -22,6 +22,8 @@ class ItemPrefabCustom : public GUIItem, public IBindingOwner {
 public:
     using GUIItem::Init;
     void Init(const Dravik::Item& item, const std::string& modeName);
+    /// Switches to the look of that name (the first one for an unknown name) without initialising again.
+    void SetMode(const std::string& modeName);
     IBindingDataType* FindBinding(std::string_view name) override;
     /// The entry of the shown item; null before the first Init and for an unknown id.
     Dravik::ItemData* ItemData() const { return entry; }
