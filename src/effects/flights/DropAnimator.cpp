@@ -1,6 +1,7 @@
 #include "effects/flights/DropAnimator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -67,7 +68,7 @@ void DropAnimator::CheckRules() {
             fmt::format("DropAnimator rule \"{}\": a DropItemAnimation rule must not accept the type "
                         "Normal; it is left out for Normal changes",
                         rule.Name));
-        rule.Types = rule.Types < 0 ? ~1 : rule.Types & ~1;
+        rule.Types = (rule.Types < 0 ? std::numeric_limits<int32_t>::max() : rule.Types) & ~1;
     }
 }
 
