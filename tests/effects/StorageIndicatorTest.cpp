@@ -14,7 +14,7 @@ protected:
     void BeforePlayer() override {
         barnCounter = Indicator("barn", false);
         barnCounter->SetValue(42);
-        StorageIndicator::OnBoosterActiveChanged.Raise(1, true);
+        StorageIndicator::OnVIPBoosterActiveChanged.Raise(1, true);
         shownBeforeLoad = Shown(*barnCounter);
     }
     StorageIndicator* Indicator(const std::string& tag, bool enableIfFull) {

@@ -27,12 +27,15 @@ public:
     using Action = std::function<void()>;
     using ParticleHitDelegate = std::function<void(bool isLastParticle)>;
     using Position = std::optional<GUIManager::MultispacePosition>;
+    using StaticDelegate = Engine::Event<AttractedParticles*>;
+    /// With whether the hit completes its play.
+    using StaticParticleHitDelegate = Engine::Event<AttractedParticles*, bool>;
 
-    static inline Engine::Event<AttractedParticles*> OnAnimationBegin;
-    static inline Engine::Event<AttractedParticles*, bool> OnAnimationHit;
-    static inline Engine::Event<AttractedParticles*> OnAnimationEnd;
+    static inline StaticDelegate OnAnimationBegin;
+    static inline StaticParticleHitDelegate OnAnimationHit;
+    static inline StaticDelegate OnAnimationEnd;
     /// A second name of OnAnimationHit.
-    static Engine::Event<AttractedParticles*, bool>& OnParticleHit() { return OnAnimationHit; }
+    static StaticParticleHitDelegate& OnParticleHit() { return OnAnimationHit; }
 
     /// Follows the transforms, either of which may be null; returns the particle count of the play.
     int Play(ItemData* item, double amount, Engine::Node* from, Engine::Node* to, Action onParticleSpawn,

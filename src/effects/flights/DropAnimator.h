@@ -35,8 +35,9 @@ public:
     };
 
     static DropAnimator* Instance() { return instance.Get(); }
+    using IndicatorOverrideDelegate = Engine::Event<int32_t, ResourceIndicator*&>;
     /// May replace the counter chosen for an item.
-    static inline Engine::Event<int32_t, ResourceIndicator*&> OverrideIndicator;
+    static inline IndicatorOverrideDelegate OverrideIndicator;
 
     /// The rule-driven launch: from and to as the rule says; null when no rule matches.
     static IDropAnimation* PlayParticleEffect(int32_t id, double count, Engine::Node* source, DisplayType type,

@@ -18,7 +18,7 @@ void StorageIndicator::Describe(Engine::Type<StorageIndicator>& type) {
 
 void StorageIndicator::OnCreate() {
     ResourceIndicator::OnCreate();
-    OnBoosterActiveChanged.Add(this, &StorageIndicator::BoosterChanged);
+    OnVIPBoosterActiveChanged.Add(this, &StorageIndicator::BoosterChanged);
     Storage::OnStorageUpdate.Add(this, &StorageIndicator::OnStorageUpdate);
     Player::OnAfterLoaded.Add(this, &StorageIndicator::Load);
     if (Player* player = Player::Current(); player && player->IsLoaded()) Load(player, false);
@@ -26,7 +26,7 @@ void StorageIndicator::OnCreate() {
 }
 
 void StorageIndicator::OnDestroy() {
-    OnBoosterActiveChanged.Remove(this, &StorageIndicator::BoosterChanged);
+    OnVIPBoosterActiveChanged.Remove(this, &StorageIndicator::BoosterChanged);
     Storage::OnStorageUpdate.Remove(this, &StorageIndicator::OnStorageUpdate);
     Player::OnAfterLoaded.Remove(this, &StorageIndicator::Load);
 }

@@ -25,7 +25,7 @@ public:
 
     /// Raised by the boosters when one becomes active or lapses (its kind, and whether it is active now), since
     /// boosters may change a storage's size.
-    static inline Engine::Event<int32_t, bool> OnBoosterActiveChanged;
+    static inline Engine::Event<int32_t, bool> OnVIPBoosterActiveChanged;
 
     void Init(const std::string& tag);
     bool IsFull();

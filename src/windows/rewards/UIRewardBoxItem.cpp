@@ -30,7 +30,7 @@ void UIRewardBoxItem::Init(const Dravik::Item& item, const std::string& modeName
 void UIRewardBoxItem::Bounce() {
     if (Engine::Animator* anim = animator.Get()) {
         anim->speed = 1;
-        anim->SetTrigger("Hit");
+        anim->SetTrigger(HitProperty);
         return;
     }
     // Without an animation of its own the cell punches its scale.

@@ -22,6 +22,9 @@ public:
     void LastHit(double actualCount);
     double VisibleCount() const { return visibleCount; }
 
+    /// The trigger of the icon's animator that bounces it.
+    static inline const std::string HitProperty = "Hit";
+
 protected:
     void OnEnable() override;
 
