@@ -145,5 +145,33 @@ TEST_F(DropAnimatorTest, CallbacksFollowTheCounterStepsOfTheirLaunch) {
     EXPECT_TRUE(coins.OnAnimationStep.Empty() || !coins.IsAnimating());
 }
 
+TEST_F(DropAnimatorTest, ADroppedItemBouncesThenBurstsIntoGainsAndEnds) {
+    ResourceIndicator& wood = Counter("Wood");
+    DropAnimatorSettings drop;
+    drop.Name = "Drops";
+    drop.Types = 1 << static_cast<int>(DisplayType::Drop);
+    drop.Pooling = PoolingMode::NotPooled;
+    drop.Prefab = Engine::Ref<Engine::Node>(&Template(R"({ "name": "Drop", "active": false,
+        "SpriteRenderer": {}, "DropItemAnimation": { "Image": "@" } })"));
+    DropAnimator& animator = Animator({{Wood, Engine::Ref<ResourceIndicator>(&wood)}}, drop);
+    DropAnimatorSettings gains;
+    gains.Prefab = Engine::Ref<Engine::Node>(&FlightTemplate());
+    animator.rules.push_back(gains);
+    int bursts = 0;
+    AttractedParticles::OnAnimationBegin.Add(Engine::Key("test"), [&bursts](AttractedParticles*) { ++bursts; });
+    Engine::Node* field = scene->CreateRoot("Field");
+    ASSERT_TRUE(items->AddItem(Wood, 3, field, ProcessMethod::NoCheck, DisplayType::Drop));
+    ASSERT_NE(Engine::World::Main().FindComponent<DropItemAnimation>(), nullptr);
+    // The bounce runs on frame time (1/60 s a frame here), the bursts' spacing on the routines' clock.
+    Frames(60);
+    EXPECT_EQ(bursts, 0) << "still bouncing";
+    Frames(200);
+    AttractedParticles::OnAnimationBegin.RemoveAll(Engine::Key("test"));
+    EXPECT_EQ(bursts, 3);
+    EXPECT_EQ(Shown(wood), "3");
+    EXPECT_EQ(Engine::World::Main().FindComponent<DropItemAnimation>(true), nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace Dravik
