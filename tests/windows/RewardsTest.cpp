@@ -66,7 +66,7 @@ protected:
             "children": [
               { "name": "Cells", "RectTransform": {}, "GUIList": { "prefab": "@Cell" }, "children": [
                 { "name": "Cell", "active": false, "RectTransform": {},
-                  "UIRewardBoxItem": { "label": "@Count", "mask": "x{0}" },
+                  "UIRewardBoxItem": { "Text": "@Count", "mask": "x{0}" },
                   "children": [ { "name": "Count", "RectTransform": {}, "Text": {} } ] } ] },
               { "name": "Flight", "active": false,
                 "ParticleSystem": { "loop": false, "playOnEnable": false, "duration": 0.05, "rate": 0, "speed": 0,
@@ -149,7 +149,7 @@ TEST_F(RewardsTest, AWatchedVideoDoublesTheItemTheCellShowsOnce) {
     AdsDravik::AllowSkipVideos.Add(Engine::Key("test"), [](bool& allowed, std::string) { allowed = true; });
     Engine::Node& made = Make(R"({ "name": "Cell", "RectTransform": {},
         "ModeSwitcher": { "ModeObjects": [ { "ModeName": "single" }, { "ModeName": "doubled" } ] },
-        "ItemPrefabCustom": { "count": "@Count", "modeSwitcher": "@", "countMask": "×{0}" },
+        "ItemPrefabCustom": { "Text": "@Count", "modeSwitcher": "@", "mask": "×{0}" },
         "DoubleButton": { "owner": "@", "button": "@Double", "mode": "doubled" },
         "children": [ { "name": "Count", "RectTransform": {}, "Text": {} },
                       { "name": "Double", "RectTransform": {}, "Button": {} } ] })");

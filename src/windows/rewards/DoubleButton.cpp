@@ -3,7 +3,7 @@
 #include "base/Describe.h"
 #include "items/PlayerItems.h"
 #include "services/ads/AdsDravik.h"
-#include "windows/ItemPrefabCustom.h"
+#include "windows/items/ItemPrefabCustom.h"
 
 namespace Dravik {
 

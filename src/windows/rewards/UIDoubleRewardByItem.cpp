@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "items/PlayerItems.h"
-#include "windows/ItemPrefabCustom.h"
+#include "windows/items/ItemPrefabCustom.h"
 
 namespace Dravik {
 

@@ -8,28 +8,25 @@ namespace Dravik {
 
 DESCRIBE(UIRewardBoxItem)
 
-void UIRewardBoxItem::Describe(Engine::Type<UIRewardBoxItem>& type) {
-    type.Field("label", &UIRewardBoxItem::label);
-    type.Field("animator", &UIRewardBoxItem::animator);
-    type.Field("mask", &UIRewardBoxItem::mask);
-}
+void UIRewardBoxItem::Describe(Engine::Type<UIRewardBoxItem>&) {}
 
 void UIRewardBoxItem::OnEnable() {
-    ItemPrefabCustom::OnEnable();
+    UseAnimDelay = false;
     // The icon rests until the first particle lands.
-    if (Engine::Animator* anim = animator.Get()) anim->speed = 0;
+    SetAnimSpeed(0);
+    ItemPrefabCustom::OnEnable();
     visibleCount = 1;
 }
 
-void UIRewardBoxItem::Init(const Dravik::Item& item, const std::string& modeName) {
-    ItemPrefabCustom::Init(item, modeName);
+void UIRewardBoxItem::Init(const IItem& item, const std::string& mode) {
+    ItemPrefabCustom::Init(item, mode);
     visibleCount = 1;
     ShowCount();
 }
 
 void UIRewardBoxItem::Bounce() {
-    if (Engine::Animator* anim = animator.Get()) {
-        anim->speed = 1;
+    if (Engine::Animator* anim = ItemAnim.Get()) {
+        SetAnimSpeed(1);
         anim->SetTrigger(HitProperty);
         return;
     }
@@ -51,17 +48,10 @@ void UIRewardBoxItem::LastHit(double actualCount) {
 }
 
 void UIRewardBoxItem::ShowCount() {
-    Engine::Text* text = label.Get();
-    if (!text) return;
+    Engine::Text* label = Text.Get();
+    if (!label) return;
     const std::string shown = DoubleShortenedHelper::ToStringShortened(visibleCount);
-    if (mask.empty()) {
-        text->SetText(shown);
-        return;
-    }
-    std::string masked = mask;
-    for (size_t at = masked.find("{0}"); at != std::string::npos; at = masked.find("{0}", at + shown.size()))
-        masked.replace(at, 3, shown);
-    text->SetText(masked);
+    label->SetText(mask.empty() ? shown : FormatMask(mask, {shown}));
 }
 
 }  // namespace Dravik
