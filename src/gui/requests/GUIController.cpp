@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Math.h"
 #include "core/clock/Clocks.h"
+#include "items/values/ItemCodec.h"
 
 namespace Dravik {
 
@@ -30,6 +31,7 @@ void HintData::Describe(Engine::Type<HintData>& type) {
     type.Field("flags", &HintData::flags);
     type.Field("timerDescription", &HintData::timerDescription);
     type.Field("forceViewType", &HintData::forceViewType);
+    type.Field("items", &HintData::items);
 }
 
 bool HintData::Has(HintFlags flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
