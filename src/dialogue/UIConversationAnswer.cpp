@@ -7,7 +7,7 @@
 #include "gui/lists/GUIList.h"
 #include "items/payment/Payment.h"
 #include "visuals/switchers/ModeSwitcher.h"
-#include "windows/ItemPrefabCustom.h"
+#include "windows/items/ItemPrefabCustom.h"
 
 namespace Dravik {
 
