@@ -23,6 +23,7 @@
 #include "platform/Shader.h"
 #include "platform/Texture.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchApplication.h"
 
 namespace Engine {
 namespace {
@@ -78,8 +79,6 @@ std::filesystem::path WriteAtlas() {
     image.Save(folder / "atlases/bench.png");
     return folder;
 }
-
-double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // The same quads drawn with nothing in between: positions written straight into one vertex array.
 class BareLoop {
@@ -165,28 +164,14 @@ Swarm* BuildScene() {
     return root->AddComponent<Swarm>();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 int Run() {
     const auto folder = WriteAtlas();
     Assets::Main().SetRoots({folder});
-    ApplicationOptions options;
-    options.window.size = IVec2(kWidth, kHeight);
-    options.window.hidden = true;
-    options.window.resizable = false;
-    Application application(options);
-    std::string error;
-    if (!application.Open(error)) {
-        std::fprintf(stderr, "bench_frame: %s\n", error.c_str());
-        return 1;
-    }
+    const auto opened = Bench::OpenApplication("bench_frame", IVec2(kWidth, kHeight));
+    if (!opened) return 1;
+    Application& application = *opened;
     Window& window = *application.GetWindow();
-    window.SetSwapInterval(0);
     SceneRenderer& renderer = *application.GetSceneRenderer();
-    application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
 
     Swarm* swarm = BuildScene();
     const auto dot = SpriteHandle("bench/dot").Load();
@@ -199,20 +184,20 @@ int Run() {
     }
     std::vector<double> ratios, sceneTimes;
     for (int block = 0; block < kBlocks; ++block) {
-        double start = Seconds();
+        double start = Bench::Seconds();
         for (int f = 0; f < kBlockFrames; ++f) application.Frame();
-        const double scene = Seconds() - start;
-        start = Seconds();
+        const double scene = Bench::Seconds() - start;
+        start = Bench::Seconds();
         for (int f = 0; f < kBlockFrames; ++f) bare.Frame(window);
         renderer.Device().ForgetState();
-        ratios.push_back(scene / (Seconds() - start));
+        ratios.push_back(scene / (Bench::Seconds() - start));
         sceneTimes.push_back(scene / kBlockFrames);
     }
     if (renderer.Stats().submitted != kSprites) {
         std::fprintf(stderr, "bench_frame: %u of %d sprites drawn\n", renderer.Stats().submitted, kSprites);
         return 1;
     }
-    const double ratio = Median(ratios), sceneMs = Median(sceneTimes) * 1000;
+    const double ratio = Bench::Median(ratios), sceneMs = Bench::Median(sceneTimes) * 1000;
 
     swarm->moving = false;
     for (int f = 0; f < kWarmFrames; ++f) application.Frame();

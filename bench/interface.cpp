@@ -18,40 +18,25 @@
 #include "engine/ui/Text.h"
 #include "platform/Files.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchApplication.h"
 
 namespace Engine {
 namespace {
 
 constexpr int kWarmFrames = 30, kFrames = 200;
 
-double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 int Run() {
     Assets::Main().SetRoots(ContentFolders());
-    ApplicationOptions options;
-    options.window.size = IVec2(540, 960);
-    options.window.hidden = true;
-    options.window.resizable = false;
-    Application application(options);
-    std::string error;
-    if (!application.Open(error)) {
-        std::fprintf(stderr, "bench_interface: %s\n", error.c_str());
-        return 1;
-    }
-    application.GetWindow()->SetSwapInterval(0);
+    const auto opened = Bench::OpenApplication("bench_interface", IVec2(540, 960));
+    if (!opened) return 1;
+    Application& application = *opened;
     SceneRenderer& renderer = *application.GetSceneRenderer();
-    application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
     // The canvases prepare themselves between these two handlers: the first is subscribed before any canvas exists.
     double prepareStart = 0, prepared = 0;
-    SceneRenderer::BeforeDraw().Add(Key("bench start"), [&prepareStart](IVec2) { prepareStart = Seconds(); });
+    SceneRenderer::BeforeDraw().Add(Key("bench start"), [&prepareStart](IVec2) { prepareStart = Bench::Seconds(); });
     Scene& scene = SceneManager::Load("ui_gallery");
     application.Frame();
-    SceneRenderer::BeforeDraw().Add(Key("bench end"), [&](IVec2) { prepared = Seconds() - prepareStart; });
+    SceneRenderer::BeforeDraw().Add(Key("bench end"), [&](IVec2) { prepared = Bench::Seconds() - prepareStart; });
     auto* label = scene.Find("Interface/Window/Progress/Label")->GetComponent<Text>();
     auto* fill = scene.Find("Interface/Window/Progress/Fill")->GetComponent<Ui::Image>();
 
@@ -74,8 +59,8 @@ int Run() {
         changing.push_back(prepared);
     }
     std::printf("interface_idle_allocations %llu calls\n", static_cast<unsigned long long>(worst));
-    std::printf("interface_idle_ms %.3f ms\n", Median(idle) * 1000);
-    std::printf("interface_change_ms %.3f ms\n", Median(changing) * 1000);
+    std::printf("interface_idle_ms %.3f ms\n", Bench::Median(idle) * 1000);
+    std::printf("interface_change_ms %.3f ms\n", Bench::Median(changing) * 1000);
     std::printf("interface_draw_calls %u calls\n", drawCalls);
     World::Main().Clear();
     Assets::Main().Clear();

@@ -16,20 +16,19 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "platform/Files.h"
+#include "support/BenchApplication.h"
 
 namespace Engine {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960, kWarmFrames = 30, kFrames = 600;
 
-double Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
 // Enabled after the whole town, so the camera asks it last: it notes when the gathering of the frame is done.
 class GatherProbe : public Renderable {
     DESCRIBED(GatherProbe, Renderable)
 
 public:
-    void Submit(RenderContext&) override { done = Seconds(); }
+    void Submit(RenderContext&) override { done = Bench::Seconds(); }
     bool WorldBounds(Bounds&) const override { return false; }
 
     static inline double done = 0;
@@ -46,19 +45,10 @@ Vec2 Finger(int f) {
 
 int Run() {
     Assets::Main().SetRoots(ContentFolders());
-    ApplicationOptions options;
-    options.window.size = IVec2(kWidth, kHeight);
-    options.window.hidden = true;
-    options.window.resizable = false;
-    Application application(options);
-    std::string error;
-    if (!application.Open(error)) {
-        std::fprintf(stderr, "bench_town: %s\n", error.c_str());
-        return 1;
-    }
-    application.GetWindow()->SetSwapInterval(0);
+    const auto opened = Bench::OpenApplication("bench_town", IVec2(kWidth, kHeight));
+    if (!opened) return 1;
+    Application& application = *opened;
     SceneRenderer& renderer = *application.GetSceneRenderer();
-    application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
     Scene& town = SceneManager::Load("town");
     town.CreateRoot("Probe")->AddComponent<GatherProbe>();
     for (int f = 0; f < kWarmFrames; ++f) application.Frame();
@@ -71,7 +61,7 @@ int Run() {
     application.Inject({.type = InputEventType::PointerDown, .position = Finger(0)});
     for (int f = 1; f <= kFrames; ++f) {
         application.Inject({.type = InputEventType::PointerMove, .position = Finger(f)});
-        const double start = Seconds();
+        const double start = Bench::Seconds();
         application.Frame();
         work.push_back(GatherProbe::done - start);
         drawCalls = std::max(drawCalls, renderer.Stats().drawCalls);

@@ -5,6 +5,7 @@
 #include "billing/bonuses/BonusManagerController.h"
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
+#include "board/model/ToolBoxState.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"
@@ -43,6 +44,7 @@
 #include "town/map/QueueConditionMap.h"
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
+#include "windows/energy/UIBuyEnergy.h"
 
 namespace Dravik {
 
@@ -135,6 +137,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
+        Engine::SceneManager::AddBeforeFirstScene("UIBuyEnergy", [] {
+            // A tap on a tool box that cannot pay its energy opens the energy shop.
+            UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;
+        });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

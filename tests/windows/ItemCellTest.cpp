@@ -4,7 +4,7 @@
 #include "base/Describe.h"
 #include "core/numbers/DoubleShortened.h"
 #include "engine/scene/SceneLoader.h"
-#include "windows/BindItem.h"
+#include "windows/items/BindItem.h"
 
 namespace Dravik {
 
@@ -29,8 +29,8 @@ protected:
         const std::string json = R"({ "name": "Root", "ItemCellOwner": {}, "children": [
             { "name": "Cell", "RectTransform": {},
               "ModeSwitcher": { "ModeObjects": [ { "ModeName": "plain" }, { "ModeName": "locked" } ] },
-              "ItemPrefabCustom": { "icon": "@Icon", "modeSwitcher": "@", "count": "@Count", "itemName": "@Name",
-                                    "countMask": ")" +
+              "ItemPrefabCustom": { "Image": "@Icon", "modeSwitcher": "@", "Text": "@Count", "itemName": "@Name",
+                                    "mask": ")" +
                                  mask + R"(" },
               "BindItem": { "owner": "@/Root:ItemCellOwner", "key": "Reward", "target": "@", "nullMode": ")" +
                                  nullMode + R"(" },
@@ -77,7 +77,7 @@ TEST_F(ItemCellTest, TheMaskShowsTheCountAgainstWhatThePlayerOwns) {
     Build("", "{0} of {1}");
     const double owned = items->ItemCount(Coins);
     cell->Init(Item(Coins, 30), "no such look");
-    EXPECT_EQ(Count(), "30 of " + DoubleShortenedHelper::ToStringShortened(owned));
+    EXPECT_EQ(Count(), "30 of " + ItemPrefab::PlainNumber(owned));
     EXPECT_EQ(Mode(), 0);
     EXPECT_EQ(cell->Item().Count().Get(), 30);
 }

@@ -96,7 +96,9 @@ DatabaseSettings* Database::GetSettings(int32_t index) const {
     return nullptr;
 }
 
-std::vector<DatabaseSettings*> Database::EnumerateParentSettings(const Settings* group) const {
+// The settings of the folders that `walk` finds from the folder holding `group` (the last one holding it), then the
+// defaults; nothing without a group.
+std::vector<DatabaseSettings*> Database::SettingsOf(const Settings* group, FolderWalk walk) const {
     std::vector<Settings*> out;
     if (!group) return out;
     int32_t index = -1;
@@ -104,28 +106,20 @@ std::vector<DatabaseSettings*> Database::EnumerateParentSettings(const Settings*
         if (treeElements[i].Settings.get() == group) index = static_cast<int32_t>(i);
     }
     if (index > 0) {
-        for (const Folder* parent : EnumerateParentFolders(&treeElements[static_cast<size_t>(index)])) {
-            if (parent->Settings) out.push_back(parent->Settings.get());
+        for (const Folder* folder : (this->*walk)(&treeElements[static_cast<size_t>(index)])) {
+            if (folder->Settings) out.push_back(folder->Settings.get());
         }
     }
     out.push_back(DefaultSettings());
     return out;
 }
 
+std::vector<DatabaseSettings*> Database::EnumerateParentSettings(const Settings* group) const {
+    return SettingsOf(group, &Database::EnumerateParentFolders);
+}
+
 std::vector<DatabaseSettings*> Database::EnumerateChildSettings(const Settings* group) const {
-    std::vector<Settings*> out;
-    if (!group) return out;
-    int32_t index = -1;
-    for (size_t i = 0; i < treeElements.size(); ++i) {
-        if (treeElements[i].Settings.get() == group) index = static_cast<int32_t>(i);
-    }
-    if (index > 0) {
-        for (const Folder* child : EnumerateChildFolders(&treeElements[static_cast<size_t>(index)])) {
-            if (child->Settings) out.push_back(child->Settings.get());
-        }
-    }
-    out.push_back(DefaultSettings());
-    return out;
+    return SettingsOf(group, &Database::EnumerateChildFolders);
 }
 
 const std::vector<int32_t>& Database::CategoriesHash() const {

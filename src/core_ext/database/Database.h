@@ -96,6 +96,8 @@ private:
     void BuildSettingsCache() const;
     int32_t FindMaxID() const;
     int32_t IndexOf(const Folder* folder) const;
+    using FolderWalk = std::vector<const Folder*> (Database::*)(const Folder*) const;
+    std::vector<Settings*> SettingsOf(const Settings* group, FolderWalk walk) const;
     int32_t NodeOf(const DatabaseEntry* entry) const;
 
     std::string explorerName = "Database";

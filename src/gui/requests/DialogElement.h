@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteHandle.h"
+#include "items/payment/PaymentTag.h"
+#include "items/values/Item.h"
 
 namespace Dravik {
 
@@ -25,6 +28,8 @@ struct ButtonDefault : DialogElement {
     DialogCallback Action;
     /// Run the action also when the dialog is closed another way.
     bool CallOnClose = false;
+    /// A price or reward shown on the button; for a video button, what a watched video grants.
+    std::optional<Dravik::Item> Item;
 };
 struct ButtonBlue : ButtonDefault {};
 struct ButtonRed : ButtonDefault {};
@@ -32,7 +37,15 @@ struct ButtonConfirm : ButtonDefault {};
 /// `Text` holds the id of the rewarded-video action.
 struct ButtonVideo : ButtonDefault {
     Engine::SpriteHandle Icon;
-    std::string Description;
+    std::optional<std::string> Description;
+};
+
+/// Items to show, or with `IsBuyable` to buy one by one under the payment tag.
+struct ItemList : DialogElement {
+    std::vector<Item> Items;
+    std::string Title;
+    bool IsBuyable = false;
+    Dravik::PaymentTag PaymentTag;
 };
 
 struct EntitiesList : DialogElement {

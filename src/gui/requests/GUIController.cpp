@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Math.h"
 #include "core/clock/Clocks.h"
+#include "items/values/ItemCodec.h"
 
 namespace Dravik {
 
@@ -30,6 +31,7 @@ void HintData::Describe(Engine::Type<HintData>& type) {
     type.Field("flags", &HintData::flags);
     type.Field("timerDescription", &HintData::timerDescription);
     type.Field("forceViewType", &HintData::forceViewType);
+    type.Field("items", &HintData::items);
 }
 
 bool HintData::Has(HintFlags flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
@@ -61,8 +63,11 @@ std::shared_ptr<DialogElement> Button(std::string text, GUIController::Callback 
 std::shared_ptr<DialogElement> GUIController::AddBackgroundDefault() { return std::make_shared<BackgroundDefault>(); }
 std::shared_ptr<DialogElement> GUIController::AddBackgroundAlt() { return std::make_shared<BackgroundAlt>(); }
 
-std::shared_ptr<DialogElement> GUIController::AddButtonDefault(std::string text, Callback action, bool callOnClose) {
-    return Button<ButtonDefault>(std::move(text), std::move(action), callOnClose);
+std::shared_ptr<DialogElement> GUIController::AddButtonDefault(std::string text, Callback action, bool callOnClose,
+                                                               std::optional<Item> item) {
+    auto button = Button<ButtonDefault>(std::move(text), std::move(action), callOnClose);
+    static_cast<ButtonDefault&>(*button).Item = std::move(item);
+    return button;
 }
 std::shared_ptr<DialogElement> GUIController::AddButtonBlue(std::string text, Callback action, bool callOnClose) {
     return Button<ButtonBlue>(std::move(text), std::move(action), callOnClose);
@@ -80,6 +85,31 @@ std::shared_ptr<DialogElement> GUIController::AddVideoButton(Engine::SpriteHandl
     button->Icon = std::move(icon);
     button->Description = std::move(description);
     button->Text = std::move(actionID);
+    button->Action = std::move(action);
+    return button;
+}
+
+std::shared_ptr<DialogElement> GUIController::AddItemsList(std::string title, std::vector<Item> items) {
+    auto list = std::make_shared<ItemList>();
+    list->Title = std::move(title);
+    list->Items = std::move(items);
+    return list;
+}
+
+std::shared_ptr<DialogElement> GUIController::AddItemsListBuy(std::string title, std::vector<Item> items,
+                                                              PaymentTag paymentTag) {
+    auto list = std::make_shared<ItemList>();
+    list->Title = std::move(title);
+    list->Items = std::move(items);
+    list->IsBuyable = true;
+    list->PaymentTag = std::move(paymentTag);
+    return list;
+}
+
+std::shared_ptr<DialogElement> GUIController::AddVideoButton(std::string actionID, Item item, Callback action) {
+    auto button = std::make_shared<ButtonVideo>();
+    button->Text = std::move(actionID);
+    button->Item = std::move(item);
     button->Action = std::move(action);
     return button;
 }

@@ -12,6 +12,7 @@
 #include "gui/requests/DialogElement.h"
 #include "gui/requests/HintData.h"
 #include "gui/windows/WindowSettings.h"
+#include "items/storage/Storage.h"
 
 namespace Dravik {
 
@@ -45,6 +46,11 @@ public:
     static inline Engine::Event<const std::any&> CallProgressBonusEffect;
     static inline Engine::Event<const std::any&> CallShop;
     static inline Engine::Event<AwaitedTask, Callback, Callback> CallAwait;
+    /// Enlarges a storage; the preset that offers it calls this back with the storage and its scene object.
+    using StorageExtend = std::function<void(Storage&, Engine::Node*)>;
+    /// The storage, items offered for a video, the storage's scene object and the extend action.
+    static inline Engine::Event<Storage&, const std::vector<Item>&, Engine::Node*, StorageExtend>
+        OnStorageUpgradeRequested;
 
     static void CloseHint() { RaiseIfServed(CallCloseHint); }
     static void ShowHint(Engine::Node* target, const HintData& data) { RaiseIfServed(CallHint, target, data); }
@@ -53,6 +59,10 @@ public:
     static void ShowDialog(const std::string& title, std::shared_ptr<DialogList> list, Callback cancel = {},
                            Callback refresh = {}) {
         RaiseIfServed(CallDialog, list, title, cancel, refresh);
+    }
+    static void StorageUpgradeRequested(Storage& storage, const std::vector<Item>& adItems, Engine::Node* target,
+                                        StorageExtend extend) {
+        RaiseIfServed(OnStorageUpgradeRequested, storage, adItems, target, extend);
     }
     static void ShowTutorial(const std::vector<std::any>& data) { RaiseIfServed(OnUITutorialRequest, data); }
     static void CloseTutorial() { RaiseIfServed(OnUITutorialCloseRequest, true); }
@@ -80,12 +90,18 @@ public:
     // Dialog records.
     static std::shared_ptr<DialogElement> AddBackgroundDefault();
     static std::shared_ptr<DialogElement> AddBackgroundAlt();
-    static std::shared_ptr<DialogElement> AddButtonDefault(std::string text, Callback action, bool callOnClose);
+    static std::shared_ptr<DialogElement> AddButtonDefault(std::string text, Callback action, bool callOnClose,
+                                                           std::optional<Item> item = std::nullopt);
     static std::shared_ptr<DialogElement> AddButtonBlue(std::string text, Callback action, bool callOnClose);
     static std::shared_ptr<DialogElement> AddButtonRed(std::string text, Callback action, bool callOnClose);
     static std::shared_ptr<DialogElement> AddButtonConfirm(Callback action, bool callOnClose);
     static std::shared_ptr<DialogElement> AddVideoButton(Engine::SpriteHandle icon, std::string description,
                                                          std::string actionID, Callback action);
+    /// A video that grants `item` when watched.
+    static std::shared_ptr<DialogElement> AddVideoButton(std::string actionID, Item item, Callback action);
+    static std::shared_ptr<DialogElement> AddItemsList(std::string title, std::vector<Item> items);
+    static std::shared_ptr<DialogElement> AddItemsListBuy(std::string title, std::vector<Item> items,
+                                                          PaymentTag paymentTag);
     static std::shared_ptr<DialogElement> AddEntitiesList(std::string title, std::vector<uint16_t> entitiesIDs);
     static std::shared_ptr<DialogElement> AddMob(std::string bubbleText);
     static std::shared_ptr<DialogElement> AddMob(int32_t id, std::string animation, std::string bubbleText);

@@ -7,6 +7,7 @@
 #include "base/Math.h"
 #include "core_ext/localization/StringLocale.h"
 #include "engine/render/SpriteHandle.h"
+#include "items/values/Item.h"
 
 namespace Dravik {
 
@@ -44,7 +45,13 @@ public:
     /// The end time of a running timer, in game-clock seconds; with TimerStopped its value is a duration.
     std::function<int64_t()> timer;
     std::string timerDescription;
+    /// What can be bought from the hint, shown as icons beside its buy button; empty: no buy button.
+    std::vector<Item> purchasePrice;
     std::function<void()> purchaseAction;
+    /// Listed under the text: components, contents or rewards.
+    std::vector<Item> items;
+    /// The item the hint is about, when it is about one.
+    ItemData* targetItem = nullptr;
     HintDispalyOption forceViewType = HintDispalyOption::None;
 
     bool Has(HintFlags flag) const;

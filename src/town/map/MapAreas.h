@@ -11,34 +11,46 @@
 
 namespace Dravik {
 
+/// What both walks' iterators share: a step is `Step` and then `SkipOutside` of the derived iterator.
+template <typename Derived>
+class NodeWalk {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Node;
+    using difference_type = std::ptrdiff_t;
+    using pointer = Node*;
+    using reference = Node&;
+
+    Node* operator->() const { return &*Self(); }
+    Derived& operator++() {
+        Derived& self = Self();
+        self.Step();
+        self.SkipOutside();
+        return self;
+    }
+    Derived operator++(int) {
+        Derived copy = Self();
+        ++*this;
+        return copy;
+    }
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    const Derived& Self() const { return static_cast<const Derived&>(*this); }
+};
+
 /// The nodes of a rectangle from the largest x down (outer) and, for each x, the largest y down (inner).
 class NodesInArea {
 public:
-    class iterator {
+    class iterator : public NodeWalk<iterator> {
     public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Node;
-        using difference_type = std::ptrdiff_t;
-        using pointer = Node*;
-        using reference = Node&;
-
         iterator() = default;
         iterator(const NodesInArea* area, int32_t x, int32_t y) : area(area), x(x), y(y) { SkipOutside(); }
         Node& operator*() const { return (*area->grid)[Index()]; }
-        Node* operator->() const { return &**this; }
-        iterator& operator++() {
-            Step();
-            SkipOutside();
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator copy = *this;
-            ++*this;
-            return copy;
-        }
         bool operator==(const iterator& other) const { return x == other.x && y == other.y; }
 
     private:
+        friend NodeWalk<iterator>;
         size_t Index() const {
             return static_cast<size_t>(y) * static_cast<size_t>(area->size.x) + static_cast<size_t>(x);
         }
@@ -81,14 +93,8 @@ private:
 /// and -y, each side starting on the corner where the last one ended, so every corner comes twice.
 class NodesAroundArea {
 public:
-    class iterator {
+    class iterator : public NodeWalk<iterator> {
     public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Node;
-        using difference_type = std::ptrdiff_t;
-        using pointer = Node*;
-        using reference = Node&;
-
         iterator() = default;
         iterator(const NodesAroundArea* ring, bool atEnd) : ring(ring), side(atEnd ? 4 : 0) {
             if (ring && !atEnd) {
@@ -100,22 +106,12 @@ public:
             return (*ring->grid)[static_cast<size_t>(position.y) * static_cast<size_t>(ring->size.x) +
                                  static_cast<size_t>(position.x)];
         }
-        Node* operator->() const { return &**this; }
-        iterator& operator++() {
-            Step();
-            SkipOutside();
-            return *this;
-        }
-        iterator operator++(int) {
-            iterator copy = *this;
-            ++*this;
-            return copy;
-        }
         bool operator==(const iterator& other) const {
             return side == other.side && (side == 4 || (step == other.step && position == other.position));
         }
 
     private:
+        friend NodeWalk<iterator>;
         void Step();
         void SkipOutside();
 

@@ -1,4 +1,4 @@
-#include "windows/BindItem.h"
+#include "windows/items/BindItem.h"
 
 #include "base/Describe.h"
 #include "items/definitions/ItemData.h"
@@ -17,10 +17,9 @@ void BindItem::Render() {
     if (!cell) return;
     const auto bound = Read<std::shared_ptr<IItem>>();
     if (bound && bound->Data()) {
-        const auto* plain = dynamic_cast<const Item*>(bound.get());
-        cell->Init(plain ? *plain : Item(bound->id(), bound->Count()), "");
+        cell->Init(*bound, "");
     } else if (nullMode.find_first_not_of(" \t\r\n") != std::string::npos) {
-        cell->Init(Item(Item::Coin(), 0), nullMode);
+        cell->Init(Dravik::Item(Dravik::Item::Coin(), 0), nullMode);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gui/bindings/BindLabel.h"
-#include "windows/ItemPrefabCustom.h"
+#include "windows/items/ItemPrefabCustom.h"
 
 namespace Dravik::BindingDataComponents {
 
