@@ -44,10 +44,10 @@ protected:
             { "name": "Unlock", "Button": {} },
             { "name": "SpeedUpMode", "ModeSwitcher": { "ModeObjects": [ {}, {}, {} ] } },
             { "name": "Drops", "GUIList": { "prefab": "@Row" }, "children": [
-              { "name": "Row", "active": false, "IconPrefab": { "Text": "@Caption" },
+              { "name": "Row", "active": false, "ItemPrefab": { "Text": "@Caption" },
                 "children": [ { "name": "Caption", "Text": {} } ] } ] },
             { "name": "Needs", "GUIList": { "prefab": "@Row" }, "children": [
-              { "name": "Row", "active": false, "IconPrefab": { "Text": "@Caption" },
+              { "name": "Row", "active": false, "ItemPrefab": { "Text": "@Caption" },
                 "children": [ { "name": "Caption", "Text": {} } ] } ] } ] })");
         panel = node->GetComponent<UISelectMergeItemPanel>();
     }
@@ -250,8 +250,11 @@ TEST_F(SelectPanelTest, AFreeTimerReadsFreeAndUnlockingPaysAndRedrawsTheElementA
     EXPECT_EQ(Text(panel->speedUpPrice), "#!#free#!#");  // no pricing tables: every wait is free
     EXPECT_EQ(panel->speedUpButtonMode->Mode(), 2);
 
+    Board().SelectedElement(Board().GetItem({0, 0}));
+    EXPECT_FALSE(panel->unlockButton->GetNode().ActiveSelf());  // nothing to charge for a box
     Board().SelectedElement(daisy);
     EXPECT_EQ(Mode(), MergeHintMode::Blocked);
+    EXPECT_TRUE(panel->unlockButton->GetNode().ActiveSelf());
     panel->unlockButton->onClick.Invoke();
     EXPECT_TRUE(daisy->IsEnable());
     EXPECT_EQ(Coins(), 75);

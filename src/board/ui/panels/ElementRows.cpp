@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "base/Math.h"
+#include "board/model/ElementData.h"
 #include "board/ui/ElementIcons.h"
 #include "core/interfaces/QueryInterfaces.h"
 #include "gui/lists/GUIList.h"
-#include "gui/lists/IconPrefab.h"
+#include "items/definitions/ItemData.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -38,10 +40,10 @@ std::string CountText(double count) {
     return fmt::format("{}", count);
 }
 
-IconPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active) {
-    auto* row = list.GetItem<IconPrefab>(list.Count(), true);
+ItemPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active) {
+    auto* row = list.GetItem<ItemPrefab>(list.Count(), true);
     if (!row) return nullptr;
-    row->Init(IconOf(element), text, false);
+    row->Init(IconOf(element), element ? element->Item() : nullptr, text, false);
     row->Active(active);
     return row;
 }

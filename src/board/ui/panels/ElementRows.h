@@ -12,7 +12,7 @@ namespace Dravik {
 class ElementData;
 class GUIList;
 class ILabeledIcon;
-class IconPrefab;
+class ItemPrefab;
 
 /// The first state of that class in a state element's machine; null for other elements.
 template <typename T>
@@ -29,9 +29,9 @@ int32_t LinkIndex(const std::vector<ElementData*>& chain, const ElementData* dat
 
 /// A count as the player reads it: whole numbers without a fraction, others with it.
 std::string CountText(double count);
-/// Appends a row showing the element's icon with the text; the row is drawn grey when not active. Null when the
-/// list's template has no icon entry.
-IconPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active);
+/// Appends a row showing the element's picture with the text, standing for the element's item; the row is drawn
+/// grey when not active.
+ItemPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active);
 /// The element's icon with a caption, as dialogs list what they are about.
 std::shared_ptr<const ILabeledIcon> ElementLabel(const ElementData* element, std::string label);
 
