@@ -7,28 +7,11 @@
 #include "base/Math.h"
 #include "board/model/ElementData.h"
 #include "board/ui/ElementIcons.h"
-#include "core/interfaces/QueryInterfaces.h"
 #include "gui/lists/GUIList.h"
 #include "items/definitions/ItemData.h"
 #include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
-
-namespace {
-
-class ElementIconLabel : public ILabeledIcon {
-public:
-    ElementIconLabel(const Engine::SpriteHandle& sprite, std::string label)
-        : sprite(sprite.Empty() ? nullptr : sprite.Load()), label(std::move(label)) {}
-    const Engine::Sprite* Icon() const override { return sprite.get(); }
-    std::string Label() const override { return label; }
-
-private:
-    std::shared_ptr<const Engine::Sprite> sprite;
-    std::string label;
-};
-
-}  // namespace
 
 int32_t LinkIndex(const std::vector<ElementData*>& chain, const ElementData* data) {
     auto found = std::find(chain.begin(), chain.end(), data);
@@ -46,10 +29,6 @@ ItemPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std:
     row->Init(IconOf(element), element ? element->Item() : nullptr, text, false);
     row->Active(active);
     return row;
-}
-
-std::shared_ptr<const ILabeledIcon> ElementLabel(const ElementData* element, std::string label) {
-    return std::make_shared<ElementIconLabel>(IconOf(element), std::move(label));
 }
 
 }  // namespace Dravik
