@@ -11,6 +11,7 @@
 #include "core/tools/RegionalFixer.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/pools/EffectsImplementation.h"
+#include "effects/portraits/MobPrefabPool.h"
 #include "effects/sound/SoundManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
@@ -135,6 +136,8 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
+        // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
+        Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
