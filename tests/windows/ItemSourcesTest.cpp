@@ -5,11 +5,13 @@
 
 #include "ItemViewsFixture.h"
 #include "core_ext/localization/ExLocalization.h"
+#include "core_ext/localization/Language.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "entities/custom/CustomComponentsController.h"
 #include "items/definitions/ItemData.h"
+#include "items/payment/Payment.h"
 #include "town/ExShow.h"
 #include "town/objects/ComponentMapObject.h"
 #include "windows/soaring/SoaringText.h"
@@ -33,7 +35,8 @@ protected:
         bakery = (*EntityDatabase::Instance())["bakery"];
         ASSERT_NE(bakery, nullptr);
         entity = EntityBase::Create(bakery, {}, *registry);
-        const std::string toast = R"({ "name": "Toast", "RectTransform": {}, "SoaringText": { "text": "@Label" },
+        const std::string toast =
+            R"({ "name": "Toast", "RectTransform": {}, "SoaringText": { "text": "@Label" }, "MissingCurrencyNotice": {},
                                        "children": [ { "name": "Label", "RectTransform": {}, "Text": {} } ] })";
         Engine::LoadContext context("test");
         auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(toast)->TryObject(), context);
@@ -116,6 +119,11 @@ TEST_F(ItemSourcesTest, AnItemFoundNowhereLooksOnTheBoardAndElseSaysSoForTwoAndA
     EXPECT_TRUE(label->ActiveSelf());
     RunFor(0.3);
     EXPECT_FALSE(label->ActiveSelf());
+}
+
+TEST_F(ItemSourcesTest, ARequestForTheBankSaysWhichCurrencyIsMissing) {
+    Payment::ShowBank(Gems, 5);
+    EXPECT_EQ(Toast(), Language::Get("currency_missing", {ExLocalization::Localize("gems")}));
 }
 
 TEST_F(ItemSourcesTest, TheEntryFormClosesTheWindowsFirstAndSearchesOnTheNextFrame) {
