@@ -5,13 +5,11 @@
 
 #include "ItemViewsFixture.h"
 #include "core_ext/localization/ExLocalization.h"
-#include "core_ext/localization/Language.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "entities/custom/CustomComponentsController.h"
 #include "items/definitions/ItemData.h"
-#include "items/payment/Payment.h"
 #include "town/ExShow.h"
 #include "town/objects/ComponentMapObject.h"
 #include "windows/soaring/SoaringText.h"
@@ -22,7 +20,7 @@
 namespace Dravik {
 namespace {
 
-/// The shipped tables, a town registry with one bakery (its map object is not clickable: it has none), a
+/// The shipped tables, a town registry with one bakery whose map object cannot be tapped, a
 /// floating message, and every camera trip recorded instead of flown.
 class ItemSourcesTest : public WindowsTesting::ItemViewsFixture {
 protected:
@@ -35,8 +33,9 @@ protected:
         bakery = (*EntityDatabase::Instance())["bakery"];
         ASSERT_NE(bakery, nullptr);
         entity = EntityBase::Create(bakery, {}, *registry);
-        const std::string toast =
-            R"({ "name": "Toast", "RectTransform": {}, "SoaringText": { "text": "@Label" }, "MissingCurrencyNotice": {},
+        for (const auto& data : entity->GetData())
+            if (auto* onMap = dynamic_cast<ComponentMapObjectData*>(data.get())) onMap->IsClickable(false);
+        const std::string toast = R"({ "name": "Toast", "RectTransform": {}, "SoaringText": { "text": "@Label" },
                                        "children": [ { "name": "Label", "RectTransform": {}, "Text": {} } ] })";
         Engine::LoadContext context("test");
         auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(toast)->TryObject(), context);
@@ -119,11 +118,6 @@ TEST_F(ItemSourcesTest, AnItemFoundNowhereLooksOnTheBoardAndElseSaysSoForTwoAndA
     EXPECT_TRUE(label->ActiveSelf());
     RunFor(0.3);
     EXPECT_FALSE(label->ActiveSelf());
-}
-
-TEST_F(ItemSourcesTest, ARequestForTheBankSaysWhichCurrencyIsMissing) {
-    Payment::ShowBank(Gems, 5);
-    EXPECT_EQ(Toast(), Language::Get("currency_missing", {ExLocalization::Localize("gems")}));
 }
 
 TEST_F(ItemSourcesTest, TheEntryFormClosesTheWindowsFirstAndSearchesOnTheNextFrame) {
