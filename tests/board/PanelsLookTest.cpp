@@ -177,8 +177,16 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
     ASSERT_EQ(context->Inventory()->Count(), 1);
     ButtonAt("Panel/Bar/Bag").onClick.Invoke();
     Frames(10);
-    EXPECT_TRUE(window->GetNode().Find("Bag")->GetComponent<UIInventory>()->IsOpened());
+    auto* bag = window->GetNode().Find("Bag")->GetComponent<UIInventory>();
+    EXPECT_TRUE(bag->IsOpened());
     DrawAll("board_bag");
+
+    // A stored element's chain hint opens over the bag.
+    (*bag->elementList)[0]->GetNode().Find("Info")->GetComponent<Engine::Button>()->onClick.Invoke();
+    Frames(10);
+    EXPECT_TRUE(hint->IsOpened());
+    EXPECT_TRUE(bag->IsOpened());
+    EXPECT_GT(hint->GetNode().SiblingIndex(), bag->GetNode().SiblingIndex());
 }
 
 TEST_F(PanelsLookTest, TheBagSwellsUnderADraggedElementAndTakesItWhenLetGo) {
