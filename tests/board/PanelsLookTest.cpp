@@ -198,9 +198,10 @@ TEST_F(PanelsLookTest, TheBagSwellsUnderADraggedElementAndTakesItWhenLetGo) {
     DraggableUIObject& draggable = *view.GetViewComponent<UIElementMover>()->DraggableObject();
     Engine::Node& bag = *window->GetNode().Find("Panel/Bar/Bag");
     Engine::Node& icon = *bag.Find("Icon");
+    // The finger over the bag's centre; the dragged view follows it.
     Engine::PointerEventData pointer;
+    pointer.position = root->GetComponent<Engine::Canvas>()->RootCanvas()->WorldToScreen(bag.WorldPosition());
     draggable.OnBeginDrag(pointer);
-    view.GetNode().SetWorldPosition(bag.WorldPosition());
     draggable.OnDrag(pointer);
     RunFor(0.5);
     EXPECT_GT(icon.LocalScale().x, 1.1f);
