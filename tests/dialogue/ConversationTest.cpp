@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "DialogueFixture.h"
-#include "dialogue/ConversationChronicler.h"
-#include "dialogue/ConversationExtensions.h"
-#include "dialogue/ConversationNodes.h"
-#include "dialogue/ConversationQueue.h"
+#include "dialogue/conversations/ConversationChronicler.h"
+#include "dialogue/conversations/ConversationExtensions.h"
+#include "dialogue/conversations/ConversationNodes.h"
+#include "dialogue/conversations/ConversationQueue.h"
 #include "entities/EntityData.h"
 
 namespace DialogueTesting {
