@@ -254,6 +254,39 @@ def merge_sparkle():
     return [fade_out(out, rate, 0.15)], 0.6
 
 
+def level_up():
+    """A bright C major fanfare, C5 E5 G5 and a held C6 over a soft C4 pad, for a new level."""
+    rate = EFFECT_RATE
+    out = []
+    for n, name in enumerate(["C5", "E5", "G5"]):
+        add(out, bell(frequency(name), 0.5, rate, index=1.0, decay=0.14), int(n * 0.09 * rate), 0.7)
+    add(out, bell(frequency("C6"), 1.2, rate, index=1.1, decay=0.45), int(0.27 * rate), 0.9)
+    add(out, bell(frequency("E6"), 1.0, rate, index=0.6, decay=0.35, detune=0.003), int(0.29 * rate), 0.35)
+    add(out, pad(frequency("C4"), 1.3, rate, attack=0.08, release=0.8), 0, 0.25)
+    out = with_echo(low_pass(out, rate, 8000), rate, 0.13, 0.4, 0.25)
+    return [fade_out(out, rate, 0.3)], 0.6
+
+
+def purchase():
+    """Two coins dropping on wood, A5 then E6, with a glint: paid for and granted."""
+    rate = EFFECT_RATE
+    out = mallet(frequency("A5"), 0.2, rate, decay=0.05)
+    add(out, bell(frequency("A6"), 0.25, rate, index=1.6, ratio=3.0, decay=0.06), 0, 0.4)
+    add(out, mallet(frequency("E6"), 0.25, rate, decay=0.06), int(0.08 * rate), 0.8)
+    add(out, bell(frequency("E7"), 0.35, rate, index=1.4, ratio=3.0, decay=0.09), int(0.08 * rate), 0.35)
+    return [fade_out(low_pass(out, rate, 9000), rate, 0.08)], 0.55
+
+
+def coin():
+    """A bright coin landing: E6 then A6 struck close together, with a short metallic shimmer."""
+    rate = EFFECT_RATE
+    out = bell(frequency("E6"), 0.3, rate, index=1.6, ratio=3.5, decay=0.07, brightness_decay=0.03)
+    add(out, bell(frequency("A6"), 0.35, rate, index=1.2, ratio=2.76, decay=0.09, brightness_decay=0.03),
+        int(0.035 * rate), 0.8)
+    add(out, low_pass(noise(0.01, rate, 3, 5000), rate, 5000), 0, 0.15)
+    return [fade_out(low_pass(out, rate, 9000), rate, 0.05)], 0.45
+
+
 BEAT = 60 / 80
 BAR = 4 * BEAT
 CHORDS = {
@@ -358,18 +391,24 @@ EFFECTS = {
     "window_open": window_open,
     "window_close": window_close,
     "merge": merge_sparkle,
+    "level_up": level_up,
+    "purchase": purchase,
+    "coin": coin,
 }
+# Each stream's serial number follows this order; sounds added later come after the music, so that the files made
+# before them keep their bytes.
+ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin"]
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(root, "content", "sounds"))
-    parser.add_argument("--only", nargs="*", help="make only these (tap, pop, window_open, window_close, merge, music)")
+    parser.add_argument("--only", nargs="*", help="make only these (" + ", ".join(ORDER) + ")")
     options = parser.parse_args()
     os.makedirs(options.out, exist_ok=True)
-    wanted = options.only or list(EFFECTS) + ["music"]
-    for serial, name in enumerate(list(EFFECTS) + ["music"], start=1):
+    wanted = options.only or ORDER
+    for serial, name in enumerate(ORDER, start=1):
         if name not in wanted:
             continue
         if name == "music":

@@ -199,6 +199,8 @@ bool Canvas::Changed() const {
 }
 
 void Canvas::Prepare() {
+    // Taps order canvases by their layer, also those not drawn yet (frames run undrawn between screenshots).
+    if (DrawingCanvas() == this) layerIndex = Key(SortingLayers::Main()).layer;
     if (Changed()) Rebuild();
 }
 
