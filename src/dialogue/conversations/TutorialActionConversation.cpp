@@ -1,6 +1,7 @@
 #include "dialogue/conversations/TutorialActionConversation.h"
 
 #include "base/Describe.h"
+#include "base/Log.h"
 #include "dialogue/conversations/Conversation.h"
 #include "dialogue/conversations/ConversationDataCodec.h"
 #include "dialogue/conversations/UIConversation.h"
@@ -42,7 +43,16 @@ void TutorialActionConversation::Begin() {
     if (setTarget && shown) UITargets().push_back(Engine::Ref<Engine::Node>(&shown->GetNode()));
     if (secondary && shown) shown->SetSettings(shown->Settings() | WindowSettings::Secondary);
     run->OnEnd.Add(this, &TutorialActionConversation::OnConversationEnd);
-    run->Begin(dynamic_cast<IConversationView*>(shown));
+    auto* view = dynamic_cast<IConversationView*>(shown);
+    if (!view) {
+        // Nothing could show it, so nobody could ever move it on: it plays to its end unseen, with default answers.
+        Engine::Log::Warning("{}: no conversation window; \"{}\" is passed over", GetNode().Name(),
+                             conversation ? conversation->Name() : std::string());
+        run->Begin(&emptyView);
+        run->Complete();
+        return;
+    }
+    run->Begin(view);
 }
 
 void TutorialActionConversation::End() {

@@ -4,17 +4,17 @@
 
 #include "base/Ref.h"
 #include "core/types/TypeSerialized.h"
+#include "dialogue/conversations/Conversation.h"
 #include "quests/stages/TutorialStage.h"
 
 namespace Dravik {
 
-class Conversation;
 class ConversationData;
 class WindowBase;
 
 /// Plays a fresh run of `conversation` in the window of `windowType` (the conversation window by default) and
 /// completes when the run ends, whether it played at once or waited behind another. Without a conversation it
-/// completes at once.
+/// completes at once; without a window to show it, the run is walked to its end unseen, with a warning.
 class TutorialActionConversation : public TutorialAction {
     DESCRIBED(TutorialActionConversation, TutorialAction)
 
@@ -39,6 +39,7 @@ private:
     void OnConversationEnd() { Complete(); }
 
     std::shared_ptr<Dravik::Conversation> instance;
+    Dravik::Conversation::EmptyView emptyView;
     Engine::Ref<WindowBase> window;
 };
 
