@@ -5,6 +5,7 @@
 #include "billing/bonuses/BonusManagerController.h"
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
+#include "board/model/BoardItemSource.h"
 #include "board/model/ToolBoxState.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
@@ -12,6 +13,7 @@
 #include "core/tools/RegionalFixer.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/pools/EffectsImplementation.h"
+#include "effects/portraits/MobPrefabPool.h"
 #include "effects/sound/SoundManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
@@ -137,6 +139,9 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
+        // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
+        Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
+        Engine::SceneManager::AddBeforeFirstScene("BoardItemSource", [] { BoardItemSource::Install(); });
         Engine::SceneManager::AddBeforeFirstScene("UIBuyEnergy", [] {
             // A tap on a tool box that cannot pay its energy opens the energy shop.
             UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;

@@ -1,10 +1,9 @@
 #include "board/ui/UIElementIcon.h"
 
 #include "base/Describe.h"
-#include "board/model/AbstractElementDecorator.h"
-#include "board/model/ElementData.h"
+#include "board/model/IElement.h"
+#include "board/ui/ElementIcons.h"
 #include "engine/ui/Image.h"
-#include "items/definitions/ItemData.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {
@@ -14,23 +13,6 @@ void UIElementIcon::Describe(Engine::Type<UIElementIcon>& type) {
     type.Field("image", &UIElementIcon::_image);
     type.Field("modeSwitcher", &UIElementIcon::_modeSwitcher);
 }
-
-namespace {
-
-Engine::SpriteHandle IconOf(const IElement& element) {
-    const IElement* shown = &element;
-    if (element.IsBubble())
-        if (const auto* decorator = dynamic_cast<const AbstractElementDecorator*>(&element);
-            decorator && decorator->ParentElement())
-            shown = decorator->ParentElement().get();
-    const ElementData* data = shown->Data();
-    if (!data) return {};
-    if (!data->Icon().Empty()) return data->Icon();
-    const ItemData* item = data->Item();
-    return item ? item->Icon() : Engine::SpriteHandle();
-}
-
-}  // namespace
 
 void UIElementIcon::OnInitialize() {
     bound = Owner()->Element();

@@ -1,0 +1,87 @@
+#include "quests/ui/QuestButtonOverview.h"
+
+#include <algorithm>
+
+#include "base/Describe.h"
+#include "core_ext/localization/Language.h"
+#include "quests/quests/IQuestGroupWait.h"
+#include "quests/quests/QuestActionsOrder.h"
+#include "quests/quests/QuestManager.h"
+#include "quests/ui/QuestChapters.h"
+
+namespace Dravik {
+
+DESCRIBE(QuestButtonOverview)
+void QuestButtonOverview::Describe(Engine::Type<QuestButtonOverview>& type) {
+    type.Field("QuestChapterProgress", &QuestButtonOverview::QuestChapterProgress);
+    type.Field("QuestStageProgress", &QuestButtonOverview::QuestStageProgress);
+    type.Field("chapterLocaleKey", &QuestButtonOverview::chapterLocaleKey);
+    type.Field("blacklistedGroupKeys", &QuestButtonOverview::blacklistedGroupKeys);
+    type.Field("QuestsStatusFiller", &QuestButtonOverview::QuestsStatusFiller);
+    type.Field("FillerStartAmount", &QuestButtonOverview::FillerStartAmount);
+    type.Field("partsValues", &QuestButtonOverview::partsValues);
+}
+
+void QuestButtonOverview::OnEnable() {
+    QuestManager::OnQuestPending.Remove(this, &QuestButtonOverview::OnPending);
+    QuestManager::OnQuestPending.Add(this, &QuestButtonOverview::OnPending);
+    QuestManager::OnQuestBegin.Remove(this, &QuestButtonOverview::OnBegin);
+    QuestManager::OnQuestBegin.Add(this, &QuestButtonOverview::OnBegin);
+    QuestManager::OnQuestComplete.Remove(this, &QuestButtonOverview::OnComplete);
+    QuestManager::OnQuestComplete.Add(this, &QuestButtonOverview::OnComplete);
+    QuestManager::OnQuestStage.Remove(this, &QuestButtonOverview::OnStage);
+    QuestManager::OnQuestStage.Add(this, &QuestButtonOverview::OnStage);
+    UpdateList();
+}
+
+void QuestButtonOverview::OnDestroy() {
+    QuestManager::OnQuestPending.Remove(this, &QuestButtonOverview::OnPending);
+    QuestManager::OnQuestBegin.Remove(this, &QuestButtonOverview::OnBegin);
+    QuestManager::OnQuestComplete.Remove(this, &QuestButtonOverview::OnComplete);
+    QuestManager::OnQuestStage.Remove(this, &QuestButtonOverview::OnStage);
+}
+
+std::string QuestButtonOverview::ChapterLabel(int chapter, const std::vector<int32_t>& parts) {
+    int part = 1;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (chapter < parts[i]) {
+            part = static_cast<int>(i) + 1;
+            break;
+        }
+        chapter -= parts[i];
+        part = static_cast<int>(i) + 2;
+    }
+    return std::to_string(part) + "." + std::to_string(chapter + 1);
+}
+
+void QuestButtonOverview::UpdateList() {
+    QuestManager* manager = QuestManager::Current();
+    if (!manager) return;
+    IQuestGroupWait* wait = nullptr;
+    for (QuestActionsOrder* instance : manager->LiveQuests())
+        if ((wait = QuestChapters::CurrentWait(*instance))) break;
+    if (!wait) return;
+    QuestManager::QuestList* group = QuestChapters::Group(*manager, *wait);
+    if (!group) return;
+    int chapter = -1, counted = 0;
+    for (const auto& chain : manager->QuestGroups) {
+        if (!chain) continue;
+        const bool listed = std::find(blacklistedGroupKeys.begin(), blacklistedGroupKeys.end(), chain->Key) !=
+                            blacklistedGroupKeys.end();
+        if (chain.get() == group) {
+            chapter = listed ? -1 : counted;
+            break;
+        }
+        if (!listed) ++counted;
+    }
+    const int total = static_cast<int>(group->Quests().size());
+    const int done = QuestChapters::CompleteCount(*manager, *group);
+    if (QuestsStatusFiller)
+        QuestsStatusFiller->SetFillAmount(
+            std::max(FillerStartAmount, total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f));
+    if (QuestChapterProgress)
+        QuestChapterProgress->SetText(Language::Get(chapterLocaleKey, {ChapterLabel(chapter, partsValues)}));
+    if (QuestStageProgress) QuestStageProgress->SetText(std::to_string(done) + " / " + std::to_string(total));
+}
+
+}  // namespace Dravik

@@ -1,0 +1,78 @@
+#include "DialogueFixture.h"
+
+#include "base/Describe.h"
+#include "dialogue/ConversationQueue.h"
+#include "player/PlayerData.h"
+#include "player/storage/PlayerProfile.h"
+
+namespace DialogueTesting {
+
+void RecordingView::Show(const Dravik::ConversationPhrase& phrase, std::vector<Dravik::ConversationSpeaker>,
+                         bool isEnding, Dravik::ConversationAction nextAction, Dravik::ConversationAction skipAction) {
+    log.push_back((isEnding ? "last:" : "say:") + phrase.text.Tag());
+    next = std::move(nextAction);
+    skip = std::move(skipAction);
+    answer = nullptr;
+}
+
+void RecordingView::Show(const Dravik::ConversationPhrase& phrase, const std::vector<Dravik::ConversationAnswer>&,
+                         std::vector<Dravik::ConversationSpeaker>, Dravik::ConversationAnswerAction answerAction) {
+    log.push_back("ask:" + phrase.text.Tag());
+    next = nullptr;
+    skip = nullptr;
+    answer = std::move(answerAction);
+}
+
+void RecordingView::Hide() {
+    log.push_back("hide");
+    next = nullptr;
+    skip = nullptr;
+    answer = nullptr;
+}
+
+void DialogueFixture::SetUp() {
+    CoreTesting::CoreFixture::SetUp();
+    Dravik::Player::ResetStatics();
+    Dravik::PlayerData::ResetStatics();
+    Dravik::ConversationQueue::Reset();
+    preferences = std::make_unique<Engine::Preferences>(folder.Path(), clock);
+    Dravik::PlayerProfileLocal::UsePreferences(preferences.get());
+    Engine::Node* node = scene->CreateRoot("Players")->AddChild("Player");
+    node->SetActive(false);
+    node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
+    store = node->AddChild("Conversations")->AddComponent<Dravik::ConversationStore>();
+    Dravik::Player* player = node->AddComponent<Dravik::Player>();
+    node->SetActive(true);
+    Frames(2);
+    for (int i = 0; i < 20 && (!player->IsLoaded() || Dravik::Player::GetCurrentlyLoadingProfile()); ++i) Frame();
+    ASSERT_EQ(Dravik::ConversationStore::Active(), store);
+}
+
+void DialogueFixture::TearDown() {
+    Dravik::ConversationQueue::Reset();
+    Engine::World::Main().Clear();
+    Dravik::PlayerProfileLocal::UsePreferences(nullptr);
+    preferences.reset();
+    Dravik::Player::ResetStatics();
+    Dravik::PlayerData::ResetStatics();
+    CoreTesting::CoreFixture::TearDown();
+}
+
+std::shared_ptr<Dravik::Conversation> DialogueFixture::Read(const std::string& json) {
+    std::string error;
+    auto object = Engine::JsonObject::FromJson(json, &error);
+    if (!object) throw std::runtime_error("test graph: " + error);
+    auto graph = std::make_shared<Dravik::Conversation>();
+    Engine::LoadContext context("test");
+    Engine::ReadFields(*graph, *object, context, {});
+    context.ThrowIfErrors();
+    return graph;
+}
+
+std::shared_ptr<Dravik::Conversation> DialogueFixture::Make(const std::string& json) {
+    entries.push_back(std::make_unique<Dravik::ConversationData>());
+    entries.back()->graph = Read(json);
+    return entries.back()->Create();
+}
+
+}  // namespace DialogueTesting

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "QuestsFixture.h"
+#include "quests/quests/QuestActionsOrder.h"
+#include "quests/quests/QuestConditions.h"
+#include "quests/quests/QuestData.h"
+#include "quests/quests/QuestUnlockConditions.h"
+#include "quests/stages/TutorialBase.h"
+
+namespace QuestsTesting {
+namespace {
+
+/// Three acts that wait for 1, 3 and 6 wood held.
+const char* const ThreeActs =
+    "[ { \"name\": \"One\", \"QuestActions\": {}, \"children\": [ { \"name\": \"Goal\", \"QuestLogicCollect\": "
+    "{ \"QuestKind\": \"Store\", \"Item\": { \"id\": 4, \"count\": 1 } } } ] },"
+    "  { \"name\": \"Two\", \"QuestActions\": {}, \"children\": [ { \"name\": \"Goal\", \"QuestLogicCollect\": "
+    "{ \"QuestKind\": \"Store\", \"Item\": { \"id\": 4, \"count\": 3 } } } ] },"
+    "  { \"name\": \"Three\", \"QuestActions\": {}, \"children\": [ { \"name\": \"Goal\", \"QuestLogicCollect\": "
+    "{ \"QuestKind\": \"Store\", \"Item\": { \"id\": 4, \"count\": 6 } } } ] } ]";
+
+class QuestConditionsTest : public QuestsFixture {
+protected:
+    void SetUp() override {
+        QuestsFixture::SetUp();
+        Quests({{"acts", ThreeActs}});
+    }
+};
+
+TEST_F(QuestConditionsTest, AStageUnlockOpensWhenItsActBeginsAndAnIndexPastTheActsStaysLocked) {
+    Start();
+    Dravik::UnlockConditionQuestStage second, beyond;
+    second.questID = 1;
+    second.stageIndex = 1;
+    beyond.questID = 1;
+    beyond.stageIndex = 7;
+    int unlocked = 0;
+    second.OnUnlocked.Add(Engine::Key("test"), [&] { ++unlocked; });
+    EXPECT_FALSE(second.Init(owner));
+    EXPECT_FALSE(beyond.Init(owner));
+    EXPECT_FALSE(errors.empty()) << "the act past the last one is reported";
+    errors.clear();
+    Give(Wood, 1);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_TRUE(second.IsUnlocked());
+    EXPECT_FALSE(beyond.IsUnlocked(true));
+    // A restored quest already past the act unlocks at once.
+    Restart();
+    Dravik::UnlockConditionQuestStage again;
+    again.questID = 1;
+    again.stageIndex = 1;
+    EXPECT_TRUE(again.Init(owner));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(QuestConditionsTest, TheQuestStepCompletesAtItsActOrAtTheQuestsEnd) {
+    Start();
+    struct Case {
+        int32_t stageIndex;
+        bool completeBeforeEnd;
+    };
+    for (const Case& c : {Case{-1, false}, Case{2, true}, Case{9, false}}) {
+        SCOPED_TRACE(c.stageIndex);
+        Engine::Node* node = scene->CreateRoot("Wait");
+        auto* step = node->AddComponent<Dravik::TutorialConditionQuestComplete>();
+        step->Quest = Quest("acts");
+        step->stageIndex = c.stageIndex;
+        auto* root = node->AddComponent<Dravik::TutorialBase>();
+        root->Stages = {Engine::Ref<Dravik::TutorialStage>(step)};
+        root->RefreshLinks();
+        root->Begin();
+        Give(Wood, 1);
+        Give(Wood, 2);
+        EXPECT_EQ(!root->IsPlaying(), c.completeBeforeEnd);
+        Give(Wood, 3);
+        EXPECT_FALSE(root->IsPlaying());
+        EXPECT_TRUE(manager->IsComplete(Quest("acts")));
+        errors.clear();
+        TearDown();
+        SetUp();
+        Start();
+    }
+}
+
+}  // namespace
+}  // namespace QuestsTesting
