@@ -172,3 +172,59 @@ TEST_F(SmartVideoButtonTest, OffersTheFirstMissingItemUnlessAHighPrioritySpecial
 
 }  // namespace
 }  // namespace Dravik
+
+#include "windows/video/ButtonsBox.h"
+#include "windows/video/VideoRotatingButton.h"
+
+namespace Dravik {
+namespace {
+
+class ButtonsBoxTest : public VideoButtonTest {
+protected:
+    ButtonsBox* MakeBox() {
+        auto button = [](const char* name) {
+            return std::string(R"({ "name": ")") + name + R"(", "RectTransform": {}, "Button": {},
+                "ModeSwitcher": { "ModeObjects": [ { "ModeName": "ready" }, { "ModeName": "loading" }, { "ModeName": "none" } ] },
+                "VideoRotatingButton": { "button": "@", "modeSwitcher": "@", "actionId": "gallery" } })";
+        };
+        Engine::Node* node =
+            Build(R"({ "name": "Box", "RectTransform": {}, "children": [ )" + button("A") + ", " + button("B") + R"( ],
+            "ButtonsBox": { "buttons": ["@A", "@B"], "timer": 5, "delayHidden": 2 } })");
+        return node->GetComponent<ButtonsBox>();
+    }
+    static std::string ShownName(const ButtonsBox* box) { return box->Shown() ? box->Shown()->Name() : "none"; }
+};
+
+TEST_F(ButtonsBoxTest, ReadyButtonsTakeTurnsAndATapHidesTheShownOneAtOnce) {
+    // Shown for 5 s, a second to hide, 2 s of pause; the queue counts whole seconds of the game clock.
+    StartAds();
+    ButtonsBox* box = MakeBox();
+    EXPECT_EQ(ShownName(box), "A");
+    RunFor(4);
+    EXPECT_EQ(ShownName(box), "A");
+    RunFor(3);
+    EXPECT_EQ(ShownName(box), "none");
+    RunFor(3);
+    EXPECT_EQ(ShownName(box), "B");
+    RunFor(8);
+    EXPECT_EQ(ShownName(box), "A");
+
+    box->Shown()->GetComponent<VideoRotatingButton>()->OnTapInvoke();
+    RunFor(1.5);
+    EXPECT_EQ(ShownName(box), "none");
+    RunFor(2.5);
+    EXPECT_EQ(ShownName(box), "B");
+}
+
+TEST_F(ButtonsBoxTest, WithNothingReadyTheBoxTriesAgainLater) {
+    ButtonsBox* box = MakeBox();
+    EXPECT_EQ(ShownName(box), "none") << "no ads yet";
+    StartAds();
+    RunFor(200);
+    EXPECT_EQ(ShownName(box), "none");
+    RunFor(102);
+    EXPECT_EQ(ShownName(box), "A");
+}
+
+}  // namespace
+}  // namespace Dravik

@@ -1,6 +1,7 @@
 #include "windows/hud/HudCounters.h"
 
 #include "base/Describe.h"
+#include "effects/flights/DropAnimator.h"
 #include "gui/indicators/ResourceIndicator.h"
 #include "gui/indicators/UIExpSlider.h"
 #include "items/PlayerItems.h"
@@ -33,12 +34,19 @@ void HudCounters::OnDisable() {
     PlayerItems::ItemsUpdatedEventGlobal.Remove(this, &HudCounters::ItemsUpdated);
 }
 
+bool HudCounters::SteppedByFlights(const ItemCounter& counter) {
+    const DropAnimator* flights = DropAnimator::Instance();
+    return flights && counter.indicator && flights->GetIndicator(counter.item) == counter.indicator.Get();
+}
+
 void HudCounters::Reset() {
     PlayerItems* items = PlayerItems::Current();
     if (!items) return;
     if (UIExpSlider* bar = experienceBar.Get()) bar->Init(items->ItemCount(Item::ExperienceID()));
-    for (ItemCounter& counter : counters)
+    for (ItemCounter& counter : counters) {
+        if (SteppedByFlights(counter)) continue;
         if (ResourceIndicator* indicator = counter.indicator.Get()) indicator->Init(items->ItemCount(counter.item));
+    }
 }
 
 void HudCounters::ItemsUpdated(Player* player, int32_t id, double) {
@@ -49,7 +57,7 @@ void HudCounters::ItemsUpdated(Player* player, int32_t id, double) {
         if (UIExpSlider* bar = experienceBar.Get()) bar->Set(items->ItemCount(id), false);
     }
     for (ItemCounter& counter : counters) {
-        if (counter.item != id) continue;
+        if (counter.item != id || SteppedByFlights(counter)) continue;
         if (ResourceIndicator* indicator = counter.indicator.Get()) indicator->SetValue(items->ItemCount(id));
     }
 }

@@ -13,8 +13,8 @@ class ResourceIndicator;
 class UIExpSlider;
 
 /// Starts the experience bar and each listed counter from the current player's items when a profile loads, and
-/// moves them on every change of their item. A counter whose gains fly to it is stepped by the flights instead and
-/// is not listed here.
+/// moves them on every change of their item. A counter that the item flights link to is theirs: they step it as
+/// gains land, so it is left alone here.
 class HudCounters : public Engine::Component {
     DESCRIBED(HudCounters, Engine::Component)
 
@@ -37,6 +37,7 @@ protected:
 private:
     void Loaded(Player*, bool) { Reset(); }
     void ItemsUpdated(Player* player, int32_t id, double count);
+    static bool SteppedByFlights(const ItemCounter& counter);
 
     Engine::Ref<UIExpSlider> experienceBar;
     std::vector<ItemCounter> counters;

@@ -68,7 +68,7 @@ void UIPartTransform::SetVisible(bool visible, bool animated) {
 void UIPartTransform::SetVisible(const std::string& part, bool visible, bool animated) {
     auto found = registeredElements.find(part);
     if (found == registeredElements.end()) {
-        Engine::Log::Error("{} do not control {}, but SetVisible for it was called.", part,
+        Engine::Log::Error("{0} do not control {1}, but SetVisible for it was called.", part,
                            Transform ? Transform->GetNode().Name() : std::string("a missing element"));
         return;
     }
