@@ -5,6 +5,7 @@
 #include "billing/bonuses/BonusManagerController.h"
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
+#include "board/model/BoardItemSource.h"
 #include "board/model/ToolBoxState.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
@@ -140,9 +141,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
         Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
-        // A tool box tap that cannot pay its energy offers the energy shop.
-        Engine::SceneManager::AddBeforeFirstScene("UIBuyEnergy",
-                                                  [] { UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline; });
+        Engine::SceneManager::AddBeforeFirstScene("BoardItemSource", [] { BoardItemSource::Install(); });
+        Engine::SceneManager::AddBeforeFirstScene("UIBuyEnergy", [] {
+            // A tap on a tool box that cannot pay its energy opens the energy shop.
+            UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;
+        });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

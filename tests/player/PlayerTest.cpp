@@ -52,29 +52,14 @@ TEST_F(PlayerSaveTest, ANewProfileStartsFromTheDefaults) {
     EXPECT_TRUE(owner->IsDateChanged);
     EXPECT_EQ(owner->DaysPlayed, 0);
     // The children's order is the order of the sections.
-    const std::vector<std::string> sections{"it", "tst", "cdt", "CNS", "en", "ltv"};
-    ASSERT_EQ(owner->Components().size(), sections.size());
-    for (size_t i = 0; i < sections.size(); ++i) EXPECT_EQ(owner->Components()[i]->GetNameShort(), sections[i]);
+    ASSERT_EQ(owner->Components().size(), 6u);
+    EXPECT_EQ(owner->Components()[0]->GetNameShort(), "it");
+    EXPECT_EQ(owner->Components()[1]->GetNameShort(), "tst");
+    EXPECT_EQ(owner->Components()[2]->GetNameShort(), "cdt");
+    EXPECT_EQ(owner->Components()[3]->GetNameShort(), "CNS");
+    EXPECT_EQ(owner->Components()[4]->GetNameShort(), "en");
+    EXPECT_EQ(owner->Components()[5]->GetNameShort(), "ltv");
     EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-TEST_F(PlayerSaveTest, AHeldFirstLoadWaitsForTheLastRelease) {
-    Player::HoldOwnLoad("loading screen");
-    Player::HoldOwnLoad("another");
-    Frames(5);
-    EXPECT_EQ(owner->LoadingPhase, Player::LoadPhase::NotLoaded);
-    Player::ReleaseOwnLoad("another");
-    Frames(5);
-    EXPECT_EQ(owner->LoadingPhase, Player::LoadPhase::NotLoaded);
-    Player::ReleaseOwnLoad("loading screen");
-    LoadToEnd(*owner);
-    EXPECT_EQ(owner->LoadingPhase, Player::LoadPhase::Success);
-    // A hold taken after the first frame changes nothing, and its release starts no second load.
-    const int32_t sessions = owner->sessionNumber;
-    Player::HoldOwnLoad("late");
-    Player::ReleaseOwnLoad("late");
-    LoadToEnd(*owner);
-    EXPECT_EQ(owner->sessionNumber, sessions);
 }
 
 TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {

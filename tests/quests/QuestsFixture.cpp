@@ -72,6 +72,10 @@ void QuestsFixture::Quests(const std::vector<std::pair<std::string, std::string>
     Write(folder.Path() / "tables" / "Quests.json", "{ \"class\": \"QuestDatabase\", \"entries\": [" + entries + "] }");
 }
 
+void QuestsFixture::WriteContent(const std::string& relative, const std::string& text) {
+    Write(folder.Path() / relative, text);
+}
+
 void QuestsFixture::Start(const std::string& chain) {
     chainFields = chain;
     MakePlayer();
@@ -95,15 +99,21 @@ void QuestsFixture::MakePlayer() {
     stored->InitCacheForced();
     manager = node->AddChild("Quests")->AddComponent<Dravik::QuestManager>();
     manager->isEnabled = questsOn;
-    auto list = std::make_shared<Dravik::QuestManager::QuestList>();
+    // One chain object, or a list of them; a chain that names no quests plays the whole table.
     Engine::LoadContext context("chain");
-    std::string error;
-    const auto fields = Engine::JsonObject::FromJson(chainFields, &error);
-    if (fields) Engine::ReadFields(*list, *fields, context);
-    if (list->quests.empty())
-        if (const auto* table = Dravik::QuestDatabase::Instance())
-            for (Dravik::QuestData* quest : table->TypedEntries()) list->quests.push_back(quest);
-    manager->QuestGroups = {list};
+    const auto parsed = Engine::JsonValue::Parse(chainFields);
+    Engine::JsonArray chains;
+    if (parsed && parsed->IsArray()) chains = parsed->AsArray();
+    if (parsed && parsed->IsObject()) chains.Add(*parsed);
+    manager->QuestGroups.clear();
+    for (const auto& fields : chains) {
+        auto list = std::make_shared<Dravik::QuestManager::QuestList>();
+        if (const auto* object = fields.TryObject()) Engine::ReadFields(*list, *object, context);
+        if (list->quests.empty())
+            if (const auto* table = Dravik::QuestDatabase::Instance())
+                for (Dravik::QuestData* quest : table->TypedEntries()) list->quests.push_back(quest);
+        manager->QuestGroups.push_back(list);
+    }
     manager->CacheAllQuests();
     node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
     owner = node->AddComponent<Dravik::Player>();

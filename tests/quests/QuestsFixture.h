@@ -31,6 +31,8 @@ protected:
     /// "prefabs/tq/<name>.json" (its acts, as content writes them) and its extra entry fields.
     void Quests(const std::vector<std::pair<std::string, std::string>>& templates,
                 const std::map<std::string, std::string>& entryFields = {});
+    /// Writes a content file below the test's own content folder, which comes before the game's.
+    void WriteContent(const std::string& relative, const std::string& text);
     /// Makes and loads the player whose one chain plays the quests in table order; `chain` adds chain fields.
     void Start(const std::string& chain = "{}");
     /// Saves, ends the run and loads the same profile in a new one.

@@ -242,10 +242,10 @@ bool QuestActions::AutoCollectRefresh() {
 }
 
 bool QuestActions::IsCutsceneActive() {
-    std::erase_if(Active, [](const Engine::Ref<TutorialBase>& root) { return !root; });
-    if (Active.empty()) return false;
+    const auto running = std::find_if(Active.begin(), Active.end(), [](const auto& root) { return bool(root); });
+    if (running == Active.end()) return false;
     if ((GameCamera::GetRestrictions() & GameCamera::Restrictions::Clicks) == 0) return false;
-    TutorialBase* first = Active.front().Get();
+    TutorialBase* first = running->Get();
     auto* act = dynamic_cast<QuestActions*>(first);
     if (!act) return !first->IsWeak();
     if (act->IsConditionalStage()) return false;

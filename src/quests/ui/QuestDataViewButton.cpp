@@ -156,8 +156,9 @@ void QuestDataViewButton::BuyNeedItemsToCompleteQuest() {
     Engine::Ref<QuestActionsOrder> order = _questActionsOrder;
     Engine::Ref<Engine::Node> source(&GetNode());
     auto list = std::make_shared<DialogList>();
+    list->push_back(GUIController::AddItemsList(ExLocalization::Localize("buy_for"), NeedToBuy));
     list->push_back(GUIController::AddButtonDefault(
-        ExLocalization::Localize("buy_for") + " " + std::to_string(static_cast<int64_t>(price.Count())),
+        ExLocalization::Localize("buy_for"),
         [price, skip, order, source] {
             Payment::Pay(
                 price,
@@ -168,7 +169,7 @@ void QuestDataViewButton::BuyNeedItemsToCompleteQuest() {
                 },
                 nullptr, source.Get());
         },
-        false));
+        false, price));
     GUIController::ShowDialog(ExLocalization::Localize("buy_for_title"), list, [] {
         if (auto* journal = WindowBase::GetElement<UIActiveQuest>()) journal->Open();
     });
