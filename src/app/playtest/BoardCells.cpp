@@ -15,7 +15,10 @@
 namespace Dravik {
 
 BoardCells::BoardCells(Engine::IVec2 screenPixels) : screen(screenPixels) {
-    UIMerge* window = GUIManager::GetOpened<UIMerge>();
+    // Shown is what counts: a window under another that opened over it is still the board the finger reaches.
+    GUIManager* root = GUIManager::Instance();
+    UIMerge* window = root ? root->GetWindow<UIMerge>() : nullptr;
+    if (window && !window->GetNode().ActiveInHierarchy()) window = nullptr;
     Dravik::UIBoard* shown = window ? window->UIBoard() : nullptr;
     if (shown && shown->Board()) board = shown;
 }
