@@ -277,6 +277,16 @@ def purchase():
     return [fade_out(low_pass(out, rate, 9000), rate, 0.08)], 0.55
 
 
+def coin():
+    """A bright coin landing: E6 then A6 struck close together, with a short metallic shimmer."""
+    rate = EFFECT_RATE
+    out = bell(frequency("E6"), 0.3, rate, index=1.6, ratio=3.5, decay=0.07, brightness_decay=0.03)
+    add(out, bell(frequency("A6"), 0.35, rate, index=1.2, ratio=2.76, decay=0.09, brightness_decay=0.03),
+        int(0.035 * rate), 0.8)
+    add(out, low_pass(noise(0.01, rate, 3, 5000), rate, 5000), 0, 0.15)
+    return [fade_out(low_pass(out, rate, 9000), rate, 0.05)], 0.45
+
+
 BEAT = 60 / 80
 BAR = 4 * BEAT
 CHORDS = {
@@ -383,10 +393,11 @@ EFFECTS = {
     "merge": merge_sparkle,
     "level_up": level_up,
     "purchase": purchase,
+    "coin": coin,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
-ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase"]
+ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin"]
 
 
 def main():

@@ -5,6 +5,8 @@
 #include "billing/bonuses/BonusManagerController.h"
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
+#include "board/model/BoardItemSource.h"
+#include "board/model/ToolBoxState.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"
@@ -44,6 +46,7 @@
 #include "town/map/QueueConditionMap.h"
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
+#include "windows/energy/UIBuyEnergy.h"
 
 namespace Dravik {
 
@@ -138,6 +141,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
         Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
+        Engine::SceneManager::AddBeforeFirstScene("BoardItemSource", [] { BoardItemSource::Install(); });
+        Engine::SceneManager::AddBeforeFirstScene("UIBuyEnergy", [] {
+            // A tap on a tool box that cannot pay its energy opens the energy shop.
+            UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;
+        });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

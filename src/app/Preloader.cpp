@@ -44,11 +44,14 @@ void Preloader::OnCreate() {
     const Dravik::Player* player = Player::Current();
     profileReady = player && player->IsLoaded();
     isFirstLoad = !profileReady;
+    // The profile reads the sections of the scene it is loaded in, so it waits for that scene.
+    if (isFirstLoad) Player::HoldOwnLoad(Engine::Key(this));
     if (Engine::CanvasGroup* group = AlphaProgressbar.Get()) group->SetAlpha(0);
     animation = StartRoutine(Animate());
 }
 
 void Preloader::OnDestroy() {
+    Player::ReleaseOwnLoad(Engine::Key(this));
     Player::OnBeforeLoad.Remove(this, &Preloader::PlayerBeforeLoad);
     Player::OnAfterLoaded.Remove(this, &Preloader::PlayerAfterLoaded);
 }
@@ -126,6 +129,7 @@ void Preloader::FollowLoad() {
         }
         return;
     }
+    Player::ReleaseOwnLoad(Engine::Key(this));
     if (!filling) {
         filling = true;
         if (Dravik::Slider* slider = Progressbar.Get()) slider->SetAnimated(1, 1, &SineInOut, true);

@@ -18,8 +18,8 @@ namespace Dravik {
 
 /// Covers the start: it survives the change to `RoomName`, loads that scene over frames behind a progress bar and
 /// rotating tips, and fades out and removes itself once both the scene and the player's profile have loaded. A
-/// new profile load brings it back and loads the scene again. A scene that fails to load is logged and the
-/// screen fades out on what is there.
+/// new profile load brings it back and loads the scene again. The first profile load waits for the scene. A scene that
+/// fails to load is logged and the screen fades out on what is there.
 class Preloader : public Engine::Component {
     DESCRIBED(Preloader, Engine::Component)
 
@@ -43,7 +43,7 @@ private:
     void PlayerAfterLoaded(Dravik::Player* player, bool firstLoad);
     static double RealNow();
 
-    std::string RoomName = "gallery";
+    std::string RoomName = "town";
     Engine::Ref<Engine::Text> LoadingText;
     Engine::Ref<Engine::Text> percentText;
     Engine::Ref<Dravik::Slider> Progressbar;

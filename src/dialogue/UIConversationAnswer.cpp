@@ -7,7 +7,7 @@
 #include "gui/lists/GUIList.h"
 #include "items/payment/Payment.h"
 #include "visuals/switchers/ModeSwitcher.h"
-#include "windows/items/ItemPrefabCustom.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -34,8 +34,8 @@ void UIConversationAnswer::Init(const ConversationAnswer& value, ConversationAct
     if (answerPrice) {
         answerPrice->Clear();
         for (const Item& item : value.Price()) {
-            if (auto* icon = dynamic_cast<ItemPrefabCustom*>(answerPrice->GetItem(GUIList::Condition(), true)))
-                icon->Init(item, "");
+            if (auto* icon = dynamic_cast<ItemPrefab*>(answerPrice->GetItem(GUIList::Condition(), true)))
+                icon->Init(&item, false, true, true);
         }
     }
     if (answerButton) {

@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "core/scene/SceneData.h"
 #include "engine/Time.h"
 #include "entities/EntityData.h"
 #include "entities/EntityDatabase.h"
@@ -37,6 +38,8 @@ void PlayerEntities::UseComponents(std::vector<ComponentController*> controllers
 }
 
 void PlayerEntities::OnEnable() {
+    SceneData::OnInstanceMainChanged.Remove(this, &PlayerEntities::OnMainSceneDataChanged);
+    SceneData::OnInstanceMainChanged.Add(this, &PlayerEntities::OnMainSceneDataChanged);
     EntityBase::OnEntityDestroy.Remove(this, &PlayerEntities::OnAnyEntityDestroy);
     EntityBase::OnEntityDestroy.Add(this, &PlayerEntities::OnAnyEntityDestroy);
     EntityBase::OnEntityDataChanged.Remove(this, &PlayerEntities::OnAnyEntityDataChanged);
@@ -44,6 +47,7 @@ void PlayerEntities::OnEnable() {
 }
 
 void PlayerEntities::OnDisable() {
+    SceneData::OnInstanceMainChanged.Remove(this, &PlayerEntities::OnMainSceneDataChanged);
     EntityBase::OnEntityDestroy.Remove(this, &PlayerEntities::OnAnyEntityDestroy);
     EntityBase::OnEntityDataChanged.Remove(this, &PlayerEntities::OnAnyEntityDataChanged);
 }
@@ -85,7 +89,7 @@ void PlayerEntities::RemoveEntity(EntityBase& entity, bool isClearing) {
 
 uint16_t PlayerEntities::GetNextID(bool isDefault, bool isGlobal) {
     if (isGlobal) return globals.GetNextID();
-    if (isDefault) return defaults.GetNextID();
+    if (isDefault) return Defaults().GetNextID();
     uint16_t local;
     if (!freeIDs.empty()) {
         local = freeIDs.front();
@@ -173,10 +177,45 @@ void PlayerEntities::RemoveEntityFromStorage(const EntityData* definition) {
     if (it != entitiesInStorage.end()) entitiesInStorage.erase(it);
 }
 
+EntitiesData& PlayerEntities::Defaults() {
+    if (defaults) return *defaults;
+    defaults.emplace(false);
+    const SceneData* data = SceneData::InstanceMain();
+    const Engine::JsonValue* record = data ? data->serializedData.Find("en") : nullptr;
+    if (!record) return *defaults;
+    Engine::LoadContext context(fmt::format("scene data \"{}\": en", data->Key()));
+    EntitiesData read(false);
+    Engine::Codec<EntitiesData>::Read(read, *record, context);
+    if (context.HasErrors()) {
+        for (const std::string& error : context.Errors()) Engine::Log::Error(error);
+        return *defaults;
+    }
+    read.isGlobal = false;
+    *defaults = std::move(read);
+    return *defaults;
+}
+
+void PlayerEntities::Defaults(EntitiesData value) {
+    defaults = std::move(value);
+    defaultsSearch.reset();
+}
+
+bool PlayerEntities::GotDefaults() {
+    const SceneData* data = SceneData::InstanceMain();
+    return data && data->serializedData.Find("en");
+}
+
+void PlayerEntities::OnMainSceneDataChanged(SceneData*) {
+    // The next read takes the new main scene's record; the entities already placed stay until the next load.
+    if (this != Current()) return;
+    defaults.reset();
+    defaultsSearch.reset();
+}
+
 const EntityDefaultCache* PlayerEntities::GetDefaults(uint16_t packedId) {
     if (!defaultsSearch) {
         defaultsSearch = std::make_unique<std::unordered_map<uint16_t, const EntityDefaultCache*>>();
-        for (const EntitiesData* record : {&defaults, &globals})
+        for (const EntitiesData* record : {&Defaults(), &globals})
             for (const EntityDefaultCache& entry : record->entities) defaultsSearch->emplace(entry.ID, &entry);
     }
     auto it = defaultsSearch->find(packedId);

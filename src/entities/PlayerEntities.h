@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace Dravik {
 
 class ComponentController;
+class SceneData;
 class EntityData;
 
 /// Owns the entities of one town: hands out packed ids, keeps them by id and by definition, starts them the
@@ -68,8 +70,12 @@ public:
     bool AddEntityInStorage(EntityData* definition, bool forced);
     void RemoveEntityFromStorage(const EntityData* definition);
 
-    EntitiesData& Defaults() { return defaults; }
-    void Defaults(EntitiesData value) { defaults = std::move(value); }
+    /// The defaults of the main scene, read from its scene data under "en" on first use; an empty record when the
+    /// scene has none. A record that does not read is logged with the scene's key and places nothing.
+    EntitiesData& Defaults();
+    void Defaults(EntitiesData value);
+    /// True when the main scene's data holds "en".
+    static bool GotDefaults();
     EntitiesData& Globals() { return globals; }
     /// The default record of a packed id among this registry's scene and global defaults; null when none.
     const EntityDefaultCache* GetDefaults(uint16_t packedId);
@@ -126,6 +132,7 @@ protected:
 private:
     void OnAnyEntityDestroy(EntityBase* entity, bool isClearing);
     void OnAnyEntityDataChanged(EntityBase* entity, EntityData* previous, EntityData* current);
+    void OnMainSceneDataChanged(SceneData* data);
     std::vector<EntityBase*>& ListOf(const EntityData* definition);
     void Unlist(std::vector<EntityBase*>& list, const EntityBase* entity);
     Engine::Routine StartQueued();
@@ -155,7 +162,7 @@ private:
     std::vector<EntityBase*> entitiesToShow;
     Engine::RoutineHandle showRoutine;
     static inline int showRoutinesRunning = 0;
-    EntitiesData defaults{false};
+    std::optional<EntitiesData> defaults;
     EntitiesData globals{true};
     std::unique_ptr<std::unordered_map<uint16_t, const EntityDefaultCache*>> defaultsSearch;
 };

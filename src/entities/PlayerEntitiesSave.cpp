@@ -107,7 +107,7 @@ void PlayerEntities::AddToList(const JsonObject& section, std::string_view key, 
 GameVersion PlayerEntities::LoadedVersion() const { return Player ? Player->VersionLoaded : GameVersion::Current(); }
 
 void PlayerEntities::DeserializeEntities(const JsonObject* section, bool global) {
-    EntitiesData& record = global ? globals : defaults;
+    EntitiesData& record = global ? globals : Defaults();
     std::vector<uint16_t>& removed = global ? removedGlobal : removedScene;
     const int32_t version = section ? JSONHelper::Get<int32_t>(section, "v", 1) : CurrentSaveVersion;
     const bool repair = version <= 4;

@@ -22,7 +22,8 @@ public:
     /// local coordinates.
     enum class CoordSpace : int32_t { UISpace = 0, WorldSpace = 1, ScreenSpace = 2, UISpaceLocal = 3 };
 
-    /// A position to convert later: a followed node's (its last known place once it is gone) or a fixed one.
+    /// A position to convert later: a followed node's (its last known place once it is gone or hidden) or a fixed
+    /// one.
     class MultispacePosition {
     public:
         explicit MultispacePosition(Engine::Node* target);

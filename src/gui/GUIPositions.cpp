@@ -78,7 +78,8 @@ GUIManager::MultispacePosition::MultispacePosition(Engine::Node* node, CoordSpac
 }
 
 Engine::Vec3 GUIManager::MultispacePosition::GetPosition(CoordSpace space) {
-    if (target) lastPosition = target->WorldPosition();
+    // A hidden object has no place on screen: it is left at the last place it was seen.
+    if (target && target->ActiveInHierarchy()) lastPosition = target->WorldPosition();
     return PositionConvert(lastPosition, sourceSpace, space);
 }
 

@@ -60,6 +60,8 @@ void Player::ResetStatics() {
     param.Clear();
     loadingParams = nullptr;
     loadingOwner = nullptr;
+    ownLoadHolds.clear();
+    ownLoadHeld = false;
     for (auto* event : {&OnBeforeLoad, &OnLoaded, &OnAfterLoaded, &OnLoadFinished}) event->Clear();
     for (auto* event : {&OnUnload, &OnSaved, &OnNewSession, &OnLevelUp, &OnDaysPlayedChanged, &OnActiveChanged})
         event->Clear();
@@ -132,7 +134,26 @@ void Player::OnEnable() {
 void Player::OnStart() {
     // The scene code that loads scenes together with the profile loads the current player itself; without it the
     // player loads on its first frame.
-    if (IsCurrent() && !PlayerSceneManager::Instance()) Load();
+    if (IsCurrent() && !PlayerSceneManager::Instance()) LoadUnlessHeld();
+}
+
+void Player::LoadUnlessHeld() {
+    if (ownLoadHolds.empty()) {
+        Load();
+    } else {
+        ownLoadHeld = true;
+    }
+}
+
+void Player::HoldOwnLoad(Engine::Key owner) {
+    if (std::find(ownLoadHolds.begin(), ownLoadHolds.end(), owner) == ownLoadHolds.end()) ownLoadHolds.push_back(owner);
+}
+
+void Player::ReleaseOwnLoad(Engine::Key owner) {
+    ownLoadHolds.erase(std::remove(ownLoadHolds.begin(), ownLoadHolds.end(), owner), ownLoadHolds.end());
+    if (!ownLoadHolds.empty() || !ownLoadHeld) return;
+    ownLoadHeld = false;
+    if (Player* player = Current()) player->Load();
 }
 
 void Player::OnDestroy() {

@@ -216,6 +216,13 @@ public:
     static SaveDictionary& SaveData() { return param; }
     /// Forgets every player and handler, as at launch (tests, restarts).
     static void ResetStatics();
+    /// While any owner holds it, the current player does not load itself on its first frame: the loading screen
+    /// holds it until the game scene is there, whose data the profile reads. The last release starts the load it
+    /// held back.
+    static void HoldOwnLoad(Engine::Key owner);
+    static void ReleaseOwnLoad(Engine::Key owner);
+    /// Loads now, or at the last release while the load is held.
+    void LoadUnlessHeld();
 
     std::string profileLoaderDefault = "PlayerProfileLocal";
     std::vector<ProfileLoaderOverride> profileLoaderOverrides;
@@ -250,6 +257,8 @@ private:
     static inline const SaveDictionary* loadingParams = nullptr;
     // The player whose load routine holds loadingParams: when it stops early the pointer must not outlive it.
     static inline const Player* loadingOwner = nullptr;
+    static inline std::vector<Engine::Key> ownLoadHolds;
+    static inline bool ownLoadHeld = false;
 
     int32_t levelValue = 1;
     std::string nickName;

@@ -26,15 +26,15 @@ protected:
                 "MergeHintItem": { "item": "@Item", "iconMode": "@Icon", "nextPointerMode": "@Arrow",
                                    "currentItemMode": "@Current" },
                 "children": [
-                  { "name": "Item", "IconPrefab": { "Text": "@Number" }, "children": [ { "name": "Number", "Text": {} } ] },
+                  { "name": "Item", "ItemPrefab": { "Text": "@Number" }, "children": [ { "name": "Number", "Text": {} } ] },
                   { "name": "Icon", "ModeSwitcher": { "ModeObjects": [ {}, {}, {} ] } },
                   { "name": "Arrow", "ModeSwitcher": { "ModeObjects": [ {}, {}, {} ] } },
                   { "name": "Current", "ModeSwitcher": { "ModeObjects": [ {}, {} ] } } ] } ] },
             { "name": "Drops", "GUIList": { "prefab": "@Row" }, "children": [
-              { "name": "Row", "active": false, "IconPrefab": { "Text": "@Caption" },
+              { "name": "Row", "active": false, "ItemPrefab": { "Text": "@Caption" },
                 "children": [ { "name": "Caption", "Text": {} } ] } ] },
             { "name": "Sources", "GUIList": { "prefab": "@Row" }, "children": [
-              { "name": "Row", "active": false, "IconPrefab": { "Text": "@Caption" },
+              { "name": "Row", "active": false, "ItemPrefab": { "Text": "@Caption" },
                 "children": [ { "name": "Caption", "Text": {} } ] } ] } ] })");
         window = node->GetComponent<MergeItemHintWindow>();
         parts.clear();  // a window opens itself

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik::Testing {
 namespace {
@@ -27,7 +28,7 @@ protected:
               { "name": "Slot", "active": false,
                 "UIInventoryItem": { "icon": "@Icon", "elementButton": "@", "infoButton": "@Info" }, "Button": {},
                 "children": [ { "name": "Icon", "Image": {} }, { "name": "Info", "Button": {} } ] },
-              { "name": "Extend", "IconPrefab": { "Text": "@Price" }, "Button": {},
+              { "name": "Extend", "ItemPrefab": { "Text": "@Price" },
                 "children": [ { "name": "Price", "Text": {} } ] } ] } ] })");
         inventoryWindow = node->GetComponent<UIInventory>();
         parts.clear();  // a window opens itself
@@ -47,7 +48,12 @@ protected:
         out.push_back(!extend.ActiveSelf() ? "no upgrade" : last ? "upgrade last" : "upgrade inside");
         return out;
     }
-    Engine::Button& ExtendButton() { return *inventoryWindow->extendTransform->GetComponent<Engine::Button>(); }
+    void TapExtend() { inventoryWindow->extendButton->OnTapCustom().Raise(*inventoryWindow->extendButton); }
+
+    static void TapRow(UIFunnel& funnel) {
+        auto& row = *static_cast<ItemPrefab*>(funnel.icons->GetItem(0, false));
+        row.OnTapCustom().Raise(row);
+    }
 
     UIInventory* inventoryWindow = nullptr;
 };
@@ -59,13 +65,13 @@ TEST_F(InventoryViewsTest, TheWindowShowsStoredAndEmptyPlacesAndSellsPlacesUpToT
     EXPECT_EQ(Slots(), (std::vector<std::string>{"element+info", "empty", "upgrade last"}));
     EXPECT_EQ(inventoryWindow->extendTransform->Find("Price")->GetComponent<Engine::Text>()->GetText(), "50");
 
-    ExtendButton().onClick.Invoke();
+    TapExtend();
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"element+info", "empty", "empty", "upgrade last"}));
     // Each place costs 50 coins more than the one before.
     EXPECT_EQ(inventoryWindow->extendTransform->Find("Price")->GetComponent<Engine::Text>()->GetText(), "100");
     Items().AddItem(0, 50);
-    ExtendButton().onClick.Invoke();
+    TapExtend();
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"element+info", "empty", "empty", "empty", "no upgrade"}));
 }
@@ -143,7 +149,7 @@ TEST_F(InventoryViewsTest, TheFunnelRowShowsTheOldestAndATapPutsItOnTheBoard) {
       "UIFunnelItemCounter": { "ItemsCount": "@Count" },
       "children": [ { "name": "Count", "Text": {} },
         { "name": "Icons", "GUIList": { "prefab": "@Icon" }, "children": [
-          { "name": "Icon", "active": false, "IconPrefab": {}, "Button": {} } ] } ] })");
+          { "name": "Icon", "active": false, "ItemPrefab": {} } ] } ] })");
     auto* funnel = node->GetComponent<UIFunnel>();
     funnel->_merge = Engine::Ref<UIMerge>(window);
     auto count = [node] { return node->Find("Count")->GetComponent<Engine::Text>()->GetText(); };
@@ -157,13 +163,13 @@ TEST_F(InventoryViewsTest, TheFunnelRowShowsTheOldestAndATapPutsItOnTheBoard) {
     EXPECT_EQ(count(), "2");
     EXPECT_EQ(mode(), 1);
     ASSERT_EQ(funnel->icons->Count(), 1);
-    (*funnel->icons)[0]->GetComponent<Engine::Button>()->onClick.Invoke();
+    TapRow(*funnel);
     EXPECT_EQ(Board().GetItem({0, 0})->Data(), Element("loaf"));
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(funnel->icons->Count(), 1);
     EXPECT_EQ(context->Funnel()->Peek()->Data(), Element("flour"));
 
-    (*funnel->icons)[0]->GetComponent<Engine::Button>()->onClick.Invoke();
+    TapRow(*funnel);
     EXPECT_EQ(count(), "0");
     EXPECT_EQ(mode(), 0);
     EXPECT_EQ(funnel->icons->Count(), 0);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "board/model/DecoratorElements.h"
 #include "board/model/ElementData.h"
 #include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/panels/ElementRows.h"
 #include "board/ui/panels/MergeItemHintWindow.h"
 #include "board/ui/panels/UIInventory.h"
 #include "board/ui/panels/UISelectMergeItemPanel.h"
@@ -16,6 +18,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "entities/EntityData.h"
@@ -23,6 +26,7 @@
 #include "gui/GUIManager.h"
 #include "gui/lists/GUIList.h"
 #include "gui/windows/WindowBase.h"
+#include "items/definitions/ItemDatabase.h"
 #include "platform/Files.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Image.h"
@@ -126,12 +130,17 @@ protected:
         return *node->GetComponent<Engine::Button>();
     }
 
-    // One window for all: the text's glyph pages belong to the first graphics context.
+    // One window for all. The fonts' glyph pages are textures of the graphics context they were drawn in, so the
+    // fonts are loaded afresh for this one and let go before it ends.
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Engine::FontLibrary::Clear();
         device = Engine::Window::Create({.size = Engine::IVec2(540, 960), .hidden = true}, deviceError);
     }
-    static void TearDownTestSuite() { device.reset(); }
+    static void TearDownTestSuite() {
+        Engine::FontLibrary::Clear();
+        device.reset();
+    }
 
     static inline std::unique_ptr<Engine::Window> device;
     static inline std::string deviceError;
@@ -184,6 +193,27 @@ TEST_F(PanelsLookTest, TheColdOvenListsWhatItWasGivenOfWhatItNeeds) {
         rows.push_back(row->GetNode().Find("Caption")->GetComponent<Engine::Text>()->GetText());
     EXPECT_EQ(rows, (std::vector<std::string>{"0/2", "0/1"}));
     EXPECT_LE(DrawAll("board_oven"), 20u);
+}
+
+TEST_F(PanelsLookTest, OnlyAPricedLockOffersAnUnlockButton) {
+    ElementPtr locked;
+    for (const ElementPtr& element : context->Board()->Elements())
+        if (!element->IsEnable() && !dynamic_cast<const BoxElement*>(element.get())) locked = element;
+    ASSERT_NE(locked, nullptr);
+    // The inn's locks open by merging, so no unlock button is offered; the chain's next link is named.
+    context->Board()->SelectedElement(locked);
+    Frames(2);
+    EXPECT_FALSE(window->GetNode().Find("Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
+    EXPECT_TRUE(window->GetNode().Find("Bar/Info/Description")->ActiveInHierarchy());
+    EXPECT_LE(DrawAll("board_locked"), 20u);
+
+    locked->Data()->enablePrice = Item(ItemDatabase::Instance()->bankCurrencyId(), 3);
+    context->Board()->SelectedElement(nullptr);
+    context->Board()->SelectedElement(locked);
+    EXPECT_TRUE(window->GetNode().Find("Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
+    EXPECT_EQ(
+        window->GetNode().Find("Bar/Action/UnlockSlot/Unlock/Cost/Price")->GetComponent<Engine::Text>()->GetText(),
+        "3");
 }
 
 TEST_F(PanelsLookTest, TheGallerySectionShowsEveryLookOfThePanels) {

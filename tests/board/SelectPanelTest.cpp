@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
 #include "gui/lists/IconPrefab.h"
+#include "gui/requests/DialogElement.h"
+#include "gui/requests/GUIController.h"
 #include "items/definitions/ItemData.h"
 #include "items/pricing/GamePricing.h"
 #include "visuals/switchers/ModeSwitcher.h"
@@ -44,10 +46,10 @@ protected:
             { "name": "Unlock", "Button": {} },
             { "name": "SpeedUpMode", "ModeSwitcher": { "ModeObjects": [ {}, {}, {} ] } },
             { "name": "Drops", "GUIList": { "prefab": "@Row" }, "children": [
-              { "name": "Row", "active": false, "IconPrefab": { "Text": "@Caption" },
+              { "name": "Row", "active": false, "ItemPrefab": { "Text": "@Caption" },
                 "children": [ { "name": "Caption", "Text": {} } ] } ] },
             { "name": "Needs", "GUIList": { "prefab": "@Row" }, "children": [
-              { "name": "Row", "active": false, "IconPrefab": { "Text": "@Caption" },
+              { "name": "Row", "active": false, "ItemPrefab": { "Text": "@Caption" },
                 "children": [ { "name": "Caption", "Text": {} } ] } ] } ] })");
         panel = node->GetComponent<UISelectMergeItemPanel>();
     }
@@ -138,13 +140,20 @@ TEST_F(SelectPanelTest, ASaleRemovesTheElementPaysItsPriceAndOnlyAToolBoxAsksFir
                        std::to_string(static_cast<int>(price.front().Count())));
     });
     std::vector<std::string> asked;
-    Messages::ResultCallback answer;
-    Messages::OnDialogRequested.Add(Engine::Key("test"), [&](const std::string& title,
-                                                             const Messages::ResultCallback& onResult,
-                                                             const std::string& message, const Messages::Icons& icons,
-                                                             bool, const std::vector<std::string>& buttons) {
-        asked.push_back(title + " " + message + " " + icons.at(0)->Label() + " " + buttons.at(0) + " " + buttons.at(1));
-        answer = onResult;
+    std::function<void()> sell;
+    GUIController::CallDialog.Add(Engine::Key("test"), [&](std::shared_ptr<DialogList> parts, const std::string& title,
+                                                           GUIController::Callback, GUIController::Callback) {
+        // A question, the box itself, the sale, a red cancel, on the alternative background.
+        ASSERT_EQ(parts->size(), 5u);
+        const auto& question = dynamic_cast<const TextLabel&>(*(*parts)[0]);
+        const auto& box = dynamic_cast<const ItemList&>(*(*parts)[1]);
+        const auto& ok = dynamic_cast<const ButtonDefault&>(*(*parts)[2]);
+        const auto& cancel = dynamic_cast<const ButtonRed&>(*(*parts)[3]);
+        EXPECT_NE(dynamic_cast<const BackgroundAlt*>((*parts)[4].get()), nullptr);
+        asked.push_back(title + " " + question.Text + " " + box.Title + " " + box.Items.at(0).Name() + " " + ok.Text +
+                        " " + cancel.Text);
+        EXPECT_FALSE(cancel.Action);
+        sell = ok.Action;
     });
     Put("sprout", {0, 0});
     Put("toolbox", {1, 0});
@@ -160,15 +169,13 @@ TEST_F(SelectPanelTest, ASaleRemovesTheElementPaysItsPriceAndOnlyAToolBoxAsksFir
     Board().SelectedElement(Board().GetItem({1, 0}));
     panel->sellButton->onClick.Invoke();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "#!#warning#!# #!#sell_ask#!# #!#toolbox#!# #!#ok#!# #!#cancel#!#");
+    EXPECT_EQ(asked[0], "#!#warning#!# #!#sell_ask#!# #!#toolbox#!# toolbox #!#ok#!# #!#cancel#!#");
     EXPECT_TRUE(Board().GetItem({1, 0}));
-    answer(1);  // cancel
-    EXPECT_TRUE(Board().GetItem({1, 0}));
-    answer(0);
+    sell();
     EXPECT_FALSE(Board().GetItem({1, 0}));
     EXPECT_EQ(Coins(), 137);
     EXPECT_EQ(sold, (std::vector<std::string>{"sprout 1x7", "toolbox 1x30"}));
-    Messages::OnDialogRequested.RemoveAll(Engine::Key("test"));
+    GUIController::CallDialog.RemoveAll(Engine::Key("test"));
     panel->OnSell.RemoveAll(Engine::Key("test"));
 }
 
@@ -250,8 +257,11 @@ TEST_F(SelectPanelTest, AFreeTimerReadsFreeAndUnlockingPaysAndRedrawsTheElementA
     EXPECT_EQ(Text(panel->speedUpPrice), "#!#free#!#");  // no pricing tables: every wait is free
     EXPECT_EQ(panel->speedUpButtonMode->Mode(), 2);
 
+    Board().SelectedElement(Board().GetItem({0, 0}));
+    EXPECT_FALSE(panel->unlockButton->GetNode().ActiveSelf());  // nothing to charge for a box
     Board().SelectedElement(daisy);
     EXPECT_EQ(Mode(), MergeHintMode::Blocked);
+    EXPECT_TRUE(panel->unlockButton->GetNode().ActiveSelf());
     panel->unlockButton->onClick.Invoke();
     EXPECT_TRUE(daisy->IsEnable());
     EXPECT_EQ(Coins(), 75);

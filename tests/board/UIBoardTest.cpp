@@ -5,7 +5,9 @@
 #include "board/model/DelayStates.h"
 #include "board/model/MergeContext.h"
 #include "board/model/ToolBoxState.h"
+#include "board/ui/BubbleElementCheckerAndDisablerOtherObjects.h"
 #include "board/ui/DictionaryTypeSpawner.h"
+#include "board/ui/DraggableUIObject.h"
 #include "board/ui/ToolBoxStateView.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIBoardElement.h"
@@ -16,7 +18,9 @@
 #include "board/ui/UIElementStateViews.h"
 #include "board/ui/UIMerge.h"
 #include "board/ui/UIMergeEffects.h"
+#include "board/ui/UIMergeElementEffect.h"
 #include "core_ext/pools/SimplePool.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -345,6 +349,28 @@ protected:
     }
 };
 
+TEST_F(UIBoardTest, ASelectedBubbleHidesTheObjectsThatDoNotApplyToIt) {
+    auto bubble = std::make_shared<BubbleElement>(Element("bubble"), Make("sprout"), 30);
+    bubble->_coinData = "coin";
+    Board().Add(bubble, {0, 0});
+    Board().Add(Make("flour"), {1, 0});
+    Engine::Node* sell = window->GetNode().AddChild("Sell");
+    Engine::Node* partNode = window->GetNode().AddChild("Checker");
+    partNode->SetActive(false);
+    partNode->AddComponent<BubbleElementCheckerAndDisablerOtherObjects>()->disableObjects = {
+        Engine::Ref<Engine::Node>(sell)};
+    Board().SelectedElement(bubble);
+    Show();
+    partNode->SetActive(true);
+    EXPECT_FALSE(sell->ActiveSelf()) << "a bubble selected before the window showed";
+    Board().SelectedElement(Board().GetItem({1, 0}));
+    EXPECT_TRUE(sell->ActiveSelf());
+    Board().SelectedElement(bubble);
+    EXPECT_FALSE(sell->ActiveSelf());
+    Board().SelectedElement(nullptr);
+    EXPECT_TRUE(sell->ActiveSelf());
+}
+
 TEST_F(BubbleViewTest, TheWrappedPictureShrinksInABubbleAndGrowsBackWhenItEndsOrTheViewIsReused) {
     auto bubble = std::make_shared<BubbleElement>(Element("bubble"), Make("sprout"), 30);
     bubble->_coinData = "coin";
@@ -360,6 +386,120 @@ TEST_F(BubbleViewTest, TheWrappedPictureShrinksInABubbleAndGrowsBackWhenItEndsOr
     ASSERT_TRUE(Board().GetItem({0, 0}));
     ASSERT_EQ(Board().GetItem({0, 0})->Data(), Element("coin"));
     EXPECT_EQ(IconScaleAt({0, 0}), Engine::Vec3(1));
+}
+
+}  // namespace
+}  // namespace Dravik::Testing
+
+namespace Dravik::Testing {
+namespace {
+
+/// Element views that are dragged by their draggable, and the merge effect as a part of the window.
+class MergeEffectTest : public UIBoardTest {
+protected:
+    void SetUp() override {
+        UIBoardTest::SetUp();
+        Engine::Node& templateNode = *view->_elementSpawner->_spawnPool->_prefab;
+        auto* mover = templateNode.GetComponent<UIElementMover>();
+        mover->_draggableUIObject = Engine::Ref<DraggableUIObject>(templateNode.AddComponent<DraggableUIObject>());
+        mover->dropArcHeight = 80;
+        window->_board = Engine::Ref<UIBoard>(view);
+        Engine::Node* partNode = window->GetNode().AddChild("Effects");
+        partNode->SetActive(false);
+        effect = partNode->AddComponent<UIMergeElementEffect>();
+        Engine::Node* glow = partNode->AddChild("Glow");
+        glow->SetActive(false);
+        effect->mergeEffect = Engine::Ref<Engine::Animator>(glow->AddComponent<Engine::Animator>());
+        // Two sprouts make a daisy; a flour refuses a sprout; two daisies make a bouquet and throw two sprouts out.
+        Board().Add(Make("sprout"), {0, 0});
+        Board().Add(Make("sprout"), {1, 0});
+        Board().Add(Make("flour"), {2, 0});
+        Board().Add(Make("sprout", false), {3, 0});
+        Board().Add(Make("daisy"), {0, 2});
+        Board().Add(Make("daisy"), {1, 2});
+        Show();
+        partNode->SetActive(true);
+        Frames(3);
+    }
+    Engine::Node& ViewAt(Int2 cell) { return view->ViewOf(Board().GetItem(cell).get())->GetNode(); }
+    DraggableUIObject& Grab(Int2 cell) {
+        auto& source = *ViewAt(cell).GetComponent<DraggableUIObject>();
+        source.OnDragBegin.Raise();
+        return source;
+    }
+    /// Carries the grabbed view over a point of the grid, as the finger would.
+    void Over(DraggableUIObject& source, Engine::Vec2 point) {
+        source.GetNode().SetLocalPosition({point, 0});
+        source.OnDragInProcess.Raise();
+    }
+    Engine::Vec2 Cell(Int2 cell) const { return view->GetPositionFromLayout(cell); }
+    Engine::Vec2 GlowAt() const { return Engine::Vec2(effect->mergeEffect->GetNode().LocalPosition()); }
+
+    UIMergeElementEffect* effect = nullptr;
+};
+
+TEST_F(MergeEffectTest, TheGlowMarksOnlyACellThatWouldMergeAndGoesWhenLetGoWithoutAMerge) {
+    DraggableUIObject& sprout = Grab({0, 0});
+    struct Case {
+        const char* over;
+        Engine::Vec2 point;
+        bool shown;
+    };
+    for (const Case& c : {Case{"an equal sprout", Cell({1, 0}), true}, Case{"an empty cell", Cell({0, 1}), false},
+                          Case{"its own cell", Cell({0, 0}), false}, Case{"a flour", Cell({2, 0}), false},
+                          Case{"a locked sprout, which the merge opens", Cell({3, 0}), true},
+                          Case{"off the grid", {-400, 60}, false}}) {
+        Over(sprout, c.point);
+        EXPECT_EQ(effect->IsShown(), c.shown) << c.over;
+        if (c.shown) {
+            EXPECT_EQ(GlowAt(), c.point) << c.over;
+        }
+    }
+    Over(sprout, Cell({1, 0}));
+    // Let go over the empty cell: a move, no merge.
+    sprout.GetNode().SetLocalPosition({Cell({0, 1}), 0});
+    sprout.OnDragInProcess.Raise();
+    sprout.OnDragEnd.Raise();
+    EXPECT_FALSE(effect->IsShown());
+    EXPECT_EQ(Board().GetItem({0, 1})->Data(), Element("sprout"));
+}
+
+TEST_F(MergeEffectTest, AMergeKeepsTheGlowASecondOnTheResultAndItsDropsArcOutOfIt) {
+    std::vector<IElement*> before;
+    for (const ElementPtr& element : Board().Elements()) before.push_back(element.get());
+    DraggableUIObject& daisy = Grab({0, 2});
+    Over(daisy, Cell({1, 2}));
+    daisy.OnDragEnd.Raise();
+    ASSERT_EQ(Board().GetItem({1, 2})->Data(), Element("bouquet"));
+    EXPECT_TRUE(effect->IsShown());
+    EXPECT_EQ(GlowAt(), Cell({1, 2}));
+
+    // The bouquet's two sprouts start in its cell and fly to their own, rising above both ends of the way.
+    std::vector<std::pair<Engine::Node*, Engine::Vec2>> drops;
+    for (const UIBoard::Entry& entry : view->Elements())
+        if (std::find(before.begin(), before.end(), entry.element.get()) == before.end() &&
+            entry.element->Data() != Element("bouquet"))
+            drops.emplace_back(&entry.view->GetNode(), view->GetPositionFromLayout(entry.element.get()));
+    ASSERT_EQ(drops.size(), 2u);
+    std::vector<float> peaks;
+    for (const auto& [drop, home] : drops) {
+        EXPECT_LT(glm::distance(Engine::Vec2(drop->LocalPosition()), Cell({1, 2})), 30);
+        peaks.push_back(drop->LocalPosition().y);
+    }
+    const int flight = static_cast<int>(0.4 / clock.FrameSeconds()) + 1;
+    for (int frame = 0; frame < flight; ++frame) {
+        Frame();
+        for (size_t i = 0; i < drops.size(); ++i) peaks[i] = std::max(peaks[i], drops[i].first->LocalPosition().y);
+    }
+    for (size_t i = 0; i < drops.size(); ++i)
+        EXPECT_GT(peaks[i], std::max(Cell({1, 2}).y, drops[i].second.y) + 20) << "drop " << i;
+    RunFor(0.8 - flight * clock.FrameSeconds());
+    EXPECT_TRUE(effect->IsShown()) << "the glow stays a second";
+    for (const UIBoard::Entry& entry : view->Elements())
+        EXPECT_EQ(Engine::Vec2(entry.view->GetNode().LocalPosition()), view->GetPositionFromLayout(entry.element.get()))
+            << entry.element->Data()->Name();
+    RunFor(0.4);
+    EXPECT_FALSE(effect->IsShown());
 }
 
 }  // namespace

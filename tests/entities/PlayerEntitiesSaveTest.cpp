@@ -1,4 +1,5 @@
 #include "EntitiesFixture.h"
+#include "core/scene/SceneData.h"
 
 namespace Dravik::EntitiesTesting {
 namespace {
@@ -79,6 +80,61 @@ TEST_F(PlayerEntitiesSaveTest, AnOldSingleSectionBelongsToTheMainScene) {
     registry->Unload();
     registry->DeserializeCompatibility(&old, nullptr, true, PlayerStoredBase::SerializationSystem::LegacySingleScene);
     EXPECT_NE(registry->GetEntityByID(20), nullptr);
+}
+
+/// A registry whose defaults come from the main scene's data, as the town's do.
+class SceneDefaultsTest : public EntitiesFixture {
+protected:
+    void TearDown() override {
+        EntitiesFixture::TearDown();
+        SceneData::ResetStatics();
+    }
+    void PlaceSceneData(std::string_view json) {
+        SceneData::ResetStatics();
+        auto* data = scene->CreateRoot("Town data")->AddComponent<SceneData>();
+        data->key = "town";
+        data->serializedData = *JsonObject::FromJson(json);
+    }
+};
+
+TEST_F(SceneDefaultsTest, ANewProfileGetsWhatTheMainScenePlacedAndASaveKeepsWhereThePlayerMovedIt) {
+    PlaceSceneData(R"({"en": {"entities": [
+        {"ID": 3, "Entity": "inn", "Position": [1, 0, 1]},
+        {"ID": 5, "Entity": "well", "Position": [4, 0, 2], "IsFlipped": true}]}})");
+    EXPECT_TRUE(PlayerEntities::GotDefaults());
+    registry->DeserializeScene(nullptr);
+    ASSERT_NE(registry->GetEntityByID(3), nullptr);
+    EXPECT_EQ(registry->GetEntityByID(3)->EntityData(), &Definition(4));
+    EXPECT_EQ(registry->GetEntityByID(5)->ViewObjectPosition(), Engine::Vec3(4, 0, 2));
+    EXPECT_TRUE(registry->GetDefaults(5)->IsFlipped);
+    EXPECT_EQ(registry->GetEntities().size(), 2u);
+
+    // Loading the scene's section again places each default once, where the record puts it.
+    registry->GetEntityByID(5)->Destroy(false, true);
+    const JsonObject saved = *registry->SerializeScene();
+    registry->Unload();
+    registry->DeserializeScene(&saved);
+    EXPECT_EQ(registry->GetEntities().size(), 1u);
+    EXPECT_EQ(registry->GetEntityByID(5), nullptr);
+    EXPECT_EQ(registry->RemovedScene(), std::vector<uint16_t>{5});
+}
+
+TEST_F(SceneDefaultsTest, ABrokenRecordNamesTheSceneAndPlacesNothing) {
+    PlaceSceneData(R"({"en": {"entities": [{"ID": 3, "Entity": "castle", "Position": [1, 0, 1]}]}})");
+    registry->DeserializeScene(nullptr);
+    EXPECT_TRUE(registry->GetEntities().empty());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("scene data \"town\": en"), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("castle"), std::string::npos) << errors.front();
+    errors.clear();
+
+    // A scene without placements gives a new profile an empty town.
+    SceneData::ResetStatics();
+    registry->Defaults(EntitiesData(false));
+    EXPECT_FALSE(PlayerEntities::GotDefaults());
+    registry->Unload();
+    registry->DeserializeScene(nullptr);
+    EXPECT_TRUE(registry->GetEntities().empty());
 }
 
 }  // namespace

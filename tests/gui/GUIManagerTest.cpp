@@ -82,8 +82,15 @@ TEST_F(UIPartsTest, PositionsConvertThroughTheScreen) {
     Engine::Node* followed = scene->CreateRoot("Followed");
     followed->SetLocalPosition({540, 960, 0});
     GUIManager::MultispacePosition position(followed, Space::UISpace);
+    // Hidden, it is not followed: a closed window's cell has no place on screen.
+    followed->SetActive(false);
+    followed->SetLocalPosition({0, 0, 0});
+    EXPECT_NEAR(position.GetPosition(Space::ScreenSpace).x, 270, 1e-3) << "a hidden node leaves its last place";
+    followed->SetActive(true);
+    followed->SetLocalPosition({1080, 960, 0});
+    EXPECT_NEAR(position.GetPosition(Space::ScreenSpace).x, 540, 1e-3) << "a shown node is followed";
     followed->DestroyNow();
-    EXPECT_NEAR(position.GetPosition(Space::ScreenSpace).x, 270, 1e-3) << "a destroyed node leaves its last place";
+    EXPECT_NEAR(position.GetPosition(Space::ScreenSpace).x, 540, 1e-3) << "a destroyed node leaves its last place";
 }
 
 }  // namespace

@@ -52,9 +52,13 @@ TEST_F(PlayerSaveTest, ANewProfileStartsFromTheDefaults) {
     EXPECT_TRUE(owner->IsDateChanged);
     EXPECT_EQ(owner->DaysPlayed, 0);
     // The children's order is the order of the sections.
-    const std::vector<std::string> sections{"it", "tst", "cdt", "CNS", "en", "ltv"};
-    ASSERT_EQ(owner->Components().size(), sections.size());
-    for (size_t i = 0; i < sections.size(); ++i) EXPECT_EQ(owner->Components()[i]->GetNameShort(), sections[i]);
+    ASSERT_EQ(owner->Components().size(), 6u);
+    EXPECT_EQ(owner->Components()[0]->GetNameShort(), "it");
+    EXPECT_EQ(owner->Components()[1]->GetNameShort(), "tst");
+    EXPECT_EQ(owner->Components()[2]->GetNameShort(), "cdt");
+    EXPECT_EQ(owner->Components()[3]->GetNameShort(), "CNS");
+    EXPECT_EQ(owner->Components()[4]->GetNameShort(), "en");
+    EXPECT_EQ(owner->Components()[5]->GetNameShort(), "ltv");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -20,6 +20,8 @@ namespace {
 /// lines inside its panel. With MENDWICK_SCREENSHOTS set the pictures are kept there.
 class DialogPicturesTest : public DialogTesting::DialogFixture {
 protected:
+    std::vector<std::string> Prefabs() const override { return {"dialogs/dialog", "dialogs/presets"}; }
+
     struct Screen {
         std::string name;
         std::function<void()> show;
@@ -28,8 +30,14 @@ protected:
     static std::shared_ptr<DialogList> List(std::initializer_list<std::shared_ptr<DialogElement>> elements) {
         return std::make_shared<DialogList>(elements);
     }
-    std::vector<Screen> Screens() const {
+    std::vector<Screen> Screens() {
         return {
+            {"shortage", [] { Payment::Pay(Item(Wood, 3), {}, {}, nullptr, PaymentTag("craft")); }},
+            {"storage",
+             [this] {
+                 GUIController::StorageUpgradeRequested(Barn(), {Item(Wood, 1)}, nullptr,
+                                                        [](Storage&, Engine::Node*) {});
+             }},
             {"notice",
              [] {
                  GUIController::ShowDialog(Language::Get("dlg_notice_title"),

@@ -25,9 +25,9 @@ constexpr const char* kBuyWindow = R"({ "name": "BuyEnergy", "active": false, "R
     "UIBuyEnergy": { "adsEnergy": "@Video", "rubyEnergy": "@Gems", "adsButton": "@Watch", "rubyButton": "@Buy",
                      "priceText": "@Price", "expressionRubyPrice": "10 + 5 * C" },
     "children": [
-      { "name": "Video", "RectTransform": {}, "IconPrefab": { "Image": "@Icon", "Text": "@Text" },
+      { "name": "Video", "RectTransform": {}, "ItemPrefab": { "Image": "@Icon", "Text": "@Text" },
         "children": [ { "name": "Icon", "RectTransform": {}, "Image": {} }, { "name": "Text", "RectTransform": {}, "Text": {} } ] },
-      { "name": "Gems", "RectTransform": {}, "IconPrefab": { "Image": "@Icon", "Text": "@Text" },
+      { "name": "Gems", "RectTransform": {}, "ItemPrefab": { "Image": "@Icon", "Text": "@Text" },
         "children": [ { "name": "Icon", "RectTransform": {}, "Image": {} }, { "name": "Text", "RectTransform": {}, "Text": {} } ] },
       { "name": "Watch", "RectTransform": {}, "Button": {} },
       { "name": "Buy", "RectTransform": {}, "Button": {} },

@@ -2,6 +2,8 @@
 
 #include "HudFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "entities/shop/ComponentShop.h"
 #include "windows/hud/UIMainInterface.h"
 
 namespace Dravik {
@@ -112,6 +114,32 @@ TEST_F(MainInterfaceSceneTest, ALoadSlidesTheElementsInAndAPartNamedOnlyAmongThe
     hud->GetNode().SetActive(false);
     EXPECT_EQ(top->AnchoredPosition(), Engine::Vec2(0, 300)) << "disabling puts every element away at once";
     EXPECT_EQ(UIMainInterface::MainInterface(), nullptr);
+}
+
+}  // namespace
+}  // namespace Dravik
+
+namespace Dravik {
+namespace {
+
+TEST_F(MainInterfaceTest, TheNewShopItemsCounterCountsNewEntitiesAndRaisedCapacities) {
+    Engine::Node* node = Build(R"({ "name": "News", "RectTransform": {},
+        "NewShopItemsIndicator": { "count": "@Count", "pattern": "+{0}" },
+        "children": [ { "name": "Count", "RectTransform": {}, "Text": {} } ] })");
+    // The report a profile load leaves behind.
+    NewsReport::Init();
+    Player::OnAfterLoaded.Raise(owner, false);
+    NewsReport& report = NewsReport::CurrentReport();
+    UIMainInterface::callRefresh.Raise();
+    EXPECT_FALSE(node->ActiveSelf());
+
+    report.NewEntities = {nullptr, nullptr};
+    report.IncreasedCapacity.emplace_back();
+    UIMainInterface::callRefresh.Raise();
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_EQ(node->Find("Count")->GetComponent<Engine::Text>()->GetText(), "+3");
+    report = NewsReport();
+    Player::OnAfterLoaded.RemoveAll(Engine::Key("NewsReport"));
 }
 
 }  // namespace

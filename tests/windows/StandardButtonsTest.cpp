@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "core/requests/Messages.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/SceneLoader.h"
 #include "windows/buttons/AutoSizingText.h"
 #include "windows/buttons/CheckBoxButton.h"
+#include "windows/buttons/ConfirmButton.h"
 #include "windows/buttons/CounterText.h"
 #include "windows/buttons/EditableText.h"
+#include "windows/buttons/LongPressButton.h"
+#include "windows/buttons/PriceButton.h"
 #include "windows/buttons/SimpleButtons.h"
 #include "windows/buttons/ToggleSlider.h"
 
@@ -119,6 +123,46 @@ TEST_F(StandardButtonsTest, SmallWidgetsReportTheirOwnStateOnly) {
         toggle->Mode(mode);
         EXPECT_EQ(animator->GetBool("isOn"), on) << mode;
     }
+}
+
+TEST_F(StandardButtonsTest, ButtonsActOnTheirPressAndShowTheirLook) {
+    Engine::Node* node = Build(R"({ "name": "Confirm", "RectTransform": {},
+                                    "ModeSwitcher": { "ModeObjects": [ { "ModeName": "normal" }, { "ModeName": "wait" } ] },
+                                    "ConfirmButton": {}, "LongPressButton": {} })");
+    int clicks = 0, hides = 0, presses = 0;
+    auto* confirm = node->GetComponent<ConfirmButton>();
+    confirm->onClick.Listeners().Add(Engine::Key("test"), [&] { ++clicks; });
+    Messages::OnMessageHideRequested.Add(Engine::Key("test"), [&] { ++hides; });
+    Engine::PointerEventData tap;
+    confirm->Mode(ConfirmButton::Modes::Wait);
+    EXPECT_EQ(node->GetComponent<ModeSwitcher>()->Mode(), 1);
+    confirm->OnPointerClick(tap);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(confirm->Mode(), ConfirmButton::Modes::Normal);
+    EXPECT_EQ(node->GetComponent<ModeSwitcher>()->Mode(), 0);
+    confirm->lockMinTime = true;
+    confirm->OnPointerClick(tap);
+    EXPECT_EQ(clicks, 1);
+    Messages::OnMessageHideRequested.RemoveAll(Engine::Key("test"));
+
+    auto* hold = node->GetComponent<LongPressButton>();
+    hold->OnPressed.Add(Engine::Key("test"), [&] {
+        EXPECT_TRUE(hold->IsPressed());
+        ++presses;
+    });
+    hold->OnPointerDown(tap);
+    EXPECT_EQ(presses, 1);
+
+    Engine::Node* priced = Build(R"({ "name": "Price", "RectTransform": {},
+                                      "ModeSwitcher": { "ModeObjects": [ { "ModeName": "free" }, { "ModeName": "price" } ] },
+                                      "PriceButton": { "mode": "@:ModeSwitcher", "price": "@Price:Text" },
+                                      "children": [ { "name": "Price", "RectTransform": {}, "Text": {} } ] })");
+    auto* price = priced->GetComponent<PriceButton>();
+    price->Mode(PriceButton::Modes::Price);
+    price->SetPrice(12500);
+    EXPECT_EQ(price->Mode(), PriceButton::Modes::Price);
+    EXPECT_EQ(priced->Find("Price")->GetComponent<Engine::Text>()->GetText(), "12500");
 }
 
 TEST_F(StandardButtonsTest, EditableTextRenamesThroughTheDialog) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "app/playtest/BoardCells.h"
 #include "app/playtest/LoggedLinks.h"
 #include "app/playtest/Monkey.h"
 #include "base/Log.h"
@@ -65,7 +66,7 @@ PlaytestResult Playtest::Run() {
             }
             currentLine = command.line;
             if (Execute(command)) {
-                result = {PlaytestResult::Outcome::Restart, {}, command.line + 1, clock.UtcMicroseconds()};
+                result = {PlaytestResult::Outcome::Restart, {}, command.line + 1, clock.UtcMicroseconds(), scene};
                 break;
             }
         }
@@ -84,7 +85,40 @@ PlaytestResult Playtest::Run() {
     return result;
 }
 
+void Playtest::ExpectCell(const PlayTarget& target, const std::string& name) {
+    const BoardCells cells(application->GetWindow()->DrawableSize());
+    if (const std::string* missing = cells.Missing()) Fail("expect " + target.Written() + ": " + *missing);
+    const auto content = cells.Content(target.position);
+    if (!content) Fail("expect " + target.Written() + ": the cell is not on the board");
+    if (*content != name) Fail(fmt::format("expect {}: {} stands there, not {}", target.Written(), *content, name));
+}
+
+void Playtest::ChangeScene(const std::string& name) {
+    Dravik::Player* player = Dravik::Player::Current();
+    // A load under way finishes first: it reads the sections of the scene it began in.
+    for (int frame = 0;
+         frame < 600 && player && player->LoadingPhase != Dravik::Player::LoadPhase::NotLoaded && !player->IsLoaded();
+         ++frame)
+        Step();
+    const bool reload = player && player->IsLoaded();
+    if (reload) {
+        player->TrySave(false);
+        player->Unload();
+    }
+    Engine::SceneManager::Load(name);
+    scene = name;
+    Step();
+    if (!reload || !Dravik::Player::Current()) return;
+    // A loading screen holds the load until its scene is there; the script then plays on while it loads.
+    Dravik::Player* again = Dravik::Player::Current();
+    again->LoadUnlessHeld();
+    if (again->LoadingPhase == Dravik::Player::LoadPhase::NotLoaded) return;
+    for (int frame = 0; frame < 600 && !again->IsLoaded(); ++frame) Step();
+    if (!again->IsLoaded()) Fail("scene: the profile did not load again in " + name);
+}
+
 void Playtest::Start() {
+    scene = options.scene;
     // Offscreen is asked for explicitly: the window refuses to fall back to it on its own.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Sound is mixed and dropped, so that a playtest is silent and the same on every machine.
@@ -156,12 +190,12 @@ bool Playtest::Execute(const PlayCommand& command) {
             if (Look().Shows(command.targets.at(0)))
                 Fail(fmt::format("expect no {}: it is on screen", command.targets[0].Written()));
             break;
-        case PlayVerb::Look: std::fputs(Look().Describe().c_str(), stdout); break;
-        case PlayVerb::Screenshot: Screenshot(command.text); break;
-        case PlayVerb::Scene:
-            Engine::SceneManager::Load(command.text);
-            Step();
+        case PlayVerb::Look:
+            std::fputs(Look().Describe().c_str(), stdout);
+            std::fputs(BoardCells(application->GetWindow()->DrawableSize()).Describe().c_str(), stdout);
             break;
+        case PlayVerb::Screenshot: Screenshot(command.text); break;
+        case PlayVerb::Scene: ChangeScene(command.text); break;
         case PlayVerb::Monkey: RunMonkey(static_cast<int>(command.number)); break;
         case PlayVerb::AllowError: {
             std::lock_guard guard(failureLock);
@@ -170,7 +204,7 @@ bool Playtest::Execute(const PlayCommand& command) {
         }
         case PlayVerb::ExpectItem: ExpectItem(command.text, command.number); break;
         case PlayVerb::Give: Give(command.text, command.number); break;
-        case PlayVerb::ExpectCell:
+        case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
         case PlayVerb::Autoplay:
             Fail(fmt::format("{} is not available yet: the game has no items or board", VerbName(command.verb)));
     }
@@ -328,7 +362,13 @@ Engine::Vec2 Playtest::Aim(const PlayTarget& target, bool mustBeTappable) {
         case PlayTarget::Kind::Pixel:
             if (!Look().Shows(target)) Fail(fmt::format("{} is outside the screen", target.Written()));
             return ToInput(Engine::Vec2(target.position) + 0.5f);
-        case PlayTarget::Kind::Cell: Fail("cell targets are not available yet: the game has no board");
+        case PlayTarget::Kind::Cell: {
+            const BoardCells cells(application->GetWindow()->DrawableSize());
+            if (const std::string* missing = cells.Missing()) Fail(target.Written() + ": " + *missing);
+            const auto centre = cells.Centre(target.position);
+            if (!centre) Fail(target.Written() + " is not on the board");
+            return ToInput(*centre);
+        }
         case PlayTarget::Kind::Path:
         case PlayTarget::Kind::Text: break;
     }

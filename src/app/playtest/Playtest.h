@@ -38,6 +38,8 @@ struct PlaytestResult {
     std::string message;
     int nextLine = 0;
     int64_t utcMicroseconds = 0;
+    /// The scene the game was in, where the next process starts.
+    std::string scene;
 };
 
 class Playtest : public Engine::Object {
@@ -63,10 +65,15 @@ private:
     /// Goes to the background (focus lost, minimised) or comes back.
     void SetAway(bool away);
     void TypeText(const std::string& text);
+    /// Replaces the scenes with the named one and loads the profile again in it, as the game does when it changes
+    /// scene: the profile's town sections belong to the scene.
+    void ChangeScene(const std::string& name);
     void Until(const PlayTarget& target);
     void Screenshot(const std::string& file);
     void RunMonkey(int steps);
     void ExpectItem(const std::string& name, double count);
+    /// `name` is an element's name or "empty".
+    void ExpectCell(const PlayTarget& target, const std::string& name);
     /// Sets how many of the item the player holds.
     void Give(const std::string& name, double count);
     Dravik::PlayerItems& Items();
@@ -89,6 +96,7 @@ private:
     Engine::Random monkeyRandom;
     std::unique_ptr<Engine::Application> application;
     int currentLine = 0;
+    std::string scene;
     int logSink = -1;
     bool paused = false;
     std::string pendingShot;

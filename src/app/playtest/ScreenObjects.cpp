@@ -175,6 +175,12 @@ std::optional<Engine::Vec2> ScreenObject::Centre() const {
     return Engine::Vec2{rect->x + rect->width / 2, rect->y + rect->height / 2};
 }
 
+std::optional<Engine::Rect> ScreenObjects::InterfaceRectOf(const Engine::Node& node, Engine::IVec2 screenPixels) {
+    PrepareInterface(screenPixels);
+    bool clipped = false;
+    return InterfaceRect(node, screenPixels, clipped);
+}
+
 ScreenObjects ScreenObjects::Collect(Engine::IVec2 screenPixels) {
     ScreenObjects result;
     result.screen = screenPixels;

@@ -10,6 +10,10 @@
 #include "app/playtest/PlayScript.h"
 #include "base/Math.h"
 
+namespace Engine {
+class Node;
+}
+
 namespace Dravik {
 
 struct ScreenObject {
@@ -41,6 +45,8 @@ public:
     bool Shows(const PlayTarget& target) const;
     /// The lines `look` prints.
     std::string Describe() const;
+    /// Where an interface object shows, in screenshot pixels; none when it is not on a drawing canvas or is masked.
+    static std::optional<Engine::Rect> InterfaceRectOf(const Engine::Node& node, Engine::IVec2 screenPixels);
 
 private:
     std::vector<ScreenObject> objects;

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
                                       "--seed",
                                       std::to_string(seed),
                                       "--scene",
-                                      scene,
+                                      result.scene,
                                       "--start-microseconds",
                                       std::to_string(result.utcMicroseconds),
                                       "--from-line",

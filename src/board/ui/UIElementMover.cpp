@@ -1,10 +1,13 @@
 #include "board/ui/UIElementMover.h"
 
+#include <algorithm>
+
 #include "base/Describe.h"
 #include "board/ui/DraggableUIObject.h"
 #include "board/ui/UIBoard.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Dravik {
 
@@ -14,6 +17,8 @@ void UIElementMover::Describe(Engine::Type<UIElementMover>& type) {
     type.Field("tweenerScale", &UIElementMover::_tweenerScale);
     type.Field("draggableUIObject", &UIElementMover::_draggableUIObject);
     type.Field("dropAnimator", &UIElementMover::dropAnimator);
+    type.Field("dropArcHeight", &UIElementMover::dropArcHeight);
+    type.Field("dropSeconds", &UIElementMover::dropSeconds);
 }
 
 const ElementPtr& UIElementMover::Element() const {
@@ -115,13 +120,16 @@ void UIElementMover::OnEndDrag() {
     } else if (target->CanDrop(element.get())) {
         if (_tweenerScale) Owner()->GetNode().SetLocalScale(_tweenerScale->from);
         target->OnDrop(element.get());
-        TweenToPosition();
+        // A merge releases this view, which a drop thrown out of the merge may already show again.
+        if (Element() == element) TweenToPosition();
     } else if (!board->Swap(element.get(), target.get())) {
         TweenToPosition();
     }
 }
 
 void UIElementMover::TweenToPosition() {
+    StopRoutine(arc);
+    CatchTaps(true);
     Engine::Node& view = Owner() ? Owner()->GetNode() : GetNode();
     if (!_tweener) {
         view.SetLocalPosition(target);
@@ -140,8 +148,38 @@ void UIElementMover::Move(Engine::Vec2 targetPosition) {
 
 void UIElementMover::MoveFrom(Engine::Vec2 positionFrom) {
     if (dropAnimator) dropAnimator->Play("drop");
-    (Owner() ? Owner()->GetNode() : GetNode()).SetLocalPosition({positionFrom, 0});
-    TweenToPosition();
+    Engine::Node& view = Owner() ? Owner()->GetNode() : GetNode();
+    view.SetLocalPosition({positionFrom, 0});
+    if (dropArcHeight <= 0 || dropSeconds <= 0) {
+        TweenToPosition();
+        return;
+    }
+    StopRoutine(arc);
+    if (_tweener) _tweener->SetEnabled(false);
+    // Taps in quick succession on a tool box reach the box, not the drop flying out of it.
+    CatchTaps(false);
+    arc = StartRoutine(Arc(Engine::Ref<UIElementMover>(this), {positionFrom, 0}));
+}
+
+void UIElementMover::CatchTaps(bool value) {
+    Engine::Node& view = Owner() ? Owner()->GetNode() : GetNode();
+    if (auto* group = view.GetComponent<Engine::CanvasGroup>()) group->SetBlocksRaycasts(value);
+}
+
+Engine::Routine UIElementMover::Arc(Engine::Ref<UIElementMover> self, Engine::Vec3 from) {
+    const double start = Engine::RoutineScheduler::Main().GameTime();
+    while (self) {
+        const auto elapsed = static_cast<float>(Engine::RoutineScheduler::Main().GameTime() - start);
+        const float t = std::min(1.0f, elapsed / self->dropSeconds);
+        // A parabola over the straight way: a drop rises out of its source and lands in its cell.
+        const float lift = 4 * self->dropArcHeight * t * (1 - t);
+        Engine::Node& view = self->Owner() ? self->Owner()->GetNode() : self->GetNode();
+        view.SetLocalPosition(from + (self->target - from) * t + Engine::Vec3(0, lift, 0));
+        if (t >= 1) break;
+        Engine::NextFrame frame;
+        co_await frame;
+    }
+    if (self) self->CatchTaps(true);
 }
 
 }  // namespace Dravik

@@ -29,7 +29,7 @@ public:
 
     void TweenToPosition();
     void Move(Engine::Vec2 targetPosition);
-    /// Flies the view from another point of the grid to its own cell.
+    /// Flies the view from another point of the grid to its own cell, over an arc when `dropArcHeight` is set.
     void MoveFrom(Engine::Vec2 positionFrom);
 
     void OnPointerClick();
@@ -42,6 +42,9 @@ public:
     Engine::Ref<Engine::TweenScale> _tweenerScale;
     Engine::Ref<DraggableUIObject> _draggableUIObject;
     Engine::Ref<Engine::Animator> dropAnimator;
+    /// Grid units the top of a drop's arc stands above the straight way; 0 glides straight.
+    float dropArcHeight = 0;
+    float dropSeconds = 0.35f;
 
 protected:
     void OnInitialize() override;
@@ -50,6 +53,10 @@ protected:
 private:
     IBoard* Board() const;
     Engine::Vec3 Target() const;
+    static Engine::Routine Arc(Engine::Ref<UIElementMover> self, Engine::Vec3 from);
+    void CatchTaps(bool value);
+
+    Engine::RoutineHandle arc;
 
     std::optional<Int2> currentPosition;
     Engine::Vec3 target{0};

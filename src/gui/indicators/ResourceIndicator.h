@@ -34,8 +34,8 @@ public:
     /// The number the next step will show.
     virtual double VisualValue() const;
     void FinalPulse() { FinalPulse(0.2f); }
-    void FinalPulse(float seconds);
-    void IconEnable(bool enabled);
+    virtual void FinalPulse(float seconds);
+    virtual void IconEnable(bool enabled);
     bool IsAnimating() const { return !usages.empty(); }
 
     double Value() const { return value; }
@@ -61,6 +61,7 @@ protected:
     int stepsCount = 0;
     Engine::Ref<UIValueSlider> slider;
     Engine::Ref<Engine::Text> label;
+    Engine::Ref<Engine::Ui::Image> icon;
 
 private:
     struct Usage {
@@ -72,7 +73,6 @@ private:
 
     bool shortForm = true;
     int minShort = 0;
-    Engine::Ref<Engine::Ui::Image> icon;
     Engine::Ref<Engine::TweenScale> iconScaleTweener;
     Engine::Ref<Engine::TweenColor> iconColorTweener;
     std::string soundOnHit;

@@ -75,9 +75,19 @@ void UIDialog::Init(const std::string& newTitle, const Records& records) {
     if (Engine::Node* holder = titleObject.Get()) holder->SetActive(!newTitle.empty());
     title = newTitle;
     if (Engine::Text* text = titleText.Get()) text->SetText(newTitle);
-    for (const auto& record : records)
-        if (record) Pull(record);
-    Open();
+    // Lines come alive before they are filled, as in an open window: a view first woken after its Init would
+    // undo it (a list empties itself when it is created).
+    Engine::Node& node = GetNode();
+    const bool wasActive = node.ActiveSelf();
+    node.SetActive(true);
+    try {
+        for (const auto& record : records)
+            if (record) Pull(record);
+    } catch (...) {
+        if (!wasActive && !IsOpened()) node.SetActive(false);
+        throw;
+    }
+    if (!Open() && !IsOpened() && !wasActive) node.SetActive(false);
 }
 
 void UIDialog::Retire() {

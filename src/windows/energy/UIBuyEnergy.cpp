@@ -9,12 +9,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "gui/lists/IconPrefab.h"
 #include "items/PlayerItems.h"
 #include "items/payment/Payment.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "services/ads/AdsDravik.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -75,9 +75,8 @@ void UIBuyEnergy::OnOpen() {
     const bool videoReady = AdsDravik::RewardVideoReady(adTag);
     adsEnergy->GetNode().SetActive(videoReady);
     adsButton->GetNode().SetActive(videoReady);
-    const Item energy(energyId, 0);
-    if (videoReady) adsEnergy->Init(energy.Icon(), std::to_string(energyForAds), true);
-    rubyEnergy->Init(energy.Icon(), std::to_string(energyForRuby), true);
+    if (videoReady) adsEnergy->Init(energyId, std::to_string(energyForAds), true);
+    rubyEnergy->Init(energyId, std::to_string(energyForRuby), true);
     priceText->SetText(fmt::format("{}", RubyPrice().Count()));
     adsButton->onClick.Listeners().Add(this, &UIBuyEnergy::WatchVideo);
     rubyButton->onClick.Listeners().Add(this, &UIBuyEnergy::BuyForGems);

@@ -16,7 +16,7 @@ class Text;
 
 namespace Dravik {
 
-class IconPrefab;
+class ItemPrefab;
 class Player;
 
 /// Sells energy for a rewarded video or for gems, the gem price growing with the gem purchases made today (kept in
@@ -48,8 +48,8 @@ protected:
 private:
     void OpenOnShortage() { Open(false); }
 
-    Engine::Ref<IconPrefab> adsEnergy;
-    Engine::Ref<IconPrefab> rubyEnergy;
+    Engine::Ref<ItemPrefab> adsEnergy;
+    Engine::Ref<ItemPrefab> rubyEnergy;
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Engine::Button> adsButton;
     Engine::Ref<Engine::Button> rubyButton;

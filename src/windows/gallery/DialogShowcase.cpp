@@ -25,14 +25,17 @@ void DialogShowcase::Describe(Engine::Type<DialogShowcase>& type) {
     type.Method("Craft", &DialogShowcase::Craft);
     type.Method("Buy", &DialogShowcase::Buy);
     type.Method("Wait", &DialogShowcase::Wait);
+    type.Method("Barn", &DialogShowcase::Barn);
 }
 
 namespace {
-int32_t HammerID() {
+int32_t ItemID(std::string_view name) {
     const ItemDatabase* table = ItemDatabase::Instance();
-    const ItemData* hammer = table ? (*table)[std::string_view("hammer")] : nullptr;
-    return hammer ? hammer->ID() : -1;
+    const ItemData* item = table ? (*table)[name] : nullptr;
+    return item ? item->ID() : -1;
 }
+
+int32_t HammerID() { return ItemID("hammer"); }
 
 std::string Held(int32_t id) {
     PlayerItems* items = PlayerItems::Current();
@@ -148,6 +151,21 @@ void DialogShowcase::Wait() {
                                                                               if (self)
                                                                                   self->Answer("dlg_answer_cancelled");
                                                                           });
+}
+
+void DialogShowcase::Barn() {
+    PlayerItems* items = PlayerItems::Current();
+    Storage* barn = items ? items->GetStorage("barn") : nullptr;
+    if (!barn) return;
+    Engine::Ref<DialogShowcase> self(this);
+    GUIController::StorageUpgradeRequested(*barn, {Item(ItemID("wood"), 1)}, &GetNode(),
+                                           [self](Storage& storage, Engine::Node* source) {
+                                               PlayerItems* held = PlayerItems::Current();
+                                               if (!held) return;
+                                               held->TryUpgrade(storage, source, [self] {
+                                                   if (self) self->Answer("dlg_answer_upgraded");
+                                               });
+                                           });
 }
 
 }  // namespace Dravik

@@ -23,6 +23,8 @@ public:
     /// Buys what is missing of three hammers for gems.
     void Buy();
     void Wait();
+    /// Offers to enlarge the barn.
+    void Barn();
 
 protected:
     void OnEnable() override;

@@ -41,13 +41,11 @@ ExItems::Producer Place(const EntityBase& entity, ProducerType type, const Entit
 }
 
 void ShowNearest(const std::vector<ExItems::Producer>& producers) {
-    GameCamera* camera = GameCamera::Instance();
-    if (!camera) return;
     std::vector<Engine::Ref<Engine::Node>> objects;
     objects.reserve(producers.size());
     for (const ExItems::Producer& producer : producers) objects.push_back(producer.Object);
     if (Engine::Node* nearest = GameCamera::FindNearest(objects))
-        ExShow::ShowObject(camera, nearest, nullptr, true, Engine::Vec3(0), true);
+        ExShow::ShowObject(GameCamera::Instance(), nearest, nullptr, true, Engine::Vec3(0), true);
 }
 
 bool HasShopPack(const EntityData* kind) {
@@ -137,8 +135,7 @@ void ExItems::ShowProducerDefault(const ItemData* item, ProducerType flags) {
         return;
     }
     if (Engine::Node* board = BoardShowing ? BoardShowing(*item) : nullptr) {
-        if (GameCamera* camera = GameCamera::Instance())
-            ExShow::ShowObject(camera, board, nullptr, true, Engine::Vec3(0), true);
+        ExShow::ShowObject(GameCamera::Instance(), board, nullptr, true, Engine::Vec3(0), true);
         return;
     }
     if (SoaringText* toast = SoaringText::Instance()) toast->InitTag("notFound");

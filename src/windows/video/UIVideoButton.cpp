@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "base/Log.h"
 #include "core_ext/localization/Language.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -14,12 +13,9 @@
 #include "items/values/ItemCodec.h"
 #include "services/ads/AdsDravik.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/soaring/SoaringText.h"
 
 namespace Dravik {
-
-namespace {
-void ShowNotice(const std::string& text, float seconds) { Engine::Log::Info("{} ({} s)", text, seconds); }
-}  // namespace
 
 DESCRIBE(UIVideoButton)
 
@@ -131,7 +127,7 @@ void UIVideoButton::PlayVideo() {
 
 void UIVideoButton::Watched(bool success, std::vector<Item> granted) {
     if (!success) {
-        ShowNotice(Language::Get("ads_skipped"), SkippedNoticeSeconds);
+        SoaringText::Show(Language::Get("ads_skipped"), SkippedNoticeSeconds);
         return;
     }
     if (!granted.empty()) {

@@ -5,28 +5,13 @@
 #include <cmath>
 
 #include "base/Math.h"
+#include "board/model/ElementData.h"
 #include "board/ui/ElementIcons.h"
-#include "core/interfaces/QueryInterfaces.h"
 #include "gui/lists/GUIList.h"
-#include "gui/lists/IconPrefab.h"
+#include "items/definitions/ItemData.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
-
-namespace {
-
-class ElementIconLabel : public ILabeledIcon {
-public:
-    ElementIconLabel(const Engine::SpriteHandle& sprite, std::string label)
-        : sprite(sprite.Empty() ? nullptr : sprite.Load()), label(std::move(label)) {}
-    const Engine::Sprite* Icon() const override { return sprite.get(); }
-    std::string Label() const override { return label; }
-
-private:
-    std::shared_ptr<const Engine::Sprite> sprite;
-    std::string label;
-};
-
-}  // namespace
 
 int32_t LinkIndex(const std::vector<ElementData*>& chain, const ElementData* data) {
     auto found = std::find(chain.begin(), chain.end(), data);
@@ -38,16 +23,12 @@ std::string CountText(double count) {
     return fmt::format("{}", count);
 }
 
-IconPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active) {
-    auto* row = list.GetItem<IconPrefab>(list.Count(), true);
+ItemPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active) {
+    auto* row = list.GetItem<ItemPrefab>(list.Count(), true);
     if (!row) return nullptr;
-    row->Init(IconOf(element), text, false);
+    row->Init(IconOf(element), element ? element->Item() : nullptr, text, false);
     row->Active(active);
     return row;
-}
-
-std::shared_ptr<const ILabeledIcon> ElementLabel(const ElementData* element, std::string label) {
-    return std::make_shared<ElementIconLabel>(IconOf(element), std::move(label));
 }
 
 }  // namespace Dravik

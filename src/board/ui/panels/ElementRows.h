@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the board's panels share: counts as text, element rows of lists and element icons for dialogs.
+// Small pieces the board's panels share: states of an element, links of a chain, counts as text, element rows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +11,7 @@ namespace Dravik {
 
 class ElementData;
 class GUIList;
-class ILabeledIcon;
-class IconPrefab;
+class ItemPrefab;
 
 /// The first state of that class in a state element's machine; null for other elements.
 template <typename T>
@@ -29,10 +28,8 @@ int32_t LinkIndex(const std::vector<ElementData*>& chain, const ElementData* dat
 
 /// A count as the player reads it: whole numbers without a fraction, others with it.
 std::string CountText(double count);
-/// Appends a row showing the element's icon with the text; the row is drawn grey when not active. Null when the
-/// list's template has no icon entry.
-IconPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active);
-/// The element's icon with a caption, as dialogs list what they are about.
-std::shared_ptr<const ILabeledIcon> ElementLabel(const ElementData* element, std::string label);
+/// Appends a row showing the element's picture with the text, standing for the element's item; the row is drawn
+/// grey when not active.
+ItemPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active);
 
 }  // namespace Dravik

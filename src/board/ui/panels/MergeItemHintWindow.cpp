@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
-#include "gui/lists/IconPrefab.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 

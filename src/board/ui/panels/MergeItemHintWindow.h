@@ -21,7 +21,7 @@ namespace Dravik {
 class ElementData;
 class GUIList;
 class IBoard;
-class IconPrefab;
+class ItemPrefab;
 class ModeSwitcher;
 
 /// The looks of a chain link: seen on this board, not yet seen, or locked (for the arrow also: no arrow).
@@ -39,7 +39,7 @@ public:
     void Init(const Engine::SpriteHandle& icon, int32_t number, ItemMode currentMode, std::optional<ItemMode> nextMode,
               bool current);
 
-    Engine::Ref<IconPrefab> item;
+    Engine::Ref<ItemPrefab> item;
     Engine::Ref<ModeSwitcher> iconMode;
     Engine::Ref<ModeSwitcher> nextPointerMode;
     Engine::Ref<ModeSwitcher> currentItemMode;

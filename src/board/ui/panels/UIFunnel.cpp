@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "board/model/ElementData.h"
 #include "board/model/Funnel.h"
 #include "board/model/IBoard.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/ElementIcons.h"
 #include "board/ui/UIMerge.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
-#include "gui/lists/IconPrefab.h"
+#include "items/definitions/ItemData.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -69,15 +70,16 @@ void UIFunnel::RefreshPool() {
     const std::vector<ElementPtr> waiting = _funnel->Elements();
     const int32_t shown = std::min(static_cast<int32_t>(waiting.size()), poolSize);
     for (int32_t row = 0; row < shown; ++row) {
-        auto* entry = icons->GetItem<IconPrefab>(row, true);
-        entry->Init(IconOf(*waiting[static_cast<size_t>(row)]), std::string(), false);
-        if (auto* button = entry->GetNode().GetComponent<Engine::Button>()) {
-            // A reused row keeps its one tap handler.
-            button->onClick.Listeners().RemoveAll(Engine::Key(this));
-            button->onClick.Listeners().Add(this, [this, row] { Action(row); });
-        }
+        auto* entry = icons->GetItem<ItemPrefab>(row, true);
+        const ElementPtr& element = waiting[static_cast<size_t>(row)];
+        entry->Init(IconOf(*element), element->Data() ? element->Data()->Item() : nullptr, std::string(), false);
+        // A reused row keeps its one tap handler.
+        entry->OnTapCustom().Remove(this, &UIFunnel::OnRowTap);
+        entry->OnTapCustom().Add(this, &UIFunnel::OnRowTap);
     }
 }
+
+void UIFunnel::OnRowTap(ItemPrefab& row) { Action(row.Index()); }
 
 void UIFunnel::Action(int32_t row) {
     IBoard* board = boardLife ? _board : nullptr;

@@ -14,7 +14,7 @@ namespace Dravik {
 class Funnel;
 class GUIList;
 class IBoard;
-class IconPrefab;
+class ItemPrefab;
 class ModeSwitcher;
 class UIMerge;
 
@@ -44,6 +44,7 @@ protected:
 private:
     void OnElementAdded(const ElementPtr& element);
     void OnElementRemoved(const ElementPtr& element);
+    void OnRowTap(ItemPrefab& row);
     void SetMode(FunnelMode mode);
 
     Engine::Ref<Dravik::Funnel> _funnel;

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "gui/GUIManager.h"
 #include "gui/lists/GUIList.h"
-#include "gui/lists/IconPrefab.h"
 #include "items/definitions/ItemData.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -94,9 +94,7 @@ void UIInventory::OnOpen() {
         listened->OnElementAdded().Add(this, &UIInventory::OnElementAdded);
         listened->OnElementRemoved().Add(this, &UIInventory::OnElementRemoved);
     }
-    if (extendButton)
-        if (auto* button = extendButton->GetNode().GetComponent<Engine::Button>())
-            button->onClick.Listeners().Add(this, &UIInventory::Upgrade);
+    if (extendButton) extendButton->OnTapCustom().Add(this, &UIInventory::Upgrade);
 }
 
 void UIInventory::OnClose() {
@@ -107,9 +105,7 @@ void UIInventory::OnClose() {
         listened->OnElementRemoved().Remove(this, &UIInventory::OnElementRemoved);
     }
     listened = {};
-    if (extendButton)
-        if (auto* button = extendButton->GetNode().GetComponent<Engine::Button>())
-            button->onClick.Listeners().Remove(this, &UIInventory::Upgrade);
+    if (extendButton) extendButton->OnTapCustom().Remove(this, &UIInventory::Upgrade);
 }
 
 void UIInventory::CloseByButton() { Close(); }
@@ -121,8 +117,7 @@ void UIInventory::UpdatePrice() {
     const bool offered = size.CanUpgrade() && price && !price->empty();
     extendButton->GetNode().SetActive(offered);
     if (!offered) return;
-    const Item& first = price->front();
-    extendButton->Init(first.Data() ? first.Data()->Icon() : Engine::SpriteHandle(), CountText(first.Count()), true);
+    extendButton->Init(&price->front(), false, true, true);
 }
 
 void UIInventory::RefreshElements() {
@@ -148,7 +143,7 @@ void UIInventory::OnElementClick(UIInventoryItem& slot) {
     board->Add(element);
 }
 
-void UIInventory::Upgrade() {
+void UIInventory::Upgrade(ItemPrefab&) {
     if (!_inventory || !_inventory->Size().CanUpgrade()) return;
     _inventory->Size().TryUpgrade(nullptr, nullptr, nullptr, false);
 }

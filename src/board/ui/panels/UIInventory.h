@@ -18,7 +18,7 @@ namespace Dravik {
 
 class GUIList;
 class IBoard;
-class IconPrefab;
+class ItemPrefab;
 class Inventory;
 
 /// One place of the inventory window: a stored element's icon, or an empty place. Tapping a stored element runs
@@ -62,13 +62,13 @@ public:
     using WindowBase::Open;
     void RefreshElements();
     void UpdatePrice();
-    void Upgrade();
+    void Upgrade(ItemPrefab& button);
     void OnElementClick(UIInventoryItem& slot);
 
     bool closeOnRemove = false;
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<GUIList> elementList;
-    Engine::Ref<IconPrefab> extendButton;
+    Engine::Ref<ItemPrefab> extendButton;
     Engine::Ref<Engine::Node> extendTransform;
 
 protected:

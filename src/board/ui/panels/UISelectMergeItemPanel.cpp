@@ -23,13 +23,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
-#include "gui/lists/IconPrefab.h"
 #include "items/definitions/ItemData.h"
 #include "items/definitions/ItemDatabase.h"
 #include "items/definitions/ItemDescription.h"
 #include "items/pricing/GamePricing.h"
 #include "services/ads/AdsDravik.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -124,10 +124,12 @@ void UISelectMergeItemPanel::OnElementSelected(const ElementPtr& element) {
         return;
     }
     _element = element;
+    // A locked element without a price opens only by a merge; a button would have nothing to charge.
+    const bool priced =
+        element->Data() && element->Data()->EnablePrice().Data() && element->Data()->EnablePrice().Count() > 0;
+    if (unlockButton) unlockButton->GetNode().SetActive(priced);
     if (!element->IsEnable() && unlockButtonItem && element->Data()) {
-        const Item& price = element->Data()->EnablePrice();
-        unlockButtonItem->Init(price.Data() ? price.Data()->Icon() : Engine::SpriteHandle(), CountText(price.Count()),
-                               true);
+        unlockButtonItem->Init(&element->Data()->EnablePrice(), false, true, true);
     }
     if (auto* stated = dynamic_cast<StateMergeElement*>(element.get()); stated && stated->Machine()) {
         WatchState(element);

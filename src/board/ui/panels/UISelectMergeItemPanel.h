@@ -25,7 +25,7 @@ class Image;
 namespace Dravik {
 
 class GUIList;
-class IconPrefab;
+class ItemPrefab;
 class IUnlockCondition;
 class MergeElementState;
 class ModeSwitcher;
@@ -83,7 +83,7 @@ public:
     Engine::Ref<ModeSwitcher> speedUpButtonMode;
     Engine::Ref<Engine::Text> timeText;
     Engine::Ref<Engine::Button> unlockButton;
-    Engine::Ref<IconPrefab> unlockButtonItem;
+    Engine::Ref<ItemPrefab> unlockButtonItem;
     Engine::Ref<GUIList> UnlockRequirementsList;
     Engine::Ref<ModeSwitcher> switcher;
     Engine::Ref<GUIList> ToolboxList;

@@ -14,13 +14,14 @@
 #include "board/ui/panels/ElementRows.h"
 #include "board/ui/panels/MergeItemHintWindow.h"
 #include "core/conditions/UnlockCondition.h"
-#include "core/requests/Messages.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
 #include "engine/ui/Button.h"
 #include "entities/EntityCategorySettings.h"
 #include "entities/EntityData.h"
 #include "gui/GUIManager.h"
+#include "gui/requests/DialogElement.h"
+#include "gui/requests/GUIController.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemData.h"
 #include "items/definitions/ItemDatabase.h"
@@ -76,12 +77,21 @@ void UISelectMergeItemPanel::OpenCheckForSellWindow() {
     }
     const ElementData* data = _element->Data();
     Engine::Ref<UISelectMergeItemPanel> self(this);
-    Messages::ShowDialog(Language::Get("warning"),
-                         [self](int32_t button) {
-                             if (button == 0 && self) self->Sell();
-                         },
-                         Language::Get("Sell_ask"), {ElementLabel(data, ExLocalization::Localize(data->Name()))},
-                         {Language::Get("ok"), Language::Get("cancel")});
+    auto question = std::make_shared<TextLabel>();
+    question->Text = Language::Get("Sell_ask");
+    auto sold = std::make_shared<ItemList>();
+    sold->Title = ExLocalization::Localize(data->Name());
+    if (data->Item()) sold->Items.emplace_back(data->Item(), 1);
+    auto sell = std::make_shared<ButtonDefault>();
+    sell->Text = Language::Get("ok");
+    sell->Action = [self] {
+        if (self) self->Sell();
+    };
+    auto cancel = std::make_shared<ButtonRed>();
+    cancel->Text = Language::Get("cancel");
+    GUIController::ShowDialog(
+        Language::Get("warning"),
+        std::make_shared<DialogList>(DialogList{question, sold, sell, cancel, std::make_shared<BackgroundAlt>()}));
 }
 
 void UISelectMergeItemPanel::Sell() {

@@ -1,0 +1,35 @@
+#pragma once
+// The playtest driver's view of the open merge board: where a cell is on screen and what stands in it.
+#include <optional>
+#include <string>
+
+#include "base/Math.h"
+
+namespace Dravik {
+
+class UIBoard;
+
+/// Finds the open merge window's board. Every query answers with a reason for the script when the board is not
+/// open or the cell lies outside it.
+class BoardCells {
+public:
+    explicit BoardCells(Engine::IVec2 screenPixels);
+
+    /// Null when no merge window is open.
+    const std::string* Missing() const { return board ? nullptr : &missing; }
+    /// The cell's centre in screenshot pixels (from the top left), or none outside the board.
+    std::optional<Engine::Vec2> Centre(Engine::IVec2 cell) const;
+    /// The name of the element in the cell, "empty" for none; none outside the board.
+    std::optional<std::string> Content(Engine::IVec2 cell) const;
+    /// One line per row, the cells' contents from left to right; a locked element is marked "(locked)".
+    std::string Describe() const;
+
+private:
+    bool Inside(Engine::IVec2 cell) const;
+
+    Dravik::UIBoard* board = nullptr;
+    Engine::IVec2 screen;
+    std::string missing = "the merge board is not open";
+};
+
+}  // namespace Dravik
