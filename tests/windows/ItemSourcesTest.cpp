@@ -20,7 +20,7 @@
 namespace Dravik {
 namespace {
 
-/// The shipped tables, a town registry with one bakery (its map object is not clickable: it has none), a
+/// The shipped tables, a town registry with one bakery whose map object cannot be tapped, a
 /// floating message, and every camera trip recorded instead of flown.
 class ItemSourcesTest : public WindowsTesting::ItemViewsFixture {
 protected:
@@ -33,6 +33,8 @@ protected:
         bakery = (*EntityDatabase::Instance())["bakery"];
         ASSERT_NE(bakery, nullptr);
         entity = EntityBase::Create(bakery, {}, *registry);
+        for (const auto& data : entity->GetData())
+            if (auto* onMap = dynamic_cast<ComponentMapObjectData*>(data.get())) onMap->IsClickable(false);
         const std::string toast = R"({ "name": "Toast", "RectTransform": {}, "SoaringText": { "text": "@Label" },
                                        "children": [ { "name": "Label", "RectTransform": {}, "Text": {} } ] })";
         Engine::LoadContext context("test");

@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "core/numbers/DoubleShortened.h"
+#include "engine/anim/Animator.h"
 #include "visuals/tweens/TweenScaleMulti.h"
 
 namespace Dravik {
