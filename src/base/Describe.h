@@ -149,6 +149,9 @@ const EnumDescription* FindEnum(std::type_index type);
 
 void ReadFields(Object& object, const JsonObject& json, LoadContext& context,
                 std::initializer_list<std::string_view> skip = {});
+/// Reports each field marked Required that `json` leaves out. Only for an object made from `json` alone: an
+/// override of a prefab's object may leave out what the prefab gave.
+void CheckRequiredFields(const Object& object, const JsonObject& json, LoadContext& context);
 void CopyFields(Object& target, const Object& source, CloneContext& context);
 JsonObject WriteFields(const Object& object);
 

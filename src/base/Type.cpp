@@ -294,6 +294,12 @@ void ReadFields(Object& object, const JsonObject& json, LoadContext& context,
         object.GetType(), [&object](const TypeInfo& owner) { return owner.FromObject(&object); }, json, context, skip);
 }
 
+void CheckRequiredFields(const Object& object, const JsonObject& json, LoadContext& context) {
+    object.GetType().ForEachField([&](const TypeInfo&, const FieldInfo& field) {
+        if (field.required && !json.Has(field.name)) context.Error(fmt::format("\"{}\" is required", field.name));
+    });
+}
+
 void CopyFields(Object& target, const Object& source, CloneContext& context) {
     source.GetType().ForEachField([&](const TypeInfo& owner, const FieldInfo& field) {
         field.access->Copy(owner.FromObject(&target), owner.FromObject(&source), context);

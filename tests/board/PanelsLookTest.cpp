@@ -5,7 +5,10 @@
 #include "board/model/ElementData.h"
 #include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
+#include "board/ui/DraggableUIObject.h"
 #include "board/ui/UIBoard.h"
+#include "board/ui/UIBoardElement.h"
+#include "board/ui/UIElementMover.h"
 #include "board/ui/UIMerge.h"
 #include "board/ui/panels/ElementRows.h"
 #include "board/ui/panels/MergeItemHintWindow.h"
@@ -14,6 +17,7 @@
 #include "core/config/DataManager.h"
 #include "core_ext/localization/Language.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/render/CanvasCamera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
@@ -154,12 +158,12 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
     ASSERT_NE(element, nullptr);
     context->Board()->SelectedElement(element);
     Frames(2);
-    auto* panel = window->GetNode().Find("Bar/Info")->GetComponent<UISelectMergeItemPanel>();
+    auto* panel = window->GetNode().Find("Panel/Bar/Info")->GetComponent<UISelectMergeItemPanel>();
     EXPECT_EQ(panel->ElementNameText->GetText(), Language::Get(element->Data()->Name()));
-    EXPECT_TRUE(window->GetNode().Find("Bar/Action/SellSlot/Sell")->ActiveInHierarchy());
+    EXPECT_TRUE(window->GetNode().Find("Panel/Bar/Action/SellSlot/Sell")->ActiveInHierarchy());
     EXPECT_LE(DrawAll("board_panel"), 20u);
 
-    ButtonAt("Bar/Info/Hint").onClick.Invoke();
+    ButtonAt("Panel/Bar/Info/Hint").onClick.Invoke();
     Frames(10);
     auto* hint = window->GetNode().Find("ChainHint")->GetComponent<MergeItemHintWindow>();
     EXPECT_TRUE(hint->IsOpened());
@@ -171,10 +175,42 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
 
     context->Inventory()->Add(element->Data()->GetElementCopy());
     ASSERT_EQ(context->Inventory()->Count(), 1);
-    ButtonAt("Bar/Bag").onClick.Invoke();
+    ButtonAt("Panel/Bar/Bag").onClick.Invoke();
     Frames(10);
-    EXPECT_TRUE(window->GetNode().Find("Bag")->GetComponent<UIInventory>()->IsOpened());
+    auto* bag = window->GetNode().Find("Bag")->GetComponent<UIInventory>();
+    EXPECT_TRUE(bag->IsOpened());
     DrawAll("board_bag");
+
+    // A stored element's chain hint opens over the bag.
+    (*bag->elementList)[0]->GetNode().Find("Info")->GetComponent<Engine::Button>()->onClick.Invoke();
+    Frames(10);
+    EXPECT_TRUE(hint->IsOpened());
+    EXPECT_TRUE(bag->IsOpened());
+    EXPECT_GT(hint->GetNode().SiblingIndex(), bag->GetNode().SiblingIndex());
+}
+
+TEST_F(PanelsLookTest, TheBagSwellsUnderADraggedElementAndTakesItWhenLetGo) {
+    const ElementPtr element = Sellable();
+    ASSERT_NE(element, nullptr);
+    context->Board()->SelectedElement(element);
+    Frames(2);
+    UIBoardElement& view = *window->UIBoard()->ViewOf(element.get());
+    DraggableUIObject& draggable = *view.GetViewComponent<UIElementMover>()->DraggableObject();
+    Engine::Node& bag = *window->GetNode().Find("Panel/Bar/Bag");
+    Engine::Node& icon = *bag.Find("Icon");
+    // The finger over the bag's centre; the dragged view follows it.
+    Engine::PointerEventData pointer;
+    pointer.position = root->GetComponent<Engine::Canvas>()->RootCanvas()->WorldToScreen(bag.WorldPosition());
+    draggable.OnBeginDrag(pointer);
+    draggable.OnDrag(pointer);
+    RunFor(0.5);
+    EXPECT_GT(icon.LocalScale().x, 1.1f);
+    EXPECT_LE(DrawAll("board_drag"), 20u);
+    draggable.OnEndDrag(pointer);
+    RunFor(0.5);
+    EXPECT_FALSE(context->Board()->Contains(element.get()));
+    EXPECT_TRUE(context->Inventory()->Contains(element.get()));
+    EXPECT_FLOAT_EQ(icon.LocalScale().x, 1);
 }
 
 TEST_F(PanelsLookTest, TheColdOvenListsWhatItWasGivenOfWhatItNeeds) {
@@ -186,7 +222,7 @@ TEST_F(PanelsLookTest, TheColdOvenListsWhatItWasGivenOfWhatItNeeds) {
     const ElementPtr oven = context->Board()->GetItem(cell);
     context->Board()->SelectedElement(oven);
     Frames(2);
-    auto* panel = window->GetNode().Find("Bar/Info")->GetComponent<UISelectMergeItemPanel>();
+    auto* panel = window->GetNode().Find("Panel/Bar/Info")->GetComponent<UISelectMergeItemPanel>();
     EXPECT_EQ(panel->switcher->Mode(), static_cast<int>(MergeHintMode::UnlockState));
     std::vector<std::string> rows;
     for (GUIItem* row : panel->UnlockRequirementsList->Items())
@@ -203,17 +239,19 @@ TEST_F(PanelsLookTest, OnlyAPricedLockOffersAnUnlockButton) {
     // The inn's locks open by merging, so no unlock button is offered; the chain's next link is named.
     context->Board()->SelectedElement(locked);
     Frames(2);
-    EXPECT_FALSE(window->GetNode().Find("Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
-    EXPECT_TRUE(window->GetNode().Find("Bar/Info/Description")->ActiveInHierarchy());
+    EXPECT_FALSE(window->GetNode().Find("Panel/Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
+    EXPECT_TRUE(window->GetNode().Find("Panel/Bar/Info/Description")->ActiveInHierarchy());
     EXPECT_LE(DrawAll("board_locked"), 20u);
 
     locked->Data()->enablePrice = Item(ItemDatabase::Instance()->bankCurrencyId(), 3);
     context->Board()->SelectedElement(nullptr);
     context->Board()->SelectedElement(locked);
-    EXPECT_TRUE(window->GetNode().Find("Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
-    EXPECT_EQ(
-        window->GetNode().Find("Bar/Action/UnlockSlot/Unlock/Cost/Price")->GetComponent<Engine::Text>()->GetText(),
-        "3");
+    EXPECT_TRUE(window->GetNode().Find("Panel/Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
+    EXPECT_EQ(window->GetNode()
+                  .Find("Panel/Bar/Action/UnlockSlot/Unlock/Cost/Price")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
+              "3");
 }
 
 TEST_F(PanelsLookTest, TheGallerySectionShowsEveryLookOfThePanels) {

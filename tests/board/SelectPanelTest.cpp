@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "board/model/DecoratorElements.h"
 #include "board/model/DelayStates.h"
 #include "board/model/StateMergeElement.h"
 #include "board/ui/panels/UIBoardElementSelection.h"
@@ -267,6 +268,24 @@ TEST_F(SelectPanelTest, AFreeTimerReadsFreeAndUnlockingPaysAndRedrawsTheElementA
     EXPECT_EQ(Coins(), 75);
     EXPECT_EQ(Mode(), MergeHintMode::SingleItem);
     EXPECT_TRUE(panel->sellButton->GetNode().ActiveSelf());
+}
+
+TEST_F(SelectPanelTest, ABubbleShowsWhatItHoldsAndItsPriceAndPaysToPop) {
+    // A daisy pops for 40 coins.
+    auto bubble = std::make_shared<BubbleElement>(Element("bubble"), Make("daisy"), 30);
+    bubble->IsBubble(true);
+    Board().Add(bubble, {2, 1});
+    Show();
+    Board().SelectedElement(bubble);
+    EXPECT_EQ(Mode(), MergeHintMode::InBubble);
+    EXPECT_EQ(Text(panel->ElementNameText), "#!#daisy#!#");
+    EXPECT_EQ(Text(panel->speedUpPrice), "40");
+    EXPECT_EQ(panel->speedUpButtonMode->Mode(), 0);
+
+    panel->speedUpButton->onClick.Invoke();
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_EQ(Board().GetItem({2, 1})->Data(), Element("daisy"));
+    EXPECT_FALSE(Board().GetItem({2, 1})->IsBubble());
 }
 
 TEST_F(SelectPanelTest, OnlyTheShownElementsStateChangesRedrawThePanel) {

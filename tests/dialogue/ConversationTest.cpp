@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "DialogueFixture.h"
-#include "dialogue/ConversationChronicler.h"
-#include "dialogue/ConversationExtensions.h"
-#include "dialogue/ConversationNodes.h"
-#include "dialogue/ConversationQueue.h"
+#include "dialogue/conversations/ConversationChronicler.h"
+#include "dialogue/conversations/ConversationExtensions.h"
+#include "dialogue/conversations/ConversationNodes.h"
+#include "dialogue/conversations/ConversationQueue.h"
+#include "dialogue/conversations/TutorialActionConversation.h"
 #include "entities/EntityData.h"
+#include "quests/stages/TutorialBase.h"
 
 namespace DialogueTesting {
 namespace {
@@ -369,6 +371,29 @@ TEST_F(DialogueFixture, TheCheckReportsPathsThatMissTheEnd) {
     EXPECT_THROW(Make(R"({ "script": ["nobody: hello"] })"), std::runtime_error);
     EXPECT_THROW(Make(R"({ "nodes": [ { "class": "BeginConversationNode", "links": { "exit": ["missing"] } } ] })"),
                  std::runtime_error);
+}
+
+}  // namespace
+}  // namespace DialogueTesting
+
+namespace DialogueTesting {
+namespace {
+
+TEST_F(DialogueFixture, AConversationStepWithNoWindowPassesItsConversationOver) {
+    entries.push_back(std::make_unique<Dravik::ConversationData>());
+    entries.back()->graph = Read(R"({ "script": ["-: one", "-: two"] })");
+    Engine::Node* node = scene->CreateRoot("Sequence");
+    node->SetActive(false);
+    auto* step = node->AddChild("Talk")->AddComponent<Dravik::TutorialActionConversation>();
+    step->conversation = entries.back().get();
+    auto* sequence = node->AddComponent<Dravik::TutorialBase>();
+    node->SetActive(true);
+    errors.clear();
+    sequence->Begin();
+    Frames(2);
+    EXPECT_FALSE(sequence->IsPlaying()) << "the sequence is not held by a conversation nobody can see";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("passed over"), std::string::npos);
 }
 
 }  // namespace

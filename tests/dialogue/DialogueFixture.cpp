@@ -1,7 +1,7 @@
 #include "DialogueFixture.h"
 
 #include "base/Describe.h"
-#include "dialogue/ConversationQueue.h"
+#include "dialogue/conversations/ConversationQueue.h"
 #include "player/PlayerData.h"
 #include "player/storage/PlayerProfile.h"
 

@@ -7,9 +7,9 @@
 
 #include "../core/CoreFixture.h"
 #include "../platform/TempFolder.h"
-#include "dialogue/Conversation.h"
-#include "dialogue/ConversationDatabase.h"
-#include "dialogue/ConversationStore.h"
+#include "dialogue/conversations/Conversation.h"
+#include "dialogue/conversations/ConversationDatabase.h"
+#include "dialogue/conversations/ConversationStore.h"
 #include "platform/Preferences.h"
 #include "player/Player.h"
 

@@ -4,14 +4,15 @@
 #include "core/clock/Clocks.h"
 #include "core/config/DataManager.h"
 #include "core_ext/localization/Language.h"
-#include "dialogue/Conversation.h"
-#include "dialogue/UIConversation.h"
-#include "dialogue/UIConversationPositionedSpawner.h"
-#include "dialogue/UIConversationSpawner.h"
-#include "dialogue/UIConversationSpeaker.h"
 #include "dialogue/comics/ComicsLoaders.h"
 #include "dialogue/comics/UIComics.h"
 #include "dialogue/comics/UIComicsIssue.h"
+#include "dialogue/conversations/Conversation.h"
+#include "dialogue/conversations/TutorialActionConversation.h"
+#include "dialogue/conversations/UIConversation.h"
+#include "dialogue/conversations/UIConversationPositionedSpawner.h"
+#include "dialogue/conversations/UIConversationSpawner.h"
+#include "dialogue/conversations/UIConversationSpeaker.h"
 #include "effects/portraits/CustomMobUI.h"
 #include "effects/portraits/MobPrefabPool.h"
 #include "engine/assets/Assets.h"
@@ -28,6 +29,7 @@
 #include "gui/lists/GUIList.h"
 #include "platform/Files.h"
 #include "platform/Window.h"
+#include "quests/stages/TutorialBase.h"
 
 namespace DialogueTesting {
 namespace {
@@ -306,6 +308,32 @@ TEST_F(DialogueWindowsTest, APartAsksForACharacterByKey) {
     EXPECT_EQ(slot->CurrentPrefab()->Name(), "Odile");
     node->SetActive(false);
     EXPECT_EQ(slot->CurrentPrefab(), nullptr);
+}
+
+}  // namespace
+}  // namespace DialogueTesting
+
+namespace DialogueTesting {
+namespace {
+
+TEST_F(DialogueWindowsTest, AConversationStepEndsWithItsRunAndMarksItsWindowSecondaryMeanwhile) {
+    Engine::Node* node = root->AddChild("Sequence");
+    node->SetActive(false);
+    auto* step = node->AddChild("Talk")->AddComponent<TutorialActionConversation>();
+    step->conversation = (*ConversationDatabase::Instance())["bram_hello"];
+    step->secondary = true;
+    auto* sequence = node->AddComponent<TutorialBase>();
+    node->SetActive(true);
+    sequence->Begin();
+    Frames(3);
+    EXPECT_TRUE(sequence->IsPlaying());
+    EXPECT_TRUE(_WindowssHelper::IsSecondary(conversation->Settings()));
+    conversation->Next();
+    conversation->Next();
+    Frames(30);
+    EXPECT_FALSE(conversation->IsOpened());
+    EXPECT_FALSE(sequence->IsPlaying());
+    EXPECT_FALSE(_WindowssHelper::IsSecondary(conversation->Settings()));
 }
 
 }  // namespace

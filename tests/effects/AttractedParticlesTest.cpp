@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FlightsFixture.h"
+#include "effects/flights/ColoringParticle.h"
 #include "effects/flights/ItemGetAnimation.h"
 #include "engine/pools/SpawnPool.h"
 
@@ -158,6 +159,24 @@ TEST_F(AttractedParticlesTest, APopupGainFliesOnceTheScreenIsFree) {
     EXPECT_FALSE(coins.IsAnimating());
     RunFor(3);
     EXPECT_EQ(Shown(coins), "104");
+}
+
+TEST_F(AttractedParticlesTest, AColouringTintsEverySystemBetweenOpaqueAndAQuarterClear) {
+    Engine::Node& node = Make(R"({ "name": "Sparks", "ColoringParticle": { "particles": ["@A", "@B"] },
+        "children": [ { "name": "A", "ParticleSystem": { "playOnEnable": false } },
+                      { "name": "B", "ParticleSystem": { "playOnEnable": false } } ] })");
+    auto* coloring = node.GetComponent<ColoringParticle>();
+    coloring->color(Engine::Color{1, 0.5f, 0.25f, 0.1f});
+    for (const char* name : {"A", "B"}) {
+        const Engine::ColorRange& range = node.Find(name)->GetComponent<Engine::ParticleSystem>()->color;
+        EXPECT_EQ(range.min.g, 0.5f);
+        EXPECT_EQ(range.min.a, 1);
+        EXPECT_EQ(range.max.b, 0.25f);
+        EXPECT_EQ(range.max.a, 0.75f);
+    }
+    EXPECT_EQ(coloring->color().a, 1);
+    // Without the town camera the size is left alone.
+    EXPECT_EQ(node.LocalScale(), Engine::Vec3(1));
 }
 
 }  // namespace

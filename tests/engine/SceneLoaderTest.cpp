@@ -29,7 +29,8 @@ public:
 
 DESCRIBE(Panel)
 void Panel::Describe(Type<Panel>& type) {
-    type.Field("title", &Panel::title);
+    // Required: a new panel must name its title; an overlay of a prefab's panel may keep the prefab's.
+    type.Field("title", &Panel::title).Required();
     type.Field("width", &Panel::width);
     type.Field("close", &Panel::close);
     type.Field("other", &Panel::other);
@@ -107,6 +108,7 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndTheField) {
         {R"({"objects": [{"name": "A", "colour": 1}]})", "objects[0].colour: a node has no property"},
         {R"({"objects": [{"name": "A" "Panel": {}}]})", "scenes/bad.json: invalid JSON"},
         {R"({"object": [{"name": "A"}]})", "scenes/bad.json: a scene has no property \"object\""},
+        {R"({"objects": [{"name": "A", "Panel": {"width": 1}}]})", "objects[0].Panel: \"title\" is required"},
     };
     for (const auto& c : cases) {
         sceneText = c.scene;

@@ -107,7 +107,9 @@ TEST_F(SortingLayersTest, AnUnknownLayerOrABrokenTableNamesTheFileAndTheField) {
          "settings/SortingLayers.json: layers[2]: \"Ground\" is named twice"},
         {R"({"class": "SortingLayerTable", "layers": ["", "Top"]})",
          "settings/SortingLayers.json: layers[0]: a sorting layer needs a name"},
-        {R"({"class": "SortingLayerTable"})", "settings/SortingLayers.json: layers: lists no sorting layer"},
+        {R"({"class": "SortingLayerTable"})", "settings/SortingLayers.json: \"layers\" is required"},
+        {R"({"class": "SortingLayerTable", "layers": []})",
+         "settings/SortingLayers.json: layers: lists no sorting layer"},
     };
     std::vector<std::string> logged;
     const int sink = Log::AddSink([&logged](LogLevel level, std::string_view text) {

@@ -11,7 +11,7 @@ namespace Engine {
 DESCRIBE(Animator)
 
 void Animator::Describe(Type<Animator>& type) {
-    type.Field("controller", &Animator::controller).Required();
+    type.Field("controller", &Animator::controller);
     type.Field("speed", &Animator::speed);
     type.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
     type.Method("Play", &Animator::PlayState);

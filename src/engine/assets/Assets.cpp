@@ -94,6 +94,7 @@ Asset* Assets::Load(std::string_view path, const TypeInfo& expected) {
     context.resolver = &resolver;
     context.anchor = Ref<Object>(asset);
     ReadFields(*asset, json, context, {"class"});
+    CheckRequiredFields(*asset, json, context);
     context.anchor = {};
     // Stored before references resolve, so that two assets may refer to each other.
     auto& slot = assets[std::string(path)];

@@ -11,7 +11,7 @@ namespace Engine {
 DESCRIBE(SpriteRenderer)
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
-    type.Field("sprite", &SpriteRenderer::sprite).Required();
+    type.Field("sprite", &SpriteRenderer::sprite);
     type.Field("color", &SpriteRenderer::color);
     type.Field("flipX", &SpriteRenderer::flipX);
     type.Field("flipY", &SpriteRenderer::flipY);

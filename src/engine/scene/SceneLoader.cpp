@@ -131,7 +131,8 @@ void SceneLoader::Apply(Node& node, const JsonObject& json, LoadContext& context
             continue;
         }
         Component* component = node.GetComponent(*type);
-        if (!component || &component->GetType() != type) {
+        const bool added = !component || &component->GetType() != type;
+        if (added) {
             if (type->IsAbstract()) {
                 context.Error(fmt::format("{} is abstract", key));
                 continue;
@@ -140,6 +141,7 @@ void SceneLoader::Apply(Node& node, const JsonObject& json, LoadContext& context
         }
         context.anchor = Ref<Object>(component);
         ReadFields(*component, *fields, context);
+        if (added) CheckRequiredFields(*component, *fields, context);
         context.anchor = {};
     }
 

@@ -11,16 +11,11 @@ namespace {
 
 using namespace DialogParts;
 
-Callback Run(const GUIController::Callback& action) {
-    if (!action) return {};
-    return [action] { action(); };
-}
-
 template <typename T>
 std::shared_ptr<T> MakeButton(const Dravik::ButtonDefault& request) {
     auto button = std::make_shared<T>();
     button->Text = request.Text;
-    button->OnPressed = Run(request.Action);
+    button->OnPressed = request.Action;
     button->CallOnClose = request.CallOnClose;
     button->Item = request.Item;
     return button;
@@ -57,14 +52,14 @@ std::shared_ptr<DialogParts::Data> ConvertOne(const DialogElement& element) {
     // Every button kind derives from the default button, the video button too, so it is tested first.
     if (const auto* video = Is<ButtonVideo>(element)) {
         if (!video->Icon.Empty() && video->Description)
-            return std::make_shared<VideoButton>(video->Icon, *video->Description, video->Text, Run(video->Action));
-        return std::make_shared<VideoButton>(video->Item.value_or(Dravik::Item()), video->Text, Run(video->Action));
+            return std::make_shared<VideoButton>(video->Icon, *video->Description, video->Text, video->Action);
+        return std::make_shared<VideoButton>(video->Item.value_or(Dravik::Item()), video->Text, video->Action);
     }
     if (const auto* button = Is<Dravik::ButtonBlue>(element)) return MakeButton<DialogParts::ButtonBlue>(*button);
     if (const auto* button = Is<Dravik::ButtonRed>(element)) return MakeButton<DialogParts::ButtonRed>(*button);
     if (const auto* button = Is<Dravik::ButtonConfirm>(element)) {
         auto made = std::make_shared<DialogParts::ButtonConfirm>();
-        made->OnPressed = Run(button->Action);
+        made->OnPressed = button->Action;
         made->CallOnClose = button->CallOnClose;
         return made;
     }
