@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuestsFixture.h"
+#include "core/requests/Messages.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestConditions.h"
 #include "quests/quests/QuestData.h"
@@ -80,6 +81,25 @@ TEST_F(QuestConditionsTest, TheQuestStepCompletesAtItsActOrAtTheQuestsEnd) {
         SetUp();
         Start();
     }
+}
+
+TEST_F(QuestConditionsTest, AQuestUnlockWaitsForItsQuestAndNamesItWhenAsked) {
+    Start();
+    Dravik::UnlockConditionQuests sell;
+    sell.QuestsComplete = {1};
+    int unlocked = 0;
+    std::vector<std::string> shown;
+    sell.OnUnlocked.Add(Engine::Key("test"), [&] { ++unlocked; });
+    Dravik::Messages::OnMessageShowRequested.Add(Engine::Key("test"),
+                                                 [&](const std::string& text, float) { shown.push_back(text); });
+    EXPECT_FALSE(sell.Init(owner));
+    EXPECT_FALSE(sell.IsUnlocked(true));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("quest_required"), std::string::npos);
+    Give(Wood, 6);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_TRUE(sell.IsUnlocked());
+    Dravik::Messages::OnMessageShowRequested.RemoveAll(Engine::Key("test"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "base/Describe.h"
 #include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
-#include "board/ui/UIMerge.h"
+#include "board/ui/panels/MergeItemHintWindow.h"
 #include "core/json/JSONHelper.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
@@ -114,10 +114,7 @@ void QuestLogicCollect::Show() {
     ElementData* element = RequestElementData();
     MergeContext* context = element ? PlayerMergeContext() : nullptr;
     if (!context) return;
-    if (ShowElementHint)
-        ShowElementHint(*context, *element);
-    else if (auto* window = WindowBase::GetElement<UIMerge>())
-        window->Open(context);
+    if (auto* window = WindowBase::GetElement<MergeItemHintWindow>()) window->Open(context->Board(), element);
 }
 
 std::string QuestLogicCollect::Autoname() const {

@@ -38,9 +38,6 @@ public:
     std::optional<JsonObject> Serialize() override;
     void Deserialize(const JsonObject* data) override;
 
-    /// Shows where a board element comes from on the player's board; unset, the board itself opens.
-    static inline std::function<void(MergeContext&, ElementData&)> ShowElementHint;
-
 private:
     void ItemCheck(int32_t id, double change);
     void OnClaim(QuestData* quest, const std::vector<Dravik::Item>& items);

@@ -52,18 +52,21 @@ QuestManager* UnlockConditionQuests::Manager() const { return QuestHelpers::Ques
 
 std::optional<const QuestData*> UnlockConditionQuests::FirstNotComplete() const {
     QuestManager* manager = Manager();
+    // A player without a quest service (a visit, a bare test player) has no quest to wait for.
+    if (!manager) return std::nullopt;
     for (int32_t id : QuestsComplete) {
         const QuestData* quest = QuestDatabase::Find(id);
-        if (!manager || !manager->IsComplete(quest)) return quest;
+        if (!manager->IsComplete(quest)) return quest;
     }
     return std::nullopt;
 }
 
 std::optional<const QuestData*> UnlockConditionQuests::FirstNotStarted() const {
     QuestManager* manager = Manager();
+    if (!manager) return std::nullopt;
     for (int32_t id : QuestsStarted) {
         const QuestData* quest = QuestDatabase::Find(id);
-        if (!manager || !manager->IsPlayingOrComplete(quest)) return quest;
+        if (!manager->IsPlayingOrComplete(quest)) return quest;
     }
     return std::nullopt;
 }

@@ -16,7 +16,8 @@ class QuestManager;
 class TutorialBase;
 
 /// Unlocked once the player's level is reached, every quest of `QuestsComplete` is complete and every quest of
-/// `QuestsStarted` is running or complete. Asked with a message while locked, it names the first missing quest.
+/// `QuestsStarted` is running or complete; a player without a quest service has none to wait for. Asked with a
+/// message while locked, it names the first missing quest.
 class UnlockConditionQuests : public UnlockConditionLevel {
     DESCRIBED(UnlockConditionQuests, UnlockConditionLevel)
 
