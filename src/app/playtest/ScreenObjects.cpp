@@ -146,7 +146,11 @@ std::optional<Engine::Bounds> Visit(Engine::Node& node, Engine::IVec2 screen, st
     {
         ScreenObject object{node.Path(), label ? label->GetText() : std::string()};
         object.rect = InterfaceRect(node, screen, object.clipped);
-        object.tappable = !object.clipped && Tappable(node, object, screen);
+        // Slid off the screen (a hidden part of the display, say): out of view like a world object behind the
+        // camera. An object of no size still shows where it stands.
+        if (const auto& r = object.rect; r && r->width > 0 && r->height > 0)
+            object.outOfView = r->x + r->width <= 0 || r->y + r->height <= 0 || r->x >= screen.x || r->y >= screen.y;
+        object.tappable = !object.clipped && !object.outOfView && Tappable(node, object, screen);
         out.push_back(std::move(object));
     }
     std::optional<Engine::Bounds> box;
