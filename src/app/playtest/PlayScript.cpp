@@ -140,6 +140,8 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.verb = PlayVerb::Drag;
         c.targets.push_back(in.Target());
         c.targets.push_back(in.Target());
+        // How long the finger rests before it moves: long enough, it lifts what needs a long press.
+        if (!in.AtEnd()) c.number = in.Number("the seconds held first", 0);
     } else if (verb == "pinch") {
         c.verb = PlayVerb::Pinch;
         c.number = in.Number("the factor", 0, false);

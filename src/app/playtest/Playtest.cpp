@@ -149,7 +149,7 @@ bool Playtest::Execute(const PlayCommand& command) {
         case PlayVerb::Hold: TapAt(Aim(command.targets.at(0), true), command.number); break;
         case PlayVerb::Drag: {
             const Engine::Vec2 from = Aim(command.targets.at(0), true);
-            DragBetween(from, Aim(command.targets.at(1), false));
+            DragBetween(from, Aim(command.targets.at(1), false), command.number);
             break;
         }
         case PlayVerb::Pinch: {
@@ -266,9 +266,10 @@ void Playtest::TapAt(Engine::Vec2 at, double holdSeconds) {
     Step();
 }
 
-void Playtest::DragBetween(Engine::Vec2 start, Engine::Vec2 end) {
+void Playtest::DragBetween(Engine::Vec2 start, Engine::Vec2 end, double holdSeconds) {
     Inject(Engine::InputEventType::PointerDown, start);
     Step();
+    Wait(holdSeconds);
     for (int i = 1; i <= kDragSteps; ++i) {
         Inject(Engine::InputEventType::PointerMove, start + (end - start) * (float(i) / kDragSteps));
         Step();

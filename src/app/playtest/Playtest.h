@@ -61,7 +61,7 @@ private:
     bool Execute(const PlayCommand& command);
     /// Positions are input positions, pixels from the bottom left.
     void TapAt(Engine::Vec2 at, double holdSeconds);
-    void DragBetween(Engine::Vec2 start, Engine::Vec2 end);
+    void DragBetween(Engine::Vec2 start, Engine::Vec2 end, double holdSeconds = 0);
     /// Goes to the background (focus lost, minimised) or comes back.
     void SetAway(bool away);
     void TypeText(const std::string& text);

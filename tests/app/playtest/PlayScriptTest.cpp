@@ -13,6 +13,7 @@ TEST(PlayScript, ReadsEveryCommandWithItsTargetsAndLine) {
 tap Hud/Play   # and a comment after a command
 hold "Say \"hi\"" 1.5
 drag cell 2 3 10,20
+drag Shop 5,5 0.8
 pinch 0.5
 type "Hello, world"
 wait 2
@@ -26,7 +27,7 @@ screenshot shots/town.png
 monkey 40
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 14u);
+    ASSERT_EQ(script.commands.size(), 15u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -40,20 +41,22 @@ monkey 40
     EXPECT_EQ(c[2].targets[0].position, Engine::IVec2(2, 3));
     EXPECT_EQ(c[2].targets[1].kind, Kind::Pixel);
     EXPECT_EQ(c[2].targets[1].position, Engine::IVec2(10, 20));
-    EXPECT_EQ(c[3].number, 0.5);
-    EXPECT_EQ(c[4].text, "Hello, world");
-    EXPECT_EQ(c[6].verb, PlayVerb::Until);
-    EXPECT_EQ(c[7].number, -5400);
-    EXPECT_EQ(c[8].verb, PlayVerb::ExpectNo);
-    EXPECT_EQ(c[9].verb, PlayVerb::ExpectItem);
-    EXPECT_EQ(c[9].text, "coins");
-    EXPECT_EQ(c[9].number, 5);
-    EXPECT_EQ(c[10].verb, PlayVerb::ExpectCell);
-    EXPECT_EQ(c[10].targets.at(0).position, Engine::IVec2(1, 2));
-    EXPECT_EQ(c[10].text, "empty");
-    EXPECT_EQ(c[11].text, "could not load");
-    EXPECT_EQ(c[12].text, "shots/town.png");
-    EXPECT_EQ(c[13].number, 40);
+    EXPECT_EQ(c[2].number, 0);  // a drag moves at once unless it says how long it rests first
+    EXPECT_EQ(c[3].number, 0.8);
+    EXPECT_EQ(c[4].number, 0.5);
+    EXPECT_EQ(c[5].text, "Hello, world");
+    EXPECT_EQ(c[7].verb, PlayVerb::Until);
+    EXPECT_EQ(c[8].number, -5400);
+    EXPECT_EQ(c[9].verb, PlayVerb::ExpectNo);
+    EXPECT_EQ(c[10].verb, PlayVerb::ExpectItem);
+    EXPECT_EQ(c[10].text, "coins");
+    EXPECT_EQ(c[10].number, 5);
+    EXPECT_EQ(c[11].verb, PlayVerb::ExpectCell);
+    EXPECT_EQ(c[11].targets.at(0).position, Engine::IVec2(1, 2));
+    EXPECT_EQ(c[11].text, "empty");
+    EXPECT_EQ(c[12].text, "could not load");
+    EXPECT_EQ(c[13].text, "shots/town.png");
+    EXPECT_EQ(c[14].number, 40);
 }
 
 TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
