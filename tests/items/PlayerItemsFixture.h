@@ -2,6 +2,7 @@
 // The shipped content, a preferences store in a fresh folder and a loaded current player whose items have a
 // wallet for currencies and a barn of capacity 50 for resources.
 #include <memory>
+#include <vector>
 
 #include "../core/CoreFixture.h"
 #include "../platform/TempFolder.h"
@@ -17,6 +18,25 @@
 #include "player/storage/PlayerProfile.h"
 
 namespace ItemsTesting {
+
+/// The test player's items on a child of `player`: an unlimited wallet and a barn of 50 resources (10 more a level,
+/// 100 coins a level), holding 100 coins (id 0), 10 gems (id 1) and `extra`.
+inline Dravik::PlayerItems* AddTestItems(Engine::Node& player, const std::vector<Dravik::ItemLight>& extra = {}) {
+    auto* stored = player.AddChild("Items")->AddComponent<Dravik::PlayerItems>();
+    Dravik::Storage wallet, barn;
+    wallet.StorageName = "wallet";
+    wallet.Unlimited = true;
+    barn.StorageName = "barn";
+    barn.Filters.emplace_back().CategoryFilter = {"Resource"};
+    barn.DefaultSize.valueBase = 50;
+    barn.DefaultSize.valueIncrement = 10;
+    barn.DefaultSize.UpgradeItems = {{0, true, {Dravik::ItemLight(0, 100)}}};
+    stored->Storages = {wallet, barn};
+    stored->itemsDefault = {Dravik::ItemLight(0, 100), Dravik::ItemLight(1, 10)};
+    stored->itemsDefault.insert(stored->itemsDefault.end(), extra.begin(), extra.end());
+    stored->InitCacheForced();
+    return stored;
+}
 
 class PlayerItemsFixture : public CoreTesting::CoreFixture {
 protected:
@@ -71,18 +91,7 @@ protected:
     Dravik::Player* MakePlayer() {
         Engine::Node* node = scene->CreateRoot("Player");
         node->SetActive(false);
-        auto* stored = node->AddChild("Items")->AddComponent<Dravik::PlayerItems>();
-        Dravik::Storage wallet, barn;
-        wallet.StorageName = "wallet";
-        wallet.Unlimited = true;
-        barn.StorageName = "barn";
-        barn.Filters.emplace_back().CategoryFilter = {"Resource"};
-        barn.DefaultSize.valueBase = 50;
-        barn.DefaultSize.valueIncrement = 10;
-        barn.DefaultSize.UpgradeItems = {{0, true, {Dravik::ItemLight(Coins, 100)}}};
-        stored->Storages = {wallet, barn};
-        stored->itemsDefault = {Dravik::ItemLight(Coins, 100), Dravik::ItemLight(Gems, 10)};
-        stored->InitCacheForced();
+        AddTestItems(*node);
         node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
         auto* player = node->AddComponent<Dravik::Player>();
         node->SetActive(true);

@@ -1,5 +1,7 @@
 #include "QuestsFixture.h"
 
+#include "../items/PlayerItemsFixture.h"
+
 #include <fstream>
 
 #include "core/config/DataManager.h"
@@ -84,19 +86,9 @@ void QuestsFixture::Start(const std::string& chain) {
 void QuestsFixture::MakePlayer() {
     Engine::Node* node = scene->CreateRoot("Player");
     node->SetActive(false);
-    auto* stored = node->AddChild("Items")->AddComponent<Dravik::PlayerItems>();
-    Dravik::Storage wallet, barn;
-    wallet.StorageName = "wallet";
-    wallet.Unlimited = true;
-    barn.StorageName = "barn";
-    barn.Filters.emplace_back().CategoryFilter = {"Resource"};
-    barn.DefaultSize.valueBase = 50;
-    barn.DefaultSize.valueIncrement = 10;
-    barn.DefaultSize.UpgradeItems = {{0, true, {Dravik::ItemLight(Coins, 100)}}};
-    stored->Storages = {wallet, barn};
-    stored->itemsDefault = {Dravik::ItemLight(Coins, 100), Dravik::ItemLight(Gems, 10)};
-    for (const auto& [id, count] : startItems) stored->itemsDefault.emplace_back(id, count);
-    stored->InitCacheForced();
+    std::vector<Dravik::ItemLight> extra;
+    for (const auto& [id, count] : startItems) extra.emplace_back(id, count);
+    ItemsTesting::AddTestItems(*node, extra);
     manager = node->AddChild("Quests")->AddComponent<Dravik::QuestManager>();
     manager->isEnabled = questsOn;
     // One chain object, or a list of them; a chain that names no quests plays the whole table.
