@@ -52,6 +52,7 @@ enum class PlayVerb {
     Autoplay,
     AllowError,
     Scene,
+    Bubble,
 };
 
 struct PlayCommand {

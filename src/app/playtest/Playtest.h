@@ -76,6 +76,8 @@ private:
     void ExpectCell(const PlayTarget& target, const std::string& name);
     /// Sets how many of the item the player holds.
     void Give(const std::string& name, double count);
+    /// Wraps a copy of the cell's element in a bubble beside it, as a lucky merge does.
+    void Bubble(const PlayTarget& target);
     Dravik::PlayerItems& Items();
     const Dravik::ItemData& ItemNamed(const std::string& name);
     void Fail(const std::string& what) const;

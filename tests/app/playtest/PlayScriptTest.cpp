@@ -25,9 +25,10 @@ expect cell 1 2 empty
 allow error could not load
 screenshot shots/town.png
 monkey 40
+bubble cell 3 4
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 15u);
+    ASSERT_EQ(script.commands.size(), 16u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -57,6 +58,8 @@ monkey 40
     EXPECT_EQ(c[12].text, "could not load");
     EXPECT_EQ(c[13].text, "shots/town.png");
     EXPECT_EQ(c[14].number, 40);
+    EXPECT_EQ(c[15].verb, PlayVerb::Bubble);
+    EXPECT_EQ(c[15].targets.at(0).position, Engine::IVec2(3, 4));
 }
 
 TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
@@ -76,6 +79,7 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"monkey 1.5", "s.play:1: the steps must be a whole number"},
         {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
         {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
+        {"bubble Hud/Play", "s.play:1: bubble takes: bubble cell X Y"},
     };
     for (const auto& c : cases) {
         try {
