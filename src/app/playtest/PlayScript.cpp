@@ -204,6 +204,11 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "scene") {
         c.verb = PlayVerb::Scene;
         c.text = in.Word("the scene's name");
+    } else if (verb == "bubble") {
+        c.verb = PlayVerb::Bubble;
+        c.targets.push_back(in.Target());
+        if (c.targets.back().kind != PlayTarget::Kind::Cell)
+            throw std::invalid_argument("bubble takes: bubble cell X Y");
     } else if (verb == "back") {
         return simple(PlayVerb::Back);
     } else if (verb == "pause") {

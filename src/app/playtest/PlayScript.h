@@ -55,6 +55,7 @@ enum class PlayVerb {
     AllowError,
     Scene,
     Complete,
+    Bubble,
 };
 
 struct PlayCommand {

@@ -99,6 +99,8 @@ private:
     void Give(const std::string& name, double count);
     /// Marks the named quest complete as if it had been played, so that a script can begin later in the story.
     void Complete(const std::string& name);
+    /// Wraps a copy of the cell's element in a bubble beside it, as a lucky merge does.
+    void Bubble(const PlayTarget& target);
     Dravik::PlayerItems& Items();
     const Dravik::ItemData& ItemNamed(const std::string& name);
     void ThrowIfFailed();
