@@ -145,6 +145,9 @@ public:
     static void Allow(const Engine::Object* caller, int32_t permissions,
                       std::vector<Engine::Ref<Engine::Node>> allowed = {},
                       std::vector<IObjectGetter*> dynamicAllowed = {});
+    /// Lifts `permissions` for the caller and keeps tappable whatever `live` lists at each recomputation.
+    static void AllowLive(const Engine::Object* caller, int32_t permissions,
+                          std::function<void(std::vector<Engine::Ref<Engine::Node>>&)> live);
     static void Disallow(const Engine::Object* caller);
     static void UpdateRestrictions(const Engine::Object* caller);
     static void UpdateRestrictions();

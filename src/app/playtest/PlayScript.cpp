@@ -178,6 +178,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.verb = PlayVerb::Give;
         c.text = in.Word("the name");
         c.number = in.Number("the count", 0);
+    } else if (verb == "complete") {
+        c.verb = PlayVerb::Complete;
+        c.text = in.Word("the quest's name");
     } else if (verb == "screenshot") {
         c.verb = PlayVerb::Screenshot;
         c.text = in.Rest("the file");

@@ -52,6 +52,7 @@ enum class PlayVerb {
     Autoplay,
     AllowError,
     Scene,
+    Complete,
 };
 
 struct PlayCommand {
@@ -60,7 +61,7 @@ struct PlayCommand {
     std::vector<PlayTarget> targets;
     /// Seconds (hold, wait, skip), the factor of a pinch, the steps of a monkey, a count (give, expect item).
     double number = 0;
-    /// A name (give, expect item, expect cell, scene), a file (screenshot) or a text (type, allow error).
+    /// A name (give, complete, expect item, expect cell, scene), a file (screenshot) or a text (type, allow error).
     std::string text;
 };
 

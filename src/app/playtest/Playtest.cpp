@@ -20,6 +20,8 @@
 #include "items/definitions/ItemDatabase.h"
 #include "platform/Screenshot.h"
 #include "player/Player.h"
+#include "quests/quests/QuestData.h"
+#include "quests/quests/QuestManager.h"
 
 namespace Dravik {
 namespace {
@@ -204,6 +206,7 @@ bool Playtest::Execute(const PlayCommand& command) {
         }
         case PlayVerb::ExpectItem: ExpectItem(command.text, command.number); break;
         case PlayVerb::Give: Give(command.text, command.number); break;
+        case PlayVerb::Complete: Complete(command.text); break;
         case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
         case PlayVerb::Autoplay:
             Fail(fmt::format("{} is not available yet: the game has no items or board", VerbName(command.verb)));
@@ -244,6 +247,17 @@ void Playtest::Give(const std::string& name, double count) {
                                                     Dravik::DisplayType::Hidden)
                                     : items.RemoveItem(id, held - count, nullptr, Dravik::DisplayType::Hidden);
     if (!done) Fail(fmt::format("give {} {}: the player's items refused it", name, count));
+}
+
+void Playtest::Complete(const std::string& name) {
+    const Dravik::QuestDatabase* table = Dravik::QuestDatabase::Instance();
+    Dravik::QuestData* quest = table ? (*table)[std::string_view(name)] : nullptr;
+    if (!quest) Fail(fmt::format("there is no quest \"{}\"", name));
+    Items();  // waits for the profile, whose quests load with it
+    Dravik::QuestManager* quests = Dravik::QuestHelpers::Quests(Dravik::Player::Current());
+    if (!quests) Fail(fmt::format("complete {}: the player has no quests", name));
+    if (quests->IsComplete(quest)) Fail(fmt::format("complete {}: the quest is complete already", name));
+    quests->MarkComplete(quest);
 }
 
 void Playtest::Step() {

@@ -25,9 +25,10 @@ expect cell 1 2 empty
 allow error could not load
 screenshot shots/town.png
 monkey 40
+complete q_welcome
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 15u);
+    ASSERT_EQ(script.commands.size(), 16u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -57,6 +58,8 @@ monkey 40
     EXPECT_EQ(c[12].text, "could not load");
     EXPECT_EQ(c[13].text, "shots/town.png");
     EXPECT_EQ(c[14].number, 40);
+    EXPECT_EQ(c[15].verb, PlayVerb::Complete);
+    EXPECT_EQ(c[15].text, "q_welcome");
 }
 
 TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
