@@ -70,6 +70,8 @@ protected:
             Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("board/merge_window"), root);
         ASSERT_NE(made, nullptr);
         window = made->GetComponent<UIMerge>();
+        // As in the town, the chain hint stands beside the board and after it, so that it shows over the bag.
+        ASSERT_NE(Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("board/hint_window"), root), nullptr);
         root->AddComponent<GUIManager>();
         Frames(5);
         window->Open(context.get());
@@ -165,7 +167,7 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
 
     ButtonAt("Bar/Info/Hint").onClick.Invoke();
     Frames(10);
-    auto* hint = window->GetNode().Find("ChainHint")->GetComponent<MergeItemHintWindow>();
+    auto* hint = root->Find("ChainHint")->GetComponent<MergeItemHintWindow>();
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_TRUE(window->IsOpened());
     EXPECT_GT(hint->recipeList->Count(), 1);
@@ -186,7 +188,8 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
     Frames(10);
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_TRUE(bag->IsOpened());
-    EXPECT_GT(hint->GetNode().SiblingIndex(), bag->GetNode().SiblingIndex());
+    EXPECT_GT(hint->GetNode().SiblingIndex(), window->GetNode().SiblingIndex())
+        << "the hint comes after the board and its bag";
 }
 
 TEST_F(PanelsLookTest, TheBagSwellsUnderADraggedElementAndTakesItWhenLetGo) {
