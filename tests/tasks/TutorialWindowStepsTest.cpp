@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialStepsFixture.h"
+#include "entities/EntityData.h"
 #include "gui/requests/GUIController.h"
 #include "player/startup/ExQueueConditions.h"
 #include "tasks/tutorial_steps/TutorialTargetSteps.h"
@@ -252,6 +253,24 @@ TEST_F(TutorialWindowStepsTest, TheTutorialsOwnWindowsStayTappableThroughItsRest
     black->Close();
     EXPECT_EQ(Current(*sequence), 3);
     EXPECT_TRUE(GameCamera::CheckUIClickBlocked(&black->GetNode(), true));
+}
+
+TEST_F(TutorialWindowStepsTest, AnIconPartShowsTheIconOfItsEntityAndIsClearedByTheNextShowing) {
+    Engine::Node* well = scene->CreateRoot("Well");
+    well->SetActive(false);  // a part registers when it is created, under the key content gave it
+    auto* icon = well->AddComponent<UITutorialEntityIcon>();
+    icon->key = "icon";
+    icon->icon = well->AddComponent<Engine::Ui::Image>();
+    well->SetActive(true);
+    EntityData tulip;
+    tulip.IconGUI = Engine::SpriteHandle("items/tulip");
+    auto data = std::make_shared<UITutorialEntityIcon::UIData>();
+    data->key = "icon";
+    data->entity = &tulip;
+    UITutorialController::Open({std::any(std::shared_ptr<UITutorialData>(data))});
+    EXPECT_EQ(icon->icon->GetSprite().Path(), "items/tulip");
+    UITutorialController::Open({std::any(Line("line", "odile_hello"))});
+    EXPECT_TRUE(icon->icon->GetSprite().Empty());
 }
 
 TEST_F(TutorialWindowStepsTest, ADestroyedPartLeavesTheIndex) {
