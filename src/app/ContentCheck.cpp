@@ -15,6 +15,8 @@
 #include "engine/scene/World.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "quests/quests/QuestChainCheck.h"
+#include "quests/quests/QuestManager.h"
 
 namespace {
 
@@ -91,7 +93,22 @@ int main(int argc, char** argv) {
                 asset->CheckReferences(context);
                 context.ThrowIfErrors();
             });
+            texts.CheckTable(*asset);
         }
+    }
+    // The quest services' chains name quests of the table, so they are followed once the tables are in.
+    for (const auto& file : assets.List("prefabs", ".json")) {
+        std::string path = file.substr(std::string("prefabs/").size());
+        path.resize(path.size() - 5);
+        Check(file, [&] {
+            std::vector<Dravik::QuestManager*> services;
+            assets.Prefab(path).GetComponentsInChildren(services, true);
+            for (const Dravik::QuestManager* service : services)
+                for (const std::string& fault : Dravik::QuestChainCheck::Faults(*service)) {
+                    std::fprintf(stderr, "%s: QuestGroups.%s\n", file.c_str(), fault.c_str());
+                    ++errors;
+                }
+        });
     }
     for (const auto& file : assets.List("scenes", ".json")) {
         std::string name = file.substr(std::string("scenes/").size());
