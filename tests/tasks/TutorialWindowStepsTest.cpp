@@ -6,6 +6,7 @@
 #include "entities/EntityData.h"
 #include "gui/requests/GUIController.h"
 #include "player/startup/ExQueueConditions.h"
+#include "quests/stages/TutorialSteps.h"
 #include "tasks/tutorial_steps/TutorialTargetSteps.h"
 #include "tasks/tutorial_steps/TutorialWindowConditions.h"
 #include "town/GameCamera.h"
@@ -177,6 +178,28 @@ TEST_F(TutorialWindowStepsTest, OpenAndCloseWindowSteps) {
     EXPECT_TRUE(Errors("no window of class UITutorialShow")) << "a class without a window is reported";
     EXPECT_EQ(StepOf<TutorialActionUIClose>(*sequence, 2)->name(), "CloseWindow WindowA");
     EXPECT_EQ(StepOf<TutorialConditionWindowOpened>(*sequence, 1)->name(), "WindowOpen: WindowA");
+}
+
+TEST_F(TutorialWindowStepsTest, AnEntityWindowOpensForTheFirstEntityTargetWhenAsked) {
+    auto inn = std::make_shared<EntityBase>();
+    for (bool forTarget : {false, true}) {
+        SCOPED_TRACE(forTarget ? "for the target" : "plainly");
+        TutorialBase* sequence = Sequence({[inn](Engine::Node& n) {
+                                               auto* step = n.AddComponent<TutorialActionExecute>();
+                                               step->Action = [step, inn] { step->Targets().emplace_back(inn.get()); };
+                                           },
+                                           [forTarget](Engine::Node& n) {
+                                               auto* step = n.AddComponent<TutorialActionUIOpen>();
+                                               step->Target.Type(&TutorialTesting::EntityWindowD::StaticType());
+                                               step->OpenForTarget = forTarget;
+                                           }});
+        sequence->Begin();
+        auto* window = Window<TutorialTesting::EntityWindowD>();
+        EXPECT_TRUE(window->IsOpened());
+        EXPECT_EQ(window->CurrentEntity(), forTarget ? inn.get() : nullptr);
+        window->Close();
+        sequence->GetNode().DestroyNow();
+    }
 }
 
 TEST_F(TutorialWindowStepsTest, OlderDataNamingAWindowObjectIsReadAsItsClass) {
