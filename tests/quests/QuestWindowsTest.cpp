@@ -26,19 +26,27 @@ std::string Keep(int count) {
            std::to_string(count) + " } } }, { \"name\": \"Claim\", \"QuestActionPutReward\": {} } ] } ]";
 }
 
+/// A chapter's one act, waiting for the chain keyed `group`.
+std::string Chapter(const std::string& group) {
+    return "[ { \"name\": \"Act\", \"QuestActions\": {}, \"children\": [ { \"name\": \"All\", "
+           "\"TutorialConditionWaitOnQuestGroupWasComplete\": { \"groupKey\": \"" +
+           group + "\" } } ] } ]";
+}
+
 class QuestWindowsTest : public QuestsFixture {
 protected:
-    /// A chapter over five quests of the chain "g", under the name the game's journal lists, and that journal.
+    /// A chapter over five quests of the chain "g", under the name the game's journal lists, and that journal; the
+    /// journal's later chapters are there by name only.
     void SetUp() override {
         QuestsFixture::SetUp();
-        Quests({{"q_chapter_1",
-                 "[ { \"name\": \"Act\", \"QuestActions\": {}, \"children\": [ { \"name\": \"All\", "
-                 "\"TutorialConditionWaitOnQuestGroupWasComplete\": { \"groupKey\": \"g\" } } ] } ]"},
+        Quests({{"q_chapter_1", Chapter("g")},
                 {"a", Keep(1)},
                 {"b", Keep(2)},
                 {"c", Keep(3)},
                 {"d", Keep(4)},
-                {"e", Keep(5)}},
+                {"e", Keep(5)},
+                {"q_chapter_2", Chapter("g2")},
+                {"q_chapter_3", Chapter("g3")}},
                {{"a", "\"icon\": \"items/wood\", \"Reward\": [ { \"id\": 0, \"count\": 25 } ]"},
                 {"b", "\"icon\": \"items/wood\""},
                 {"c", "\"icon\": \"items/wood\""},
