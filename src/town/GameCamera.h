@@ -49,9 +49,9 @@ class GameCamera : public Engine::Component {
     DESCRIBED(GameCamera, Engine::Component)
 
 public:
-    /// Flags of what an owner switches off.
+    /// Flags of what an owner switches off; content names them ("Restrictions": ["Clicks", "Move"]).
     struct Restrictions {
-        enum : int32_t {
+        enum Flags : int32_t {
             None = 0,
             Clicks = 1,
             Zoom = 2,
@@ -145,6 +145,9 @@ public:
     static void Allow(const Engine::Object* caller, int32_t permissions,
                       std::vector<Engine::Ref<Engine::Node>> allowed = {},
                       std::vector<IObjectGetter*> dynamicAllowed = {});
+    /// Lifts `permissions` for the caller and keeps tappable whatever `live` lists at each recomputation.
+    static void AllowLive(const Engine::Object* caller, int32_t permissions,
+                          std::function<void(std::vector<Engine::Ref<Engine::Node>>&)> live);
     static void Disallow(const Engine::Object* caller);
     static void UpdateRestrictions(const Engine::Object* caller);
     static void UpdateRestrictions();

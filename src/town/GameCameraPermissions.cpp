@@ -19,12 +19,14 @@ GameCameraPermissions::~GameCameraPermissions() { Unsubscribe(); }
 
 void GameCameraPermissions::Allowed(std::vector<Engine::Ref<Engine::Node>>& out) {
     for (const auto& node : allowedStatic) out.push_back(node);
-    if (allowedDynamic.empty()) return;
-    Subscribe();
-    for (const Getter& entry : allowedDynamic) {
-        if (IObjectGetter* getter = entry.Present())
-            if (Engine::Node* node = getter->GetObject()) out.emplace_back(node);
+    if (!allowedDynamic.empty()) {
+        Subscribe();
+        for (const Getter& entry : allowedDynamic) {
+            if (IObjectGetter* getter = entry.Present())
+                if (Engine::Node* node = getter->GetObject()) out.emplace_back(node);
+        }
     }
+    if (live) live(out);
 }
 
 void GameCameraPermissions::Subscribe() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/Object.h"
@@ -12,20 +13,25 @@ class IObjectGetter;
 
 /// One owner's hole in the camera restrictions: the bits it lifts and the objects that stay tappable. Objects
 /// found through getters are re-read whenever a getter reports a new object; a getter whose object is gone is
-/// skipped.
+/// skipped. A live source is read afresh at every recomputation, so an owner that keeps changing its list only
+/// asks the camera to recompute.
 class GameCameraPermissions : public Engine::Object {
 public:
+    using LiveSource = std::function<void(std::vector<Engine::Ref<Engine::Node>>&)>;
+
     GameCameraPermissions(int32_t perm, std::vector<Engine::Ref<Engine::Node>> allowedStatic,
                           std::vector<IObjectGetter*> allowedDynamic);
     ~GameCameraPermissions() override;
     GameCameraPermissions(const GameCameraPermissions&) = delete;
     GameCameraPermissions& operator=(const GameCameraPermissions&) = delete;
 
-    /// The fixed objects, then the present objects of the getters; re-subscribes to the getters.
+    /// The fixed objects, the present objects of the getters, then what the live source adds; re-subscribes to
+    /// the getters.
     void Allowed(std::vector<Engine::Ref<Engine::Node>>& out);
     void Dispose() { Unsubscribe(); }
 
     int32_t Perm = 0;
+    LiveSource live;
 
 private:
     void Subscribe();

@@ -107,6 +107,17 @@ void GameCamera::Allow(const Engine::Object* caller, int32_t permissions,
     if (store || removed) UpdateRestrictions();
 }
 
+void GameCamera::AllowLive(const Engine::Object* caller, int32_t permissions,
+                           std::function<void(std::vector<Engine::Ref<Engine::Node>>&)> live) {
+    if (!caller) return;
+    Erase(MapPermissions, caller);
+    auto entry = std::make_unique<GameCameraPermissions>(permissions, std::vector<Engine::Ref<Engine::Node>>{},
+                                                         std::vector<IObjectGetter*>{});
+    entry->live = std::move(live);
+    MapPermissions.push_back({Engine::Key(caller), RefOf(caller), std::move(entry)});
+    UpdateRestrictions();
+}
+
 void GameCamera::Disallow(const Engine::Object* caller) {
     if (caller && Erase(MapPermissions, caller)) UpdateRestrictions();
 }

@@ -50,6 +50,12 @@ std::optional<std::string> BoardCells::Content(Engine::IVec2 cell) const {
     return element->Data()->Name();
 }
 
+ElementPtr BoardCells::Element(Engine::IVec2 cell) const {
+    return Inside(cell) ? board->Board()->GetItem(cell) : nullptr;
+}
+
+MergeContext* BoardCells::Context() const { return board ? board->Context() : nullptr; }
+
 std::string BoardCells::Describe() const {
     if (!board) return {};
     std::string lines = "board:\n";

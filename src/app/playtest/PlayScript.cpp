@@ -186,6 +186,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.verb = PlayVerb::Give;
         c.text = in.Word("the name");
         c.number = in.Number("the count", 0);
+    } else if (verb == "complete") {
+        c.verb = PlayVerb::Complete;
+        c.text = in.Word("the quest's name");
     } else if (verb == "screenshot") {
         c.verb = PlayVerb::Screenshot;
         c.text = in.Rest("the file");
@@ -201,6 +204,11 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "scene") {
         c.verb = PlayVerb::Scene;
         c.text = in.Word("the scene's name");
+    } else if (verb == "bubble") {
+        c.verb = PlayVerb::Bubble;
+        c.targets.push_back(in.Target());
+        if (c.targets.back().kind != PlayTarget::Kind::Cell)
+            throw std::invalid_argument("bubble takes: bubble cell X Y");
     } else if (verb == "back") {
         return simple(PlayVerb::Back);
     } else if (verb == "pause") {

@@ -54,6 +54,8 @@ enum class PlayVerb {
     Autoplay,
     AllowError,
     Scene,
+    Complete,
+    Bubble,
 };
 
 struct PlayCommand {
@@ -63,7 +65,7 @@ struct PlayCommand {
     /// Seconds (hold, wait, skip), the factor of a pinch, the steps of a monkey, the minutes of an automatic
     /// player (0: no limit), a count (give, expect item).
     double number = 0;
-    /// A name (give, expect item, expect cell, scene), a file (screenshot) or a text (type, allow error).
+    /// A name (give, complete, expect item, expect cell, scene), a file (screenshot) or a text (type, allow error).
     std::string text;
     /// The seed a monkey or an automatic player was given; without one it uses the run's.
     std::optional<uint64_t> seed;

@@ -13,6 +13,8 @@
 #include "app/playtest/LoggedLinks.h"
 #include "app/playtest/Monkey.h"
 #include "base/Log.h"
+#include "board/model/BubbleSpawner.h"
+#include "board/model/MergeContext.h"
 #include "core/tools/NativeTools.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -21,6 +23,8 @@
 #include "items/definitions/ItemDatabase.h"
 #include "platform/Screenshot.h"
 #include "player/Player.h"
+#include "quests/quests/QuestData.h"
+#include "quests/quests/QuestManager.h"
 
 namespace Dravik {
 namespace {
@@ -96,6 +100,17 @@ void Playtest::ExpectCell(const PlayTarget& target, const std::string& name) {
     const auto content = cells.Content(target.position);
     if (!content) Fail("expect " + target.Written() + ": the cell is not on the board");
     if (*content != name) Fail(fmt::format("expect {}: {} stands there, not {}", target.Written(), *content, name));
+}
+
+void Playtest::Bubble(const PlayTarget& target) {
+    const BoardCells cells(application->GetWindow()->DrawableSize());
+    if (const std::string* missing = cells.Missing()) Fail("bubble " + target.Written() + ": " + *missing);
+    const ElementPtr element = cells.Element(target.position);
+    if (!element) Fail("bubble " + target.Written() + ": no element stands there");
+    Dravik::BubbleSpawner* spawner = cells.Context() ? cells.Context()->BubbleSpawner() : nullptr;
+    if (!spawner || !spawner->BubbleData()) Fail("bubble " + target.Written() + ": the board makes no bubbles");
+    // The spawner places the bubble in the free cell nearest the element; a full board sends it to the tray.
+    spawner->SpawnBubble(element.get());
 }
 
 void Playtest::ChangeScene(const std::string& name) {
@@ -209,7 +224,9 @@ bool Playtest::Execute(const PlayCommand& command) {
         }
         case PlayVerb::ExpectItem: ExpectItem(command.text, command.number); break;
         case PlayVerb::Give: Give(command.text, command.number); break;
+        case PlayVerb::Complete: Complete(command.text); break;
         case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
+        case PlayVerb::Bubble: Bubble(command.targets.at(0)); break;
         case PlayVerb::Autoplay: RunAutoplay(command); break;
     }
     return false;
@@ -248,6 +265,17 @@ void Playtest::Give(const std::string& name, double count) {
                                                     Dravik::DisplayType::Hidden)
                                     : items.RemoveItem(id, held - count, nullptr, Dravik::DisplayType::Hidden);
     if (!done) Fail(fmt::format("give {} {}: the player's items refused it", name, count));
+}
+
+void Playtest::Complete(const std::string& name) {
+    const Dravik::QuestDatabase* table = Dravik::QuestDatabase::Instance();
+    Dravik::QuestData* quest = table ? (*table)[std::string_view(name)] : nullptr;
+    if (!quest) Fail(fmt::format("there is no quest \"{}\"", name));
+    Items();  // waits for the profile, whose quests load with it
+    Dravik::QuestManager* quests = Dravik::QuestHelpers::Quests(Dravik::Player::Current());
+    if (!quests) Fail(fmt::format("complete {}: the player has no quests", name));
+    if (quests->IsComplete(quest)) Fail(fmt::format("complete {}: the quest is complete already", name));
+    quests->MarkComplete(quest);
 }
 
 void Playtest::Step() {

@@ -40,6 +40,8 @@ public:
     /// The heads-up display stays at least partly visible while this window is open.
     bool IsUIVisible() const;
     void CallShowAnimation() { PlayAnimation("Show"); }
+    /// What switch buttons, content and tutorials call: an unforced opening, which a window may widen.
+    virtual void _OpenUI() { Open(false); }
 
     WindowSettings Settings() const { return settings; }
     void SetSettings(WindowSettings value) { settings = value; }
@@ -69,8 +71,6 @@ protected:
     virtual void OnClose() {}
     virtual void OnAfterClose() {}
     virtual void OnAnimatorFinish() {}
-    /// What switch buttons and content call: an unforced opening.
-    virtual void _OpenUI() { Open(false); }
 
     void OnDestroy() override;
 

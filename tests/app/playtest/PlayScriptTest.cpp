@@ -25,9 +25,11 @@ expect cell 1 2 empty
 allow error could not load
 screenshot shots/town.png
 monkey 40
+complete q_welcome
+bubble cell 3 4
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 15u);
+    ASSERT_EQ(script.commands.size(), 17u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -57,6 +59,10 @@ monkey 40
     EXPECT_EQ(c[12].text, "could not load");
     EXPECT_EQ(c[13].text, "shots/town.png");
     EXPECT_EQ(c[14].number, 40);
+    EXPECT_EQ(c[15].verb, PlayVerb::Complete);
+    EXPECT_EQ(c[15].text, "q_welcome");
+    EXPECT_EQ(c[16].verb, PlayVerb::Bubble);
+    EXPECT_EQ(c[16].targets.at(0).position, Engine::IVec2(3, 4));
 }
 
 TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
@@ -96,6 +102,7 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"autoplay 1 30 more", "s.play:1: unexpected \"more\""},
         {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
         {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
+        {"bubble Hud/Play", "s.play:1: bubble takes: bubble cell X Y"},
     };
     for (const auto& c : cases) {
         try {
