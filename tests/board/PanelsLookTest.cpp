@@ -22,7 +22,6 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "entities/EntityData.h"
@@ -136,17 +135,12 @@ protected:
         return *node->GetComponent<Engine::Button>();
     }
 
-    // One window for all. The fonts' glyph pages are textures of the graphics context they were drawn in, so the
-    // fonts are loaded afresh for this one and let go before it ends.
+    // One window for all.
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Engine::FontLibrary::Clear();
         device = Engine::Window::Create({.size = Engine::IVec2(540, 960), .hidden = true}, deviceError);
     }
-    static void TearDownTestSuite() {
-        Engine::FontLibrary::Clear();
-        device.reset();
-    }
+    static void TearDownTestSuite() { device.reset(); }
 
     static inline std::unique_ptr<Engine::Window> device;
     static inline std::string deviceError;
