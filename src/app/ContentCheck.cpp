@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/LegacyModeCheck.h"
 #include "app/TextKeyCheck.h"
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -15,6 +16,8 @@
 #include "engine/scene/World.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "quests/quests/QuestChainCheck.h"
+#include "quests/quests/QuestManager.h"
 
 namespace {
 
@@ -62,15 +65,20 @@ int main(int argc, char** argv) {
         if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) ++errors;
     });
 
-    Dravik::TextKeyCheck texts(assets, [](const std::string& message) {
+    const auto report = [](const std::string& message) {
         std::fprintf(stderr, "%s\n", message.c_str());
         ++errors;
-    });
+    };
+    Dravik::TextKeyCheck texts(assets, report);
     int checked = texts.CheckTables();
     for (const auto& file : assets.List("prefabs", ".json")) {
         std::string path = file.substr(std::string("prefabs/").size());
         path.resize(path.size() - 5);
-        Check(file, [&] { texts.CheckLabels(assets.Prefab(path), file); });
+        Check(file, [&] {
+            const Engine::Node& prefab = assets.Prefab(path);
+            texts.CheckLabels(prefab, file);
+            Dravik::CheckLegacyModeLists(prefab, file, report);
+        });
         ++checked;
     }
     for (const auto& folder : {"settings", "tables", "data", "anim"}) {
@@ -91,7 +99,22 @@ int main(int argc, char** argv) {
                 asset->CheckReferences(context);
                 context.ThrowIfErrors();
             });
+            texts.CheckTable(*asset);
         }
+    }
+    // The quest services' chains name quests of the table, so they are followed once the tables are in.
+    for (const auto& file : assets.List("prefabs", ".json")) {
+        std::string path = file.substr(std::string("prefabs/").size());
+        path.resize(path.size() - 5);
+        Check(file, [&] {
+            std::vector<Dravik::QuestManager*> services;
+            assets.Prefab(path).GetComponentsInChildren(services, true);
+            for (const Dravik::QuestManager* service : services)
+                for (const std::string& fault : Dravik::QuestChainCheck::Faults(*service)) {
+                    std::fprintf(stderr, "%s: QuestGroups.%s\n", file.c_str(), fault.c_str());
+                    ++errors;
+                }
+        });
     }
     for (const auto& file : assets.List("scenes", ".json")) {
         std::string name = file.substr(std::string("scenes/").size());
@@ -101,7 +124,10 @@ int main(int argc, char** argv) {
             Engine::LoadContext context(file);
             Engine::SceneLoader::BuildInto(scene, assets.ReadJson(file), context);
             context.ThrowIfErrors();
-            for (const auto& root : scene.Roots()) texts.CheckLabels(*root, file);
+            for (const auto& root : scene.Roots()) {
+                texts.CheckLabels(*root, file);
+                Dravik::CheckLegacyModeLists(*root, file, report);
+            }
         });
         ++checked;
     }

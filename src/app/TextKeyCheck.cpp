@@ -6,8 +6,13 @@
 #include "core_ext/localization/LanguageReciever.h"
 #include "core_ext/localization/LocalizationSettings.h"
 #include "core_ext/localization/LocalizationTable.h"
+#include "dialogue/conversations/Conversation.h"
+#include "dialogue/conversations/ConversationDatabase.h"
+#include "dialogue/conversations/ConversationNodes.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
+#include "items/definitions/ItemDatabase.h"
+#include "quests/quests/QuestData.h"
 
 namespace Dravik {
 
@@ -69,16 +74,52 @@ void TextKeyCheck::CheckLabels(const Engine::Node& root, std::string_view file) 
         const Engine::JsonObject fields = Engine::WriteFields(*label);
         const Engine::JsonValue* tag = fields.Find("LocaleTag");
         if (!tag || !tag->TryString() || tag->TryString()->empty()) continue;
-        CheckKey(*tag->TryString(), file, fmt::format("{}.{}", label->GetNode().Path(), label->GetType().Name()));
+        CheckKey(*tag->TryString(), file,
+                 fmt::format("{}.{}.LocaleTag", label->GetNode().Path(), label->GetType().Name()));
+    }
+}
+
+void TextKeyCheck::CheckTable(const Engine::Asset& table) {
+    const std::string file = table.Path() + ".json";
+    if (const auto* items = dynamic_cast<const ItemDatabase*>(&table)) {
+        for (const ItemData* item : items->TypedEntries())
+            if (item) CheckKey(item->Name(), file, item->Name());
+    } else if (const auto* quests = dynamic_cast<const QuestDatabase*>(&table)) {
+        for (const QuestData* quest : quests->TypedEntries()) {
+            if (!quest) continue;
+            CheckKey(quest->Title.Tag(), file, quest->Name() + ".Title");
+            CheckKey(quest->Description.Tag(), file, quest->Name() + ".Description");
+        }
+    } else if (const auto* conversations = dynamic_cast<const ConversationDatabase*>(&table)) {
+        for (ConversationData* entry : conversations->TypedEntries()) {
+            if (!entry) continue;
+            std::shared_ptr<Conversation> graph;
+            try {
+                graph = entry->Create();
+            } catch (const std::exception&) {
+                continue;  // the table's own check reports a graph that cannot be built
+            }
+            for (const auto& node : graph->nodes) {
+                if (const auto* lines = dynamic_cast<const ConversationNode*>(node.get()))
+                    for (const ConversationPhrase& phrase : lines->phrases)
+                        CheckKey(phrase.text.Tag(), file, entry->Name() + " (a phrase)");
+                if (const auto* question = dynamic_cast<const QuestionNode*>(node.get())) {
+                    CheckKey(question->phrase.text.Tag(), file, entry->Name() + " (a question)");
+                    for (const ConversationAnswer& answer : question->answers)
+                        CheckKey(answer.text.Tag(), file, entry->Name() + " (an answer)");
+                }
+            }
+        }
     }
 }
 
 void TextKeyCheck::CheckKey(std::string_view key, std::string_view file, std::string_view where) {
+    if (key.empty()) return;
     std::string lower(key);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const auto& [table, keys] : keysByFile) {
         if (!keys.count(lower)) {
-            report(fmt::format("{}: {}.LocaleTag: the text key \"{}\" is missing in {}", file, where, key, table));
+            report(fmt::format("{}: {}: the text key \"{}\" is missing in {}", file, where, key, table));
         }
     }
 }

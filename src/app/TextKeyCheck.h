@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Assets;
+class Asset;
 class Node;
 }  // namespace Engine
 
@@ -16,7 +17,8 @@ namespace Dravik {
 
 /// Reads every language table under languages/ and reports through `report` ("file: field: message") a table
 /// that does not load, a key with capitals, a key that another table has and this one lacks, and a key named by
-/// a localized label of a prefab or scene that some table lacks.
+/// a localized label of a prefab or scene, or by an item, quest or conversation of the tables, that some table
+/// lacks.
 class TextKeyCheck {
 public:
     using Report = std::function<void(const std::string& message)>;
@@ -26,8 +28,12 @@ public:
     int CheckTables();
     /// Checks the keys of the localized labels in a loaded tree; `file` names it in the messages.
     void CheckLabels(const Engine::Node& root, std::string_view file);
+    /// Checks the text keys of a loaded content table: the names of items, the titles and descriptions of
+    /// quests, the phrases and answers of conversations. Other assets have none to check.
+    void CheckTable(const Engine::Asset& table);
 
 private:
+    /// `where` is the field that names the key, as the message shows it.
     void CheckKey(std::string_view key, std::string_view file, std::string_view where);
 
     Engine::Assets& assets;

@@ -65,5 +65,46 @@ TEST_F(TextKeyCheckTest, LabelsNameKeysThatEveryTableHas) {
         "prefabs/window.json: Window/Body.UILocale.LocaleTag: the text key \"gift\" is missing in languages/EN.json");
 }
 
+TEST_F(TextKeyCheckTest, TablesNameKeysThatEveryTableHas) {
+    Write("languages/EN.json", R"({"languageCode": "EN", "tableList": {"herb": "Herb", "fair": "The fair",
+        "hello": "Hello!", "ask": "Tea?", "yes": "Yes"}})");
+    Write("languages/RU.json", R"({"languageCode": "RU", "tableList": {"herb": "Трава", "fair": "Ярмарка",
+        "hello": "Привет!", "ask": "Чаю?", "yes": "Да"}})");
+    Write("tables/Items.json", R"({"class": "ItemDatabase", "entries": [ { "id": 1, "name": "herb" },
+        { "id": 2, "name": "moss" } ]})");
+    Write("tables/Quests.json", R"({"class": "QuestDatabase", "entries": [
+        { "id": 1, "name": "q_fair", "Title": "fair", "Description": "fair_desc" },
+        { "id": 2, "name": "q_quiet", "Title": "fair" } ]})");
+    Write("tables/Conversations.json", R"({"class": "ConversationDatabase", "entries": [
+        { "id": 1, "name": "hello", "graph": { "script": ["-: hello", "-: bye"] } },
+        { "id": 2, "name": "tea", "graph": { "nodes": [
+          { "class": "BeginConversationNode", "links": { "exit": ["ask"] } },
+          { "class": "QuestionNode", "name": "ask", "phrase": { "text": "ask" },
+            "answers": [ { "text": "yes" }, { "text": "no" } ], "links": { "answer 0": ["end"], "answer 1": ["end"] } },
+          { "class": "EndConversationNode", "name": "end" } ] } } ]})");
+    std::vector<std::string> messages;
+    TextKeyCheck check(assets, [&](const std::string& m) { messages.push_back(m); });
+    check.CheckTables();
+    for (const char* table : {"tables/Items", "tables/Quests", "tables/Conversations"})
+        check.CheckTable(*assets.Load(table, Engine::Asset::StaticType()));
+    // A quest without a description names no key; each missing key is reported once for each language.
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "tables/Items.json: moss: the text key \"moss\" is missing in languages/EN.json",
+                            "tables/Items.json: moss: the text key \"moss\" is missing in languages/RU.json",
+                            "tables/Quests.json: q_fair.Description: the text key \"fair_desc\" is missing in "
+                            "languages/EN.json",
+                            "tables/Quests.json: q_fair.Description: the text key \"fair_desc\" is missing in "
+                            "languages/RU.json",
+                            "tables/Conversations.json: hello (a phrase): the text key \"bye\" is missing in "
+                            "languages/EN.json",
+                            "tables/Conversations.json: hello (a phrase): the text key \"bye\" is missing in "
+                            "languages/RU.json",
+                            "tables/Conversations.json: tea (an answer): the text key \"no\" is missing in "
+                            "languages/EN.json",
+                            "tables/Conversations.json: tea (an answer): the text key \"no\" is missing in "
+                            "languages/RU.json",
+                        }));
+}
+
 }  // namespace
 }  // namespace Dravik

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuestsFixture.h"
+#include "core/scene/SceneData.h"
 #include "items/PlayerItems.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
@@ -109,6 +110,21 @@ TEST_F(QuestChainTest, ASaveWritesTheChainsAndTheCompletedQuests) {
     EXPECT_EQ(section->ToJson(),
               "{\"qst\":{\"c\":[1],\"s\":[{\"s\":0,\"da\":[{\"d\":[{\"p\":0}],\"h\":102,\"l\":0}],\"_i\":2}]},"
               "\"_cmp\":[1]}");
+}
+
+TEST_F(QuestChainTest, TheShownScenesChainsLeaveWithItsDesignerData) {
+    Start();
+    Engine::Node* node = scene->CreateRoot("Town data");
+    auto* data = node->AddComponent<Dravik::SceneData>();
+    data->serializedData.Set("qst", *Engine::JsonValue::Parse("[ { \"Key\": \"town\", \"quests\": [\"second\"] } ]"));
+    ASSERT_EQ(Dravik::SceneData::InstanceMain(), data);
+    const auto shown = manager->SceneQuestGroups();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Key, "town");
+    // The next scene has no designer data: the town's chain must not play there.
+    node->DestroyNow();
+    EXPECT_EQ(Dravik::SceneData::InstanceMain(), nullptr);
+    EXPECT_TRUE(manager->SceneQuestGroups().empty());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
+
 #include "QuestsFixture.h"
 #include "core/requests/Messages.h"
 #include "quests/quests/QuestActionsOrder.h"
@@ -81,6 +85,69 @@ TEST_F(QuestConditionsTest, TheQuestStepCompletesAtItsActOrAtTheQuestsEnd) {
         SetUp();
         Start();
     }
+}
+
+TEST_F(QuestConditionsTest, EachQuestConditionFollowsItsQuestThroughBeginActsCompletionAndARestart) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Dravik::Condition>()> make;
+        std::array<bool, 4> expected;  // once begun, in the second act, once complete, after a restart
+    };
+    const auto begin = [](int32_t id) {
+        auto c = std::make_unique<Dravik::SDK::ConditionQuestBegin>();
+        c->QuestId = id;
+        return c;
+    };
+    const auto complete = [](int32_t id) {
+        auto c = std::make_unique<Dravik::SDK::ConditionQuestComplete>();
+        c->QuestId = id;
+        return c;
+    };
+    const auto playing = [](int32_t id) {
+        auto c = std::make_unique<Dravik::SDK::ConditionQuestPlaying>();
+        c->QuestId = id;
+        return c;
+    };
+    const auto stage = [](int32_t id, int32_t index) {
+        auto c = std::make_unique<Dravik::SDK::ConditionQuestStage>();
+        c->QuestID = id;
+        c->StageIndex = index;
+        return c;
+    };
+    const std::vector<Case> cases = {
+        {"begun", [&] { return begin(1); }, {true, true, true, true}},
+        {"complete", [&] { return complete(1); }, {false, false, true, true}},
+        {"playing", [&] { return playing(1); }, {true, true, false, false}},
+        {"second act", [&] { return stage(1, 1); }, {false, true, true, true}},
+        {"third act", [&] { return stage(1, 2); }, {false, false, true, true}},
+        {"no such quest", [&] { return begin(40); }, {false, false, false, false}},
+        {"no such quest's end", [&] { return complete(40); }, {false, false, false, false}},
+    };
+    std::vector<std::unique_ptr<Dravik::Condition>> conditions;
+    const auto make = [&] {
+        conditions.clear();
+        for (const Case& c : cases) {
+            conditions.push_back(c.make());
+            conditions.back()->Init();
+        }
+    };
+    const auto check = [&](size_t moment) {
+        for (size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(conditions[i]->IsTrue(), cases[i].expected[moment]) << cases[i].name << " at moment " << moment;
+    };
+    // Made before the profile loads, the conditions see the quest begin.
+    make();
+    Start();
+    check(0);
+    Give(Wood, 1);
+    check(1);
+    Give(Wood, 5);
+    check(2);
+    for (auto& condition : conditions) condition->DeInit();
+    Restart();
+    make();
+    check(3);
+    for (auto& condition : conditions) condition->DeInit();
 }
 
 TEST_F(QuestConditionsTest, AQuestUnlockWaitsForItsQuestAndNamesItWhenAsked) {

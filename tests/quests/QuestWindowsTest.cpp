@@ -26,19 +26,27 @@ std::string Keep(int count) {
            std::to_string(count) + " } } }, { \"name\": \"Claim\", \"QuestActionPutReward\": {} } ] } ]";
 }
 
+/// A chapter's one act, waiting for the chain keyed `group`.
+std::string Chapter(const std::string& group) {
+    return "[ { \"name\": \"Act\", \"QuestActions\": {}, \"children\": [ { \"name\": \"All\", "
+           "\"TutorialConditionWaitOnQuestGroupWasComplete\": { \"groupKey\": \"" +
+           group + "\" } } ] } ]";
+}
+
 class QuestWindowsTest : public QuestsFixture {
 protected:
-    /// A chapter over five quests of the chain "g", under the name the game's journal lists, and that journal.
+    /// A chapter over five quests of the chain "g", under the name the game's journal lists, and that journal; the
+    /// journal's later chapters are there by name only.
     void SetUp() override {
         QuestsFixture::SetUp();
-        Quests({{"q_chapter_1",
-                 "[ { \"name\": \"Act\", \"QuestActions\": {}, \"children\": [ { \"name\": \"All\", "
-                 "\"TutorialConditionWaitOnQuestGroupWasComplete\": { \"groupKey\": \"g\" } } ] } ]"},
+        Quests({{"q_chapter_1", Chapter("g")},
                 {"a", Keep(1)},
                 {"b", Keep(2)},
                 {"c", Keep(3)},
                 {"d", Keep(4)},
-                {"e", Keep(5)}},
+                {"e", Keep(5)},
+                {"q_chapter_2", Chapter("g2")},
+                {"q_chapter_3", Chapter("g3")}},
                {{"a", "\"icon\": \"items/wood\", \"Reward\": [ { \"id\": 0, \"count\": 25 } ]"},
                 {"b", "\"icon\": \"items/wood\""},
                 {"c", "\"icon\": \"items/wood\""},
@@ -78,7 +86,7 @@ TEST_F(QuestWindowsTest, TheJournalShowsTheChapterAndPaysAClaimOnce) {
     auto* card = dynamic_cast<Dravik::QuestDataViewButton*>((*journal->questGuiList)[0]);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->QuestCanBeComplete());
-    EXPECT_EQ(Text("Body/Cards/Card/Rewards/Reward/Count").rfind("25 ", 0), 0u);
+    EXPECT_EQ(Text("Body/Scroll/Viewport/Cards/Card/Rewards/Reward/Count").rfind("25 ", 0), 0u);
 
     card->QuestCompleteButton->onClick.Invoke();
     Frames(2);

@@ -23,6 +23,8 @@ BoardCells::BoardCells(Engine::IVec2 screenPixels) : screen(screenPixels) {
     if (shown && shown->Board()) board = shown;
 }
 
+IBoard* BoardCells::Board() const { return board ? board->Board() : nullptr; }
+
 bool BoardCells::Inside(Engine::IVec2 cell) const {
     if (!board) return false;
     const Engine::IVec2 size = board->Board()->Size();

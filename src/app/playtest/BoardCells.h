@@ -8,6 +8,7 @@
 
 namespace Dravik {
 
+class IBoard;
 class MergeContext;
 class UIBoard;
 
@@ -19,6 +20,8 @@ public:
 
     /// Null when no merge window is open.
     const std::string* Missing() const { return board ? nullptr : &missing; }
+    /// The shown board's model; null when Missing().
+    IBoard* Board() const;
     /// The cell's centre in screenshot pixels (from the top left), or none outside the board.
     std::optional<Engine::Vec2> Centre(Engine::IVec2 cell) const;
     /// The name of the element in the cell, "empty" for none; none outside the board.

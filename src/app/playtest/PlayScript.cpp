@@ -89,6 +89,14 @@ public:
                                                     inclusive ? "of at least" : "above", least, text));
         return *value;
     }
+    uint64_t Seed() {
+        const std::string text = Word("the seed");
+        uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw std::invalid_argument(fmt::format("the seed must be a whole number, not \"{}\"", text));
+        return value;
+    }
     int Integer(std::string_view what, int least) {
         const std::string text = Word(what);
         const auto value = IntegerOf(text);
@@ -178,6 +186,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.verb = PlayVerb::Give;
         c.text = in.Word("the name");
         c.number = in.Number("the count", 0);
+    } else if (verb == "complete") {
+        c.verb = PlayVerb::Complete;
+        c.text = in.Word("the quest's name");
     } else if (verb == "screenshot") {
         c.verb = PlayVerb::Screenshot;
         c.text = in.Rest("the file");
@@ -185,6 +196,7 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "monkey") {
         c.verb = PlayVerb::Monkey;
         c.number = in.Integer("the steps", 0);
+        if (!in.AtEnd()) c.seed = in.Seed();
     } else if (verb == "allow") {
         if (in.Word("\"error\"") != "error") throw std::invalid_argument("allow takes: allow error TEXT");
         c.verb = PlayVerb::AllowError;
@@ -208,7 +220,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "look") {
         return simple(PlayVerb::Look);
     } else if (verb == "autoplay") {
-        return simple(PlayVerb::Autoplay);
+        c.verb = PlayVerb::Autoplay;
+        if (!in.AtEnd()) c.seed = in.Seed();
+        if (!in.AtEnd()) c.number = in.Number("the minutes", 0);
     } else {
         throw std::invalid_argument(fmt::format("unknown command \"{}\"", verb));
     }

@@ -74,6 +74,8 @@ void TutorialConditionQuestComplete::End() {
 
 namespace SDK {
 
+DESCRIBE(ConditionQuest)
+void ConditionQuest::Describe(Engine::Type<ConditionQuest>&) {}
 DESCRIBE(ConditionQuestBegin)
 void ConditionQuestBegin::Describe(Engine::Type<ConditionQuestBegin>& type) {
     type.Field("QuestId", &ConditionQuestBegin::QuestId);
@@ -92,86 +94,89 @@ void ConditionQuestStage::Describe(Engine::Type<ConditionQuestStage>& type) {
     type.Field("StageIndex", &ConditionQuestStage::StageIndex);
 }
 
-namespace {
-bool Is(const QuestActionsOrder* instance, int32_t id) {
-    return instance && instance->OwnerQuest && instance->OwnerQuest->ID() == id;
+void ConditionQuest::OnLoaded(Dravik::Player& player) {
+    const int follow = Read(QuestHelpers::Quests(&player), QuestDatabase::Find(WatchedId()));
+    // An instance announces its begin before its first act starts, and so before it can complete.
+    if (follow & FollowBegin) QuestActionsOrder::OnQuestBegin.Add(this, &ConditionQuest::OnBegin);
+    if (follow & FollowCompletion) QuestManager::OnQuestComplete.Add(this, &ConditionQuest::OnComplete);
 }
-}  // namespace
 
-void ConditionQuestBegin::OnLoaded(Dravik::Player& player) {
-    QuestManager* manager = QuestHelpers::Quests(&player);
-    SetIsTrue(manager && manager->IsPlayingOrComplete(QuestDatabase::Find(QuestId)));
-    if (!IsTrue()) QuestManager::OnQuestBegin.Add(this, &ConditionQuestBegin::Began);
+void ConditionQuest::OnUnloaded(Dravik::Player&) {
+    QuestActionsOrder::OnQuestBegin.Remove(this, &ConditionQuest::OnBegin);
+    QuestManager::OnQuestComplete.Remove(this, &ConditionQuest::OnComplete);
+    Release();
 }
-void ConditionQuestBegin::OnUnloaded(Dravik::Player&) {
-    QuestManager::OnQuestBegin.Remove(this, &ConditionQuestBegin::Began);
+
+bool ConditionQuest::IsWatched(const QuestActionsOrder* instance) const {
+    return instance && instance->OwnerQuest && instance->OwnerQuest->ID() == WatchedId();
 }
-void ConditionQuestBegin::Began(QuestActionsOrder* instance, bool) {
-    if (!Is(instance, QuestId)) return;
-    QuestManager::OnQuestBegin.Remove(this, &ConditionQuestBegin::Began);
+
+void ConditionQuest::OnBegin(QuestActionsOrder* instance) {
+    if (IsWatched(instance) && !Began(*instance))
+        QuestActionsOrder::OnQuestBegin.Remove(this, &ConditionQuest::OnBegin);
+}
+
+void ConditionQuest::OnComplete(QuestActionsOrder* instance) {
+    if (IsWatched(instance) && !Completed(*instance))
+        QuestManager::OnQuestComplete.Remove(this, &ConditionQuest::OnComplete);
+}
+
+int ConditionQuestBegin::Read(const QuestManager* manager, const QuestData* quest) {
+    SetIsTrue(manager && manager->IsPlayingOrComplete(quest));
+    return IsTrue() ? FollowNothing : FollowBegin;
+}
+
+bool ConditionQuestBegin::Began(QuestActionsOrder&) {
     SetIsTrue(true);
+    return false;
 }
 
-void ConditionQuestComplete::OnLoaded(Dravik::Player& player) {
-    QuestManager* manager = QuestHelpers::Quests(&player);
-    SetIsTrue(manager && manager->IsComplete(QuestDatabase::Find(QuestId)));
-    if (!IsTrue()) QuestManager::OnQuestComplete.Add(this, &ConditionQuestComplete::Completed);
+int ConditionQuestComplete::Read(const QuestManager* manager, const QuestData* quest) {
+    SetIsTrue(manager && manager->IsComplete(quest));
+    return IsTrue() ? FollowNothing : FollowCompletion;
 }
-void ConditionQuestComplete::OnUnloaded(Dravik::Player&) {
-    QuestManager::OnQuestComplete.Remove(this, &ConditionQuestComplete::Completed);
-}
-void ConditionQuestComplete::Completed(QuestActionsOrder* instance) {
-    if (!Is(instance, QuestId)) return;
-    QuestManager::OnQuestComplete.Remove(this, &ConditionQuestComplete::Completed);
+
+bool ConditionQuestComplete::Completed(QuestActionsOrder&) {
     SetIsTrue(true);
+    return false;
 }
 
-void ConditionQuestPlaying::OnLoaded(Dravik::Player& player) {
-    QuestManager* manager = QuestHelpers::Quests(&player);
-    const QuestData* quest = QuestDatabase::Find(QuestId);
+int ConditionQuestPlaying::Read(const QuestManager* manager, const QuestData* quest) {
     SetIsTrue(manager && manager->IsPlaying(quest));
-    if (manager && manager->IsComplete(quest)) return;
-    if (!IsTrue()) QuestManager::OnQuestBegin.Add(this, &ConditionQuestPlaying::Began);
-    QuestManager::OnQuestComplete.Add(this, &ConditionQuestPlaying::Completed);
-}
-void ConditionQuestPlaying::OnUnloaded(Dravik::Player&) {
-    QuestManager::OnQuestBegin.Remove(this, &ConditionQuestPlaying::Began);
-    QuestManager::OnQuestComplete.Remove(this, &ConditionQuestPlaying::Completed);
-}
-void ConditionQuestPlaying::Began(QuestActionsOrder* instance, bool) {
-    if (!Is(instance, QuestId)) return;
-    QuestManager::OnQuestBegin.Remove(this, &ConditionQuestPlaying::Began);
-    SetIsTrue(true);
-}
-void ConditionQuestPlaying::Completed(QuestActionsOrder* instance) {
-    if (!Is(instance, QuestId)) return;
-    QuestManager::OnQuestComplete.Remove(this, &ConditionQuestPlaying::Completed);
-    SetIsTrue(false);
+    if (manager && manager->IsComplete(quest)) return FollowNothing;
+    return (IsTrue() ? FollowNothing : FollowBegin) | FollowCompletion;
 }
 
-void ConditionQuestStage::OnLoaded(Dravik::Player& player) {
-    QuestManager* manager = QuestHelpers::Quests(&player);
-    const QuestData* quest = QuestDatabase::Find(QuestID);
+bool ConditionQuestPlaying::Began(QuestActionsOrder&) {
+    SetIsTrue(true);
+    return false;
+}
+
+bool ConditionQuestPlaying::Completed(QuestActionsOrder&) {
+    SetIsTrue(false);
+    return false;
+}
+
+int ConditionQuestStage::Read(const QuestManager* manager, const QuestData* quest) {
     if (manager && manager->IsComplete(quest)) {
         SetIsTrue(true);
-        return;
+        return FollowNothing;
     }
     if (QuestActionsOrder* instance = manager ? manager->GetActive(quest) : nullptr) {
-        Handle(instance);
-        return;
+        Began(*instance);
+        return FollowNothing;
     }
-    QuestActionsOrder::OnQuestBegin.Add(this, &ConditionQuestStage::Handle);
+    return FollowBegin;
 }
 
-void ConditionQuestStage::Handle(QuestActionsOrder* instance) {
-    if (!Is(instance, QuestID)) return;
-    QuestActionsOrder::OnQuestBegin.Remove(this, &ConditionQuestStage::Handle);
-    if (instance->ActiveIndex() >= StageIndex) {
+bool ConditionQuestStage::Began(QuestActionsOrder& instance) {
+    if (instance.ActiveIndex() >= StageIndex) {
         SetIsTrue(true);
-        return;
+        return false;
     }
-    targetAct = Engine::Ref<QuestActions>(ActAt(*instance, StageIndex, "ConditionQuestStage"));
+    targetAct = Engine::Ref<QuestActions>(ActAt(instance, StageIndex, "ConditionQuestStage"));
     if (targetAct) TutorialBase::OnGlobalStartEvent.Add(this, &ConditionQuestStage::OnStageBegin);
+    return false;
 }
 
 void ConditionQuestStage::OnStageBegin(TutorialBase* root) {
@@ -180,9 +185,8 @@ void ConditionQuestStage::OnStageBegin(TutorialBase* root) {
     SetIsTrue(true);
 }
 
-void ConditionQuestStage::OnUnloaded(Dravik::Player&) {
+void ConditionQuestStage::Release() {
     targetAct = {};
-    QuestActionsOrder::OnQuestBegin.Remove(this, &ConditionQuestStage::Handle);
     TutorialBase::OnGlobalStartEvent.Remove(this, &ConditionQuestStage::OnStageBegin);
 }
 

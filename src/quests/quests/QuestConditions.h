@@ -1,5 +1,5 @@
 #pragma once
-// Observers that wait for a quest: a stage of a sequence and four conditions of the condition framework.
+// Observers that wait for a quest: a stage of a sequence and the conditions of the condition framework.
 #include "player/conditions/ConditionPlayer.h"
 #include "quests/stages/TutorialStage.h"
 
@@ -8,6 +8,7 @@ namespace Dravik {
 class QuestActions;
 class QuestActionsOrder;
 class QuestData;
+class QuestManager;
 class TutorialBase;
 
 /// Completes when `Quest` is complete or, with `stageIndex` above 0, once its running instance reaches that act.
@@ -40,56 +41,79 @@ private:
 
 namespace SDK {
 
+/// The shape every quest condition shares: when the player loads it reads the quest's state, then follows the
+/// quest's begin and completion for as long as its answer can still change. Every subscription ends when the
+/// player unloads. A quest id without an entry keeps the condition false.
+class ConditionQuest : public ConditionPlayer {
+    DESCRIBED(ConditionQuest, ConditionPlayer)
+
+protected:
+    /// Which quest events a condition goes on following after it has read the quest's state.
+    enum Follow : uint8_t { FollowNothing = 0, FollowBegin = 1, FollowCompletion = 2 };
+
+    /// The concrete condition's quest id; content names the field differently per condition.
+    virtual int32_t WatchedId() const = 0;
+    /// Sets the value from the quest's state when the player has loaded; answers the events to follow.
+    virtual int Read(const QuestManager* manager, const QuestData* quest) = 0;
+    /// The watched quest began or completed; each answers whether to go on following that event.
+    virtual bool Began(QuestActionsOrder&) { return false; }
+    virtual bool Completed(QuestActionsOrder&) { return false; }
+    /// Ends what a condition follows beyond the two quest events.
+    virtual void Release() {}
+
+    void OnLoaded(Dravik::Player& player) final;
+    void OnUnloaded(Dravik::Player& player) final;
+
+private:
+    void OnBegin(QuestActionsOrder* instance);
+    void OnComplete(QuestActionsOrder* instance);
+    bool IsWatched(const QuestActionsOrder* instance) const;
+};
+
 /// True once the quest of `QuestId` is running or complete.
-class ConditionQuestBegin : public ConditionPlayer {
-    DESCRIBED(ConditionQuestBegin, ConditionPlayer)
+class ConditionQuestBegin : public ConditionQuest {
+    DESCRIBED(ConditionQuestBegin, ConditionQuest)
 
 public:
     int32_t QuestId = -1;
 
 protected:
-    void OnLoaded(Dravik::Player& player) override;
-    void OnUnloaded(Dravik::Player& player) override;
-
-private:
-    void Began(QuestActionsOrder* instance, bool isNew);
+    int32_t WatchedId() const override { return QuestId; }
+    int Read(const QuestManager* manager, const QuestData* quest) override;
+    bool Began(QuestActionsOrder& instance) override;
 };
 
 /// True once the quest of `QuestId` is complete.
-class ConditionQuestComplete : public ConditionPlayer {
-    DESCRIBED(ConditionQuestComplete, ConditionPlayer)
+class ConditionQuestComplete : public ConditionQuest {
+    DESCRIBED(ConditionQuestComplete, ConditionQuest)
 
 public:
     int32_t QuestId = -1;
 
 protected:
-    void OnLoaded(Dravik::Player& player) override;
-    void OnUnloaded(Dravik::Player& player) override;
-
-private:
-    void Completed(QuestActionsOrder* instance);
+    int32_t WatchedId() const override { return QuestId; }
+    int Read(const QuestManager* manager, const QuestData* quest) override;
+    bool Completed(QuestActionsOrder& instance) override;
 };
 
 /// True while the quest of `QuestId` runs: from its begin to its completion.
-class ConditionQuestPlaying : public ConditionPlayer {
-    DESCRIBED(ConditionQuestPlaying, ConditionPlayer)
+class ConditionQuestPlaying : public ConditionQuest {
+    DESCRIBED(ConditionQuestPlaying, ConditionQuest)
 
 public:
     int32_t QuestId = -1;
 
 protected:
-    void OnLoaded(Dravik::Player& player) override;
-    void OnUnloaded(Dravik::Player& player) override;
-
-private:
-    void Began(QuestActionsOrder* instance, bool isNew);
-    void Completed(QuestActionsOrder* instance);
+    int32_t WatchedId() const override { return QuestId; }
+    int Read(const QuestManager* manager, const QuestData* quest) override;
+    bool Began(QuestActionsOrder& instance) override;
+    bool Completed(QuestActionsOrder& instance) override;
 };
 
 /// True once the quest of `QuestID` is complete or its running instance reached the act at `StageIndex`; an
 /// index past the quest's acts is logged and only the completion at load counts then.
-class ConditionQuestStage : public ConditionPlayer {
-    DESCRIBED(ConditionQuestStage, ConditionPlayer)
+class ConditionQuestStage : public ConditionQuest {
+    DESCRIBED(ConditionQuestStage, ConditionQuest)
 
 public:
     int32_t QuestID = -1;
@@ -97,11 +121,12 @@ public:
     Engine::Ref<QuestActions> targetAct;
 
 protected:
-    void OnLoaded(Dravik::Player& player) override;
-    void OnUnloaded(Dravik::Player& player) override;
+    int32_t WatchedId() const override { return QuestID; }
+    int Read(const QuestManager* manager, const QuestData* quest) override;
+    bool Began(QuestActionsOrder& instance) override;
+    void Release() override;
 
 private:
-    void Handle(QuestActionsOrder* instance);
     void OnStageBegin(TutorialBase* root);
 };
 

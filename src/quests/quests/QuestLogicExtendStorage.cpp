@@ -8,6 +8,7 @@
 #include "entities/EntityDataCodec.h"
 #include "entities/PlayerEntities.h"
 #include "items/PlayerItems.h"
+#include "quests/ui/ObjectiveBubble.h"
 #include "town/ExShow.h"
 #include "town/GameCamera.h"
 
@@ -40,6 +41,7 @@ void QuestLogicExtendStorage::OnQuestBegin() {
 
 void QuestLogicExtendStorage::OnEnd() {
     Dravik::Storage::OnStorageUpdate.Remove(this, &QuestLogicExtendStorage::OnUpdated);
+    ShowBubble(false);
     QuestLogic::OnEnd();
 }
 
@@ -53,7 +55,23 @@ void QuestLogicExtendStorage::OnUpdated(Dravik::Storage* storage, Engine::Object
 }
 
 void QuestLogicExtendStorage::OnStart() {
-    if (isComplete) Complete();
+    if (isComplete) {
+        Complete();
+        return;
+    }
+    ShowBubble(true);
+}
+
+Engine::Node* QuestLogicExtendStorage::StorageView() const {
+    PlayerEntities* entities = PlayerEntities::Current();
+    if (!StorageEntity || !entities) return nullptr;
+    const auto& found = entities->GetEntities(StorageEntity);
+    return found.empty() ? nullptr : found.front()->ViewObject();
+}
+
+void QuestLogicExtendStorage::ShowBubble(bool visible) {
+    // The building may have no view yet (a scene without the town): the objective then goes without its bubble.
+    if (Engine::Node* view = StorageView()) ObjectiveBubbleUtilities::SetIndicator(*this, view, visible);
 }
 
 std::optional<QuestActions::Objective> QuestLogicExtendStorage::GetObjectivesInfo() {
@@ -65,11 +83,8 @@ std::optional<QuestActions::Objective> QuestLogicExtendStorage::GetObjectivesInf
 }
 
 void QuestLogicExtendStorage::Show() {
-    PlayerEntities* entities = PlayerEntities::Current();
-    if (!StorageEntity || !entities) return;
-    const auto& found = entities->GetEntities(StorageEntity);
-    if (found.empty() || !found.front()->ViewObject()) return;
-    ExShow::ShowObject(GameCamera::Instance(), found.front()->ViewObject(), nullptr, true, Engine::Vec3(0), true);
+    if (Engine::Node* view = StorageView())
+        ExShow::ShowObject(GameCamera::Instance(), view, nullptr, true, Engine::Vec3(0), true);
 }
 
 std::optional<JsonObject> QuestLogicExtendStorage::Serialize() {

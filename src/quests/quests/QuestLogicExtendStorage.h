@@ -10,6 +10,7 @@ class Storage;
 /// Completes on the first paid upgrade of the storage named by `StorageTag` (any storage when empty) that reaches
 /// `Level` (any upgrade when 0 or less). A storage already at the level abandons the quest at its start. The
 /// completion is saved, so a restart before the claim neither asks for another upgrade nor abandons the quest.
+/// While it waits, a bubble over the storage building carries the camera there when tapped.
 class QuestLogicExtendStorage : public QuestLogic {
     DESCRIBED(QuestLogicExtendStorage, QuestLogic)
 
@@ -35,6 +36,10 @@ protected:
 
 private:
     Dravik::Storage* FindStorage() const;
+    /// The town view of the player's first building of `StorageEntity`; none without one.
+    Engine::Node* StorageView() const;
+    /// Floats the objective's bubble over that building while the objective is the act's current stage.
+    void ShowBubble(bool visible);
     void OnUpdated(Dravik::Storage* storage, Engine::Object* mapObject);
 };
 

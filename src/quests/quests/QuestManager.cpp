@@ -74,8 +74,12 @@ bool QuestManager::IsIgnoredInCommonCount(const QuestData* quest) const {
 
 std::vector<std::shared_ptr<QuestManager::QuestList>> QuestManager::SceneQuestGroups() {
     SceneData* data = SceneData::InstanceMain();
-    if (sceneGroupsRead && sceneGroupsSource.Get() == data) return sceneGroups;
+    // A scene without designer data after one with it must not keep the chains of the scene that is gone: the
+    // reference to that scene's data reads empty then, like the missing data.
+    if (sceneGroupsRead && sceneGroupsSource.Get() == data && sceneGroupsFromData == (data != nullptr))
+        return sceneGroups;
     sceneGroupsRead = true;
+    sceneGroupsFromData = data != nullptr;
     sceneGroupsSource = Engine::Ref<SceneData>(data);
     sceneGroups.clear();
     const JsonValue* stored = data ? data->serializedData.Find(SceneDataKey) : nullptr;

@@ -112,6 +112,7 @@ private:
     std::vector<std::shared_ptr<QuestList>> sceneGroups;
     Engine::Ref<SceneData> sceneGroupsSource;
     bool sceneGroupsRead = false;
+    bool sceneGroupsFromData = false;
 };
 
 }  // namespace Dravik

@@ -66,6 +66,8 @@ Engine::Routine Bubble::HideRoutine(Engine::Ref<Bubble> bubble) {
     if (bubble) bubble->GetNode().SetActive(false);
 }
 
+void Bubble::Owner(BubbleGroup* group) { owner = Engine::Ref<BubbleGroup>(group); }
+
 Engine::RoutineHandle Bubble::Remove(float delay, bool updatePositions) {
     return owner ? owner->RemoveBubble(this, delay, updatePositions) : Engine::RoutineHandle();
 }

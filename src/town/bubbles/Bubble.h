@@ -39,7 +39,7 @@ public:
     void PlaceAt(Engine::Vec2 position, float angle);
 
     BubbleGroup* Owner() const { return owner.Get(); }
-    void Owner(BubbleGroup* group) { owner = Engine::Ref<BubbleGroup>(group); }
+    void Owner(BubbleGroup* group);
     bool IsHidden() const { return isHidden; }
     int GotHideAnimation() const { return gotHideAnimation; }
 

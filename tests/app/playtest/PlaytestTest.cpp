@@ -217,6 +217,7 @@ TEST_F(PlaytestRun, AFailureNamesTheScriptLine) {
         {"until Nowhere", "playtest_quiet", "t.play:1: until Nowhere: not on screen after 30 game seconds"},
         {"tap 600,10", "playtest_quiet", "t.play:1: 600,10 is outside the screen"},
         {"give rubies 10", "playtest_quiet", "t.play:1: there is no item \"rubies\""},
+        {"complete q_nowhere", "playtest_quiet", "t.play:1: there is no quest \"q_nowhere\""},
         {"tap cell 1 1", "playtest_quiet", "t.play:1: cell 1 1: the merge board is not open"},
         {"expect cell 0 2 sprout", "playtest_quiet", "t.play:1: expect cell 0 2: the merge board is not open"},
         {"resume", "playtest_quiet", "t.play:1: resume: the game is not paused"},
