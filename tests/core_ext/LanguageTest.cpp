@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/MissingTextKey.h"
 #include "engine/text/TextTarget.h"
+#include "engine/ui/Text.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -231,7 +232,7 @@ TEST_F(LanguageTest, AKeyWithoutATextIsReportedWhenALabelShowsIt) {
     Language::Init();
     Language::SwitchLanguage(LanguageCode::EN);
     Engine::Node* root = Engine::World::Main().CreateScene("test").CreateRoot("root");
-    auto* label = root->AddComponent<FakeLabel>();
+    auto* label = root->AddComponent<Engine::Text>();
     std::vector<std::string> missing;
     Engine::Object owner;
     Engine::MissingTextKey::OnShown().Add(&owner, [&](std::string_view key) { missing.emplace_back(key); });
@@ -239,7 +240,7 @@ TEST_F(LanguageTest, AKeyWithoutATextIsReportedWhenALabelShowsIt) {
     locale->LocaleTag("title");
     locale->LocaleTag("nowhere");
     EXPECT_EQ(missing, std::vector<std::string>{"nowhere"});
-    EXPECT_EQ(label->text, "#!#nowhere#!#");
+    EXPECT_EQ(label->GetText(), "#!#nowhere#!#");
 }
 
 TEST_F(LanguageTest, ShippedTablesHaveTheSameKeys) {
