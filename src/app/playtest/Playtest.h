@@ -98,7 +98,8 @@ private:
     void ExpectCell(const PlayTarget& target, const std::string& name);
     /// Sets how many of the item the player holds.
     void Give(const std::string& name, double count);
-    /// Marks the named quest complete as if it had been played, so that a script can begin later in the story.
+    /// Marks the named quest complete, so that a script can begin later in the story; a running quest stops and
+    /// pays its reward, as the quest service does for any quest stopped before its claim.
     void Complete(const std::string& name);
     /// Wraps a copy of the cell's element in a bubble beside it, as a lucky merge does.
     void Bubble(const PlayTarget& target);
