@@ -269,6 +269,14 @@ TEST_F(PlaytestRun, TheSameSeedPlaysTheSameMonkey) {
     EXPECT_NE(Moves(8), first);
 }
 
+TEST_F(PlaytestRun, TheAutomaticPlayerGivesUpWhereNothingMovesOnAndSaysWhatItSaw) {
+    const auto result = Play("wait 0.5\nautoplay 4");
+    ASSERT_EQ(result.outcome, PlaytestResult::Outcome::Failed);
+    EXPECT_EQ(result.message.rfind("t.play:2: autoplay: nothing moved on for 2:00:00 of game time", 0), 0u)
+        << result.message;
+    EXPECT_NE(result.message.find("Menu"), std::string::npos) << "the screen it saw: " << result.message;
+}
+
 TEST_F(PlaytestRun, ASeededMonkeyNamesTheStepToReplayAndTheReplayFailsThere) {
     const auto first = Play("allow error nothing\nmonkey 400 5", "playtest_trouble");
     ASSERT_EQ(first.outcome, PlaytestResult::Outcome::Failed);
