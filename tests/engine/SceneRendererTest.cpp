@@ -9,11 +9,16 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/CanvasCamera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCover.h"
 #include "platform/Files.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Image.h"
@@ -234,6 +239,34 @@ TEST_F(SceneRendering, BatchesBreakOnlyForADifferentMaterialObjectAndCullingSkip
     Draw();
     EXPECT_EQ(renderer->Stats().culled, 2u) << "beside the view and behind the camera";
     EXPECT_EQ(renderer->Stats().submitted, 5u);
+}
+
+TEST_F(SceneRendering, AnOpaqueInterfaceOverTheWholeScreenSparesTheWorldCamerasUntilItFades) {
+    AddSprite("red", {0, 0, 0});
+    World::Main().ActiveScene()->CreateRoot("Interface camera")->AddComponent<CanvasCamera>();
+    Node* cover = World::Main().ActiveScene()->CreateRoot("Cover");
+    auto* group = cover->AddComponent<CanvasGroup>();
+    cover->AddComponent<ScreenCover>();
+    Draw();
+    EXPECT_EQ(renderer->Stats().cameras, 1u) << "only the interface draws";
+    EXPECT_EQ(renderer->Stats().submitted, 0u);
+    EXPECT_NE(camera->WorldToScreen({0, 0, 0}), Vec3(0)) << "the world camera still converts";
+
+    group->SetAlpha(0.98f);
+    Draw();
+    EXPECT_EQ(renderer->Stats().cameras, 2u) << "fading, it shows what lies behind";
+    group->SetAlpha(1);
+    Draw();
+    EXPECT_EQ(renderer->Stats().cameras, 1u);
+    auto* canvas = cover->AddComponent<RectTransform>()->GetNode().AddComponent<Canvas>();
+    canvas->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(renderer->Stats().cameras, 2u) << "a canvas that does not draw covers nothing";
+    canvas->SetEnabled(true);
+    cover->SetActive(false);
+    Draw();
+    EXPECT_EQ(renderer->Stats().cameras, 2u);
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2), kRed);
 }
 
 TEST_F(SceneRendering, RenderablesEnabledWhileTheFrameGathersDrawSafely) {

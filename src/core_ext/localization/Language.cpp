@@ -10,6 +10,7 @@
 #include "core_ext/localization/LocalizationSettings.h"
 #include "core_ext/localization/LocalizationTable.h"
 #include "engine/assets/Assets.h"
+#include "engine/text/MissingTextKey.h"
 #include "platform/Preferences.h"
 #include "platform/SystemLanguage.h"
 
@@ -191,7 +192,7 @@ std::string Language::Get(std::string_view key, const std::vector<std::string>& 
     const std::string lower = Lower(key);
     auto it = currentEntries.find(lower);
     if (it == currentEntries.end()) {
-        std::string marker = "#!#" + lower + "#!#";
+        std::string marker = fmt::format("{0}{1}{0}", Engine::MissingTextKey::kMarker, lower);
         for (const auto& value : values) marker += ", " + value;
         return marker;
     }

@@ -3,7 +3,6 @@
 #include "base/Describe.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
-#include "engine/text/MissingTextKey.h"
 #include "engine/text/TextTarget.h"
 
 namespace Dravik {
@@ -24,11 +23,6 @@ void TextMeshLocale::Describe(Engine::Type<TextMeshLocale>& type) {
 }
 
 namespace {
-// A key without a text reaches the screen as its marker; the playtest driver fails on the report.
-void ReportIfMissing(const std::string& tag) {
-    if (!Language::Has(tag)) Engine::MissingTextKey::OnShown().Raise(tag);
-}
-
 // The node's own label, else the first on its active descendants.
 Engine::TextTarget* FindText(const Engine::Component& component) {
     return component.GetNode().GetComponentInChildren<Engine::TextTarget>();
@@ -66,7 +60,6 @@ Engine::TextTarget* UILocale::Text() { return FindText(*this); }
 void UILocale::Rewrite() {
     Engine::TextTarget* text = _tag.empty() ? nullptr : Text();
     if (!text) return;
-    ReportIfMissing(_tag);
     if (!data.empty()) {
         text->SetText(Language::Get(_tag, data));
     } else if (fullCapital) {
@@ -97,7 +90,6 @@ void TextMeshLocale::UpdateData(std::vector<std::string> values) {
 void TextMeshLocale::Rewrite() {
     Engine::TextTarget* text = _tag.empty() ? nullptr : FindText(*this);
     if (!text) return;
-    ReportIfMissing(_tag);
     text->SetText(Language::Get(_tag, data));
 }
 

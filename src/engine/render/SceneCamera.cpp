@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "base/Key.h"
 
 namespace Engine {
 
 namespace {
 std::vector<SceneCamera*> enabledCameras;
 IVec2 screenSize{540, 960};
+// The owners that say an opaque interface covers the screen.
+std::vector<Key> covers;
 }  // namespace
 
 DESCRIBE(SceneCamera)
@@ -25,6 +28,14 @@ const std::vector<SceneCamera*>& SceneCamera::Enabled() { return enabledCameras;
 void SceneCamera::SetScreenSize(IVec2 pixels) { screenSize = glm::max(pixels, IVec2(1)); }
 
 IVec2 SceneCamera::ScreenSize() { return screenSize; }
+
+void SceneCamera::SetCovered(Key owner, bool covered) {
+    const auto found = std::find(covers.begin(), covers.end(), owner);
+    if (covered && found == covers.end()) covers.push_back(owner);
+    if (!covered && found != covers.end()) covers.erase(found);
+}
+
+bool SceneCamera::ScreenCovered() { return !covers.empty(); }
 
 const Camera& SceneCamera::View() const {
     camera.SetScreenSize(screenSize);

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Key;
+
 /// A camera in the scene. Each frame the scene renderer draws every enabled camera, lowest depth first: it clears
 /// the camera's viewport when the camera has a clear colour, then draws the renderables whose node layer is in its
 /// culling mask. Screen coordinates are pixels of the window (origin bottom left); viewport coordinates run 0 to 1
@@ -23,6 +25,11 @@ public:
     /// The size of the screen in pixels that conversions use; the scene renderer sets it each frame.
     static void SetScreenSize(IVec2 pixels);
     static IVec2 ScreenSize();
+
+    /// Whether some opaque interface covers the whole screen (ScreenCover): then only the cameras that draw the
+    /// interface layer draw. `owner` says so or takes it back.
+    static void SetCovered(Key owner, bool covered);
+    static bool ScreenCovered();
 
     /// The camera as it stands now.
     const Camera& View() const;

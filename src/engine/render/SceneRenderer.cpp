@@ -6,6 +6,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/scene/SceneLoader.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Image.h"
 
@@ -59,7 +60,10 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
             std::swap(cameras[j], cameras[j - 1]);
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
     const SortingLayers& layers = Layers();
+    static const int interfaceLayer = LayerFromName("UI");
     for (const SceneCamera* camera : cameras) {
+        // Under an interface that covers the screen, the world would be drawn only to be hidden.
+        if (SceneCamera::ScreenCovered() && !camera->DrawsLayer(interfaceLayer)) continue;
         const Camera& view = camera->View();
         // A whole-target clear is the driver's fast path; a scissored one may be drawn as a quad.
         const PixelRect area = view.ViewportPixels();

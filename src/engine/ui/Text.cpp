@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/text/MissingTextKey.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -113,6 +115,7 @@ void Text::Changed() {
 void Text::SetText(std::string_view value) {
     if (value == text) return;
     text.assign(value);
+    MissingTextKey::ReportMarked(text);
     Changed();
 }
 
