@@ -15,9 +15,12 @@
 #include "app/playtest/ScreenObjects.h"
 #include "board/model/ConverterElements.h"
 #include "board/model/ElementData.h"
+#include "board/model/ElementDatabase.h"
+#include "board/model/Funnel.h"
 #include "board/model/IBoard.h"
 #include "board/model/IElement.h"
 #include "board/model/IRecipe.h"
+#include "board/model/MergeContext.h"
 #include "board/model/StateMachine.h"
 #include "board/model/StateMergeElement.h"
 #include "board/model/ToolBoxState.h"
@@ -29,16 +32,17 @@
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestLogic.h"
 #include "quests/quests/QuestLogicCollect.h"
+#include "quests/quests/QuestLogicGetDrop.h"
 #include "quests/quests/QuestManager.h"
 
 namespace Dravik {
 namespace {
 
 // Game time without a quest, an objective or the level moving on before the player gives up.
-constexpr double kStuckSeconds = 4 * 3600;
+constexpr double kStuckSeconds = 2 * 3600;
 // How far the wall clock moves while the player waits for energy (one unit comes back) or for a tool box to rest.
 constexpr double kEnergyWaitSeconds = 120;
-constexpr double kIdleWaitSeconds = 60;
+constexpr double kIdleWaitSeconds = 120;
 // A journal opened for a claim that showed none is not opened again for this long (game seconds).
 constexpr double kClaimRetrySeconds = 30;
 constexpr int32_t kEnergyId = 9;
@@ -114,12 +118,26 @@ std::vector<Wanted> WantedElements(const IBoard& board) {
         for (const auto& logic : act->AllObjectives()) {
             ElementData* element = nullptr;
             double count = 0;
+            if (!logic) continue;
+            double have = 0;
+            bool keep = true;
             // A met objective still counts: what it asks for must be there when the quest is handed in.
-            if (!logic || !ExQuestLogicElements::IsRequestingElement(logic.Get(), element, count)) continue;
-            auto* collect = dynamic_cast<QuestLogicCollect*>(logic.Get());
-            const double have = collect ? collect->Progress() : 0;
-            const bool keep = !collect || collect->QuestKind == QuestLogicCollect::Kind::Bring ||
-                              collect->QuestKind == QuestLogicCollect::Kind::Store;
+            if (auto* find = dynamic_cast<QuestLogicGetDrop*>(logic.Get()); find && find->Obj()) {
+                // A drawn item the board gives: held at the act's end.
+                const Item& target = find->Obj()->Target();
+                element = ElementDatabase::GetElementDataFromItemData(target.Data());
+                count = target.Count();
+                PlayerItems* items = PlayerItems::Current();
+                have = items ? items->ItemCount(target.id()) : 0;
+                if (!element) continue;
+            } else if (ExQuestLogicElements::IsRequestingElement(logic.Get(), element, count)) {
+                auto* collect = dynamic_cast<QuestLogicCollect*>(logic.Get());
+                have = collect ? collect->Progress() : 0;
+                keep = !collect || collect->QuestKind == QuestLogicCollect::Kind::Bring ||
+                       collect->QuestKind == QuestLogicCollect::Kind::Store;
+            } else {
+                continue;
+            }
             const IRecipe* recipe = board.GetRecipe(element);
             wanted.push_back(
                 {element, recipe, IndexIn(recipe, element), std::max(0.0, count - have), count, have, keep});
@@ -216,11 +234,21 @@ std::string Autoplay::Run() {
 Autoplay::Turn Autoplay::PlayTurn() {
     // A look at the whole screen is dear; the board alone needs none until a quest can be claimed.
     const BoardCells cells(driver.ScreenPixels());
-    if (!OpenWindows().empty() || cells.Missing() || AnyClaimable()) {
+    Int2 free = kNoCell;
+    const MergeContext* context = PlayerMergeContext();
+    // What arrives for the board (a new tool box, a gift) waits in the funnel until it is tapped out onto a free cell.
+    const bool arrived = context && context->Funnel() && context->Funnel()->Count() > 0 && cells.Board() &&
+                         cells.Board()->TryFindFreeCell(free);
+    if (!OpenWindows().empty() || cells.Missing() || arrived || AnyClaimable()) {
         const ScreenObjects screen = driver.Look();
         if (OnWindow(screen) == Turn::Played) return Turn::Played;
         if (cells.Missing()) return InTown(screen);
         if (OnClaim(screen, "Merge/Quests") == Turn::Played) return Turn::Played;
+        if (const ScreenObject* entry = Button(screen, {"Funnel/Icons/Entry"}); entry && arrived) {
+            Tap(entry->Centre()->x, entry->Centre()->y);
+            Rest(0.5);
+            return Turn::Played;
+        }
     }
     return OnBoard(cells);
 }

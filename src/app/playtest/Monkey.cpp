@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "app/playtest/BoardCells.h"
 #include "app/playtest/OpenWindows.h"
@@ -38,12 +40,14 @@ Engine::Vec2 AnyPixel(Engine::IVec2 screen, Engine::Random& random) {
     return {random.Range(0.0f, float(screen.x - 1)), random.Range(0.0f, float(screen.y - 1))};
 }
 
-/// Mostly the centre of something that can be tapped, sometimes anywhere.
-Engine::Vec2 Aim(const ScreenObjects& screen, Engine::IVec2 pixels, Engine::Random& random) {
+/// Mostly the centre of something that can be tapped, sometimes anywhere. The screen is looked at only when needed:
+/// a look is the dearest part of a move.
+Engine::Vec2 Aim(const std::function<const ScreenObjects&()>& look, Engine::IVec2 pixels, Engine::Random& random) {
+    if (random.Value() < 0.2f) return AnyPixel(pixels, random);
     std::vector<Engine::Vec2> tappable;
-    for (const auto& object : screen.All())
+    for (const auto& object : look().All())
         if (object.tappable && object.Centre()) tappable.push_back(*object.Centre());
-    if (tappable.empty() || random.Value() < 0.2f) return AnyPixel(pixels, random);
+    if (tappable.empty()) return AnyPixel(pixels, random);
     return tappable[static_cast<size_t>(random.Range(0, static_cast<int>(tappable.size())))];
 }
 
@@ -64,7 +68,8 @@ bool EndsWith(std::string_view path, std::string_view tail) {
 Monkey::Monkey(Playtest& driverValue, Engine::Random generator, bool thoroughValue, uint64_t seedValue)
     : driver(driverValue), random(generator), thorough(thoroughValue), seed(seedValue) {}
 
-MonkeyMove Monkey::Next(const ScreenObjects& screen, Engine::IVec2 pixels, Engine::Random& random, bool restarts) {
+MonkeyMove Monkey::Next(const std::function<const ScreenObjects&()>& screen, Engine::IVec2 pixels,
+                        Engine::Random& random, bool restarts) {
     // Percentages of each move; taps dominate so that the monkey gets somewhere.
     const int roll = random.Range(0, 1000);
     MonkeyMove move;
@@ -104,7 +109,12 @@ void Monkey::Run(int steps) {
     const int sampleEvery = std::max(1, steps / kMemorySamples);
     for (step = 0; step < steps; ++step) {
         try {
-            Play(Next(driver.Look(), driver.ScreenPixels(), random, thorough));
+            std::optional<ScreenObjects> screen;
+            const std::function<const ScreenObjects&()> look = [&]() -> const ScreenObjects& {
+                if (!screen) screen = driver.Look();
+                return *screen;
+            };
+            Play(Next(look, driver.ScreenPixels(), random, thorough));
             CheckCounts();
             if (thorough && (step + 1) % kProbeEvery == 0) ProbeInput();
             if (thorough && (step + 1) % sampleEvery == 0) resident.push_back(ResidentMegabytes());
@@ -232,8 +242,11 @@ void Monkey::ProbeTown() {
     bool reached = false;
     const Engine::Key key("monkey probe");
     GameCamera::OnPreClick.Add(key, [&reached](bool) { reached = true; });
-    driver.Tap(*spot, 0);
-    for (int frame = 0; frame < 10 && !reached; ++frame) driver.Wait(1.0 / 60);
+    // The camera may be finishing a flight to a building: a player taps again a moment later.
+    for (int attempt = 0; attempt < 4 && !reached; ++attempt) {
+        driver.Tap(*spot, 0);
+        for (int frame = 0; frame < 30 && !reached; ++frame) driver.Wait(1.0 / 60);
+    }
     GameCamera::OnPreClick.RemoveAll(key);
     if (!reached) driver.Fail("monkey: input stuck: a tap on a free spot of the town does not reach its camera");
 }

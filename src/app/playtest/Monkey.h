@@ -2,6 +2,7 @@
 // `monkey`: random taps, drags, long presses, back keys, pauses and clock jumps, aimed mostly at what can be
 // tapped, played through the usual input path, with checks after every move.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,9 @@ public:
     void Run(int steps);
     const Engine::Random& Generator() const { return random; }
 
-    /// The next move on `screen`; the same generator state and screen give the same move.
-    static MonkeyMove Next(const ScreenObjects& screen, Engine::IVec2 screenPixels, Engine::Random& random,
-                           bool restarts);
+    /// The next move on the screen `look` gives; the same generator state and screen give the same move.
+    static MonkeyMove Next(const std::function<const ScreenObjects&()>& look, Engine::IVec2 screenPixels,
+                           Engine::Random& random, bool restarts);
 
 private:
     void Play(const MonkeyMove& move);

@@ -87,11 +87,15 @@ void Playtest::StopGame() {
 void Playtest::RestartGame() {
     if (paused) SetAway(false);
     paused = false;
-    application->Shutdown();
+    // The game quits as it does at the end of a run, saving, and starts again on the same data. The window and its
+    // graphics context stay.
+    Engine::World::Main().BroadcastQuit();
     ThrowIfFailed();
-    StopGame();
-    options.scene = scene;
-    Start();
+    Engine::World::Main().Clear();
+    Game::Stop();
+    std::string error;
+    if (!Game::Start(*application, {options.dataDir, scene}, error)) Fail("the game did not start again: " + error);
+    Step();
 }
 
 void Playtest::ExpectCell(const PlayTarget& target, const std::string& name) {

@@ -63,7 +63,7 @@ public:
     void Away(double seconds);
     /// Moves the wall clock while the game runs (may be negative), then runs a frame.
     void SkipClock(double seconds);
-    /// Quits the game normally and starts it again in this process, on the same data and in the same scene.
+    /// Quits the game normally (saving) and starts it again in this process, on the same data and in the same scene.
     void RestartGame();
     /// The wall clock, in seconds.
     double GameSeconds() const;

@@ -269,5 +269,27 @@ TEST_F(PlaytestRun, TheSameSeedPlaysTheSameMonkey) {
     EXPECT_NE(Moves(8), first);
 }
 
+TEST_F(PlaytestRun, TheAutomaticPlayerGivesUpWhereNothingMovesOnAndSaysWhatItSaw) {
+    const auto result = Play("wait 0.5\nautoplay 4");
+    ASSERT_EQ(result.outcome, PlaytestResult::Outcome::Failed);
+    EXPECT_EQ(result.message.rfind("t.play:2: autoplay: nothing moved on for 2:00:00 of game time", 0), 0u)
+        << result.message;
+    EXPECT_NE(result.message.find("Menu"), std::string::npos) << "the screen it saw: " << result.message;
+}
+
+TEST_F(PlaytestRun, ASeededMonkeyNamesTheStepToReplayAndTheReplayFailsThere) {
+    const auto first = Play("allow error nothing\nmonkey 400 5", "playtest_trouble");
+    ASSERT_EQ(first.outcome, PlaytestResult::Outcome::Failed);
+    EXPECT_EQ(first.message.rfind("t.play:2: logged: probe trouble", 0), 0u) << first.message;
+    const std::string marker = "replay with: monkey ";
+    const size_t at = first.message.find(marker);
+    ASSERT_NE(at, std::string::npos) << first.message;
+    const std::string replay = first.message.substr(at + marker.size());
+    EXPECT_TRUE(replay.ends_with(" 5")) << replay;
+    const std::string step = replay.substr(0, replay.find(' '));
+    const auto again = Play("monkey " + replay, "playtest_trouble");
+    EXPECT_NE(again.message.find("failed at step " + step + " of seed 5"), std::string::npos) << again.message;
+}
+
 }  // namespace
 }  // namespace Dravik
