@@ -1,15 +1,19 @@
-# `cmake --install build/release --prefix DIR`: the game, its content and the built atlases in share/mendwick,
-# the desktop entry and, once the art build makes it, the icon.
+# `cmake --install build/release --prefix DIR`: the game in bin/, and in share/mendwick/ its content merged with the
+# atlases and fonts the art build made (the one folder the installed game reads), the desktop entry, and the icon
+# as SVG and at every size the desktop looks for.
 include(GNUInstallDirs)
 
-set(MENDWICK_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets CACHE PATH "Where the art build writes the atlases")
-set(MENDWICK_ICON ${MENDWICK_ASSETS_DIR}/mendwick.png CACHE FILEPATH "The 256 px application icon")
+set(MENDWICK_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
+set(MENDWICK_ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
 
 if(TARGET mendwick)
   install(TARGETS mendwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick/content OPTIONAL)
-install(DIRECTORY ${MENDWICK_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick/assets OPTIONAL)
+# The art sources are rasterised into the atlases at build time; the game never reads them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick
+        PATTERN art EXCLUDE)
+install(DIRECTORY ${MENDWICK_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/mendwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${MENDWICK_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME mendwick.png
-        OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/mendwick.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(DIRECTORY ${MENDWICK_ICONS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/LegacyModeCheck.h"
 #include "app/TextKeyCheck.h"
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -64,15 +65,20 @@ int main(int argc, char** argv) {
         if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) ++errors;
     });
 
-    Dravik::TextKeyCheck texts(assets, [](const std::string& message) {
+    const auto report = [](const std::string& message) {
         std::fprintf(stderr, "%s\n", message.c_str());
         ++errors;
-    });
+    };
+    Dravik::TextKeyCheck texts(assets, report);
     int checked = texts.CheckTables();
     for (const auto& file : assets.List("prefabs", ".json")) {
         std::string path = file.substr(std::string("prefabs/").size());
         path.resize(path.size() - 5);
-        Check(file, [&] { texts.CheckLabels(assets.Prefab(path), file); });
+        Check(file, [&] {
+            const Engine::Node& prefab = assets.Prefab(path);
+            texts.CheckLabels(prefab, file);
+            Dravik::CheckLegacyModeLists(prefab, file, report);
+        });
         ++checked;
     }
     for (const auto& folder : {"settings", "tables", "data", "anim"}) {
@@ -118,7 +124,10 @@ int main(int argc, char** argv) {
             Engine::LoadContext context(file);
             Engine::SceneLoader::BuildInto(scene, assets.ReadJson(file), context);
             context.ThrowIfErrors();
-            for (const auto& root : scene.Roots()) texts.CheckLabels(*root, file);
+            for (const auto& root : scene.Roots()) {
+                texts.CheckLabels(*root, file);
+                Dravik::CheckLegacyModeLists(*root, file, report);
+            }
         });
         ++checked;
     }

@@ -39,6 +39,7 @@
 #include "player/PlayerEvents.h"
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
+#include "services/ads/AdEvents.h"
 #include "services/ads/TestAdMediation.h"
 #include "statistics/Statistics.h"
 #include "town/GameCamera.h"
@@ -146,6 +147,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             // A tap on a tool box that cannot pay its energy opens the energy shop.
             UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;
         });
+        Engine::SceneManager::AddAfterFirstScene("AdEvents", [] { AdEvents::SubscribeEvents(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

@@ -1,4 +1,4 @@
-// The game: `mendwick [--data-dir DIR] [--size WxH] [--scene NAME]`.
+// The game: `mendwick [--data-dir DIR] [--size WxH] [--scene NAME] [--frames N]`.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -12,9 +12,12 @@ int main(int argc, char** argv) {
     CLI::App cli{"Mendwick: merge, build and decorate a storm-battered town."};
     std::string dataDir, size, scene = "loading";
     bool verbose = false;
+    int frames = 0;
     cli.add_option("--data-dir", dataDir, "Keep the save and settings in this folder");
     cli.add_option("--size", size, "Window size, WIDTHxHEIGHT");
     cli.add_option("--scene", scene, "Start in this scene");
+    cli.add_option("--frames", frames, "Quit after this many frames, to check that the game starts")
+        ->check(CLI::PositiveNumber);
     cli.add_flag("--verbose", verbose, "Log informational lines too");
     cli.set_version_flag("--version", std::string("mendwick ") + MENDWICK_VERSION);
     CLI11_PARSE(cli, argc, argv);
@@ -43,7 +46,13 @@ int main(int argc, char** argv) {
         Engine::Alert::Show("Mendwick could not start", error);
         return 1;
     }
-    const int status = application.Run();
+    int status = 0;
+    if (frames > 0) {
+        for (int frame = 0; frame < frames && !application.QuitRequested(); ++frame) application.Frame();
+        application.Shutdown();
+    } else {
+        status = application.Run();
+    }
     Dravik::Game::Stop();
     return status;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Facts and services of the phone the game runs on: its id, storage permissions, going to the background. On the
-// desktop a stand-in answers them.
+// Facts and services of the phone the game runs on: its id, storage permissions, going to the background,
+// vibrating. On the desktop a stand-in answers them.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +20,10 @@ public:
     virtual void RequestPermission(std::string_view permission) = 0;
     /// Whether this is a phone with shared storage folders ("/sdcard").
     virtual bool IsAndroid() const { return false; }
+    /// Whether the device can vibrate; the desktop cannot.
+    virtual bool HasVibrator() const { return false; }
+    /// One short vibration; nothing on a device without a vibrator.
+    virtual void Vibrate() {}
 
     static Device& Current();
     static void SetCurrent(std::shared_ptr<Device> device);

@@ -16,6 +16,9 @@
 
 namespace Dravik {
 
+using CameraRestrictionFlags = GameCamera::Restrictions::Flags;
+DESCRIBE_ENUM(CameraRestrictionFlags, {"None", 0}, {"Clicks", 1}, {"Zoom", 2}, {"Move", 4}, {"UI", 8}, {"Show", 16},
+              {"Map", 7}, {"Everything", 15}, {"EveruthingAndShow", 31})
 DESCRIBE_ENUM(ZoomLevel, {"Close", 0}, {"Normal", 1}, {"Far", 2}, {"Swipe", 3}, {"NearClose", 4})
 DESCRIBE(ZoomInfo)
 DESCRIBE_NESTED(GameCamera::SerializeData, GameCameraSerializeData)

@@ -49,9 +49,9 @@ class GameCamera : public Engine::Component {
     DESCRIBED(GameCamera, Engine::Component)
 
 public:
-    /// Flags of what an owner switches off.
+    /// Flags of what an owner switches off; content names them ("Restrictions": ["Clicks", "Move"]).
     struct Restrictions {
-        enum : int32_t {
+        enum Flags : int32_t {
             None = 0,
             Clicks = 1,
             Zoom = 2,

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "board/ui/MergeItemPrefab.h"
 #include "board/ui/panels/MergeHintParts.h"
 #include "board/ui/panels/MergeItemHintWindow.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "entities/PlayerEntities.h"
+#include "gui/GUIManager.h"
 #include "gui/lists/GUIList.h"
+#include "items/definitions/ItemData.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik::Testing {
@@ -112,6 +117,68 @@ TEST_F(HintWindowTest, ACustomToolBoxShowsOnlyItsDropTableWithLaterDropsLocked) 
     EXPECT_EQ(window->titleText->GetText(), "#!#toolbox#!#");
     EXPECT_EQ(Chain(), (std::vector<std::string>{"1:0>2", "2:2>2"}));
     EXPECT_TRUE(Captions(*window->toolBoxItemList).empty());
+}
+
+/// A board element view in a list, with the fixture's board as the player's own.
+class MergeItemViewTest : public HintWindowTest {
+protected:
+    void SetUp() override {
+        HintWindowTest::SetUp();
+        Player::Current()->AddComponent<PlayerEntities>(true)->AddEntity(context);
+        Engine::Node* node = AddPartFromJson(R"({ "name": "Entry",
+          "MergeItemPrefab": { "Image": "@Icon", "Text": "@Caption", "levelText": "@Level", "hint": "@Hint", "showHint": true },
+          "children": [ { "name": "Icon", "Image": {} }, { "name": "Caption", "Text": {} }, { "name": "Level", "Text": {} },
+                        { "name": "Hint", "Button": {} } ] })");
+        node->SetActive(true);
+        entry = node->GetComponent<MergeItemPrefab>();
+        // The interface root finds the windows below it; the hint is one.
+        windowNode->AddComponent<GUIManager>();
+        Frames(3);
+    }
+    std::string TextOf(const char* child) {
+        return entry->GetNode().Find(child)->GetComponent<Engine::Text>()->GetText();
+    }
+
+    MergeItemPrefab* entry = nullptr;
+};
+
+TEST_F(MergeItemViewTest, AnElementShowsItsTextWithItsNameOnceAndItsLevelInItsChain) {
+    ItemData* coins = Item::Get(0);
+    const std::string coinName = Language::Get(coins->Name());
+    struct Case {
+        DatabaseEntry* shown;
+        std::string text, caption, level;
+    };
+    const Case cases[] = {
+        {Element("sprout"), "2", "2 #!#sprout#!#", "#!#level_num#!#, 1"},
+        {Element("daisy"), "#!#daisy#!#", "#!#daisy#!#", "#!#level_num#!#, 2"},
+        {Element("bouquet"), "", "", "#!#level_num#!#, 3"},
+        // No board element: a count with its name and no level.
+        {coins, "5", "5 " + coinName, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        entry->Init(c.shown, c.text, true, true);
+        EXPECT_EQ(TextOf("Caption"), c.caption);
+        EXPECT_EQ(TextOf("Level"), c.level);
+    }
+}
+
+TEST_F(MergeItemViewTest, TheHintOpensTheChainOfTheElementOrOfTheElementWhoseItemItIs) {
+    ASSERT_FALSE(window->IsOpened());
+    entry->Init(static_cast<DatabaseEntry*>(Element("sprout")->Item()), std::string(), true, true);
+    entry->showHint = false;
+    entry->GetNode().Find("Hint")->GetComponent<Engine::Button>()->Click();
+    EXPECT_FALSE(window->IsOpened()) << "a view that shows no hint opens nothing";
+
+    entry->showHint = true;
+    entry->GetNode().Find("Hint")->GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_EQ(Chain().at(0).back(), '*') << "the sprout's chain, with the sprout marked";
+
+    entry->Init(Element("bouquet"), std::string(), true, true);
+    entry->ShowHint();
+    EXPECT_EQ(Chain().at(2).back(), '*');
 }
 
 }  // namespace

@@ -158,12 +158,12 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
     ASSERT_NE(element, nullptr);
     context->Board()->SelectedElement(element);
     Frames(2);
-    auto* panel = window->GetNode().Find("Panel/Bar/Info")->GetComponent<UISelectMergeItemPanel>();
+    auto* panel = window->GetNode().Find("Bar/Info")->GetComponent<UISelectMergeItemPanel>();
     EXPECT_EQ(panel->ElementNameText->GetText(), Language::Get(element->Data()->Name()));
-    EXPECT_TRUE(window->GetNode().Find("Panel/Bar/Action/SellSlot/Sell")->ActiveInHierarchy());
+    EXPECT_TRUE(window->GetNode().Find("Bar/Info/Action/SellSlot/Sell")->ActiveInHierarchy());
     EXPECT_LE(DrawAll("board_panel"), 20u);
 
-    ButtonAt("Panel/Bar/Info/Hint").onClick.Invoke();
+    ButtonAt("Bar/Info/Hint").onClick.Invoke();
     Frames(10);
     auto* hint = window->GetNode().Find("ChainHint")->GetComponent<MergeItemHintWindow>();
     EXPECT_TRUE(hint->IsOpened());
@@ -175,7 +175,7 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
 
     context->Inventory()->Add(element->Data()->GetElementCopy());
     ASSERT_EQ(context->Inventory()->Count(), 1);
-    ButtonAt("Panel/Bar/Bag").onClick.Invoke();
+    ButtonAt("Bar/Bag").onClick.Invoke();
     Frames(10);
     auto* bag = window->GetNode().Find("Bag")->GetComponent<UIInventory>();
     EXPECT_TRUE(bag->IsOpened());
@@ -196,7 +196,7 @@ TEST_F(PanelsLookTest, TheBagSwellsUnderADraggedElementAndTakesItWhenLetGo) {
     Frames(2);
     UIBoardElement& view = *window->UIBoard()->ViewOf(element.get());
     DraggableUIObject& draggable = *view.GetViewComponent<UIElementMover>()->DraggableObject();
-    Engine::Node& bag = *window->GetNode().Find("Panel/Bar/Bag");
+    Engine::Node& bag = *window->GetNode().Find("Bar/Bag");
     Engine::Node& icon = *bag.Find("Icon");
     // The finger over the bag's centre; the dragged view follows it.
     Engine::PointerEventData pointer;
@@ -222,7 +222,7 @@ TEST_F(PanelsLookTest, TheColdOvenListsWhatItWasGivenOfWhatItNeeds) {
     const ElementPtr oven = context->Board()->GetItem(cell);
     context->Board()->SelectedElement(oven);
     Frames(2);
-    auto* panel = window->GetNode().Find("Panel/Bar/Info")->GetComponent<UISelectMergeItemPanel>();
+    auto* panel = window->GetNode().Find("Bar/Info")->GetComponent<UISelectMergeItemPanel>();
     EXPECT_EQ(panel->switcher->Mode(), static_cast<int>(MergeHintMode::UnlockState));
     std::vector<std::string> rows;
     for (GUIItem* row : panel->UnlockRequirementsList->Items())
@@ -239,19 +239,17 @@ TEST_F(PanelsLookTest, OnlyAPricedLockOffersAnUnlockButton) {
     // The inn's locks open by merging, so no unlock button is offered; the chain's next link is named.
     context->Board()->SelectedElement(locked);
     Frames(2);
-    EXPECT_FALSE(window->GetNode().Find("Panel/Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
-    EXPECT_TRUE(window->GetNode().Find("Panel/Bar/Info/Description")->ActiveInHierarchy());
+    EXPECT_FALSE(window->GetNode().Find("Bar/Info/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
+    EXPECT_TRUE(window->GetNode().Find("Bar/Info/Description")->ActiveInHierarchy());
     EXPECT_LE(DrawAll("board_locked"), 20u);
 
     locked->Data()->enablePrice = Item(ItemDatabase::Instance()->bankCurrencyId(), 3);
     context->Board()->SelectedElement(nullptr);
     context->Board()->SelectedElement(locked);
-    EXPECT_TRUE(window->GetNode().Find("Panel/Bar/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
-    EXPECT_EQ(window->GetNode()
-                  .Find("Panel/Bar/Action/UnlockSlot/Unlock/Cost/Price")
-                  ->GetComponent<Engine::Text>()
-                  ->GetText(),
-              "3");
+    EXPECT_TRUE(window->GetNode().Find("Bar/Info/Action/UnlockSlot/Unlock")->ActiveInHierarchy());
+    EXPECT_EQ(
+        window->GetNode().Find("Bar/Info/Action/UnlockSlot/Unlock/Cost/Price")->GetComponent<Engine::Text>()->GetText(),
+        "3");
 }
 
 TEST_F(PanelsLookTest, TheGallerySectionShowsEveryLookOfThePanels) {

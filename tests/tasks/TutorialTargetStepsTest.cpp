@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TutorialStepsFixture.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "gui/lists/GUIList.h"
 #include "quests/stages/TutorialPrefab.h"
 #include "quests/stages/TutorialSteps.h"
 
@@ -81,6 +83,29 @@ TEST_F(TutorialTargetStepsTest, SelectingFillsTheTargetsClearingOrAppending) {
     EXPECT_EQ(step->objectPath, (std::vector<std::string>{"ui/Shared/Button/Label", ""}));
     step->GetNode().SetActive(false);
     EXPECT_FALSE(step->isInitialized) << "disabling forgets the resolved objects";
+}
+
+TEST_F(TutorialTargetStepsTest, AListStandsForAllItsEntriesShownOrHidden) {
+    Engine::LoadContext context("test");
+    auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(R"({ "name": "Shelf", "children": [
+        { "name": "Entry", "active": false, "GUIItem": {} },
+        { "name": "List", "GUIList": { "prefab": "@/Shelf/Entry" } } ] })")
+                                                        ->TryObject(),
+                                                   context);
+    context.ThrowIfErrors();
+    Engine::Node* shelf = Engine::World::Main().Instantiate(*made);
+    auto* list = shelf->Find("List")->GetComponent<GUIList>();
+    for (int i = 0; i < 3; ++i) list->GetItem(i, true)->Init();
+    list->Clear(2);  // the third entry is hidden, not gone
+
+    TutorialBase* sequence = Sequence({[](Engine::Node& n) {
+        n.AddComponent<TutorialActionSetUIListTarget>()->objectPath = {"Shelf/List", "Shelf/Missing", "ui/Shared"};
+    }});
+    sequence->Begin();
+    const TutorialUITargets& targets = sequence->UITargets();
+    ASSERT_EQ(targets.size(), 4u) << "the empty entry is skipped";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(targets[static_cast<size_t>(i)].Get(), &(*list)[i]->GetNode());
+    EXPECT_EQ(targets[3]->Name(), "Shared");
 }
 
 TEST_F(TutorialTargetStepsTest, ClearEmptiesTheChosenLists) {

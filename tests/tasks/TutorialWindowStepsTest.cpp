@@ -5,7 +5,9 @@
 #include "TutorialStepsFixture.h"
 #include "gui/requests/GUIController.h"
 #include "player/startup/ExQueueConditions.h"
+#include "tasks/tutorial_steps/TutorialTargetSteps.h"
 #include "tasks/tutorial_steps/TutorialWindowConditions.h"
+#include "town/GameCamera.h"
 
 namespace Dravik {
 namespace {
@@ -234,6 +236,22 @@ TEST_F(TutorialWindowStepsTest, AnInstantEntryMovesOnWhileThePanelStaysOpen) {
     stays->Begin();
     EXPECT_EQ(Current(*stays), 1);
     EXPECT_TRUE(panel->IsOpened());
+}
+
+TEST_F(TutorialWindowStepsTest, TheTutorialsOwnWindowsStayTappableThroughItsRestrictions) {
+    TutorialBase* sequence =
+        Sequence({[](Engine::Node& n) { n.AddComponent<TutorialActionCtrl>(); }, Show({Line("line", "odile_hello")}),
+                  [](Engine::Node& n) { n.AddComponent<TutorialActionShowTextInBlackBG>()->text.Tag("storm_night"); }});
+    sequence->Begin();
+    auto* black = Window<BlackWindowWithTextHandler>();
+    EXPECT_FALSE(GameCamera::CheckUIClickBlocked(&line->GetNode(), true));
+    EXPECT_TRUE(GameCamera::CheckUIClickBlocked(&black->GetNode(), true));
+    panel->Close();
+    EXPECT_TRUE(GameCamera::CheckUIClickBlocked(&line->GetNode(), true)) << "only while it is open";
+    EXPECT_FALSE(GameCamera::CheckUIClickBlocked(&black->GetNode(), true));
+    black->Close();
+    EXPECT_EQ(Current(*sequence), 3);
+    EXPECT_TRUE(GameCamera::CheckUIClickBlocked(&black->GetNode(), true));
 }
 
 TEST_F(TutorialWindowStepsTest, ADestroyedPartLeavesTheIndex) {

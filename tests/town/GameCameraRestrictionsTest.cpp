@@ -126,5 +126,22 @@ TEST_F(GameCameraRestrictions, ADynamicPermissionFollowsItsGetter) {
     EXPECT_TRUE(Tap(door)) << "still subscribed after the first change";
 }
 
+TEST_F(GameCameraRestrictions, ALiveListIsReadAgainAtEachRecomputation) {
+    std::vector<Engine::Ref<Engine::Node>> targets{Engine::Ref<Engine::Node>(house)};
+    GameCamera::Block(a, R::Clicks);
+    GameCamera::AllowLive(a, R::Zoom, [&targets](std::vector<Engine::Ref<Engine::Node>>& out) {
+        out.insert(out.end(), targets.begin(), targets.end());
+    });
+    EXPECT_TRUE(Tap(house));
+    EXPECT_FALSE(Tap(shed));
+    targets = {Engine::Ref<Engine::Node>(shed)};
+    EXPECT_TRUE(Tap(house)) << "nothing changes until the owner asks for a recomputation";
+    GameCamera::UpdateRestrictions(a);
+    EXPECT_FALSE(Tap(house));
+    EXPECT_TRUE(Tap(shed));
+    GameCamera::Disallow(a);
+    EXPECT_FALSE(Tap(shed));
+}
+
 }  // namespace
 }  // namespace TownTesting

@@ -23,6 +23,8 @@ BoardCells::BoardCells(Engine::IVec2 screenPixels) : screen(screenPixels) {
     if (shown && shown->Board()) board = shown;
 }
 
+IBoard* BoardCells::Board() const { return board ? board->Board() : nullptr; }
+
 bool BoardCells::Inside(Engine::IVec2 cell) const {
     if (!board) return false;
     const Engine::IVec2 size = board->Board()->Size();
@@ -47,6 +49,12 @@ std::optional<std::string> BoardCells::Content(Engine::IVec2 cell) const {
     if (!element || !element->Data()) return std::string("empty");
     return element->Data()->Name();
 }
+
+ElementPtr BoardCells::Element(Engine::IVec2 cell) const {
+    return Inside(cell) ? board->Board()->GetItem(cell) : nullptr;
+}
+
+MergeContext* BoardCells::Context() const { return board ? board->Context() : nullptr; }
 
 std::string BoardCells::Describe() const {
     if (!board) return {};

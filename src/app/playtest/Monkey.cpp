@@ -1,9 +1,38 @@
 #include "app/playtest/Monkey.h"
 
-#include <vector>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "app/playtest/BoardCells.h"
+#include "app/playtest/OpenWindows.h"
+#include "app/playtest/PlayScript.h"
+#include "app/playtest/Playtest.h"
+#include "board/model/IBoard.h"
+#include "board/ui/UIMerge.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Node.h"
+#include "gui/GUIManager.h"
+#include "gui/windows/WindowBase.h"
+#include "items/PlayerItems.h"
+#include "player/Player.h"
+#include "town/GameCamera.h"
 
 namespace Dravik {
 namespace {
+
+// Moves between two looks at whether a tap still reaches the town or the board.
+constexpr int kProbeEvery = 200;
+// Samples of the resident size over a run.
+constexpr int kMemorySamples = 20;
+// Growth of the resident size through the second half of a run that counts as not levelling off.
+constexpr double kGrowthShare = 0.25;
+constexpr double kGrowthFloorMegabytes = 48;
+// Presses of the back key, taps on a close button and waits that closing the windows may take.
+constexpr int kCloseAttempts = 40;
 
 Engine::Vec2 AnyPixel(Engine::IVec2 screen, Engine::Random& random) {
     return {random.Range(0.0f, float(screen.x - 1)), random.Range(0.0f, float(screen.y - 1))};
@@ -18,32 +47,210 @@ Engine::Vec2 Aim(const ScreenObjects& screen, Engine::IVec2 pixels, Engine::Rand
     return tappable[static_cast<size_t>(random.Range(0, static_cast<int>(tappable.size())))];
 }
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool EndsWith(std::string_view path, std::string_view tail) {
+    return path == tail ||
+           (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/');
+}
+
 }  // namespace
 
-MonkeyMove Monkey::Next(const ScreenObjects& screen, Engine::IVec2 pixels, Engine::Random& random) {
+Monkey::Monkey(Playtest& driverValue, Engine::Random generator, bool thoroughValue, uint64_t seedValue)
+    : driver(driverValue), random(generator), thorough(thoroughValue), seed(seedValue) {}
+
+MonkeyMove Monkey::Next(const ScreenObjects& screen, Engine::IVec2 pixels, Engine::Random& random, bool restarts) {
     // Percentages of each move; taps dominate so that the monkey gets somewhere.
-    const int roll = random.Range(0, 100);
+    const int roll = random.Range(0, 1000);
     MonkeyMove move;
-    if (roll < 60) {
+    if (roll < 560) {
         move.kind = MonkeyMove::Kind::Tap;
         move.from = Aim(screen, pixels, random);
-    } else if (roll < 75) {
+    } else if (roll < 610) {
+        move.kind = MonkeyMove::Kind::Hold;
+        move.from = Aim(screen, pixels, random);
+        move.seconds = random.Range(0.5f, 2.0f);
+    } else if (roll < 750) {
         move.kind = MonkeyMove::Kind::Drag;
         move.from = Aim(screen, pixels, random);
-        move.to = AnyPixel(pixels, random);
-    } else if (roll < 85) {
+        move.to = random.Value() < 0.5f ? Aim(screen, pixels, random) : AnyPixel(pixels, random);
+    } else if (roll < 850) {
         move.kind = MonkeyMove::Kind::Wait;
         move.seconds = random.Range(0.1f, 1.5f);
-    } else if (roll < 92) {
+    } else if (roll < 920) {
         move.kind = MonkeyMove::Kind::Back;
-    } else if (roll < 96) {
+    } else if (roll < 955) {
         move.kind = MonkeyMove::Kind::Pause;
         move.seconds = random.Range(1.0f, 4 * 3600.0f);
-    } else {
+    } else if (roll < 995 || !restarts) {
         move.kind = MonkeyMove::Kind::ClockJump;
-        move.seconds = random.Range(-3600.0f, 6 * 3600.0f);
+        // Mostly hours ahead, now and then a whole day, sometimes a clock set back an hour.
+        const float kind = random.Value();
+        move.seconds = kind < 0.15f   ? random.Range(-3600.0f, 0.0f)
+                       : kind < 0.85f ? random.Range(60.0f, 6 * 3600.0f)
+                                      : random.Range(24 * 3600.0f, 26 * 3600.0f);
+    } else {
+        move.kind = MonkeyMove::Kind::Restart;
     }
     return move;
+}
+
+void Monkey::Run(int steps) {
+    const int sampleEvery = std::max(1, steps / kMemorySamples);
+    for (step = 0; step < steps; ++step) {
+        try {
+            Play(Next(driver.Look(), driver.ScreenPixels(), random, thorough));
+            CheckCounts();
+            if (thorough && (step + 1) % kProbeEvery == 0) ProbeInput();
+            if (thorough && (step + 1) % sampleEvery == 0) resident.push_back(ResidentMegabytes());
+        } catch (const PlayScriptError& e) {
+            if (!thorough) throw;
+            throw PlayScriptError(fmt::format("{}\nmonkey: failed at step {} of seed {}; replay with: monkey {} {}",
+                                              e.what(), step + 1, seed, step + 1, seed));
+        }
+    }
+    if (!thorough) return;
+    try {
+        ProbeInput();
+    } catch (const PlayScriptError& e) {
+        throw PlayScriptError(fmt::format("{}\nmonkey: failed after the last step of seed {}", e.what(), seed));
+    }
+    CheckMemory();
+}
+
+void Monkey::Play(const MonkeyMove& move) {
+    switch (move.kind) {
+        case MonkeyMove::Kind::Tap: driver.Tap(move.from, 0); break;
+        case MonkeyMove::Kind::Hold: driver.Tap(move.from, move.seconds); break;
+        case MonkeyMove::Kind::Drag: driver.Drag(move.from, move.to, 0); break;
+        case MonkeyMove::Kind::Back: driver.PressBack(); break;
+        case MonkeyMove::Kind::Wait: driver.Wait(move.seconds); break;
+        case MonkeyMove::Kind::Pause: driver.Away(move.seconds); break;
+        case MonkeyMove::Kind::ClockJump: driver.SkipClock(move.seconds); break;
+        case MonkeyMove::Kind::Restart:
+            driver.RestartGame();
+            // The profile loads over the first frames, before input reaches it.
+            driver.Wait(1);
+            break;
+    }
+}
+
+void Monkey::CheckCounts() const {
+    PlayerItems* items = Player::Current() && Player::Current()->IsLoaded() ? PlayerItems::Current() : nullptr;
+    if (!items) return;
+    const auto negative = items->GetItems([](const Item& item) { return item.Count() < 0; });
+    if (negative.empty()) return;
+    const ItemData* data = negative.front().Data();
+    driver.Fail(fmt::format("monkey: the player holds {} of \"{}\"", negative.front().Count(),
+                            data ? data->Name() : std::to_string(negative.front().id())));
+}
+
+void Monkey::ProbeInput() {
+    if (!Player::Current() || !Player::Current()->IsLoaded()) return;
+    CloseWindows();
+    if (BoardCells(driver.ScreenPixels()).Board())
+        ProbeBoard();
+    else if (GameCamera::Instance())
+        ProbeTown();
+}
+
+void Monkey::CloseWindows() {
+    for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
+        const auto open = OpenWindows();
+        if (open.empty()) return;
+        // A player closes by the window's own button when there is one, moves a conversation or comic on, and
+        // otherwise uses the back key.
+        const ScreenObjects screen = driver.Look();
+        const ScreenObject* button = nullptr;
+        for (const std::string_view tail : {"Close", "Conversation/Next", "Skip", "Comics", "Answer"})
+            for (const auto& object : screen.All())
+                if (!button && object.tappable && object.Centre() && EndsWith(object.path, tail)) button = &object;
+        if (button && attempt % 2 == 1)
+            driver.Tap(*button->Centre(), 0);
+        else
+            driver.PressBack();
+        driver.Wait(0.5);
+    }
+    std::string names;
+    for (WindowBase* window : OpenWindows()) names += (names.empty() ? "" : ", ") + window->GetNode().Name();
+    if (!names.empty())
+        driver.Fail(fmt::format("monkey: input stuck: {} did not close after {} tries", names, kCloseAttempts));
+}
+
+void Monkey::ProbeBoard() {
+    const BoardCells cells(driver.ScreenPixels());
+    IBoard& board = *cells.Board();
+    std::optional<Engine::Vec2> spot;
+    Int2 free = kNoCell;
+    if (board.TryFindFreeCell(free)) spot = cells.Centre(free);
+    if (!spot) spot = cells.Centre({0, 0});
+    if (!spot) return;
+    UIMerge* window = GUIManager::Instance() ? GUIManager::Instance()->GetWindow<UIMerge>() : nullptr;
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    const Engine::Vec2 input{spot->x, static_cast<float>(driver.ScreenPixels().y) - spot->y};
+    // The frames after the windows closed may still fade something out.
+    for (int frame = 0; frame < 30; ++frame) {
+        Engine::Node* taker = events ? events->PressTargetAt(input) : nullptr;
+        if (taker && window && (taker == &window->GetNode() || taker->IsChildOf(window->GetNode()))) {
+            driver.Tap(*spot, 0);
+            return;
+        }
+        driver.Wait(1.0 / 60);
+    }
+    Engine::Node* taker = events ? events->PressTargetAt(input) : nullptr;
+    driver.Fail(fmt::format("monkey: input stuck: a tap on a free cell of the board reaches {}",
+                            taker ? "\"" + taker->Name() + "\"" : std::string("nothing")));
+}
+
+void Monkey::ProbeTown() {
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    const Engine::IVec2 pixels = driver.ScreenPixels();
+    // A free spot: a point of the middle of the screen that no interface covers.
+    std::optional<Engine::Vec2> spot;
+    for (int frame = 0; frame < 30 && !spot; ++frame) {
+        for (int row = 3; row <= 7 && !spot; ++row)
+            for (int column = 2; column <= 8 && !spot; ++column) {
+                const Engine::Vec2 pixel{pixels.x * column / 10.0f, pixels.y * row / 10.0f};
+                const Engine::Vec2 input{pixel.x, static_cast<float>(pixels.y) - pixel.y};
+                if (events && !events->IsPointerOverInterface(input)) spot = pixel;
+            }
+        if (!spot) driver.Wait(1.0 / 60);
+    }
+    if (!spot) {
+        const Engine::Vec2 centre{pixels.x / 2.0f, pixels.y / 2.0f};
+        Engine::Node* taker = events ? events->PressTargetAt({centre.x, pixels.y - centre.y}) : nullptr;
+        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}",
+                                taker ? " (a tap reaches \"" + taker->Name() + "\")" : std::string()));
+    }
+    bool reached = false;
+    const Engine::Key key("monkey probe");
+    GameCamera::OnPreClick.Add(key, [&reached](bool) { reached = true; });
+    driver.Tap(*spot, 0);
+    for (int frame = 0; frame < 10 && !reached; ++frame) driver.Wait(1.0 / 60);
+    GameCamera::OnPreClick.RemoveAll(key);
+    if (!reached) driver.Fail("monkey: input stuck: a tap on a free spot of the town does not reach its camera");
+}
+
+void Monkey::CheckMemory() const {
+    if (resident.size() < 4) return;
+    std::string line = "monkey: resident MB";
+    for (const double sample : resident) line += fmt::format(" {:.0f}", sample);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    // Levelled off: the second half's peak stays near the peak of the first half, whose start loads the content.
+    const size_t half = resident.size() / 2;
+    const double early = *std::max_element(resident.begin(), resident.begin() + static_cast<long>(half));
+    const double late = *std::max_element(resident.begin() + static_cast<long>(half), resident.end());
+    if (late > early * (1 + kGrowthShare) + kGrowthFloorMegabytes)
+        driver.Fail(
+            fmt::format("monkey: memory kept growing over seed {}: {:.0f} MB at most in the first half, "
+                        "{:.0f} MB in the second",
+                        seed, early, late));
 }
 
 }  // namespace Dravik

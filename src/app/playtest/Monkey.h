@@ -1,25 +1,61 @@
 #pragma once
-// The choices of `monkey`: random taps, drags, back keys, pauses and clock jumps, aimed mostly at what can be
-// tapped. It only chooses; the driver plays each move through the usual input path.
+// `monkey`: random taps, drags, long presses, back keys, pauses and clock jumps, aimed mostly at what can be
+// tapped, played through the usual input path, with checks after every move.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/playtest/ScreenObjects.h"
 #include "base/Random.h"
 
 namespace Dravik {
 
+class Playtest;
+
 struct MonkeyMove {
-    enum class Kind { Tap, Drag, Back, Wait, Pause, ClockJump };
+    enum class Kind { Tap, Hold, Drag, Back, Wait, Pause, ClockJump, Restart };
     Kind kind = Kind::Tap;
     /// Screenshot pixels (y down) for taps and drags.
     Engine::Vec2 from{0, 0};
     Engine::Vec2 to{0, 0};
-    /// How long to wait, to stay away while paused, or how far the wall clock jumps (negative: backwards).
+    /// How long to hold or wait, to stay away while paused, or how far the wall clock jumps (negative: backwards).
     double seconds = 0;
 };
 
+/// Plays random moves and checks after each that nothing was logged as an error and that no item count went
+/// below zero. A monkey with a seed of its own also restarts the game now and then, makes sure every so often that
+/// once the windows are closed a tap on a free spot of the town or the board still reaches it, and reports the
+/// resident memory over the run, failing when it kept growing. A failure names the seed and the step to replay.
 class Monkey {
 public:
+    /// `thorough`: with restarts, input probes and the memory report.
+    Monkey(Playtest& driver, Engine::Random generator, bool thorough, uint64_t seed = 0);
+
+    void Run(int steps);
+    const Engine::Random& Generator() const { return random; }
+
     /// The next move on `screen`; the same generator state and screen give the same move.
-    static MonkeyMove Next(const ScreenObjects& screen, Engine::IVec2 screenPixels, Engine::Random& random);
+    static MonkeyMove Next(const ScreenObjects& screen, Engine::IVec2 screenPixels, Engine::Random& random,
+                           bool restarts);
+
+private:
+    void Play(const MonkeyMove& move);
+    void CheckCounts() const;
+    /// Closes the windows as a player would, then taps a free spot and fails when the tap reaches nothing.
+    void ProbeInput();
+    void CloseWindows();
+    void ProbeBoard();
+    void ProbeTown();
+    /// The memory report; fails when the resident size grew through the second half of the run.
+    void CheckMemory() const;
+
+    Playtest& driver;
+    Engine::Random random;
+    bool thorough = false;
+    uint64_t seed = 0;
+    int step = 0;
+    /// Resident megabytes, sampled along the run.
+    std::vector<double> resident;
 };
 
 }  // namespace Dravik

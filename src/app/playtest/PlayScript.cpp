@@ -89,6 +89,14 @@ public:
                                                     inclusive ? "of at least" : "above", least, text));
         return *value;
     }
+    uint64_t Seed() {
+        const std::string text = Word("the seed");
+        uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw std::invalid_argument(fmt::format("the seed must be a whole number, not \"{}\"", text));
+        return value;
+    }
     int Integer(std::string_view what, int least) {
         const std::string text = Word(what);
         const auto value = IntegerOf(text);
@@ -188,6 +196,7 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "monkey") {
         c.verb = PlayVerb::Monkey;
         c.number = in.Integer("the steps", 0);
+        if (!in.AtEnd()) c.seed = in.Seed();
     } else if (verb == "allow") {
         if (in.Word("\"error\"") != "error") throw std::invalid_argument("allow takes: allow error TEXT");
         c.verb = PlayVerb::AllowError;
@@ -195,6 +204,11 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "scene") {
         c.verb = PlayVerb::Scene;
         c.text = in.Word("the scene's name");
+    } else if (verb == "bubble") {
+        c.verb = PlayVerb::Bubble;
+        c.targets.push_back(in.Target());
+        if (c.targets.back().kind != PlayTarget::Kind::Cell)
+            throw std::invalid_argument("bubble takes: bubble cell X Y");
     } else if (verb == "back") {
         return simple(PlayVerb::Back);
     } else if (verb == "pause") {
@@ -206,7 +220,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "look") {
         return simple(PlayVerb::Look);
     } else if (verb == "autoplay") {
-        return simple(PlayVerb::Autoplay);
+        c.verb = PlayVerb::Autoplay;
+        if (!in.AtEnd()) c.seed = in.Seed();
+        if (!in.AtEnd()) c.number = in.Number("the minutes", 0);
     } else {
         throw std::invalid_argument(fmt::format("unknown command \"{}\"", verb));
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A playtest script: one command per line, `#` starts a comment, texts in double quotes. Parsing checks every line
 // before anything runs and throws PlayScriptError naming the line.
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,16 +55,20 @@ enum class PlayVerb {
     AllowError,
     Scene,
     Complete,
+    Bubble,
 };
 
 struct PlayCommand {
     PlayVerb verb = PlayVerb::Look;
     int line = 0;
     std::vector<PlayTarget> targets;
-    /// Seconds (hold, wait, skip), the factor of a pinch, the steps of a monkey, a count (give, expect item).
+    /// Seconds (hold, wait, skip), the factor of a pinch, the steps of a monkey, the minutes of an automatic
+    /// player (0: no limit), a count (give, expect item).
     double number = 0;
     /// A name (give, complete, expect item, expect cell, scene), a file (screenshot) or a text (type, allow error).
     std::string text;
+    /// The seed a monkey or an automatic player was given; without one it uses the run's.
+    std::optional<uint64_t> seed;
 };
 
 struct PlayScript {

@@ -8,10 +8,13 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "app/playtest/Autoplay.h"
 #include "app/playtest/BoardCells.h"
 #include "app/playtest/LoggedLinks.h"
 #include "app/playtest/Monkey.h"
 #include "base/Log.h"
+#include "board/model/BubbleSpawner.h"
+#include "board/model/MergeContext.h"
 #include "core/tools/NativeTools.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -30,16 +33,6 @@ constexpr double kUntilSeconds = 30;
 constexpr int kDragSteps = 12;
 // Fingers count from 1; the mouse is 0.
 constexpr int kFinger = 1;
-
-std::string_view VerbName(PlayVerb verb) {
-    switch (verb) {
-        case PlayVerb::ExpectItem: return "expect item";
-        case PlayVerb::ExpectCell: return "expect cell";
-        case PlayVerb::Give: return "give";
-        case PlayVerb::Autoplay: return "autoplay";
-        default: return "this command";
-    }
-}
 
 }  // namespace
 
@@ -79,12 +72,26 @@ PlaytestResult Playtest::Run() {
     } catch (const std::exception& e) {
         result = {PlaytestResult::Outcome::Failed, script.Where(currentLine) + e.what()};
     }
+    StopGame();
+    NativeTools::SetLinks(nullptr);
+    return result;
+}
+
+void Playtest::StopGame() {
     if (application) application->Shutdown();
     Engine::World::Main().Clear();
     application.reset();
     Game::Stop();
-    NativeTools::SetLinks(nullptr);
-    return result;
+}
+
+void Playtest::RestartGame() {
+    if (paused) SetAway(false);
+    paused = false;
+    application->Shutdown();
+    ThrowIfFailed();
+    StopGame();
+    options.scene = scene;
+    Start();
 }
 
 void Playtest::ExpectCell(const PlayTarget& target, const std::string& name) {
@@ -93,6 +100,17 @@ void Playtest::ExpectCell(const PlayTarget& target, const std::string& name) {
     const auto content = cells.Content(target.position);
     if (!content) Fail("expect " + target.Written() + ": the cell is not on the board");
     if (*content != name) Fail(fmt::format("expect {}: {} stands there, not {}", target.Written(), *content, name));
+}
+
+void Playtest::Bubble(const PlayTarget& target) {
+    const BoardCells cells(application->GetWindow()->DrawableSize());
+    if (const std::string* missing = cells.Missing()) Fail("bubble " + target.Written() + ": " + *missing);
+    const ElementPtr element = cells.Element(target.position);
+    if (!element) Fail("bubble " + target.Written() + ": no element stands there");
+    Dravik::BubbleSpawner* spawner = cells.Context() ? cells.Context()->BubbleSpawner() : nullptr;
+    if (!spawner || !spawner->BubbleData()) Fail("bubble " + target.Written() + ": the board makes no bubbles");
+    // The spawner places the bubble in the free cell nearest the element; a full board sends it to the tray.
+    spawner->SpawnBubble(element.get());
 }
 
 void Playtest::ChangeScene(const std::string& name) {
@@ -198,7 +216,7 @@ bool Playtest::Execute(const PlayCommand& command) {
             break;
         case PlayVerb::Screenshot: Screenshot(command.text); break;
         case PlayVerb::Scene: ChangeScene(command.text); break;
-        case PlayVerb::Monkey: RunMonkey(static_cast<int>(command.number)); break;
+        case PlayVerb::Monkey: RunMonkey(command); break;
         case PlayVerb::AllowError: {
             std::lock_guard guard(failureLock);
             allowedErrors.push_back(command.text);
@@ -208,8 +226,8 @@ bool Playtest::Execute(const PlayCommand& command) {
         case PlayVerb::Give: Give(command.text, command.number); break;
         case PlayVerb::Complete: Complete(command.text); break;
         case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
-        case PlayVerb::Autoplay:
-            Fail(fmt::format("{} is not available yet: the game has no items or board", VerbName(command.verb)));
+        case PlayVerb::Bubble: Bubble(command.targets.at(0)); break;
+        case PlayVerb::Autoplay: RunAutoplay(command); break;
     }
     return false;
 }
@@ -346,31 +364,52 @@ void Playtest::SaveShot() {
     Engine::SaveScreenshotPng(file, size.x, size.y, pixels);
 }
 
-void Playtest::RunMonkey(int steps) {
-    const Engine::IVec2 pixels = application->GetWindow()->DrawableSize();
-    for (int step = 0; step < steps; ++step) {
-        const MonkeyMove move = Monkey::Next(Look(), pixels, monkeyRandom);
-        switch (move.kind) {
-            case MonkeyMove::Kind::Tap: TapAt(ToInput(move.from), 0); break;
-            case MonkeyMove::Kind::Drag: DragBetween(ToInput(move.from), ToInput(move.to)); break;
-            case MonkeyMove::Kind::Back:
-                Inject(Engine::InputEventType::Back);
-                Step();
-                break;
-            case MonkeyMove::Kind::Wait: Wait(move.seconds); break;
-            case MonkeyMove::Kind::Pause:
-                if (paused) break;
-                SetAway(true);
-                clock.Skip(move.seconds);
-                SetAway(false);
-                break;
-            case MonkeyMove::Kind::ClockJump:
-                clock.Skip(move.seconds);
-                Step();
-                break;
-        }
+void Playtest::RunMonkey(const PlayCommand& command) {
+    const int steps = static_cast<int>(command.number);
+    if (command.seed) {
+        Monkey monkey(*this, Engine::Random(*command.seed ^ 0x6d6f6e6b6579ull), true, *command.seed);
+        monkey.Run(steps);
+    } else {
+        // Without a seed of its own the monkey goes on with the run's generator, from one command to the next.
+        Monkey monkey(*this, monkeyRandom, false);
+        monkey.Run(steps);
+        monkeyRandom = monkey.Generator();
     }
 }
+
+void Playtest::RunAutoplay(const PlayCommand& command) {
+    // A seed of its own names the whole game from here on: the game's generator draws from it too.
+    if (command.seed) Engine::Random::Shared().Seed(*command.seed);
+    Autoplay player(*this, command.seed.value_or(options.seed), command.number);
+    player.Run();
+}
+
+void Playtest::Tap(Engine::Vec2 pixel, double holdSeconds) { TapAt(ToInput(pixel), holdSeconds); }
+
+void Playtest::Drag(Engine::Vec2 from, Engine::Vec2 to, double holdSeconds) {
+    DragBetween(ToInput(from), ToInput(to), holdSeconds);
+}
+
+void Playtest::PressBack() {
+    Inject(Engine::InputEventType::Back);
+    Step();
+}
+
+void Playtest::Away(double seconds) {
+    if (paused) return;
+    SetAway(true);
+    clock.Skip(seconds);
+    SetAway(false);
+}
+
+void Playtest::SkipClock(double seconds) {
+    clock.Skip(seconds);
+    Step();
+}
+
+double Playtest::GameSeconds() const { return static_cast<double>(clock.UtcMicroseconds()) / 1e6; }
+
+Engine::IVec2 Playtest::ScreenPixels() const { return application->GetWindow()->DrawableSize(); }
 
 Engine::Vec2 Playtest::Aim(const PlayTarget& target, bool mustBeTappable) {
     switch (target.kind) {

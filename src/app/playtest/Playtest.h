@@ -55,6 +55,24 @@ public:
     /// Runs frames for at least `seconds` of game time.
     void Wait(double seconds);
 
+    // What the automatic players use: input at screenshot pixels (x to the right, y down), the clock and a look.
+    void Tap(Engine::Vec2 pixel, double holdSeconds);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, double holdSeconds);
+    void PressBack();
+    /// Goes to the background for `seconds` of wall clock and comes back.
+    void Away(double seconds);
+    /// Moves the wall clock while the game runs (may be negative), then runs a frame.
+    void SkipClock(double seconds);
+    /// Quits the game normally and starts it again in this process, on the same data and in the same scene.
+    void RestartGame();
+    /// The wall clock, in seconds.
+    double GameSeconds() const;
+    Engine::IVec2 ScreenPixels() const;
+    ScreenObjects Look() const;
+    /// Throws PlayScriptError naming the script's line.
+    [[noreturn]] void Fail(const std::string& what) const;
+    const PlaytestOptions& Options() const { return options; }
+
 private:
     void Start();
     /// Returns true when the command asks for a restart.
@@ -70,7 +88,10 @@ private:
     void ChangeScene(const std::string& name);
     void Until(const PlayTarget& target);
     void Screenshot(const std::string& file);
-    void RunMonkey(int steps);
+    void RunMonkey(const PlayCommand& command);
+    void RunAutoplay(const PlayCommand& command);
+    /// Shuts the game down and lets go of its scenes.
+    void StopGame();
     void ExpectItem(const std::string& name, double count);
     /// `name` is an element's name or "empty".
     void ExpectCell(const PlayTarget& target, const std::string& name);
@@ -79,9 +100,10 @@ private:
     /// Marks the named quest complete, so that a script can begin later in the story; a running quest stops and
     /// pays its reward, as the quest service does for any quest stopped before its claim.
     void Complete(const std::string& name);
+    /// Wraps a copy of the cell's element in a bubble beside it, as a lucky merge does.
+    void Bubble(const PlayTarget& target);
     Dravik::PlayerItems& Items();
     const Dravik::ItemData& ItemNamed(const std::string& name);
-    void Fail(const std::string& what) const;
     void ThrowIfFailed();
     void OnLog(Engine::LogLevel level, std::string_view text);
     void OnMissingText(std::string_view key);
@@ -90,7 +112,6 @@ private:
     /// Where a target is, as an input position (pixels from the bottom left); fails when it is not on screen.
     Engine::Vec2 Aim(const PlayTarget& target, bool mustBeTappable);
     Engine::Vec2 ToInput(Engine::Vec2 screenshotPixel) const;
-    ScreenObjects Look() const;
     void Inject(Engine::InputEventType type, Engine::Vec2 position = {0, 0});
 
     PlayScript script;

@@ -64,6 +64,13 @@ int Continue(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays Mendwick from a script on a stepped clock, offscreen."};
+    cli.footer(R"(Commands, one a line (# starts a comment); T is a path's tail, "a text", cell X Y or a pixel X,Y:
+  tap T, hold T SECONDS, drag T T [SECONDS], pinch FACTOR, back, type TEXT   input
+  wait SECONDS, until T, skip 3h, pause, resume, restart, scene NAME
+  expect [no] T, expect item NAME COUNT, expect cell X Y NAME|empty, give NAME COUNT
+  look, screenshot FILE.png, allow error TEXT
+  monkey STEPS [SEED]         random input; with a seed also restarts, input probes and a memory report
+  autoplay [SEED] [MINUTES]   a simple player: claims quests, merges, taps tool boxes, waits for energy)");
     std::string dataDir, size = "540x960", time = "2027-03-01T12:00:00", scene = "gallery", scriptPath;
     std::string scriptName;
     uint64_t seed = 1;

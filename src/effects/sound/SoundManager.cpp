@@ -147,6 +147,7 @@ void SoundManager::MuffleMusic(float value) {
 }
 
 void SoundManager::ForceMute(bool value) {
+    if (!instance) return;
     Sound::SetCategoryVolume(instance->sfxCategory, value || !sfxOn ? 0.0f : 1.0f);
 }
 

@@ -70,6 +70,7 @@ public:
     /// Fades the default music out; a second later the whole music category falls silent.
     static void StopMusic();
     static void MuffleMusic(float value);
+    /// Silences the sound effects, or gives them back the player's setting; nothing without a manager.
     static void ForceMute(bool value);
     /// The playing, not paused objects of the music category.
     static std::vector<SoundObject*> GetCurrentMusic();

@@ -109,6 +109,8 @@ void QuestDataViewButton::LoadStep() {
     NeedToBuy.clear();
     if (questItemList) GetQuestItems();
     if (rewardsList && order->Active()) SetRewardItems(order->Active()->GetReward());
+    // Nothing on the board to buy (energy to spend, coins to keep): no buy button that would do nothing.
+    if (QuestBuyNeedItemsButton && !SummaryPriceToBuy) QuestBuyNeedItemsButton->GetNode().SetActive(false);
     if (BuyNeedItemsItem) {
         BuyNeedItemsItem->GetNode().SetActive(SummaryPriceToBuy.has_value());
         if (SummaryPriceToBuy)

@@ -14,6 +14,9 @@ void TutorialConditionWaitOnQuestGroupWasComplete::Describe(
 }
 
 void TutorialConditionWaitOnQuestGroupWasComplete::Begin() {
+    questIdSet.clear();
+    completedQuestIdSet.clear();
+    chainQuests.clear();
     QuestManager* manager = QuestManager::Current();
     if (!manager) return;
     const QuestManager::QuestList* chain = nullptr;
@@ -23,23 +26,39 @@ void TutorialConditionWaitOnQuestGroupWasComplete::Begin() {
             break;
         }
     if (!chain) return;
-    if (chain->CompleteQuestsLocal().size() >= chain->Quests().size()) Complete();
-    questIdSet.clear();
-    completedQuestIdSet.clear();
-    for (const QuestData* quest : chain->Quests()) {
-        if (!quest) continue;
-        questIdSet.insert(quest->ID());
-        if (manager->IsComplete(quest)) completedQuestIdSet.insert(quest->ID());
+    for (const QuestData* quest : chain->Quests())
+        if (quest) {
+            questIdSet.insert(quest->ID());
+            chainQuests.push_back(quest);
+        }
+    // A quest may be recorded complete without its completion being announced (a level binding, an abandon at
+    // start), so the records are read now, at each announcement and once a frame.
+    if (chain->CompleteQuestsLocal().size() >= chain->Quests().size() || Recount()) {
+        Complete();
+        return;
     }
     QuestManager::OnQuestComplete.Add(this, &TutorialConditionWaitOnQuestGroupWasComplete::QuestCompleted);
+    EnableUpdate();
+}
+
+bool TutorialConditionWaitOnQuestGroupWasComplete::Recount() {
+    QuestManager* manager = QuestManager::Current();
+    if (!manager) return false;
+    for (const QuestData* quest : chainQuests)
+        if (manager->IsComplete(quest)) completedQuestIdSet.insert(quest->ID());
+    return completedQuestIdSet.size() == questIdSet.size();
 }
 
 void TutorialConditionWaitOnQuestGroupWasComplete::QuestCompleted(QuestActionsOrder* instance) {
     QuestManager* manager = QuestManager::Current();
     const QuestData* quest = instance ? instance->OwnerQuest : nullptr;
-    if (!quest || !manager || !manager->IsComplete(quest) || !questIdSet.count(quest->ID())) return;
-    completedQuestIdSet.insert(quest->ID());
-    if (completedQuestIdSet.size() == questIdSet.size()) Complete();
+    if (quest && manager && manager->IsComplete(quest) && questIdSet.count(quest->ID()))
+        completedQuestIdSet.insert(quest->ID());
+    if (Recount()) Complete();
+}
+
+void TutorialConditionWaitOnQuestGroupWasComplete::StageUpdate() {
+    if (Recount()) Complete();
 }
 
 void TutorialConditionWaitOnQuestGroupWasComplete::End() {

@@ -1,6 +1,7 @@
 #pragma once
 // The step that waits for a whole quest chain.
 #include <set>
+#include <vector>
 
 #include "quests/quests/IQuestGroupWait.h"
 #include "quests/stages/TutorialStage.h"
@@ -8,9 +9,11 @@
 namespace Dravik {
 
 class QuestActionsOrder;
+class QuestData;
 
-/// Completes once every quest of the chain keyed `groupKey` is complete. Without such a chain it neither completes
-/// nor listens. A quest act holding it is a chapter for the quest windows.
+/// Completes once every quest of the chain keyed `groupKey` is recorded complete, however it got there: at once,
+/// at a quest's completion or at the next frame. Without such a chain it neither completes nor listens. A quest act
+/// holding it is a chapter for the quest windows.
 class TutorialConditionWaitOnQuestGroupWasComplete : public TutorialCondition, public IQuestGroupWait {
     DESCRIBED(TutorialConditionWaitOnQuestGroupWasComplete, TutorialCondition)
 
@@ -27,10 +30,14 @@ public:
 
 protected:
     void Begin() override;
+    void StageUpdate() override;
     void End() override;
 
 private:
     void QuestCompleted(QuestActionsOrder* instance);
+    /// Adds the chain's quests now recorded complete; true when they all are.
+    bool Recount();
+    std::vector<const QuestData*> chainQuests;
 };
 
 }  // namespace Dravik

@@ -107,8 +107,8 @@ public:
     static constexpr const char* Name = "Camera/SetRestrictions";
     std::string_view EditorPath() const override { return Name; }
 
-    int32_t Restrictions = GameCamera::Restrictions::Everything;
-    int32_t Permissions = GameCamera::Restrictions::None;
+    GameCamera::Restrictions::Flags Restrictions = GameCamera::Restrictions::Everything;
+    GameCamera::Restrictions::Flags Permissions = GameCamera::Restrictions::None;
     bool AllowTargets = true;
     bool AllowUITargets = true;
 

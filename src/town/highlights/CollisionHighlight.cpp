@@ -23,6 +23,7 @@ void CollisionHighlight::Describe(Engine::Type<CollisionHighlight>& type) {
 
 namespace {
 const Engine::Color kTransparent{0, 0, 0, 0};
+constexpr int32_t kCarpetOrder = 50;
 
 float Distance2(const Engine::Color& a, const Engine::Color& b) {
     const float r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
@@ -63,7 +64,9 @@ void CollisionHighlight::RebuildHighlightMesh() {
         renderer->SetSprite(fillSprite);
         renderer->SetDrawMode(Engine::ImageType::Sliced, {NodeSize, NodeSize});
         renderer->SetColor(kTransparent);
-        renderer->SetSortingOrder(-50);
+        // Above everything that stands on the ground, so that a blocked cell shows over the plot or building
+        // that blocks it; below the lifted building, whose renderers draw 100 orders higher while dragged.
+        renderer->SetSortingOrder(kCarpetOrder);
         renderer->SetEnabled(false);
         cells.emplace_back(renderer);
     }

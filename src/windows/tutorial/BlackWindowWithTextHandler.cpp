@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "core_ext/localization/ExLocalization.h"
+#include "town/GameCamera.h"
 
 namespace Dravik {
 
@@ -13,6 +14,17 @@ void BlackWindowWithTextHandler::Describe(Engine::Type<BlackWindowWithTextHandle
 void BlackWindowWithTextHandler::Open(const std::string& text) {
     textBox->SetText(text.empty() ? std::string() : ExLocalization::Localize(text));
     Open(false);
+}
+
+void BlackWindowWithTextHandler::OnOpen() {
+    GameCamera::Allow(this, GameCamera::Restrictions::None, {Engine::Ref<Engine::Node>(&GetNode())});
+}
+
+void BlackWindowWithTextHandler::OnClose() { GameCamera::Disallow(this); }
+
+void BlackWindowWithTextHandler::OnDestroy() {
+    GameCamera::Disallow(this);
+    WindowBase::OnDestroy();
 }
 
 }  // namespace Dravik

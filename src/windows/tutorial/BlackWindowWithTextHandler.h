@@ -7,8 +7,9 @@
 
 namespace Dravik {
 
-/// Shows one localized line on black and raises `OnComplete` once it has closed, however it was closed. An
-/// opening the window refuses shows nothing and raises nothing.
+/// Shows one localized line on black and raises `OnComplete` once it has closed, however it was closed; while open
+/// it stays tappable through the tutorial's input restrictions. An opening the window refuses shows nothing and
+/// raises nothing.
 class BlackWindowWithTextHandler : public WindowBase {
     DESCRIBED(BlackWindowWithTextHandler, WindowBase)
 
@@ -21,6 +22,9 @@ public:
     Engine::Event<> OnComplete;
 
 protected:
+    void OnOpen() override;
+    void OnClose() override;
+    void OnDestroy() override;
     void OnAfterClose() override { OnComplete.Raise(); }
 };
 

@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "gui/requests/GUIController.h"
+#include "town/GameCamera.h"
 
 namespace Dravik {
 
@@ -49,10 +50,19 @@ void UITutorialController::OnDestroy() {
     GUIController::OnUITutorialRequest.Remove(this, &UITutorialController::Requested);
     GUIController::OnUITutorialCloseRequest.Remove(this, &UITutorialController::CloseRequested);
     if (instance.Get() == this) instance = {};
+    GameCamera::Disallow(this);
     WindowBase::OnDestroy();
 }
 
-void UITutorialController::OnClose() { GUIController::UITutorialNext(); }
+// A tutorial that restricts input to its targets still has to let the player move on.
+void UITutorialController::OnOpen() {
+    GameCamera::Allow(this, GameCamera::Restrictions::None, {Engine::Ref<Engine::Node>(&GetNode())});
+}
+
+void UITutorialController::OnClose() {
+    GameCamera::Disallow(this);
+    GUIController::UITutorialNext();
+}
 
 void UITutorialController::Open(const std::vector<std::any>& data) {
     if (instance) instance->Open(false);

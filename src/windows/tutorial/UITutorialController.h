@@ -35,7 +35,8 @@ protected:
 };
 
 /// The panel's window. It serves the tutorial requests of `GUIController` and raises the next-step signal when it
-/// closes. A data entry whose key no part carries is logged and skipped; the others are still shown.
+/// closes; while open it stays tappable through the tutorial's input restrictions. A data entry whose key no part
+/// carries is logged and skipped; the others are still shown.
 class UITutorialController : public WindowBase {
     DESCRIBED(UITutorialController, WindowBase)
 
@@ -55,6 +56,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnOpen() override;
     void OnClose() override;
 
 private:

@@ -26,9 +26,10 @@ allow error could not load
 screenshot shots/town.png
 monkey 40
 complete q_welcome
+bubble cell 3 4
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 16u);
+    ASSERT_EQ(script.commands.size(), 17u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -60,6 +61,25 @@ complete q_welcome
     EXPECT_EQ(c[14].number, 40);
     EXPECT_EQ(c[15].verb, PlayVerb::Complete);
     EXPECT_EQ(c[15].text, "q_welcome");
+    EXPECT_EQ(c[16].verb, PlayVerb::Bubble);
+    EXPECT_EQ(c[16].targets.at(0).position, Engine::IVec2(3, 4));
+}
+
+TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
+    const PlayScript script = PlayScript::Parse(
+        "monkey 40\nmonkey 2000 18446744073709551615\nautoplay\nautoplay 7 "
+        "45.5\n",
+        "test.play");
+    ASSERT_EQ(script.commands.size(), 4u);
+    const auto& c = script.commands;
+    EXPECT_EQ(c[0].seed, std::nullopt);
+    EXPECT_EQ(c[1].number, 2000);
+    EXPECT_EQ(c[1].seed, 18446744073709551615ull);
+    EXPECT_EQ(c[2].verb, PlayVerb::Autoplay);
+    EXPECT_EQ(c[2].seed, std::nullopt);
+    EXPECT_EQ(c[2].number, 0) << "no limit on the game time";
+    EXPECT_EQ(c[3].seed, 7u);
+    EXPECT_EQ(c[3].number, 45.5);
 }
 
 TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
@@ -77,8 +97,12 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"back now", "s.play:1: unexpected \"now\""},
         {"skip 3 weeks", "s.play:1: "},
         {"monkey 1.5", "s.play:1: the steps must be a whole number"},
+        {"monkey 10 -2", "s.play:1: the seed must be a whole number, not \"-2\""},
+        {"autoplay 1 soon", "s.play:1: the minutes must be a number"},
+        {"autoplay 1 30 more", "s.play:1: unexpected \"more\""},
         {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
         {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
+        {"bubble Hud/Play", "s.play:1: bubble takes: bubble cell X Y"},
     };
     for (const auto& c : cases) {
         try {

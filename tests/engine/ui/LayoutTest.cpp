@@ -5,6 +5,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScaleToFit.h"
 
 namespace Engine {
 namespace {
@@ -144,6 +145,34 @@ TEST_F(Layouts, AFitterSizesAColumnToItsContentAndOnlyChangesAreRebuilt) {
     column.GetNode().Find("C")->GetComponent<LayoutElement>()->SetPreferredHeight(80);
     LayoutRebuilder::ForceRebuild(column);
     EXPECT_FLOAT_EQ(column.Size().y, 150) << "a forced rebuild reads sizes in the same frame";
+}
+
+TEST_F(Layouts, AScaledChildFitsTheRoomOnItsTighterAxisUpToTheLimit) {
+    struct Case {
+        Vec2 room;
+        float padding;
+        float scale;
+    };
+    // The child is 200 x 100 and may grow to twice its size.
+    const Case cases[] = {
+        {{300, 600}, 0, 1.5f},   // width decides
+        {{1000, 120}, 0, 1.2f},  // height decides
+        {{1000, 600}, 0, 2},     // held at the limit
+        {{300, 300}, 50, 1},     // the padding is taken off both sides
+        {{100, 40}, 0, 0.4f},    // shrinks when the room is small
+    };
+    RectTransform& room = Container();
+    RectTransform& child = AddRect(room.GetNode(), "Child", {200, 100});
+    auto* fit = room.GetNode().AddComponent<ScaleToFit>();
+    fit->content = Ref<RectTransform>(&child);
+    for (const Case& c : cases) {
+        fit->padding = {c.padding, c.padding};
+        room.SetSizeDelta(c.room);
+        EXPECT_FLOAT_EQ(fit->Scale(), c.scale) << c.room.x << " x " << c.room.y;
+        EXPECT_FLOAT_EQ(child.GetNode().LocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(child.GetNode().LocalScale().y, c.scale);
+        EXPECT_FLOAT_EQ(child.Size().x, 200) << "the child keeps its own size";
+    }
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ std::string CountText(double count) {
 ItemPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active) {
     auto* row = list.GetItem<ItemPrefab>(list.Count(), true);
     if (!row) return nullptr;
-    row->Init(IconOf(element), element ? element->Item() : nullptr, text, false);
-    row->Active(active);
+    row->Init(const_cast<ElementData*>(element), text, active, false);
+    // The plain view shows the definition's own picture, which an element may leave to its item.
+    row->SetImage(IconOf(element));
     return row;
 }
 

@@ -28,8 +28,8 @@ int32_t LinkIndex(const std::vector<ElementData*>& chain, const ElementData* dat
 
 /// A count as the player reads it: whole numbers without a fraction, others with it.
 std::string CountText(double count);
-/// Appends a row showing the element's picture with the text, standing for the element's item; the row is drawn
-/// grey when not active.
+/// Appends a row standing for the element with its picture and the text (a board element view adds its name and
+/// level); the row is drawn grey when not active.
 ItemPrefab* ShowElementRow(GUIList& list, const ElementData* element, const std::string& text, bool active);
 
 }  // namespace Dravik

@@ -1,0 +1,72 @@
+#pragma once
+// `autoplay`: a simple player that plays the quests a profile is given, through the same input as a finger.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Random.h"
+
+namespace Dravik {
+
+class Playtest;
+class ScreenObjects;
+class BoardCells;
+class QuestData;
+
+/// Plays with taps, drags and waiting only, choosing from what the game shows and holds: it hands in and claims
+/// quests, merges toward what the running objectives ask for, taps tool boxes while there is energy, closes
+/// windows and taps through conversations and comics, and waits for energy when it must. It prints the moves and
+/// the game time waited per quest, then the totals and the level reached. When nothing moves on for a long game
+/// time it throws PlayScriptError saying what it saw.
+class Autoplay {
+public:
+    /// `minutes` of game time at most (0: until every quest is done).
+    Autoplay(Playtest& driver, uint64_t seed, double minutes);
+
+    /// Plays until no quest is left to play or the time is up; returns the summary it printed.
+    std::string Run();
+
+private:
+    enum class Turn { Played, Idle };
+
+    Turn PlayTurn();
+    Turn OnWindow(const ScreenObjects& screen);
+    Turn OnBoard(const BoardCells& cells);
+    /// Opens the journal by its button when a quest can be claimed; the claim itself is a window's button.
+    Turn OnClaim(const ScreenObjects& screen, std::string_view journalButton);
+    Turn InTown(const ScreenObjects& screen);
+    /// Moves the wall clock on, as a player who puts the game down and comes back.
+    void WaitFor(double seconds);
+    /// Taps or drags the centres of screen objects or cells (screenshot pixels), counting moves.
+    void Tap(float x, float y);
+    void Drag(float fromX, float fromY, float toX, float toY);
+    void Rest(double seconds);
+
+    /// What counts as moving on: quests done, objectives' progress, the level.
+    std::string Progress() const;
+    void NoteFinishedQuests();
+    bool AllDone() const;
+    [[noreturn]] void Stuck(const ScreenObjects& screen) const;
+    std::string Clock(double seconds) const;
+
+    Playtest& driver;
+    Engine::Random random;
+    double limitSeconds = 0;
+    double startSeconds = 0;
+
+    int moves = 0;
+    double waited = 0;
+    int questMoves = 0;
+    double questWaited = 0;
+    double claimRetryAt = 0;
+    size_t questsSeen = 0;
+    std::vector<std::string> lines;
+
+    std::string lastProgress;
+    double lastProgressAt = 0;
+    int idleTurns = 0;
+    int windowTurns = 0;
+};
+
+}  // namespace Dravik

@@ -1,0 +1,16 @@
+#include "tasks/tutorial_steps/TutorialActionVibrate.h"
+
+#include "base/Describe.h"
+#include "platform/Device.h"
+
+namespace Dravik {
+
+DESCRIBE(TutorialActionVibrate)
+void TutorialActionVibrate::Describe(Engine::Type<TutorialActionVibrate>&) {}
+
+void TutorialActionVibrate::Begin() {
+    Engine::Device::Current().Vibrate();
+    Complete();
+}
+
+}  // namespace Dravik
