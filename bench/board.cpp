@@ -11,8 +11,6 @@
 
 #include "base/Describe.h"
 #include "board/model/Board.h"
-#include "board/model/ElementData.h"
-#include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIMerge.h"
@@ -26,10 +24,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "entities/EntityData.h"
-#include "entities/EntityDatabase.h"
-#include "gui/GUIManager.h"
 #include "platform/Files.h"
+#include "support/InnBoard.h"
 
 namespace Engine {
 namespace {
@@ -52,25 +48,6 @@ public:
 
 DESCRIBE(BoardGatherProbe)
 void BoardGatherProbe::Describe(Type<BoardGatherProbe>&) {}
-
-std::shared_ptr<Dravik::MergeContext> FullInnBoard() {
-    Dravik::EntityData* inn = (*Dravik::EntityDatabase::Instance())["inn"];
-    const auto* source = inn ? dynamic_cast<const Dravik::MergeContext*>(inn->SerializedBahaviour.get()) : nullptr;
-    if (!source) return nullptr;
-    auto context = std::make_shared<Dravik::MergeContext>();
-    CloneContext cloning;
-    CopyFields(*context, *source, cloning);
-    context->Init();
-    // Plain elements of every chain, in turn, in each free cell.
-    const std::vector<std::string> fill{"sprout", "wheat", "cherry", "nut", "thread", "log", "herb", "egg", "apple"};
-    Dravik::Board& board = *context->Board();
-    for (size_t next = 0;; ++next) {
-        Dravik::Int2 free;
-        if (!board.TryFindFreeCell(free)) break;
-        board.Add((*Dravik::ElementDatabase::Instance())[fill[next % fill.size()]]->GetElementCopy(), free);
-    }
-    return context;
-}
 
 // A cell's centre as an input position: pixels from the bottom left.
 Vec2 CellOnScreen(Dravik::UIBoard& board, Dravik::Int2 cell) {
@@ -98,13 +75,9 @@ int Run() {
     application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
     Scene& town = SceneManager::Load("town");
     for (int f = 0; f < 5; ++f) application.Frame();
-    std::shared_ptr<Dravik::MergeContext> context = FullInnBoard();
-    Dravik::GUIManager* root = Dravik::GUIManager::Instance();
-    Dravik::UIMerge* window = root ? root->GetWindow<Dravik::UIMerge>() : nullptr;
-    if (!context || !window || !window->Open(context.get())) {
-        std::fprintf(stderr, "bench_board: the inn's board did not open\n");
-        return 1;
-    }
+    std::shared_ptr<Dravik::MergeContext> context = Bench::FullInnBoard();
+    Dravik::UIMerge* window = context ? Bench::OpenBoard("bench_board", *context) : nullptr;
+    if (!window) return 1;
     Node* probe = town.CreateRoot("Probe");
     probe->SetLayer(LayerFromName("UI"));
     probe->AddComponent<BoardGatherProbe>();

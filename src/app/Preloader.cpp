@@ -7,7 +7,9 @@
 #include "base/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/Easing.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/World.h"
+#include "platform/ScreenSleep.h"
 
 namespace Dravik {
 
@@ -25,6 +27,7 @@ void Preloader::Describe(Engine::Type<Preloader>& type) {
     type.Field("deltaTime", &Preloader::deltaTime);
     type.Field("LoadingMessages", &Preloader::LoadingMessages);
     type.Field("DefaultLoadMessage", &Preloader::DefaultLoadMessage);
+    type.Field("AssetsToUnLoad", &Preloader::AssetsToUnLoad);
 }
 
 namespace {
@@ -37,6 +40,7 @@ double Preloader::RealNow() { return Engine::RoutineScheduler::Main().RealTime()
 
 void Preloader::OnCreate() {
     rules = PreloaderRules(LoadingMessages, DefaultLoadMessage, deltaTime);
+    Engine::ScreenSleep::SetAllowed(false);
     Player::OnBeforeLoad.Add(this, &Preloader::PlayerBeforeLoad);
     Player::OnAfterLoaded.Add(this, &Preloader::PlayerAfterLoaded);
     if (!GetNode().Parent()) Engine::World::Main().KeepAcrossScenes(GetNode());
@@ -54,6 +58,7 @@ void Preloader::OnDestroy() {
     Player::ReleaseOwnLoad(Engine::Key(this));
     Player::OnBeforeLoad.Remove(this, &Preloader::PlayerBeforeLoad);
     Player::OnAfterLoaded.Remove(this, &Preloader::PlayerAfterLoaded);
+    for (const Engine::AssetPath& asset : AssetsToUnLoad) Engine::Assets::Main().Release(asset.path);
 }
 
 void Preloader::PlayerBeforeLoad(Dravik::Player*, bool) {

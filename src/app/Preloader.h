@@ -6,6 +6,7 @@
 
 #include "base/Ref.h"
 #include "core_ext/localization/StringLocale.h"
+#include "engine/assets/AssetPath.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,7 +20,8 @@ namespace Dravik {
 /// Covers the start: it survives the change to `RoomName`, loads that scene over frames behind a progress bar and
 /// rotating tips, and fades out and removes itself once both the scene and the player's profile have loaded. A
 /// new profile load brings it back and loads the scene again. The first profile load waits for the scene. A scene that
-/// fails to load is logged and the screen fades out on what is there.
+/// fails to load is logged and the screen fades out on what is there. It keeps the screen awake, and when it goes it
+/// releases `AssetsToUnLoad`, which only it needed.
 class Preloader : public Engine::Component {
     DESCRIBED(Preloader, Engine::Component)
 
@@ -54,6 +56,7 @@ private:
     float deltaTime = 8;
     std::vector<StringLocale> LoadingMessages;
     StringLocale DefaultLoadMessage;
+    std::vector<Engine::AssetPath> AssetsToUnLoad;
 
     PreloaderRules rules{{}, {}, 8};
     std::optional<Engine::SceneLoad> loader;

@@ -19,18 +19,23 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Image FromSurface(Surface surface, const std::filesystem::path& name) {
     if (!surface) throw FileError(name, std::string("cannot read the image: ") + SDL_GetError());
-    Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) throw FileError(name, std::string("cannot convert the image: ") + SDL_GetError());
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
-    size_t row = static_cast<size_t>(image.width) * 4;
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(image.pixels.data() + y * row, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    // Pictures with alpha decode as RGBA already; converting would hold a third copy of a large atlas at once.
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) throw FileError(name, std::string("cannot convert the image: ") + SDL_GetError());
     }
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    Image image;
+    image.width = surface->w;
+    image.height = surface->h;
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    // Appended row by row rather than zero-filled first and overwritten.
+    image.pixels.reserve(row * static_cast<size_t>(image.height));
+    if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        image.pixels.insert(image.pixels.end(), from, from + row);
+    }
+    if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
     return image;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/Texture.h"
 
 #include "platform/Gl.h"
+#include "platform/GraphicsContext.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -21,14 +23,16 @@ void BindForUpload(GLuint handle) {
     glBindTexture(GL_TEXTURE_2D, handle);
 }
 
-std::vector<uint8_t> Premultiplied(const uint8_t* pixels, size_t texels) {
-    std::vector<uint8_t> out(pixels, pixels + texels * 4);
+// Rows premultiplied and sent at a time: a strip, not a second copy of a whole atlas.
+constexpr int kStripRows = 64;
+
+void Premultiply(const uint8_t* pixels, size_t texels, std::vector<uint8_t>& out) {
+    out.assign(pixels, pixels + texels * 4);
     for (size_t i = 0; i < texels; ++i) {
         uint8_t* p = &out[i * 4];
         const unsigned a = p[3];
         for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
     }
-    return out;
 }
 
 }  // namespace
@@ -38,6 +42,7 @@ Texture::Texture(int w, int h, const uint8_t* pixels, const TextureOptions& text
     if (w <= 0 || h <= 0 || w > kMaxSize || h > kMaxSize)
         throw std::runtime_error(fmt::format("texture size {}x{} is out of range (1 to {})", w, h, kMaxSize));
     glGenTextures(1, &handle);
+    context = GraphicsContext::Current();
     BindForUpload(handle);
     const GLint minFilter = options.linear ? (options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
                                            : (options.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
@@ -49,7 +54,7 @@ Texture::Texture(int w, int h, const uint8_t* pixels, const TextureOptions& text
 }
 
 Texture::~Texture() {
-    if (handle) glDeleteTextures(1, &handle);
+    if (handle && context == GraphicsContext::Current()) glDeleteTextures(1, &handle);
 }
 
 void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {
@@ -62,17 +67,23 @@ void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {
 
 void Texture::Upload(int x, int y, int w, int h, const uint8_t* pixels, bool allocate) {
     const bool rgba = options.format == TextureFormat::Rgba8;
-    std::vector<uint8_t> converted;
-    if (pixels && rgba && options.premultiply) {
-        converted = Premultiplied(pixels, static_cast<size_t>(w) * static_cast<size_t>(h));
-        pixels = converted.data();
-    }
+    const bool premultiply = pixels && rgba && options.premultiply;
     glPixelStorei(GL_UNPACK_ALIGNMENT, rgba ? 4 : 1);
     const GLenum format = rgba ? GL_RGBA : GL_RED;
     if (allocate)
-        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-    else
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, w, h, 0, format, GL_UNSIGNED_BYTE,
+                     premultiply ? nullptr : pixels);
+    else if (!premultiply)
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, format, GL_UNSIGNED_BYTE, pixels);
+    if (premultiply) {
+        std::vector<uint8_t> strip;
+        const size_t rowBytes = static_cast<size_t>(w) * 4;
+        for (int row = 0; row < h; row += kStripRows) {
+            const int rows = std::min(kStripRows, h - row);
+            Premultiply(pixels + static_cast<size_t>(row) * rowBytes, static_cast<size_t>(w) * rows, strip);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, w, rows, format, GL_UNSIGNED_BYTE, strip.data());
+        }
+    }
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);

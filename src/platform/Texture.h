@@ -15,7 +15,8 @@ struct TextureOptions {
 
 /// A 2D GL texture. Rows are uploaded in the order given, so the first row of an image file is v = 0. A default-built
 /// texture has no GL object (useful as an identity in tests). Creation and updates need a current GL context and throw
-/// std::runtime_error on bad sizes or GL errors.
+/// std::runtime_error on bad sizes or GL errors. It belongs to the context current when it was made: destroyed while
+/// another is current (or none), it leaves the GL object to its own context rather than delete another's.
 class Texture {
 public:
     Texture() = default;
@@ -33,6 +34,8 @@ public:
     int Height() const { return height; }
     uint32_t Handle() const { return handle; }
     uint64_t Id() const { return id; }
+    /// The graphics context it was made in (GraphicsContext), 0 for one without a GL object.
+    uint64_t Context() const { return context; }
     const TextureOptions& Options() const { return options; }
 
 private:
@@ -40,6 +43,7 @@ private:
 
     uint32_t handle = 0;
     uint64_t id = NextGraphicsId();
+    uint64_t context = 0;
     int width = 0, height = 0;
     TextureOptions options;
 };

@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "platform/Gl.h"
+#include "platform/GraphicsContext.h"
+#include "platform/ScreenSleep.h"
 
 #include <SDL2/SDL.h>
 
@@ -16,6 +18,7 @@ namespace Engine {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    uint64_t contextNumber = 0;
     // SDL finger ids are large and sparse; the engine sees small ones from 1, reused after the finger lifts.
     std::vector<std::pair<SDL_FingerID, int>> fingers;
 
@@ -82,6 +85,8 @@ std::string FallbackDriverRefusal() {
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The game decides whether the screen may sleep, not SDL's default.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Asking SDL with nothing to connect to prints the complaints of every driver it tries.
     if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
         error = kNoDisplay;
@@ -125,12 +130,17 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     SDL_GL_MakeCurrent(result->impl->window, result->impl->context);
+    result->impl->contextNumber = GraphicsContext::Opened();
+    ScreenSleep::Apply();
     return result;
 }
 
 Window::~Window() {
     if (!impl) return;
-    if (impl->context) SDL_GL_DeleteContext(impl->context);
+    if (impl->context) {
+        GraphicsContext::Closed(impl->contextNumber);
+        SDL_GL_DeleteContext(impl->context);
+    }
     if (impl->window) SDL_DestroyWindow(impl->window);
 }
 

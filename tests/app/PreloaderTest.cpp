@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/Files.h"
+#include "platform/ScreenSleep.h"
 
 namespace Dravik {
 namespace {
@@ -112,6 +113,18 @@ TEST_F(PreloaderTest, AProfileLoadedFirstWaitsForTheScene) {
     StepFor(3);
     EXPECT_FALSE(screen);
     EXPECT_NE(Engine::World::Main().FindScene("preloader_room"), nullptr);
+}
+
+TEST_F(PreloaderTest, ItKeepsTheScreenAwakeAndWhenItGoesReleasesWhatOnlyItNeeded) {
+    Engine::ScreenSleep::SetAllowed(true);
+    Open("");
+    EXPECT_FALSE(Engine::ScreenSleep::Allowed());
+    const Engine::Ref<Engine::Node> prefab(&Engine::Assets::Main().Prefab("loading"));
+    ProfileLoaded();
+    StepFor(3);
+    EXPECT_FALSE(screen);
+    StepFor(0.2);
+    EXPECT_FALSE(prefab);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "entities/EntityData.h"
@@ -70,6 +69,8 @@ protected:
             Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("board/merge_window"), root);
         ASSERT_NE(made, nullptr);
         window = made->GetComponent<UIMerge>();
+        // As in the town, the chain hint stands beside the board and after it, so that it shows over the bag.
+        ASSERT_NE(Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("board/hint_window"), root), nullptr);
         root->AddComponent<GUIManager>();
         Frames(5);
         window->Open(context.get());
@@ -134,17 +135,12 @@ protected:
         return *node->GetComponent<Engine::Button>();
     }
 
-    // One window for all. The fonts' glyph pages are textures of the graphics context they were drawn in, so the
-    // fonts are loaded afresh for this one and let go before it ends.
+    // One window for all.
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Engine::FontLibrary::Clear();
         device = Engine::Window::Create({.size = Engine::IVec2(540, 960), .hidden = true}, deviceError);
     }
-    static void TearDownTestSuite() {
-        Engine::FontLibrary::Clear();
-        device.reset();
-    }
+    static void TearDownTestSuite() { device.reset(); }
 
     static inline std::unique_ptr<Engine::Window> device;
     static inline std::string deviceError;
@@ -165,7 +161,7 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
 
     ButtonAt("Bar/Info/Hint").onClick.Invoke();
     Frames(10);
-    auto* hint = window->GetNode().Find("ChainHint")->GetComponent<MergeItemHintWindow>();
+    auto* hint = root->Find("ChainHint")->GetComponent<MergeItemHintWindow>();
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_TRUE(window->IsOpened());
     EXPECT_GT(hint->recipeList->Count(), 1);
@@ -186,7 +182,8 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
     Frames(10);
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_TRUE(bag->IsOpened());
-    EXPECT_GT(hint->GetNode().SiblingIndex(), bag->GetNode().SiblingIndex());
+    EXPECT_GT(hint->GetNode().SiblingIndex(), window->GetNode().SiblingIndex())
+        << "the hint comes after the board and its bag";
 }
 
 TEST_F(PanelsLookTest, TheBagSwellsUnderADraggedElementAndTakesItWhenLetGo) {

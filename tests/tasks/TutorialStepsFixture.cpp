@@ -12,6 +12,8 @@ DESCRIBE(WindowB)
 void WindowB::Describe(Engine::Type<WindowB>&) {}
 DESCRIBE(WindowC)
 void WindowC::Describe(Engine::Type<WindowC>&) {}
+DESCRIBE(EntityWindowD)
+void EntityWindowD::Describe(Engine::Type<EntityWindowD>&) {}
 
 namespace {
 template <typename T>
@@ -36,6 +38,7 @@ void TutorialStepsFixture::SetUp() {
     AddWindow<WindowA>(*gui, "A");
     AddWindow<WindowB>(*gui, "B");
     AddWindow<WindowC>(*gui, "C");
+    AddWindow<EntityWindowD>(*gui, "D");
     auto* black = AddWindow<Dravik::BlackWindowWithTextHandler>(*gui, "Black");
     black->textBox = black->GetNode().AddComponent<Engine::Text>();
     panel = AddWindow<Dravik::UITutorialController>(*gui, "Tutorial");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
+#include "entities/windows/EntityWindowBase.h"
 #include "gui/GUIManager.h"
 #include "quests/stages/TutorialBase.h"
 #include "windows/tutorial/BlackWindowWithTextHandler.h"
@@ -22,6 +23,11 @@ class WindowB : public Dravik::WindowBase {
 /// Derives from a registered window class.
 class WindowC : public WindowA {
     DESCRIBED(WindowC, WindowA)
+};
+
+/// A window opened for an entity.
+class EntityWindowD : public Dravik::EntityWindowBase {
+    DESCRIBED(EntityWindowD, Dravik::EntityWindowBase)
 };
 
 class TutorialStepsFixture : public CoreTesting::CoreFixture {

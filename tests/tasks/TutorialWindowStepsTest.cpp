@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TutorialStepsFixture.h"
+#include "entities/EntityData.h"
 #include "gui/requests/GUIController.h"
 #include "player/startup/ExQueueConditions.h"
+#include "quests/stages/TutorialSteps.h"
 #include "tasks/tutorial_steps/TutorialTargetSteps.h"
 #include "tasks/tutorial_steps/TutorialWindowConditions.h"
 #include "town/GameCamera.h"
@@ -178,6 +180,28 @@ TEST_F(TutorialWindowStepsTest, OpenAndCloseWindowSteps) {
     EXPECT_EQ(StepOf<TutorialConditionWindowOpened>(*sequence, 1)->name(), "WindowOpen: WindowA");
 }
 
+TEST_F(TutorialWindowStepsTest, AnEntityWindowOpensForTheFirstEntityTargetWhenAsked) {
+    auto inn = std::make_shared<EntityBase>();
+    for (bool forTarget : {false, true}) {
+        SCOPED_TRACE(forTarget ? "for the target" : "plainly");
+        TutorialBase* sequence = Sequence({[inn](Engine::Node& n) {
+                                               auto* step = n.AddComponent<TutorialActionExecute>();
+                                               step->Action = [step, inn] { step->Targets().emplace_back(inn.get()); };
+                                           },
+                                           [forTarget](Engine::Node& n) {
+                                               auto* step = n.AddComponent<TutorialActionUIOpen>();
+                                               step->Target.Type(&TutorialTesting::EntityWindowD::StaticType());
+                                               step->OpenForTarget = forTarget;
+                                           }});
+        sequence->Begin();
+        auto* window = Window<TutorialTesting::EntityWindowD>();
+        EXPECT_TRUE(window->IsOpened());
+        EXPECT_EQ(window->CurrentEntity(), forTarget ? inn.get() : nullptr);
+        window->Close();
+        sequence->GetNode().DestroyNow();
+    }
+}
+
 TEST_F(TutorialWindowStepsTest, OlderDataNamingAWindowObjectIsReadAsItsClass) {
     Engine::Node* node = sequences->AddChild("Old");
     node->SetActive(false);
@@ -252,6 +276,24 @@ TEST_F(TutorialWindowStepsTest, TheTutorialsOwnWindowsStayTappableThroughItsRest
     black->Close();
     EXPECT_EQ(Current(*sequence), 3);
     EXPECT_TRUE(GameCamera::CheckUIClickBlocked(&black->GetNode(), true));
+}
+
+TEST_F(TutorialWindowStepsTest, AnIconPartShowsTheIconOfItsEntityAndIsClearedByTheNextShowing) {
+    Engine::Node* well = scene->CreateRoot("Well");
+    well->SetActive(false);  // a part registers when it is created, under the key content gave it
+    auto* icon = well->AddComponent<UITutorialEntityIcon>();
+    icon->key = "icon";
+    icon->icon = well->AddComponent<Engine::Ui::Image>();
+    well->SetActive(true);
+    EntityData tulip;
+    tulip.IconGUI = Engine::SpriteHandle("items/tulip");
+    auto data = std::make_shared<UITutorialEntityIcon::UIData>();
+    data->key = "icon";
+    data->entity = &tulip;
+    UITutorialController::Open({std::any(std::shared_ptr<UITutorialData>(data))});
+    EXPECT_EQ(icon->icon->GetSprite().Path(), "items/tulip");
+    UITutorialController::Open({std::any(Line("line", "odile_hello"))});
+    EXPECT_TRUE(icon->icon->GetSprite().Empty());
 }
 
 TEST_F(TutorialWindowStepsTest, ADestroyedPartLeavesTheIndex) {

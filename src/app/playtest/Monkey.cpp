@@ -108,16 +108,18 @@ void Monkey::Run(int steps) {
             CheckCounts();
             if (thorough && (step + 1) % kProbeEvery == 0) ProbeInput();
             if (thorough && (step + 1) % sampleEvery == 0) resident.push_back(ResidentMegabytes());
-        } catch (const PlayScriptError& e) {
+        } catch (const std::exception& e) {
             if (!thorough) throw;
-            throw PlayScriptError(fmt::format("{}\nmonkey: failed at step {} of seed {}; replay with: monkey {} {}",
-                                              e.what(), step + 1, seed, step + 1, seed));
+            // A failed check names the script's line already; anything else thrown is named here.
+            const bool named = dynamic_cast<const PlayScriptError*>(&e);
+            throw PlayScriptError(fmt::format("{}{}\nmonkey: failed at step {} of seed {}; replay with: monkey {} {}",
+                                              named ? "" : driver.Where(), e.what(), step + 1, seed, step + 1, seed));
         }
     }
     if (!thorough) return;
     try {
         ProbeInput();
-    } catch (const PlayScriptError& e) {
+    } catch (const std::exception& e) {
         throw PlayScriptError(fmt::format("{}\nmonkey: failed after the last step of seed {}", e.what(), seed));
     }
     CheckMemory();

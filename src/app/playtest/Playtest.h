@@ -71,7 +71,8 @@ public:
     ScreenObjects Look() const;
     /// Throws PlayScriptError naming the script's line.
     [[noreturn]] void Fail(const std::string& what) const;
-    const PlaytestOptions& Options() const { return options; }
+    /// "script:line: " of the command playing now.
+    std::string Where() const { return script.Where(currentLine); }
 
 private:
     void Start();

@@ -7,6 +7,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 
@@ -162,6 +163,28 @@ Object* Assets::Resolve(std::string_view reference, const TypeInfo& expected, Lo
     }
     context.Error(fmt::format("\"{}\": no {} can be named by a path", reference, expected.Name()));
     return nullptr;
+}
+
+bool Assets::Release(std::string_view path) {
+    constexpr std::string_view kPrefabs = "prefabs/";
+    if (path.starts_with(kPrefabs)) {
+        const auto prefab = prefabs.find(std::string(path.substr(kPrefabs.size())));
+        if (prefab != prefabs.end()) {
+            // Buried, not freed: a clone may be being made from it further up the stack.
+            World::Main().Bury(std::move(prefab->second));
+            prefabs.erase(prefab);
+            return true;
+        }
+    }
+    const auto found = assets.find(std::string(path));
+    if (found == assets.end()) return false;
+    std::unique_ptr<Asset> asset = std::move(found->second);
+    assets.erase(found);
+    if (asset->enabled) Guard("OnAssetDisabled", [&] { asset->OnAssetDisabled(); });
+    asset->enabled = false;
+    asset->MarkDestroyed();
+    World::Main().Bury(std::move(asset));
+    return true;
 }
 
 void Assets::Clear() {

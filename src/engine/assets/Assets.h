@@ -64,6 +64,10 @@ public:
     /// Resolves an asset reference text for a field of the given kind.
     Object* Resolve(std::string_view reference, const TypeInfo& expected, LoadContext& context);
 
+    /// Releases one loaded asset, or with "prefabs/<path>" a prefab's template: Refs to it turn false at once and
+    /// its memory goes between frames; the next request loads it afresh. What it held (an atlas page, a sound
+    /// buffer) goes with it unless another holder keeps it. False when nothing of that path is loaded.
+    bool Release(std::string_view path);
     /// Releases every asset and prefab (tests, shutdown).
     void Clear();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/FontLibrary.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -8,15 +9,25 @@
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Font.h"
+#include "platform/GraphicsContext.h"
 #include "platform/Texture.h"
 
 namespace Engine {
 
 namespace {
 
+// A font's atlas as a texture of one graphics context, and how much of the atlas it shows.
+struct Page {
+    std::unique_ptr<Texture> texture;
+    uint64_t version = 0;
+};
+
 struct Loaded {
     std::unique_ptr<Font> font;
-    std::unique_ptr<Texture> texture;
+    // One page per graphics context that has drawn the font: a texture of one context is nothing in another.
+    std::vector<Page> pages;
+    // Counts the uploads of new glyphs; a page of another context that missed one is refilled when next used.
+    uint64_t version = 0;
 };
 
 struct Library {
@@ -44,6 +55,33 @@ TextureOptions DistanceFieldTexture() {
     return options;
 }
 
+// The page of the current context, made or brought up to date from the atlas as needed; `refilled` tells whether
+// it was just filled from the whole atlas. Pages of contexts that are gone are let go: their textures went with
+// their context.
+Page& CurrentPage(Loaded& loaded, bool* refilled = nullptr) {
+    const uint64_t context = GraphicsContext::Current();
+    std::erase_if(loaded.pages, [context](const Page& page) {
+        return page.texture->Context() != context && !GraphicsContext::Alive(page.texture->Context());
+    });
+    auto page = std::find_if(loaded.pages.begin(), loaded.pages.end(),
+                             [context](const Page& p) { return p.texture->Context() == context; });
+    if (page == loaded.pages.end()) page = loaded.pages.insert(loaded.pages.end(), Page{});
+    const GlyphAtlas& atlas = loaded.font->Atlas();
+    if (refilled) *refilled = true;
+    if (!page->texture || page->texture->Width() != atlas.Width() || page->texture->Height() != atlas.Height()) {
+        if (page->texture) State().retiring.push_back(std::move(page->texture));
+        page->texture =
+            std::make_unique<Texture>(atlas.Width(), atlas.Height(), atlas.Pixels().data(), DistanceFieldTexture());
+        page->version = loaded.version;
+    } else if (page->version != loaded.version) {
+        page->texture->Update(0, 0, atlas.Width(), atlas.Height(), atlas.Pixels().data());
+        page->version = loaded.version;
+    } else if (refilled) {
+        *refilled = false;
+    }
+    return *page;
+}
+
 }  // namespace
 
 Font* FontLibrary::Find(std::string_view name) {
@@ -64,15 +102,7 @@ Font* FontLibrary::Find(std::string_view name) {
 
 const Texture* FontLibrary::TextureOf(Font& font) {
     Loaded* loaded = Engine::Find(font);
-    if (!loaded) return nullptr;
-    const GlyphAtlas& atlas = font.Atlas();
-    if (!loaded->texture || loaded->texture->Width() != atlas.Width() || loaded->texture->Height() != atlas.Height()) {
-        if (loaded->texture) State().retiring.push_back(std::move(loaded->texture));
-        loaded->texture =
-            std::make_unique<Texture>(atlas.Width(), atlas.Height(), atlas.Pixels().data(), DistanceFieldTexture());
-        font.Atlas().MarkUploaded();
-    }
-    return loaded->texture.get();
+    return loaded ? CurrentPage(*loaded).texture.get() : nullptr;
 }
 
 void FontLibrary::Upload() {
@@ -81,21 +111,23 @@ void FontLibrary::Upload() {
     library.retiring.clear();
     std::vector<uint8_t> rows;
     for (auto& [name, loaded] : library.fonts) {
-        if (!loaded.font || !loaded.texture) continue;
+        if (!loaded.font || loaded.pages.empty()) continue;
         GlyphAtlas& atlas = loaded.font->Atlas();
         const AtlasRegion dirty = atlas.Dirty();
         if (dirty.Empty()) continue;
-        if (loaded.texture->Width() != atlas.Width() || loaded.texture->Height() != atlas.Height()) {
-            TextureOf(*loaded.font);
-            continue;
-        }
+        bool refilled = false;
+        Page& page = CurrentPage(loaded, &refilled);
+        atlas.MarkUploaded();
+        ++loaded.version;
+        page.version = loaded.version;
+        // A page filled from the whole atlas just now holds the new glyphs already.
+        if (refilled) continue;
         rows.resize(static_cast<size_t>(dirty.width) * static_cast<size_t>(dirty.height));
         for (int y = 0; y < dirty.height; ++y) {
             const uint8_t* from = atlas.Pixels().data() + static_cast<size_t>(dirty.y + y) * atlas.Width() + dirty.x;
             std::copy(from, from + dirty.width, rows.data() + static_cast<size_t>(y) * dirty.width);
         }
-        loaded.texture->Update(dirty.x, dirty.y, dirty.width, dirty.height, rows.data());
-        atlas.MarkUploaded();
+        page.texture->Update(dirty.x, dirty.y, dirty.width, dirty.height, rows.data());
     }
 }
 

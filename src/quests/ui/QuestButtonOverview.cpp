@@ -31,6 +31,9 @@ void QuestButtonOverview::OnEnable() {
     QuestManager::OnQuestComplete.Add(this, &QuestButtonOverview::OnComplete);
     QuestManager::OnQuestStage.Remove(this, &QuestButtonOverview::OnStage);
     QuestManager::OnQuestStage.Add(this, &QuestButtonOverview::OnStage);
+    // The chapter's caption is a text of the chosen language.
+    LanguageReciever::OnLanguageChanged.Remove(this, &QuestButtonOverview::OnLanguage);
+    LanguageReciever::OnLanguageChanged.Add(this, &QuestButtonOverview::OnLanguage);
     UpdateList();
 }
 
@@ -39,6 +42,7 @@ void QuestButtonOverview::OnDestroy() {
     QuestManager::OnQuestBegin.Remove(this, &QuestButtonOverview::OnBegin);
     QuestManager::OnQuestComplete.Remove(this, &QuestButtonOverview::OnComplete);
     QuestManager::OnQuestStage.Remove(this, &QuestButtonOverview::OnStage);
+    LanguageReciever::OnLanguageChanged.Remove(this, &QuestButtonOverview::OnLanguage);
 }
 
 std::string QuestButtonOverview::ChapterLabel(int chapter, const std::vector<int32_t>& parts) {

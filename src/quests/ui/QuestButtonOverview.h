@@ -1,5 +1,6 @@
 #pragma once
 // The chapter widget of the main interface.
+#include "core_ext/localization/LanguageReciever.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,7 @@ private:
     void OnBegin(QuestActionsOrder*, bool) { UpdateList(); }
     void OnComplete(QuestActionsOrder*) { UpdateList(); }
     void OnStage(QuestActionsOrder*, QuestActions*) { UpdateList(); }
+    void OnLanguage(LanguageCode) { UpdateList(); }
 };
 
 }  // namespace Dravik

@@ -64,6 +64,7 @@ protected:
     void Begin() override;
 
 private:
+    /// What a walk needs once its step has gone: the root's key and life, a copy of the targets, the settings.
     struct Walk {
         Engine::Key owner;
         Engine::Ref<Engine::Component> root;

@@ -38,6 +38,7 @@ class UITutorialEntityIcon : public UITutorialPart {
     DESCRIBED(UITutorialEntityIcon, UITutorialPart)
 
 public:
+    /// The entity whose icon to show; none shows no picture.
     class UIData : public UITutorialData {
         DESCRIBED(UIData, UITutorialData)
 
@@ -57,6 +58,7 @@ class UITutorialEntityPrefab : public UITutorialPart {
     DESCRIBED(UITutorialEntityPrefab, UITutorialPart)
 
 public:
+    /// The character to show; one without a template shows nothing.
     class UIData : public UITutorialData {
         DESCRIBED(UIData, UITutorialData)
 
@@ -84,6 +86,7 @@ class UITutorialInstantComplete : public UITutorialPart {
     DESCRIBED(UITutorialInstantComplete, UITutorialPart)
 
 public:
+    /// Carries nothing but its key.
     class UIData : public UITutorialData {
         DESCRIBED(UIData, UITutorialData)
     };

@@ -28,8 +28,6 @@ protected:
         const auto program = std::filesystem::read_symlink("/proc/self/exe");
         Assets::Main().SetRoots(
             {std::filesystem::path(MENDWICK_TESTS_DIR) / ".." / "content", program.parent_path() / ".." / "assets"});
-        // Fonts keep textures of the context they were first drawn in; this suite draws in its own.
-        FontLibrary::Clear();
         UiPixels::SetUp();
         Input::Main().Reset();
         Input::Main().SetScreen(Vec2(kScreen), 160);

@@ -1,0 +1,119 @@
+#include "engine/assets/Assets.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/Describe.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+class Recipe : public Asset {
+    DESCRIBED(Recipe, Asset)
+
+public:
+    int count = 0;
+    static inline int disabled = 0;
+
+protected:
+    void OnAssetDisabled() override { ++disabled; }
+};
+
+DESCRIBE(Recipe)
+void Recipe::Describe(Type<Recipe>& type) { type.Field("count", &Recipe::count); }
+
+class Unloader : public Component {
+    DESCRIBED(Unloader, Component)
+
+public:
+    std::vector<AssetPath> assets;
+};
+
+DESCRIBE(Unloader)
+void Unloader::Describe(Type<Unloader>& type) { type.Field("assets", &Unloader::assets); }
+
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("mendwick-assets-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "prefabs");
+        std::filesystem::create_directories(root / "tables");
+        std::ofstream(root / "tables/bread.json") << R"({"class": "Recipe", "count": 3})";
+        std::ofstream(root / "prefabs/card.json") << R"({"name": "Card", "children": [{"name": "Face"}]})";
+        Assets::Main().SetRoots({root});
+        Recipe::disabled = 0;
+    }
+    void TearDown() override {
+        World::Main().Clear();
+        Assets::Main().Clear();
+        Assets::Main().SetRoots({});
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(AssetsTest, AReleasedAssetIsGoneForItsHoldersAndLoadsAfreshOnTheNextRequest) {
+    Ref<Recipe> held(Assets::Main().Load<Recipe>("tables/bread"));
+    const uint64_t first = held->InstanceId();
+    ASSERT_TRUE(Assets::Main().Release("tables/bread"));
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Recipe::disabled, 1);
+    EXPECT_EQ(Assets::Main().Find("tables/bread"), nullptr);
+    EXPECT_FALSE(Assets::Main().Release("tables/bread"));
+    EXPECT_FALSE(Assets::Main().Release("tables/rye"));
+
+    World::Main().EndFrame();
+    World::Main().EndFrame();
+    Recipe* again = Assets::Main().Load<Recipe>("tables/bread");
+    EXPECT_NE(again->InstanceId(), first);
+    EXPECT_EQ(again->count, 3);
+    // Clearing the store later disables only the asset it still holds.
+    Assets::Main().Clear();
+    EXPECT_EQ(Recipe::disabled, 2);
+}
+
+TEST_F(AssetsTest, AReleasedPrefabLeavesItsCopiesAloneAndIsReadAgainWhenNeeded) {
+    World::Main().CreateScene("table");
+    Ref<Node> original(&Assets::Main().Prefab("card"));
+    Ref<Node> copy(World::Main().Instantiate(*original));
+    ASSERT_TRUE(Assets::Main().Release("prefabs/card"));
+    // Still there until the frame ends: a copy may be being made from it.
+    EXPECT_TRUE(original);
+    World::Main().EndFrame();
+    World::Main().EndFrame();
+    EXPECT_FALSE(original);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->Find("Face"), nullptr);
+    Node& reread = Assets::Main().Prefab("card");
+    EXPECT_NE(reread.InstanceId(), copy->InstanceId());
+    EXPECT_NE(reread.Find("Face"), nullptr);
+    EXPECT_FALSE(Assets::Main().Release("prefabs/table"));
+}
+
+TEST_F(AssetsTest, AnAssetPathMustLeadToAnAssetOfTheFolders) {
+    const auto build = [](const std::string& assets) {
+        const std::string json = R"({"name": "Screen", "Unloader": {"assets": )" + assets + "}}";
+        LoadContext context("scenes/start.json");
+        auto made = SceneLoader::BuildTemplate(*JsonValue::Parse(json)->TryObject(), context);
+        return std::pair{std::move(made), context.Errors()};
+    };
+    const auto [good, none] = build(R"(["tables/bread", "prefabs/card"])");
+    EXPECT_EQ(none, std::vector<std::string>{});
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->GetComponent<Unloader>()->assets.size(), 2u);
+
+    const auto [bad, errors] = build(R"(["tables/bread", "tables/rye", 7])");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("scenes/start.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("assets"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("tables/rye"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+}  // namespace Engine
