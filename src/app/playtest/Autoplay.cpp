@@ -250,7 +250,22 @@ Autoplay::Turn Autoplay::PlayTurn() {
             return Turn::Played;
         }
     }
+    if (OnFunnel(cells) == Turn::Played) return Turn::Played;
     return OnBoard(cells);
+}
+
+Autoplay::Turn Autoplay::OnFunnel(const BoardCells& cells) {
+    // A reward the board won while it was closed waits in the funnel; a tap sets the oldest down in a free cell.
+    const MergeContext* context = cells.Context();
+    Int2 free = kNoCell;
+    if (!context || !context->Funnel() || context->Funnel()->Count() == 0 || !cells.Board()->TryFindFreeCell(free))
+        return Turn::Idle;
+    const ScreenObjects screen = driver.Look();
+    const ScreenObject* entry = Button(screen, {"Funnel/Icons/Entry"});
+    if (!entry) return Turn::Idle;
+    Tap(entry->Centre()->x, entry->Centre()->y);
+    Rest(0.4);
+    return Turn::Played;
 }
 
 Autoplay::Turn Autoplay::OnWindow(const ScreenObjects& screen) {

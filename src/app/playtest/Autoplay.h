@@ -33,6 +33,7 @@ private:
     Turn PlayTurn();
     Turn OnWindow(const ScreenObjects& screen);
     Turn OnBoard(const BoardCells& cells);
+    Turn OnFunnel(const BoardCells& cells);
     /// Opens the journal by its button when a quest can be claimed; the claim itself is a window's button.
     Turn OnClaim(const ScreenObjects& screen, std::string_view journalButton);
     Turn InTown(const ScreenObjects& screen);
