@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "PointerScreen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "gui/pointers/FloatingGUI.h"
@@ -12,27 +13,10 @@ class PointersTest : public CoreTesting::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        Engine::LoadContext context("test");
-        auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(R"({ "name": "Screen",
-            "RectTransform": { "sizeDelta": [1080, 1920] }, "Canvas": {}, "children": [
-            { "name": "Pointers", "RectTransform": {}, "FloatingGUI": {} },
-            { "name": "Pool", "SpawnPool": { "name": "gui", "preload": [ { "object": "@/Screen/Pool/FloatingArrow" },
-                { "object": "@/Screen/Pool/FloatingHand" }, { "object": "@/Screen/Pool/FloatingFrame" } ] },
-              "children": [
-                { "name": "FloatingArrow", "active": false, "RectTransform": {}, "TutorialArrow": {},
-                  "children": [ { "name": "Picture", "RectTransform": {} } ] },
-                { "name": "FloatingHand", "active": false, "RectTransform": {}, "TutorialHand": {} },
-                { "name": "FloatingFrame", "active": false, "RectTransform": {},
-                  "FloatingFrame": { "sizeTransform": "@Outline", "arrowRotation": "@Outline/Arrow" },
-                  "children": [ { "name": "Outline", "RectTransform": {},
-                                  "children": [ { "name": "Arrow", "RectTransform": {} } ] } ] } ] },
-            { "name": "Window", "RectTransform": { "sizeDelta": [800, 800] }, "Canvas": {}, "children": [
+        screen = Testing::MakePointerScreen(
+            R"({ "name": "Window", "RectTransform": { "sizeDelta": [800, 800] }, "Canvas": {}, "children": [
               { "name": "A", "RectTransform": { "sizeDelta": [100, 50], "anchoredPosition": [-200, 0] } },
-              { "name": "B", "RectTransform": { "sizeDelta": [100, 50], "anchoredPosition": [200, 0] } } ] } ] })")
-                                                            ->TryObject(),
-                                                       context);
-        context.ThrowIfErrors();
-        screen = Engine::World::Main().Instantiate(*made);
+              { "name": "B", "RectTransform": { "sizeDelta": [100, 50], "anchoredPosition": [200, 0] } } ] })");
     }
     Engine::Node* Target(const char* name) { return screen->Find(std::string("Window/") + name); }
     static bool OnScreen(FloatingElement* pointer) { return pointer && pointer->GetNode().ActiveSelf(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../gui/PointerScreen.h"
 #include "TutorialStepsFixture.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
@@ -15,28 +16,11 @@ class TutorialPointerStepsTest : public TutorialTesting::TutorialStepsFixture {
 protected:
     void SetUp() override {
         TutorialStepsFixture::SetUp();
-        Engine::LoadContext context("test");
-        auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(R"({ "name": "Screen",
-            "RectTransform": { "sizeDelta": [1080, 1920] }, "Canvas": {}, "children": [
-            { "name": "Pointers", "RectTransform": {}, "FloatingGUI": {} },
-            { "name": "Pool", "SpawnPool": { "name": "gui", "preload": [ { "object": "@/Screen/Pool/FloatingArrow" },
-                { "object": "@/Screen/Pool/FloatingHand" }, { "object": "@/Screen/Pool/FloatingFrame" } ] },
-              "children": [
-                { "name": "FloatingArrow", "active": false, "RectTransform": {}, "TutorialArrow": {},
-                  "children": [ { "name": "Picture", "RectTransform": {} } ] },
-                { "name": "FloatingHand", "active": false, "RectTransform": {}, "TutorialHand": {} },
-                { "name": "FloatingFrame", "active": false, "RectTransform": {},
-                  "FloatingFrame": { "sizeTransform": "@Outline", "arrowRotation": "@Outline/Arrow" },
-                  "children": [ { "name": "Outline", "RectTransform": {},
-                                  "children": [ { "name": "Arrow", "RectTransform": {} } ] } ] } ] },
-            { "name": "Row", "RectTransform": { "sizeDelta": [800, 200] }, "children": [
+        screen =
+            Testing::MakePointerScreen(R"({ "name": "Row", "RectTransform": { "sizeDelta": [800, 200] }, "children": [
               { "name": "A", "RectTransform": { "sizeDelta": [100, 50] } },
               { "name": "B", "RectTransform": { "sizeDelta": [100, 50] } },
-              { "name": "C", "RectTransform": { "sizeDelta": [100, 50] } } ] } ] })")
-                                                            ->TryObject(),
-                                                       context);
-        context.ThrowIfErrors();
-        screen = Engine::World::Main().Instantiate(*made);
+              { "name": "C", "RectTransform": { "sizeDelta": [100, 50] } } ] })");
     }
 
     static std::function<void(Engine::Node&)> Select(std::vector<std::string> paths) {
