@@ -365,9 +365,8 @@ Autoplay::Turn Autoplay::OnStorageUpgrade(const ScreenObjects& screen, bool inTo
             target = Button(screen, {"Merge/Bar/Home"});
         } else if (const QuestLogicExtendStorage* upgrade = StorageWanted(); upgrade && upgrade->StorageEntity) {
             // The building itself: a tap on it opens the storage's window.
-            const std::string building = "Entities/" + upgrade->StorageEntity->Name() + "/Picture";
-            for (const auto& object : screen.All())
-                if (EndsWith(object.path, building) && object.Centre() && !object.outOfView) target = &object;
+            const std::string building = "Entities/" + upgrade->StorageEntity->Name();
+            target = Button(screen, {building});
         }
     }
     if (!target) return Turn::Idle;
