@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../items/GameEnergy.h"
 #include "../items/PlayerItemsFixture.h"
 #include "core/clock/Clocks.h"
 #include "gui/indicators/RenewableItemIndicator.h"
@@ -14,15 +15,7 @@ namespace {
 /// The kit's experience bar and energy counter over the shipped level table, with energy as the game has it.
 class ProgressViewsTest : public ItemsTesting::PlayerItemsFixture {
 protected:
-    void BeforePlayer() override {
-        auto* manager = scene->CreateRoot("Economy")->AddComponent<RenewableItemManager>();
-        auto energy = std::make_shared<RenewableItem>();
-        energy->item = Energy;
-        energy->maxCount.SetFormula("100");
-        energy->startCount.SetFormula("100");
-        energy->cooldown.SetFormula("120");
-        manager->items = {energy};
-    }
+    void BeforePlayer() override { ItemsTesting::AddGameEnergy(*scene, Energy); }
     void SetUp() override {
         PlayerItemsFixture::SetUp();
         ASSERT_NE(PlayerExperience::Instance(), nullptr);
