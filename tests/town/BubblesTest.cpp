@@ -84,6 +84,19 @@ TEST_F(BubblesTest, BubblesSitOnAnArcAboveTheAnchor) {
     EXPECT_NEAR(bubbles[2]->Rotation(), -340, 1e-3);  // 20, read back through 0..360
 }
 
+// A bubble faces the way its anchor does, which is the tilted camera's, also one that does not lean: seen from
+// there it is round, not an oval lying in the world's upright plane.
+TEST_F(BubblesTest, ABubbleFacesTheCameraLikeItsAnchor) {
+    BubbleGroup* group = node->GroupAdd(Engine::Key("quest"));
+    Bubble* text = group->AddPrefab(Bubbles::GetPrefab<Dravik::BubbleText>());
+    ASSERT_NE(text, nullptr);
+    Frames(2);
+    const Engine::Vec3 facing = node->GetNode().WorldRotation() * Engine::Vec3(0, 0, 1);
+    const Engine::Vec3 own = text->GetNode().WorldRotation() * Engine::Vec3(0, 0, 1);
+    EXPECT_LT(facing.z, 0.9f);  // the anchor has turned towards the camera
+    EXPECT_NEAR(glm::dot(own, facing), 1.0f, 1e-4);
+}
+
 TEST_F(BubblesTest, TheAnchorShowsItsGroupOfHighestPriority) {
     BubbleGroup* five = node->GroupAdd(Engine::Key("five"), 5);
     BubbleGroup* zero = node->GroupAdd(Engine::Key("zero"), 0);

@@ -14,10 +14,11 @@ void BubbleGroup::Describe(Engine::Type<BubbleGroup>&) {}
 
 Bubble* BubbleGroup::AddPrefab(Bubble* source) {
     if (!source) return nullptr;
-    // The copy is made asleep; it wakes when the group shows it.
+    // The copy is made asleep; it wakes when the group shows it. It takes the group's own turn, which faces the
+    // camera: with no turn of its own in the world, it would lie in the world's upright plane, seen aslant.
     const Engine::Node& original = source->GetNode();
     Engine::Node* copy = Engine::World::Main().InstantiateAt(original, &GetNode(), GetNode().WorldPosition(),
-                                                             Engine::Quat(1, 0, 0, 0), false);
+                                                             GetNode().WorldRotation(), false);
     Engine::Component* made = copy->GetComponent(source->GetType());
     return AddExisting(dynamic_cast<Bubble*>(made));
 }
