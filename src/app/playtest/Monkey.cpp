@@ -21,6 +21,7 @@
 #include "gui/windows/WindowBase.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
+#include "quests/stages/TutorialBase.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {
@@ -35,6 +36,8 @@ constexpr double kGrowthShare = 0.25;
 constexpr double kGrowthFloorMegabytes = 48;
 // Presses of the back key, taps on a close button and waits that closing the windows may take.
 constexpr int kCloseAttempts = 40;
+// Frames that the closing animations of the windows may take, at most.
+constexpr int kClosingFrames = 60;
 
 Engine::Vec2 AnyPixel(Engine::IVec2 screen, Engine::Random& random) {
     return {random.Range(0.0f, float(screen.x - 1)), random.Range(0.0f, float(screen.y - 1))};
@@ -56,6 +59,14 @@ double ResidentMegabytes() {
     long long size = 0, resident = 0;
     if (!(statm >> size >> resident)) return 0;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool AnyWindowClosing() {
+    const GUIManager* root = GUIManager::Instance();
+    if (!root) return false;
+    for (WindowBase* window : root->GetWindows(WindowBase::StaticType()))
+        if (window->GetNode().ActiveInHierarchy() && !window->IsOpened()) return true;
+    return false;
 }
 
 bool EndsWith(std::string_view path, std::string_view tail) {
@@ -101,6 +112,8 @@ MonkeyMove Monkey::Next(const std::function<const ScreenObjects&()>& screen, Eng
                                       : random.Range(24 * 3600.0f, 26 * 3600.0f);
     } else {
         move.kind = MonkeyMove::Kind::Restart;
+        // Half the time as a player who closes the game: a new window, graphics context and sound device.
+        move.newWindow = random.Value() < 0.5f;
     }
     return move;
 }
@@ -145,7 +158,7 @@ void Monkey::Play(const MonkeyMove& move) {
         case MonkeyMove::Kind::Pause: driver.Away(move.seconds); break;
         case MonkeyMove::Kind::ClockJump: driver.SkipClock(move.seconds); break;
         case MonkeyMove::Kind::Restart:
-            driver.RestartGame();
+            driver.RestartGame(move.newWindow);
             // The profile loads over the first frames, before input reaches it.
             driver.Wait(1);
             break;
@@ -165,6 +178,9 @@ void Monkey::CheckCounts() const {
 void Monkey::ProbeInput() {
     if (!Player::Current() || !Player::Current()->IsLoaded()) return;
     CloseWindows();
+    // A lesson lets through only what it points at, and the player follows it there.
+    if (std::any_of(TutorialBase::Active.begin(), TutorialBase::Active.end(), [](const auto& t) { return bool(t); }))
+        return;
     if (BoardCells(driver.ScreenPixels()).Board())
         ProbeBoard();
     else if (GameCamera::Instance())
@@ -174,7 +190,11 @@ void Monkey::ProbeInput() {
 void Monkey::CloseWindows() {
     for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
         const auto open = OpenWindows();
-        if (open.empty()) return;
+        if (open.empty()) {
+            // A closed window stays on screen until its closing animation ends.
+            for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
+            return;
+        }
         // A player closes by the window's own button when there is one, moves a conversation or comic on, and
         // otherwise uses the back key.
         const ScreenObjects screen = driver.Look();
