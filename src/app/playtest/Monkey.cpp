@@ -38,6 +38,8 @@ constexpr double kGrowthFloorMegabytes = 48;
 constexpr int kCloseAttempts = 40;
 // Frames that the closing animations of the windows may take, at most.
 constexpr int kClosingFrames = 60;
+// Frames that loading the profile after a restart may take.
+constexpr int kLoadFrames = 600;
 
 Engine::Vec2 AnyPixel(Engine::IVec2 screen, Engine::Random& random) {
     return {random.Range(0.0f, float(screen.x - 1)), random.Range(0.0f, float(screen.y - 1))};
@@ -60,6 +62,8 @@ double ResidentMegabytes() {
     if (!(statm >> size >> resident)) return 0;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+bool ProfileLoaded() { return Player::Current() && Player::Current()->IsLoaded(); }
 
 bool AnyWindowClosing() {
     const GUIManager* root = GUIManager::Instance();
@@ -161,6 +165,8 @@ void Monkey::Play(const MonkeyMove& move) {
             driver.RestartGame(move.newWindow);
             // The profile loads over the first frames, before input reaches it.
             driver.Wait(1);
+            for (int frame = 0; frame < kLoadFrames && !ProfileLoaded(); ++frame) driver.Step();
+            if (!ProfileLoaded()) driver.Fail("monkey: the profile did not load after a restart");
             break;
     }
 }
@@ -215,27 +221,44 @@ void Monkey::CloseWindows() {
 }
 
 void Monkey::ProbeBoard() {
-    const BoardCells cells(driver.ScreenPixels());
-    IBoard& board = *cells.Board();
-    std::optional<Engine::Vec2> spot;
-    Int2 free = kNoCell;
-    if (board.TryFindFreeCell(free)) spot = cells.Centre(free);
-    if (!spot) spot = cells.Centre({0, 0});
-    if (!spot) return;
+    // An element takes a tap; an empty cell may let it fall through to nothing, but never to something else.
+    bool onElement = false;
+    Engine::Vec2 input{0, 0};
+    // The board may still be moving in: its cells are looked up again on every frame.
+    const auto aim = [&]() -> std::optional<Engine::Vec2> {
+        const BoardCells cells(driver.ScreenPixels());
+        IBoard* board = cells.Board();
+        if (!board) return std::nullopt;
+        const Int2 size = board->Size();
+        onElement = false;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (cells.Element({x, y})) {
+                    onElement = true;
+                    return cells.Centre({x, y});
+                }
+        Int2 free = kNoCell;
+        return board->TryFindFreeCell(free) ? cells.Centre(free) : std::nullopt;
+    };
     UIMerge* window = GUIManager::Instance() ? GUIManager::Instance()->GetWindow<UIMerge>() : nullptr;
     Engine::EventSystem* events = Engine::EventSystem::Current();
-    const Engine::Vec2 input{spot->x, static_cast<float>(driver.ScreenPixels().y) - spot->y};
+    Engine::Node* taker = nullptr;
     // The frames after the windows closed may still fade something out.
-    for (int frame = 0; frame < 30; ++frame) {
-        Engine::Node* taker = events ? events->PressTargetAt(input) : nullptr;
-        if (taker && window && (taker == &window->GetNode() || taker->IsChildOf(window->GetNode()))) {
+    for (int frame = 0; frame <= 30; ++frame) {
+        const std::optional<Engine::Vec2> spot = aim();
+        if (!spot) return;
+        input = {spot->x, static_cast<float>(driver.ScreenPixels().y) - spot->y};
+        taker = events ? events->PressTargetAt(input) : nullptr;
+        if ((!taker && !onElement) ||
+            (taker && window && (taker == &window->GetNode() || taker->IsChildOf(window->GetNode())))) {
             driver.Tap(*spot, 0);
             return;
         }
         driver.Wait(1.0 / 60);
     }
-    Engine::Node* taker = events ? events->PressTargetAt(input) : nullptr;
-    driver.Fail(fmt::format("monkey: input stuck: a tap on a free cell of the board reaches {}",
+    driver.Fail(fmt::format("monkey: input stuck: a tap on {} of the board at {:.0f},{:.0f} reaches {}",
+                            onElement ? "an element" : "a free cell", input.x,
+                            static_cast<float>(driver.ScreenPixels().y) - input.y,
                             taker ? "\"" + taker->Name() + "\"" : std::string("nothing")));
 }
 
