@@ -63,10 +63,14 @@ Engine::Preferences& Game::Preferences() {
 
 void Game::Stop() {
     PlayerProfileLocal::UsePreferences(nullptr);
+    Language::UsePreferences(nullptr);
+    Statistics::UsePreferences(nullptr);
     SoundManager::UsePreferences(nullptr);
     GameCamera::UsePreferences(nullptr);
     preferences.reset();
     instanceLock.reset();
+    // A start in this process again is a new launch, with its own initialisers.
+    Engine::SceneManager::ForgetLaunch();
 }
 
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {

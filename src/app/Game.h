@@ -24,7 +24,7 @@ public:
     /// The device's settings store in the data folder, opened by Start; std::logic_error before that.
     static Engine::Preferences& Preferences();
     /// After the application has shut down (and saved): closes the settings store and lets the data folder go, so
-    /// that another copy may open it.
+    /// that another copy may open it. Start may then be called again, as a new launch.
     static void Stop();
 
 private:

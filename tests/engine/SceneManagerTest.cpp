@@ -94,6 +94,20 @@ TEST_F(SceneManagerTest, RunsTheInitialisersAroundTheFirstSceneOnce) {
     EXPECT_EQ(journal, expected);
 }
 
+TEST_F(SceneManagerTest, ALaunchStartedAgainRunsItsOwnInitialisersOnce) {
+    // A game stopped and started again in one process registers its initialisers anew.
+    SceneManager::ForgetLaunch();
+    for (const char* launch : {"first launch", "second launch"}) {
+        SceneManager::AddBeforeFirstScene(launch, [launch] { journal.push_back(launch); });
+        SceneManager::Load("first");
+        SceneManager::Load("first");
+        World::Main().Clear();
+        SceneManager::ForgetLaunch();
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"first launch", "enabled first", "enabled first", "second launch",
+                                                 "enabled first", "enabled first"}));
+}
+
 TEST_F(SceneManagerTest, ReplacingAndAdditiveLoadsKeepTheSurvivors) {
     Scene& first = SceneManager::Load("first");
     Ref<Node> a(first.Find("A"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Describe.h"
@@ -43,6 +44,19 @@ class Quiet : public Component {
     DESCRIBED(Quiet, Component)
 };
 
+/// Turns its node back on from its first OnDisable, as a window that a closing hook opens again.
+class Reviver : public Component {
+    DESCRIBED(Reviver, Component)
+
+protected:
+    void OnDisable() override {
+        if (std::exchange(revive, false)) GetNode().SetActive(true);
+    }
+
+private:
+    bool revive = true;
+};
+
 DESCRIBE(Probe)
 void Probe::Describe(Type<Probe>& type) {
     type.Field("label", &Probe::label);
@@ -50,6 +64,8 @@ void Probe::Describe(Type<Probe>& type) {
 }
 DESCRIBE(Quiet)
 void Quiet::Describe(Type<Quiet>&) {}
+DESCRIBE(Reviver)
+void Reviver::Describe(Type<Reviver>&) {}
 
 void Frame() {
     RoutineScheduler::Main().BeginFrame(0.016, 0.016);
@@ -86,6 +102,20 @@ TEST_F(SceneTest, HooksRunInsideActivationAndOnlyOverriddenFrameHooksAreListed) 
     EXPECT_EQ(probe->updates, 1);
     sleeper->SetActive(true);
     EXPECT_EQ(journal.back(), "s.enable");
+}
+
+TEST_F(SceneTest, ANodeTurnedBackOnByAHookWhileTurningOffKeepsItsComponentsAndChildrenOn) {
+    Node* window = scene->CreateRoot("window");
+    window->AddComponent<Reviver>();
+    auto* after = window->AddComponent<Probe>();
+    auto* child = window->AddChild("child")->AddComponent<Probe>();
+    window->SetActive(false);
+    EXPECT_TRUE(window->ActiveInHierarchy());
+    EXPECT_TRUE(after->IsActiveAndEnabled());
+    EXPECT_TRUE(child->IsActiveAndEnabled());
+    Frame();
+    EXPECT_EQ(after->updates, 1);
+    EXPECT_EQ(child->updates, 1);
 }
 
 TEST_F(SceneTest, DestroyInsideOwnHookAndThrowingHooksAreHarmless) {

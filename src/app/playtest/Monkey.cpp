@@ -21,6 +21,7 @@
 #include "gui/windows/WindowBase.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
+#include "quests/stages/TutorialBase.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {
@@ -35,6 +36,10 @@ constexpr double kGrowthShare = 0.25;
 constexpr double kGrowthFloorMegabytes = 48;
 // Presses of the back key, taps on a close button and waits that closing the windows may take.
 constexpr int kCloseAttempts = 40;
+// Frames that the closing animations of the windows may take, at most.
+constexpr int kClosingFrames = 60;
+// Frames that loading the profile after a restart may take.
+constexpr int kLoadFrames = 600;
 
 Engine::Vec2 AnyPixel(Engine::IVec2 screen, Engine::Random& random) {
     return {random.Range(0.0f, float(screen.x - 1)), random.Range(0.0f, float(screen.y - 1))};
@@ -56,6 +61,16 @@ double ResidentMegabytes() {
     long long size = 0, resident = 0;
     if (!(statm >> size >> resident)) return 0;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool ProfileLoaded() { return Player::Current() && Player::Current()->IsLoaded(); }
+
+bool AnyWindowClosing() {
+    const GUIManager* root = GUIManager::Instance();
+    if (!root) return false;
+    for (WindowBase* window : root->GetWindows(WindowBase::StaticType()))
+        if (window->GetNode().ActiveInHierarchy() && !window->IsOpened()) return true;
+    return false;
 }
 
 bool EndsWith(std::string_view path, std::string_view tail) {
@@ -101,6 +116,8 @@ MonkeyMove Monkey::Next(const std::function<const ScreenObjects&()>& screen, Eng
                                       : random.Range(24 * 3600.0f, 26 * 3600.0f);
     } else {
         move.kind = MonkeyMove::Kind::Restart;
+        // Half the time as a player who closes the game: a new window, graphics context and sound device.
+        move.newWindow = random.Value() < 0.5f;
     }
     return move;
 }
@@ -145,9 +162,11 @@ void Monkey::Play(const MonkeyMove& move) {
         case MonkeyMove::Kind::Pause: driver.Away(move.seconds); break;
         case MonkeyMove::Kind::ClockJump: driver.SkipClock(move.seconds); break;
         case MonkeyMove::Kind::Restart:
-            driver.RestartGame();
+            driver.RestartGame(move.newWindow);
             // The profile loads over the first frames, before input reaches it.
             driver.Wait(1);
+            for (int frame = 0; frame < kLoadFrames && !ProfileLoaded(); ++frame) driver.Step();
+            if (!ProfileLoaded()) driver.Fail("monkey: the profile did not load after a restart");
             break;
     }
 }
@@ -165,6 +184,9 @@ void Monkey::CheckCounts() const {
 void Monkey::ProbeInput() {
     if (!Player::Current() || !Player::Current()->IsLoaded()) return;
     CloseWindows();
+    // A lesson lets through only what it points at, and the player follows it there.
+    if (std::any_of(TutorialBase::Active.begin(), TutorialBase::Active.end(), [](const auto& t) { return bool(t); }))
+        return;
     if (BoardCells(driver.ScreenPixels()).Board())
         ProbeBoard();
     else if (GameCamera::Instance())
@@ -174,7 +196,11 @@ void Monkey::ProbeInput() {
 void Monkey::CloseWindows() {
     for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
         const auto open = OpenWindows();
-        if (open.empty()) return;
+        if (open.empty()) {
+            // A closed window stays on screen until its closing animation ends.
+            for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
+            return;
+        }
         // A player closes by the window's own button when there is one, moves a conversation or comic on, and
         // otherwise uses the back key.
         const ScreenObjects screen = driver.Look();
@@ -195,27 +221,44 @@ void Monkey::CloseWindows() {
 }
 
 void Monkey::ProbeBoard() {
-    const BoardCells cells(driver.ScreenPixels());
-    IBoard& board = *cells.Board();
-    std::optional<Engine::Vec2> spot;
-    Int2 free = kNoCell;
-    if (board.TryFindFreeCell(free)) spot = cells.Centre(free);
-    if (!spot) spot = cells.Centre({0, 0});
-    if (!spot) return;
+    // An element takes a tap; an empty cell may let it fall through to nothing, but never to something else.
+    bool onElement = false;
+    Engine::Vec2 input{0, 0};
+    // The board may still be moving in: its cells are looked up again on every frame.
+    const auto aim = [&]() -> std::optional<Engine::Vec2> {
+        const BoardCells cells(driver.ScreenPixels());
+        IBoard* board = cells.Board();
+        if (!board) return std::nullopt;
+        const Int2 size = board->Size();
+        onElement = false;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (cells.Element({x, y})) {
+                    onElement = true;
+                    return cells.Centre({x, y});
+                }
+        Int2 free = kNoCell;
+        return board->TryFindFreeCell(free) ? cells.Centre(free) : std::nullopt;
+    };
     UIMerge* window = GUIManager::Instance() ? GUIManager::Instance()->GetWindow<UIMerge>() : nullptr;
     Engine::EventSystem* events = Engine::EventSystem::Current();
-    const Engine::Vec2 input{spot->x, static_cast<float>(driver.ScreenPixels().y) - spot->y};
+    Engine::Node* taker = nullptr;
     // The frames after the windows closed may still fade something out.
-    for (int frame = 0; frame < 30; ++frame) {
-        Engine::Node* taker = events ? events->PressTargetAt(input) : nullptr;
-        if (taker && window && (taker == &window->GetNode() || taker->IsChildOf(window->GetNode()))) {
+    for (int frame = 0; frame <= 30; ++frame) {
+        const std::optional<Engine::Vec2> spot = aim();
+        if (!spot) return;
+        input = {spot->x, static_cast<float>(driver.ScreenPixels().y) - spot->y};
+        taker = events ? events->PressTargetAt(input) : nullptr;
+        if ((!taker && !onElement) ||
+            (taker && window && (taker == &window->GetNode() || taker->IsChildOf(window->GetNode())))) {
             driver.Tap(*spot, 0);
             return;
         }
         driver.Wait(1.0 / 60);
     }
-    Engine::Node* taker = events ? events->PressTargetAt(input) : nullptr;
-    driver.Fail(fmt::format("monkey: input stuck: a tap on a free cell of the board reaches {}",
+    driver.Fail(fmt::format("monkey: input stuck: a tap on {} of the board at {:.0f},{:.0f} reaches {}",
+                            onElement ? "an element" : "a free cell", input.x,
+                            static_cast<float>(driver.ScreenPixels().y) - input.y,
                             taker ? "\"" + taker->Name() + "\"" : std::string("nothing")));
 }
 

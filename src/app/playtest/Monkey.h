@@ -21,6 +21,8 @@ struct MonkeyMove {
     Engine::Vec2 to{0, 0};
     /// How long to hold or wait, to stay away while paused, or how far the wall clock jumps (negative: backwards).
     double seconds = 0;
+    /// A restart in a new window rather than the same one.
+    bool newWindow = false;
 };
 
 /// Plays random moves and checks after each that nothing was logged as an error and that no item count went

@@ -85,15 +85,19 @@ void Playtest::StopGame() {
     Game::Stop();
 }
 
-void Playtest::RestartGame() {
+void Playtest::RestartGame(bool newWindow) {
     if (paused) SetAway(false);
     paused = false;
-    // The game quits as it does at the end of a run, saving, and starts again on the same data. The window and its
-    // graphics context stay.
+    // The game quits as it does at the end of a run, saving, and starts again on the same data.
     Engine::World::Main().BroadcastQuit();
     ThrowIfFailed();
     Engine::World::Main().Clear();
     Game::Stop();
+    if (newWindow) {
+        // As a player closing the game and opening it again: a new window, graphics context and sound device.
+        application.reset();
+        OpenApplication();
+    }
     std::string error;
     if (!Game::Start(*application, {options.dataDir, scene}, error)) Fail("the game did not start again: " + error);
     Step();
@@ -151,6 +155,16 @@ void Playtest::Start() {
     Engine::Random::Shared().Seed(options.seed);
     // Whatever the script or the monkey taps, no browser opens.
     NativeTools::SetLinks(std::make_shared<LoggedLinks>());
+    OpenApplication();
+    Engine::MissingTextKey::OnShown().Add(this, &Playtest::OnMissingText);
+    std::string error;
+    if (!Game::Start(*application, {options.dataDir, options.scene}, error))
+        throw PlayScriptError(fmt::format("{}: the game did not start: {}", script.name, error));
+    // The script begins once the game takes input: after its first frame.
+    Step();
+}
+
+void Playtest::OpenApplication() {
     Engine::ApplicationOptions appOptions;
     appOptions.window.size = options.size;
     appOptions.window.hidden = true;
@@ -161,11 +175,6 @@ void Playtest::Start() {
     std::string error;
     if (!application->Open(error)) throw PlayScriptError(fmt::format("{}: {}", script.name, error));
     application->OnFrameDrawn.Add(this, &Playtest::SaveShot);
-    Engine::MissingTextKey::OnShown().Add(this, &Playtest::OnMissingText);
-    if (!Game::Start(*application, {options.dataDir, options.scene}, error))
-        throw PlayScriptError(fmt::format("{}: the game did not start: {}", script.name, error));
-    // The script begins once the game takes input: after its first frame.
-    Step();
 }
 
 bool Playtest::Execute(const PlayCommand& command) {

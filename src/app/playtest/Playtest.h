@@ -63,8 +63,9 @@ public:
     void Away(double seconds);
     /// Moves the wall clock while the game runs (may be negative), then runs a frame.
     void SkipClock(double seconds);
-    /// Quits the game normally (saving) and starts it again in this process, on the same data and in the same scene.
-    void RestartGame();
+    /// Quits the game normally (saving) and starts it again in this process, on the same data and in the same scene;
+    /// with `newWindow` in a new window, graphics context and sound device, otherwise in the same window.
+    void RestartGame(bool newWindow);
     /// The wall clock, in seconds.
     double GameSeconds() const;
     Engine::IVec2 ScreenPixels() const;
@@ -76,6 +77,8 @@ public:
 
 private:
     void Start();
+    /// Makes the application and opens its window.
+    void OpenApplication();
     /// Returns true when the command asks for a restart.
     bool Execute(const PlayCommand& command);
     /// Positions are input positions, pixels from the bottom left.

@@ -200,11 +200,17 @@ void Node::Activate() {
 
 void Node::Deactivate() {
     for (size_t i = 0; i < components.size(); ++i) {
+        // A hook turned us on again (a closing window opened anew); that activation has enabled the rest.
+        if (activeInHierarchy) return;
         Component* c = components[i].get();
         if (c->hookEnabled) c->RunDisable();
+        if (activeInHierarchy) return;
         RoutineScheduler::Main().StopAll(Key(c));
     }
-    for (size_t i = 0; i < children.size(); ++i) children[i]->UpdateActiveInHierarchy(false);
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (activeInHierarchy) return;
+        children[i]->UpdateActiveInHierarchy(false);
+    }
 }
 
 Component* Node::AddComponent(const TypeInfo& type) {

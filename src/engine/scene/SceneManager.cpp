@@ -58,6 +58,8 @@ void SceneManager::ResetLaunch() {
     TheLaunch().firstLoaded = false;
 }
 
+void SceneManager::ForgetLaunch() { TheLaunch() = {}; }
+
 void SceneManager::BeforeLoad() {
     Launch& launch = TheLaunch();
     if (launch.beforeRan) return;

@@ -73,6 +73,9 @@ public:
 
     /// Forgets the launch: the initialisers run again before the next load (tests).
     static void ResetLaunch();
+    /// Forgets the launch and the initialisers registered for it, so that a game started again in this process
+    /// registers its own and they run before its first scene.
+    static void ForgetLaunch();
 
 private:
     static Task<Scene*> BuildOverFrames(std::shared_ptr<SceneLoadState> progress, SceneMode mode, int objectsPerFrame);
