@@ -58,7 +58,7 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-bool EndsWith(std::string_view path, std::string_view tail) {
+bool PathEndsWith(std::string_view path, std::string_view tail) {
     return path == tail ||
            (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/');
 }
@@ -181,7 +181,7 @@ void Monkey::CloseWindows() {
         const ScreenObject* button = nullptr;
         for (const std::string_view tail : {"Close", "Conversation/Next", "Skip", "Comics", "Answer"})
             for (const auto& object : screen.All())
-                if (!button && object.tappable && object.Centre() && EndsWith(object.path, tail)) button = &object;
+                if (!button && object.tappable && object.Centre() && PathEndsWith(object.path, tail)) button = &object;
         if (button && attempt % 2 == 1)
             driver.Tap(*button->Centre(), 0);
         else

@@ -26,7 +26,7 @@ void StorageUpgradePreset::Init(UIDialogPresets&) {
 }
 
 namespace {
-bool IsCurrency(const Item& item) {
+bool IsCurrencyItem(const Item& item) {
     const ItemData* data = item.Data();
     const ItemCategorySettings* category = data ? data->Settings() : nullptr;
     return category && category->IsCurrency;
@@ -66,7 +66,7 @@ void StorageUpgradePreset::StorageUpgrade(Storage& storage, const std::vector<It
             }));
     }
     for (const Item& item : adItems) {
-        if (IsCurrency(item) || item.Count() <= (held ? held->ItemCount(item.id()) : 0)) continue;
+        if (IsCurrencyItem(item) || item.Count() <= (held ? held->ItemCount(item.id()) : 0)) continue;
         list->push_back(GUIController::AddVideoButton(videoButtonActionID, Item(item.id(), 1), {}));
         break;
     }
