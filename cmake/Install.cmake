@@ -12,7 +12,8 @@ endif()
 # The art sources are rasterised into the atlases at build time; the game never reads them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick
         PATTERN art EXCLUDE)
-install(DIRECTORY ${MENDWICK_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick)
+# The atlases' pictures are for looking at; the game loads their texture files.
+install(DIRECTORY ${MENDWICK_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick PATTERN *.png EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/mendwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/mendwick.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -12,6 +12,7 @@
 #include "core/config/DataManager.h"
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "platform/Clock.h"
@@ -87,6 +88,11 @@ int main(int argc, char** argv) {
             Check(file, [&] { assets.Load(path, Engine::Asset::StaticType()); });
             ++checked;
         }
+    }
+    // Sounds are decoded only when first played, so here each one is decoded whole.
+    for (const auto& file : assets.List("sounds", ".ogg")) {
+        Check(file, [&] { Engine::AudioClip::Load(file.substr(0, file.size() - 4))->Verify(); });
+        ++checked;
     }
     // Builds the registry's table, which reports two assets of one class.
     Check("settings/DataManager.json", [] { Dravik::DataManager::Get(Engine::Asset::StaticType()); });

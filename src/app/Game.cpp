@@ -22,7 +22,7 @@
 #include "engine/scene/World.h"
 #include "entities/custom/CustomComponentsController.h"
 #include "entities/shop/ComponentShop.h"
-#include "gui/backgrounds/QueueConditionWindows.h"
+#include "gui/windows/QueueConditionWindows.h"
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "core/tools/StringUtils.h"
 #include "core_ext/localization/LanguageReciever.h"
 #include "core_ext/localization/LocalizationSettings.h"
 #include "core_ext/localization/LocalizationTable.h"
@@ -115,8 +116,7 @@ void TextKeyCheck::CheckTable(const Engine::Asset& table) {
 
 void TextKeyCheck::CheckKey(std::string_view key, std::string_view file, std::string_view where) {
     if (key.empty()) return;
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = StringUtils::ToLower(key);
     for (const auto& [table, keys] : keysByFile) {
         if (!keys.count(lower)) {
             report(fmt::format("{}: {}: the text key \"{}\" is missing in {}", file, where, key, table));

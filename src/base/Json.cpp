@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-// ---- JsonArray
-
 JsonArray::JsonArray(std::initializer_list<JsonValue> values) : items(values) {}
 
 void JsonArray::Add(JsonValue value) { items.push_back(std::move(value)); }
@@ -41,8 +39,6 @@ std::optional<JsonArray> JsonArray::FromJson(std::string_view text, std::string*
     if (!value || !value->IsArray()) return std::nullopt;
     return std::move(value->AsArray());
 }
-
-// ---- JsonObject
 
 JsonObject::JsonObject(std::initializer_list<Entry> list) {
     for (const auto& entry : list) Set(entry.first, entry.second);
@@ -169,8 +165,6 @@ std::optional<JsonObject> JsonObject::FromJson(std::string_view text, std::strin
     return std::move(value->AsObject());
 }
 
-// ---- JsonValue
-
 double JsonValue::AsNumber() const {
     switch (Type()) {
         case JsonType::Int: return static_cast<double>(std::get<int64_t>(data));
@@ -185,8 +179,6 @@ std::string JsonValue::ToJson() const {
     WriteJson(*this, out);
     return out;
 }
-
-// ---- Writer
 
 std::string JsonNumberText(double value, int significantDigits) {
     if (std::isnan(value)) return "NaN";
@@ -287,8 +279,6 @@ void WriteJson(const JsonValue& value, std::string& out) {
         }
     }
 }
-
-// ---- Reader
 
 namespace {
 

@@ -118,8 +118,6 @@ const TypeInfo& Object::StaticType() {
 
 const TypeInfo& Object::GetType() const { return StaticType(); }
 
-// ---- Enumerations
-
 std::optional<int64_t> EnumDescription::Parse(std::string_view memberName) const {
     for (const auto& [member, value] : members) {
         if (member == memberName) return value;
@@ -148,8 +146,6 @@ const EnumDescription* FindEnum(std::type_index type) {
     auto it = Enums().enums.find(type);
     return it == Enums().enums.end() ? nullptr : &it->second;
 }
-
-// ---- Contexts
 
 void LoadContext::Error(std::string_view message) { errors.push_back(fmt::format("{}: {}", Where(), message)); }
 
@@ -205,8 +201,6 @@ void LoadContext::ResolvePending() {
         entry.assign(object);
     }
 }
-
-// ---- Field walking
 
 namespace detail {
 
@@ -327,8 +321,6 @@ bool InvokeMethod(Object& target, std::string_view method, const JsonValue& argu
     context.Error(fmt::format("{} has no method \"{}\"", type.Name(), method));
     return false;
 }
-
-// ---- Colours
 
 void Codec<Color>::Read(Color& out, const JsonValue& value, LoadContext& context) {
     if (const std::string* text = value.TryString()) {

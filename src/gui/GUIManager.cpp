@@ -147,8 +147,6 @@ bool GUIManager::IsLandscape() {
 
 Engine::Node* GUIManager::RootRect() { return mainCanvas ? &mainCanvas->GetNode() : nullptr; }
 
-// ---- Interface parts
-
 void GUIManager::Drop(Requests& requests, Engine::Key key) {
     std::erase_if(requests, [key](const auto& request) { return request.first == key; });
 }

@@ -56,8 +56,6 @@ void PlayerItems::RelayVisual(int32_t id, double count, Engine::Node* source, Di
     ItemUpdatedEventEndGlobal.Raise(Player.Get(), id, count, source, type, isFirstTime);
 }
 
-// ---- Binding ids to storages
-
 void PlayerItems::InitCache(bool forced) {
     if (!forced && !shownItems.empty()) return;
     const ItemDatabase* table = ItemDatabase::Instance();
@@ -113,8 +111,6 @@ void PlayerItems::RedistributeItems() {
         if (Storage* storage = GetStorage(item.id())) storage->Add(item.id(), item.Count(), ProcessMethod::NoCheck);
     }
 }
-
-// ---- Storages
 
 PlayerItems::Storage* PlayerItems::GetStorage(int32_t itemId) {
     if (!InRange(itemId)) return Storages.empty() ? nullptr : &Storages.front();
@@ -193,8 +189,6 @@ bool PlayerItems::TryUpgrade(Storage& storage, Engine::Node* mapObject, std::fun
         nullptr, false);
     return true;
 }
-
-// ---- Requests
 
 void PlayerItems::RefreshRequests() {
     std::fill(requestCount.begin(), requestCount.end(), 0.0);

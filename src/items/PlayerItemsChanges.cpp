@@ -40,8 +40,6 @@ double HeldIn(IExternalStorage& storage, int32_t id) {
 }
 }  // namespace
 
-// ---- Counting
-
 double PlayerItems::ItemCount(int32_t id) {
     return ExternalStorageManager::Instance().GetCountItemInStorages(id) + ItemCountInStorage(id);
 }
@@ -138,8 +136,6 @@ bool PlayerItems::CanAddItems(const std::vector<Item>* items, ProcessMethod meth
     return true;
 }
 
-// ---- Changing
-
 bool PlayerItems::AddItem(int32_t id, double count, Engine::Node* source, ProcessMethod method, DisplayType display) {
     const ItemDatabase* table = ItemDatabase::Instance();
     if (!table || id < 0 || id > table->MaxID()) {
@@ -225,8 +221,6 @@ bool PlayerItems::RemoveItems(const std::vector<Item>* items, Engine::Node* sour
     for (const Item& item : *items) all = RemoveItem(item.id(), item.Count(), source, type) && all;
     return all;
 }
-
-// ---- Events
 
 void PlayerItems::RaiseChange(int32_t id, double count, Engine::Node* source, DisplayType type, bool isFirstTime) {
     Dravik::Player* current = Player::Current();

@@ -133,6 +133,15 @@ std::shared_ptr<const AudioBuffer> AudioDevice::CreateBuffer(const SoundData& so
     return std::shared_ptr<const AudioBuffer>(new AudioBuffer(state, id, sound.Duration(), sound.channels));
 }
 
+std::shared_ptr<const AudioBuffer> AudioDevice::CreateBuffer(const SoundFormat& format,
+                                                             const std::function<SoundData()>& decode) {
+    if (state->context) return CreateBuffer(decode());
+    if (format.channels < 1 || format.channels > 2 || format.sampleRate <= 0 || format.frames <= 0) {
+        throw std::invalid_argument("a sound must be mono or stereo with a positive sample rate and length");
+    }
+    return std::shared_ptr<const AudioBuffer>(new AudioBuffer(state, 0, format.Duration(), format.channels));
+}
+
 std::unique_ptr<AudioSource> AudioDevice::CreateSource() {
     unsigned id = 0;
     if (state->context) {

@@ -1,5 +1,6 @@
 #pragma once
 // Sound output: clips loaded onto the device, sources that play them, and the listener.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@ namespace Engine {
 
 class Clock;
 struct SoundData;
+struct SoundFormat;
 class AudioBuffer;
 class AudioSource;
 
@@ -30,6 +32,10 @@ public:
 
     /// Puts a decoded sound on the device; throws std::runtime_error when the device refuses it.
     std::shared_ptr<const AudioBuffer> CreateBuffer(const SoundData& sound);
+    /// The same for a sound not decoded yet: `decode` runs only when the device will play it, so a silent device
+    /// keeps just the sound's length from `format`.
+    std::shared_ptr<const AudioBuffer> CreateBuffer(const SoundFormat& format,
+                                                    const std::function<SoundData()>& decode);
     std::unique_ptr<AudioSource> CreateSource();
 
     /// Where the listener is, in world coordinates (left-handed, y up), and which way it faces.

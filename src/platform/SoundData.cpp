@@ -58,17 +58,8 @@ struct VorbisFile {
     }
 };
 
-}  // namespace
-
-SoundData SoundData::LoadOgg(const std::filesystem::path& file) {
-    std::string bytes = ReadFile(file);
-    return DecodeOgg({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, file.string());
-}
-
-SoundData SoundData::DecodeOgg(std::span<const uint8_t> bytes, std::string_view name) {
-    std::filesystem::path path(name);
-    MemoryStream stream{bytes};
-    VorbisFile vorbis;
+// Opens the decoder on a stream and checks that it is a sound the device can play.
+const vorbis_info& Open(MemoryStream& stream, VorbisFile& vorbis, const std::filesystem::path& path) {
     ov_callbacks callbacks{Read, Seek, nullptr, Tell};
     if (int code = ov_open_callbacks(&stream, &vorbis.file, nullptr, 0, callbacks); code < 0) {
         throw FileError(path, std::string("cannot decode the sound: ") + Describe(code));
@@ -78,6 +69,30 @@ SoundData SoundData::DecodeOgg(std::span<const uint8_t> bytes, std::string_view 
     if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0) {
         throw FileError(path, "only mono or stereo sound can be played");
     }
+    return *info;
+}
+
+}  // namespace
+
+SoundData SoundData::LoadOgg(const std::filesystem::path& file) {
+    std::string bytes = ReadFile(file);
+    return DecodeOgg({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, file.string());
+}
+
+SoundFormat SoundData::InspectOgg(std::span<const uint8_t> bytes, std::string_view name) {
+    MemoryStream stream{bytes};
+    VorbisFile vorbis;
+    const vorbis_info& info = Open(stream, vorbis, std::filesystem::path(name));
+    const ogg_int64_t frames = ov_pcm_total(&vorbis.file, -1);
+    if (frames <= 0) throw FileError(std::filesystem::path(name), "the sound holds no samples");
+    return {info.channels, static_cast<int>(info.rate), frames};
+}
+
+SoundData SoundData::DecodeOgg(std::span<const uint8_t> bytes, std::string_view name) {
+    std::filesystem::path path(name);
+    MemoryStream stream{bytes};
+    VorbisFile vorbis;
+    const vorbis_info* info = &Open(stream, vorbis, path);
     SoundData sound;
     sound.channels = info->channels;
     sound.sampleRate = static_cast<int>(info->rate);

@@ -39,8 +39,31 @@ void Premultiply(const uint8_t* pixels, size_t texels, std::vector<uint8_t>& out
 
 Texture::Texture(int w, int h, const uint8_t* pixels, const TextureOptions& textureOptions)
     : width(w), height(h), options(textureOptions) {
-    if (w <= 0 || h <= 0 || w > kMaxSize || h > kMaxSize)
-        throw std::runtime_error(fmt::format("texture size {}x{} is out of range (1 to {})", w, h, kMaxSize));
+    Create();
+    Upload(0, 0, w, h, pixels, true);
+}
+
+Texture::Texture(int w, int h, int levelCount, const TextureOptions& textureOptions)
+    : width(w), height(h), levels(levelCount), options(textureOptions) {
+    options.format = TextureFormat::Rgba8;
+    options.premultiply = false;
+    options.mipmaps = levelCount > 1;
+    int most = 1;
+    while ((w >> most) > 0 || (h >> most) > 0) ++most;
+    if (levelCount < 1 || levelCount > most)
+        throw std::runtime_error(fmt::format("{} mip levels do not fit a {}x{} texture", levelCount, w, h));
+    Create();
+    // The levels below the last one given are never sampled.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1);
+    glTexStorage2D(GL_TEXTURE_2D, levelCount, GL_RGBA8, w, h);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    CheckGl("texture storage");
+}
+
+void Texture::Create() {
+    if (width <= 0 || height <= 0 || width > kMaxSize || height > kMaxSize)
+        throw std::runtime_error(fmt::format("texture size {}x{} is out of range (1 to {})", width, height, kMaxSize));
     glGenTextures(1, &handle);
     context = GraphicsContext::Current();
     BindForUpload(handle);
@@ -50,7 +73,6 @@ Texture::Texture(int w, int h, const uint8_t* pixels, const TextureOptions& text
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, options.linear ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Upload(0, 0, w, h, pixels, true);
 }
 
 Texture::~Texture() {
@@ -61,8 +83,23 @@ void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {
     if (!handle || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width || y + h > height)
         throw std::runtime_error(
             fmt::format("texture update {}x{} at {},{} lies outside the {}x{} texture", w, h, x, y, width, height));
+    if (levels > 1) throw std::logic_error("a texture with its mip levels made in advance is updated by level");
     BindForUpload(handle);
     Upload(x, y, w, h, pixels, false);
+}
+
+void Texture::UpdateLevel(int level, int x, int y, int w, int h, const uint8_t* pixels) {
+    const int levelWidth = std::max(1, width >> level), levelHeight = std::max(1, height >> level);
+    if (!handle || level < 0 || level >= std::max(levels, 1) || !pixels || x < 0 || y < 0 || w <= 0 || h <= 0 ||
+        x + w > levelWidth || y + h > levelHeight)
+        throw std::runtime_error(fmt::format("texture update {}x{} at {},{} lies outside level {} of the {}x{} texture",
+                                             w, h, x, y, level, width, height));
+    BindForUpload(handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    CheckGl("texture upload");
 }
 
 void Texture::Upload(int x, int y, int w, int h, const uint8_t* pixels, bool allocate) {
@@ -84,7 +121,7 @@ void Texture::Upload(int x, int y, int w, int h, const uint8_t* pixels, bool all
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, w, rows, format, GL_UNSIGNED_BYTE, strip.data());
         }
     }
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps && levels == 0) glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
     CheckGl("texture upload");

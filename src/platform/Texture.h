@@ -22,6 +22,9 @@ public:
     Texture() = default;
     /// `pixels` holds width * height texels (4 bytes each for RGBA8, 1 for R8), or is null for an empty texture.
     Texture(int width, int height, const uint8_t* pixels, const TextureOptions& options);
+    /// An empty RGBA8 texture of `levels` mip levels made in advance, to be filled with UpdateLevel; nothing is
+    /// premultiplied or generated on the way in.
+    Texture(int width, int height, int levels, const TextureOptions& options);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -29,6 +32,8 @@ public:
     /// Replaces a region (origin at the first row) with tightly packed texels; regenerates mipmaps when the texture has
     /// them.
     void Update(int x, int y, int width, int height, const uint8_t* pixels);
+    /// Replaces a region of one mip level of a texture made with its levels, with tightly packed RGBA8 texels.
+    void UpdateLevel(int level, int x, int y, int width, int height, const uint8_t* pixels);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -39,12 +44,15 @@ public:
     const TextureOptions& Options() const { return options; }
 
 private:
+    void Create();
     void Upload(int x, int y, int w, int h, const uint8_t* pixels, bool allocate);
 
     uint32_t handle = 0;
     uint64_t id = NextGraphicsId();
     uint64_t context = 0;
     int width = 0, height = 0;
+    // Mip levels made in advance; 0 when the device makes them.
+    int levels = 0;
     TextureOptions options;
 };
 

@@ -75,8 +75,6 @@ void Player::ResetStatics() {
     GetSocialID = nullptr;
 }
 
-// ---- Creation
-
 void Player::OnCreate() {
     VersionSaving = GameVersion::Current();
     if (!current) current = Engine::Ref<Player>(this);
@@ -168,8 +166,6 @@ void Player::ForgetLoadingProfile() {
     loadingOwner = nullptr;
 }
 
-// ---- The shown player
-
 void Player::Active(Player* player) {
     if (active.Get() == player) return;
     active = Engine::Ref<Player>(player);
@@ -203,8 +199,6 @@ void Player::SelfDestroy() {
         GetNode().Destroy();
     }
 }
-
-// ---- Stored components
 
 Engine::Node* Player::GetFolder(const std::string& name, bool forceCreate) {
     if (auto known = folders.find(name); known != folders.end() && known->second) return known->second.Get();
@@ -286,8 +280,6 @@ std::vector<std::pair<JsonObject, std::optional<std::string>>> Player::GetCompon
     return sections;
 }
 
-// ---- Header values
-
 void Player::level(int32_t value) {
     const int32_t old = levelValue;
     levelValue = value;
@@ -329,8 +321,6 @@ std::string Player::Sole() { return General::ZipPassword(); }
 void Player::OnLevelUpAnimationCall(Player* player, int32_t level) {
     if (!OnLevelUpAnimation.Empty()) OnLevelUpAnimation.Raise(player, level);
 }
-
-// ---- Game days
 
 DateTime Player::GameDayStart(DateTime moment, int hour) {
     DateTime start(moment.Year(), moment.Month(), moment.Day(), hour);

@@ -24,8 +24,6 @@ PlayerData::Serializator* PlayerData::Find(Registry& registry, const std::string
     return nullptr;
 }
 
-// ---- Registry
-
 bool PlayerData::SerializationSubscribe(const std::string& key, SerializeFn serialize, DeserializeFn deserialize,
                                         Pass pass, bool isMultiplayer) {
     if (Find(allSerializers, key)) return false;
@@ -74,8 +72,6 @@ void PlayerData::ClearData(const std::string& key, Dravik::Player* player) {
     if (!data) return;
     if (!data->currentData.Remove(key)) data->currentData = JsonObject();
 }
-
-// ---- Device-wide values
 
 JsonObject& PlayerData::GlobalData() {
     if (!currentGlobalData) {
@@ -126,8 +122,6 @@ void PlayerData::SerializeGlobal() {
     if (Engine::Preferences* store = PlayerProfileLocal::Preferences())
         store->Set(GlobalKey, currentGlobalData->ToJson());
 }
-
-// ---- Save and load
 
 void PlayerData::SerializePass(Pass pass, JsonObject& target) {
     const bool ownerShown = Player::Active() == Player::Current();

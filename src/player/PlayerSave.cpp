@@ -160,8 +160,6 @@ void Player::ResetQuitFlag() {
     loadingOwner = nullptr;
 }
 
-// ---- Autosave, pause and quit
-
 void Player::AutosaveBegin() {
     if (!IsCurrent() || !IsActiveAndEnabled()) return;
     StopRoutine(autosave);

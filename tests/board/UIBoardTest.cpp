@@ -21,6 +21,7 @@
 #include "board/ui/UIMergeElementEffect.h"
 #include "core_ext/pools/SimplePool.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -403,6 +404,7 @@ protected:
         auto* mover = templateNode.GetComponent<UIElementMover>();
         mover->_draggableUIObject = Engine::Ref<DraggableUIObject>(templateNode.AddComponent<DraggableUIObject>());
         mover->dropArcHeight = 80;
+        templateNode.AddComponent<Engine::CanvasGroup>();
         window->_board = Engine::Ref<UIBoard>(view);
         Engine::Node* partNode = window->GetNode().AddChild("Effects");
         partNode->SetActive(false);
@@ -500,6 +502,26 @@ TEST_F(MergeEffectTest, AMergeKeepsTheGlowASecondOnTheResultAndItsDropsArcOutOfI
             << entry.element->Data()->Name();
     RunFor(0.4);
     EXPECT_FALSE(effect->IsShown());
+}
+
+TEST_F(MergeEffectTest, ADropCutShortByTheBoardClosingCatchesTapsAgainWhenTheBoardOpens) {
+    DraggableUIObject& daisy = Grab({0, 2});
+    Over(daisy, Cell({1, 2}));
+    daisy.OnDragEnd.Raise();
+    auto BlockingViews = [this] {
+        size_t blocking = 0;
+        for (const UIBoard::Entry& entry : view->Elements())
+            blocking += entry.view->GetNode().GetComponent<Engine::CanvasGroup>()->BlocksRaycasts() ? 1 : 0;
+        return blocking;
+    };
+    // The bouquet's two sprouts are in flight and let taps through to what they fly out of.
+    ASSERT_EQ(BlockingViews() + 2, view->Elements().size());
+    view->GetNode().SetActive(false);
+    Frames(1);
+    view->GetNode().SetActive(true);
+    Frames(10);
+    ASSERT_FALSE(view->Elements().empty());
+    EXPECT_EQ(BlockingViews(), view->Elements().size());
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ TEST(StringUtils, FormatsPricesInGroupsOfThree) {
     for (const auto& [price, text] : cases) EXPECT_EQ(StringUtils::formatPrice(price), text) << price;
 }
 
+TEST(StringUtils, TrimsAndLowersOnlyAsciiAndLeavesOtherBytes) {
+    const std::pair<const char*, const char*> trims[] = {
+        {"", ""}, {" \t\r\n", ""}, {"  Key ", "Key"}, {"a b", "a b"}, {"\u00a0x\u00a0", "\u00a0x\u00a0"}};
+    for (const auto& [text, trimmed] : trims) EXPECT_EQ(StringUtils::Trim(text), trimmed) << text;
+    EXPECT_EQ(StringUtils::ToLower("Energy_FULL 42"), "energy_full 42");
+    EXPECT_EQ(StringUtils::ToLower("\u0415\u0434\u0430"), "\u0415\u0434\u0430");
+    EXPECT_TRUE(StringUtils::IsBlank(" \t\n"));
+    EXPECT_FALSE(StringUtils::IsBlank(" . "));
+}
+
 TEST(StringUtils, ResolvesUnicodeEscapes) {
     EXPECT_EQ(StringUtils::UnicodeToCharacter("caf\\u00e9"), "caf\xC3\xA9");
     // Without a lowercase escape the text is returned as it is.

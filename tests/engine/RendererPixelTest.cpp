@@ -10,6 +10,7 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/Screenshot.h"
 #include "platform/Texture.h"
+#include "platform/TextureFile.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -192,32 +193,73 @@ TEST_F(RendererPixels, NineSliceFromALoadedAtlasKeepsItsFrame) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "ui.json") << R"({"name":"ui","size":[8,8],
         "sprites":{"frame":{"rect":[0,0,8,8],"border":[2,2,2,2]}}})";
-    int decoded = 0;
-    AtlasLibrary library(folder.string(), [&](const std::string&) {
-        ++decoded;
-        return DecodedImage{8, 8, FramePixels()};
-    });
+    TextureFile::Write(folder / "ui.texture", 8, 8, FramePixels());
+    AtlasLibrary library(folder.string());
     {
         const auto frame = library.FindSprite("ui/frame");
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(library.Load("ui").get(), frame->atlas);
+        EXPECT_FALSE(frame->atlas->TextureLoaded()) << "looking a sprite up leaves its pixels on disk";
         std::vector<Vertex> quads;
         const uint32_t count = BuildSpriteQuads(*frame, {.type = ImageType::Sliced, .pixelScale = 4}, {8, 8, 48, 40},
                                                 Mat4(1), Color{}, quads);
         std::copy(quads.begin(), quads.end(), queue.AddQuads({Material::Normal().get(), frame->Texture()}, count));
+        EXPECT_TRUE(frame->atlas->TextureLoaded());
         device->ResetStats();
         Render();
         EXPECT_EQ(device->Stats().drawCalls, 1u);
         EXPECT_EQ(library.LoadedCount(), 1u);
     }
     EXPECT_EQ(library.LoadedCount(), 0u);
-    EXPECT_EQ(decoded, 1);
     ExpectPixel(Pixel(4, 4), {0, 0, 0, 255}, "outside");
     ExpectPixel(Pixel(10, 28), {255, 0, 0, 255}, "left border, 8 pixels wide");
     ExpectPixel(Pixel(50, 44), {255, 0, 0, 255}, "top right corner");
     ExpectPixel(Pixel(32, 28), {0, 255, 0, 255}, "stretched middle");
     ExpectPixel(Pixel(20, 28), {0, 255, 0, 255}, "just inside the border");
     EXPECT_THROW(library.Load("missing"), std::runtime_error);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(RendererPixels, AnAtlasWithoutItsTextureFailsAtLoadAndADamagedOneAtItsFirstDraw) {
+    const auto folder = std::filesystem::temp_directory_path() / "mendwick-render-test-broken";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"gone", "other", "damaged"})
+        std::ofstream(folder / fmt::format("{}.json", name))
+            << fmt::format(R"({{"name":"{}","size":[8,8],"sprites":{{"frame":{{"rect":[0,0,8,8]}}}}}})", name);
+    TextureFile::Write(folder / "other.texture", 4, 8, std::vector<uint8_t>(4 * 8 * 4, 255));
+    TextureFile::Write(folder / "damaged.texture", 8, 8, FramePixels());
+    {
+        // The band table stays whole, so only decompressing finds the damage: the first band, after the 24 bytes
+        // of the header and the sizes of an 8x8 texture's four bands, now asks for more literals than it holds.
+        std::fstream file(folder / "damaged.texture", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(24 + 4 * 4);
+        file.write("\xff\xff\xff\xff", 4);
+    }
+    AtlasLibrary library(folder.string());
+    auto message = [&](const char* atlas) {
+        try {
+            library.Load(atlas);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    };
+    EXPECT_NE(message("gone").find("gone.texture"), std::string::npos) << message("gone");
+    EXPECT_NE(message("other").find("other.texture: the texture is 4x8 but other.json says 8x8"), std::string::npos)
+        << message("other");
+
+    std::vector<std::string> logged;
+    const int sink = Log::AddSink([&logged](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) logged.emplace_back(text);
+    });
+    Log::SetQuiet(true);
+    const auto damaged = library.Load("damaged");
+    EXPECT_EQ(damaged->Texture(), nullptr);
+    EXPECT_EQ(damaged->Texture(), nullptr);
+    Log::SetQuiet(false);
+    Log::RemoveSink(sink);
+    ASSERT_EQ(logged.size(), 1u) << "reported once, not at every draw";
+    EXPECT_NE(logged[0].find("damaged.texture"), std::string::npos) << logged[0];
     std::filesystem::remove_all(folder);
 }
 

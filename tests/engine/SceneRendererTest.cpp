@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/FrameBuffer.h"
 #include "platform/Image.h"
+#include "platform/TextureFile.h"
 #include "platform/Window.h"
 
 namespace Engine {
@@ -55,7 +56,7 @@ void WriteAtlas(const std::filesystem::path& folder) {
                                   green, green, green, green, red,  red,  blue, blue};
     for (int y = 0; y < 4; ++y)
         for (const uint8_t* c : columns) image.pixels.insert(image.pixels.end(), {c[0], c[1], c[2], 255});
-    image.Save(folder / "atlases/test.png");
+    TextureFile::Write(folder / "atlases/test.texture", image.width, image.height, image.pixels);
 }
 
 // Enables more renderables while the frame gathers, as a spawner drawn in the same frame would.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../items/GameEnergy.h"
 #include "../items/PlayerItemsFixture.h"
 #include "core/clock/Clocks.h"
 #include "gui/indicators/RenewableItemIndicator.h"
@@ -14,15 +15,7 @@ namespace {
 /// The kit's experience bar and energy counter over the shipped level table, with energy as the game has it.
 class ProgressViewsTest : public ItemsTesting::PlayerItemsFixture {
 protected:
-    void BeforePlayer() override {
-        auto* manager = scene->CreateRoot("Economy")->AddComponent<RenewableItemManager>();
-        auto energy = std::make_shared<RenewableItem>();
-        energy->item = Energy;
-        energy->maxCount.SetFormula("100");
-        energy->startCount.SetFormula("100");
-        energy->cooldown.SetFormula("120");
-        manager->items = {energy};
-    }
+    void BeforePlayer() override { ItemsTesting::AddGameEnergy(*scene, Energy); }
     void SetUp() override {
         PlayerItemsFixture::SetUp();
         ASSERT_NE(PlayerExperience::Instance(), nullptr);
@@ -52,11 +45,11 @@ protected:
 
 TEST_F(ProgressViewsTest, TheBarFillsThroughEveryLevelGainedAndPresentsEach) {
     owner->level(4);
-    Engine::Node* root = Make("ui/exp_bar");
+    Engine::Node* root = Make("ui/level_ring");
     auto* bar = root->GetComponent<UIExpSlider>();
     bar->Init(0);
-    EXPECT_EQ(TextOf(root, "Star/Level"), "4");
-    EXPECT_EQ(TextOf(root, "Track/Caption"), "0/400");
+    EXPECT_EQ(TextOf(root, "Ring/Star/Level"), "4");
+    EXPECT_EQ(TextOf(root, "Caption"), "0/400");
     owner->level(6);
     items->AddItem(Exp, 50);
     bar->Set(50, false);
@@ -68,8 +61,8 @@ TEST_F(ProgressViewsTest, TheBarFillsThroughEveryLevelGainedAndPresentsEach) {
     EXPECT_EQ(maxima, (std::vector<double>{400, 500, 600}));
     EXPECT_EQ(presented, (std::vector<int32_t>{6, 6}));
     EXPECT_EQ(bar->Value(), 50);
-    EXPECT_EQ(TextOf(root, "Track/Caption"), "50/600");
-    EXPECT_EQ(TextOf(root, "Star/Level"), "6");
+    EXPECT_EQ(TextOf(root, "Caption"), "50/600");
+    EXPECT_EQ(TextOf(root, "Ring/Star/Level"), "6");
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(UIExpSlider::IsMaxed());
 }
@@ -77,16 +70,16 @@ TEST_F(ProgressViewsTest, TheBarFillsThroughEveryLevelGainedAndPresentsEach) {
 TEST_F(ProgressViewsTest, AFullBarAtTheTopLevelShowsTheMaxIndicator) {
     owner->level(50);
     items->AddItem(Exp, 100000);
-    Engine::Node* root = Make("ui/exp_bar");
+    Engine::Node* root = Make("ui/level_ring");
     root->GetComponent<UIExpSlider>()->Init(20000);
     EXPECT_TRUE(UIExpSlider::IsMaxed());
-    EXPECT_TRUE(Shown(root, "Track/Max"));
-    EXPECT_FALSE(Shown(root, "Track/Caption"));
+    EXPECT_TRUE(Shown(root, "Max"));
+    EXPECT_FALSE(Shown(root, "Caption"));
     EXPECT_EQ(owner->level(), 50);
     // Experience taken away shows the count again.
     root->GetComponent<UIExpSlider>()->Set(100, true);
     EXPECT_FALSE(UIExpSlider::IsMaxed());
-    EXPECT_TRUE(Shown(root, "Track/Caption"));
+    EXPECT_TRUE(Shown(root, "Caption"));
 }
 
 TEST_F(ProgressViewsTest, TheEnergyCounterShowsTheTimeToTheNextUnitOrMax) {

@@ -2,8 +2,8 @@
 
 #include "GUIFixture.h"
 #include "engine/ui/RectTransform.h"
-#include "gui/backgrounds/QueueConditionWindows.h"
 #include "gui/backgrounds/WindowBackground.h"
+#include "gui/windows/QueueConditionWindows.h"
 
 using namespace Dravik;
 using namespace GUITesting;

@@ -3,7 +3,7 @@
 #include "GUIFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "gui/backgrounds/WindowModeSwitcher.h"
+#include "gui/windows/WindowModeSwitcher.h"
 
 using namespace Dravik;
 using namespace GUITesting;

@@ -1,5 +1,6 @@
 #include "items/renewable/RenewableItemManager.h"
 
+#include "GameEnergy.h"
 #include "PlayerItemsFixture.h"
 
 namespace Dravik {
@@ -8,15 +9,7 @@ namespace {
 /// Energy as the game has it: one unit every 120 s, up to 100.
 class RenewableItemTest : public ItemsTesting::PlayerItemsFixture {
 protected:
-    void BeforePlayer() override {
-        auto* manager = scene->CreateRoot("Economy")->AddComponent<RenewableItemManager>();
-        auto energy = std::make_shared<RenewableItem>();
-        energy->item = Energy;
-        energy->maxCount.SetFormula("100");
-        energy->startCount.SetFormula("100");
-        energy->cooldown.SetFormula("120");
-        manager->items = {energy};
-    }
+    void BeforePlayer() override { ItemsTesting::AddGameEnergy(*scene, Energy); }
     RenewableItemBase& Info() { return *RenewableItemBase::GetItemInfo(Energy); }
     double Held() { return items->ItemCount(Energy); }
     void Spend(double units) { ASSERT_TRUE(items->RemoveItem(Energy, units)); }

@@ -2,7 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "town/units/UnitAppearance2D.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 
 namespace TownTesting {
 namespace {

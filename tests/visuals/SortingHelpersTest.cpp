@@ -8,10 +8,10 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldCamera.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/anim/ObjectParticle.h"
 #include "visuals/sorting/DynamicTarget.h"
-#include "visuals/sorting/ObjectParticle.h"
 #include "visuals/sorting/Sorters.h"
+#include "visuals/transform/Billboard.h"
 #include "visuals/tweens/PopOnEnable.h"
 
 namespace Dravik {

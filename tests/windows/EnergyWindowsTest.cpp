@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../items/GameEnergy.h"
 #include "HudFixture.h"
 #include "base/Describe.h"
 #include "billing/bundles/BundlesController.h"
@@ -35,15 +36,7 @@ constexpr const char* kBuyWindow = R"({ "name": "BuyEnergy", "active": false, "R
 
 class EnergyWindowsTest : public HudTesting::HudFixture {
 protected:
-    void BeforePlayer() override {
-        auto* manager = scene->CreateRoot("Economy")->AddComponent<RenewableItemManager>();
-        auto energy = std::make_shared<RenewableItem>();
-        energy->item = Energy;
-        energy->maxCount.SetFormula("100");
-        energy->startCount.SetFormula("100");
-        energy->cooldown.SetFormula("120");
-        manager->items = {energy};
-    }
+    void BeforePlayer() override { ItemsTesting::AddGameEnergy(*scene, Energy); }
     UIBuyEnergy* OpenBuyWindow() {
         if (!buy) buy = Build(kBuyWindow)->GetComponent<UIBuyEnergy>();
         EXPECT_TRUE(buy->Open(false));

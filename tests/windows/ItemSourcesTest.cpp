@@ -82,7 +82,7 @@ TEST_F(ItemSourcesTest, MarksAreFoundByTheKindsTheyShareAFlagWith) {
     EXPECT_EQ(ShowMeSettings::GetMarks(Wood, ProducerType::Everything), std::vector<EntityData*>{bakery});
     EXPECT_TRUE(ShowMeSettings::GetMarks(Wood, ProducerType::Entity).empty());
     EXPECT_EQ(ShowMeSettings::GetItemByEntity(bakery), Wood);
-    EXPECT_EQ(ShowMeSettings::GetItemByEntity((*EntityDatabase::Instance())["storehouse"]), -1);
+    EXPECT_EQ(ShowMeSettings::GetItemByEntity((*EntityDatabase::Instance())["barn"]), -1);
     EXPECT_TRUE(ShowMeSettings::GetMarks(static_cast<const ItemData*>(nullptr)).empty());
 
     // A marked kind without a place to show is asked for in its shop.

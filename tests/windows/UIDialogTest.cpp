@@ -4,9 +4,9 @@
 #include "base/Describe.h"
 #include "core/requests/Messages.h"
 #include "core_ext/localization/Language.h"
-#include "gui/backgrounds/QueueConditionWindows.h"
 #include "gui/requests/GUIController.h"
 #include "gui/sliders/UIValueSlider.h"
+#include "gui/windows/QueueConditionWindows.h"
 
 namespace Dravik {
 namespace {

@@ -72,7 +72,8 @@ BuildReport AtlasBuilder::Run() {
         const auto entries = EntriesOf(atlas);
         const auto hashFile = options.cacheFolder / (atlas + ".hash");
         const std::string hash = HashInputs(atlas, entries);
-        const bool outputsExist = std::filesystem::exists(options.outputFolder / (atlas + ".png")) &&
+        const bool outputsExist = std::filesystem::exists(options.outputFolder / (atlas + ".texture")) &&
+                                  std::filesystem::exists(options.outputFolder / (atlas + ".png")) &&
                                   std::filesystem::exists(options.outputFolder / (atlas + ".json"));
         if (outputsExist && std::filesystem::exists(hashFile) && ReadFile(hashFile) == hash) {
             report.unchanged.push_back(atlas);
@@ -131,6 +132,7 @@ void AtlasBuilder::RemoveStale(const std::vector<std::string>& keep, BuildReport
         if (std::find(keep.begin(), keep.end(), atlas) != keep.end()) {
             continue;
         }
+        std::filesystem::remove(options.outputFolder / (atlas + ".texture"));
         std::filesystem::remove(options.outputFolder / (atlas + ".png"));
         std::filesystem::remove(options.outputFolder / (atlas + ".json"));
         std::filesystem::remove(hashFile);

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/TextureFile.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -51,7 +53,6 @@ Image ComposeAtlas(const std::vector<RasterSprite>& sprites, const Packing& pack
             }
         }
     }
-    Unpremultiply(atlas);
     return atlas;
 }
 
@@ -89,7 +90,10 @@ std::string EncodePng(const Image& picture) {
 
 void WriteAtlas(const std::filesystem::path& folder, const std::string& name, const Image& picture,
                 const std::string& description) {
-    WriteFileAtomically(folder / (name + ".png"), EncodePng(picture));
+    TextureFile::Write(folder / (name + ".texture"), picture.width, picture.height, picture.pixels);
+    Image straight = picture;
+    Unpremultiply(straight);
+    WriteFileAtomically(folder / (name + ".png"), EncodePng(straight));
     WriteFileAtomically(folder / (name + ".json"), description);
 }
 

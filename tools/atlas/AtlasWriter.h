@@ -11,8 +11,8 @@ namespace Engine::AtlasTool {
 /// Pixels repeated around each packed picture so that filtering and mipmaps never reach a neighbour.
 constexpr int AtlasPadding = 2;
 
-/// Copies the sprites to their packed places, repeating each one's edge pixels into its padding, and converts to
-/// straight alpha.
+/// Copies the sprites to their packed places, repeating each one's edge pixels into its padding; the result stays
+/// premultiplied.
 Image ComposeAtlas(const std::vector<RasterSprite>& sprites, const Packing& packing);
 
 /// The atlas description the renderer reads: rects from the picture's top-left, trim from the whole sprite's
@@ -26,7 +26,8 @@ std::string EncodePng(const Image& picture);
 /// std::runtime_error naming the file.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-/// Writes NAME.png and NAME.json into the folder.
+/// Writes NAME.texture (what the game loads: premultiplied, with its mip levels), NAME.png (straight alpha, for
+/// people and tools to look at) and NAME.json into the folder, from a premultiplied picture.
 void WriteAtlas(const std::filesystem::path& folder, const std::string& name, const Image& picture,
                 const std::string& description);
 

@@ -24,6 +24,8 @@
 #include "board/model/StateMachine.h"
 #include "board/model/StateMergeElement.h"
 #include "board/model/ToolBoxState.h"
+#include "core_ext/localization/Language.h"
+#include "entities/EntityData.h"
 #include "gui/windows/WindowBase.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
@@ -32,6 +34,7 @@
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestLogic.h"
 #include "quests/quests/QuestLogicCollect.h"
+#include "quests/quests/QuestLogicExtendStorage.h"
 #include "quests/quests/QuestLogicGetDrop.h"
 #include "quests/quests/QuestManager.h"
 
@@ -75,21 +78,26 @@ QuestManager* Quests() {
     return quests && quests->IsLoaded ? quests : nullptr;
 }
 
-/// Whether some running quest's current act has every objective met, so that its claim can be tapped.
-bool AnyClaimable() {
+/// The quests whose claim can be tapped: their reward waits, or their current act has every objective met. Empty
+/// when there is none.
+std::string Claimable() {
+    std::string claimable;
     QuestManager* quests = Quests();
-    if (!quests) return false;
-    if (!quests->GetRewardsPending().empty()) return true;
+    if (!quests) return claimable;
+    for (const auto& pending : quests->GetRewardsPending())
+        claimable += (pending && pending->OwnerQuest ? pending->OwnerQuest->Name() : "?") + " ";
     for (QuestActionsOrder* quest : quests->LiveQuests()) {
         QuestActions* act = quest ? quest->Active() : nullptr;
         if (!act || !act->IsConditionalStage()) continue;
         const auto objectives = act->GetObjectives();
         if (!objectives.empty() &&
             std::all_of(objectives.begin(), objectives.end(), [](const auto& o) { return o.IsComplete(); }))
-            return true;
+            claimable += (quest->OwnerQuest ? quest->OwnerQuest->Name() : "?") + " ";
     }
-    return false;
+    return claimable;
 }
+
+bool AnyClaimable() { return !Claimable().empty(); }
 
 /// Whether a running objective counts energy spent, which every paid tap of a tool box moves on.
 bool EnergyWanted() {
@@ -106,6 +114,20 @@ bool EnergyWanted() {
         }
     }
     return false;
+}
+
+/// The storage upgrade a running objective waits for; null when none does.
+const QuestLogicExtendStorage* StorageWanted() {
+    QuestManager* quests = Quests();
+    if (!quests) return nullptr;
+    for (QuestActionsOrder* quest : quests->LiveQuests()) {
+        QuestActions* act = quest ? quest->Active() : nullptr;
+        if (!act) continue;
+        for (const auto& logic : act->AllObjectives())
+            if (auto* upgrade = dynamic_cast<QuestLogicExtendStorage*>(logic.Get()); upgrade && !upgrade->isComplete)
+                return upgrade;
+    }
+    return nullptr;
 }
 
 std::vector<Wanted> WantedElements(const IBoard& board) {
@@ -239,8 +261,10 @@ Autoplay::Turn Autoplay::PlayTurn() {
     // What arrives for the board (a new tool box, a gift) waits in the funnel until it is tapped out onto a free cell.
     const bool arrived = context && context->Funnel() && context->Funnel()->Count() > 0 && cells.Board() &&
                          cells.Board()->TryFindFreeCell(free);
-    if (!OpenWindows().empty() || cells.Missing() || arrived || AnyClaimable()) {
+    const bool upgradeWanted = StorageWanted() != nullptr;
+    if (!OpenWindows().empty() || cells.Missing() || arrived || AnyClaimable() || upgradeWanted) {
         const ScreenObjects screen = driver.Look();
+        if (upgradeWanted && OnStorageUpgrade(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (OnWindow(screen) == Turn::Played) return Turn::Played;
         if (cells.Missing()) return InTown(screen);
         if (OnClaim(screen, "Merge/Quests") == Turn::Played) return Turn::Played;
@@ -303,10 +327,13 @@ Autoplay::Turn Autoplay::OnWindow(const ScreenObjects& screen) {
 }
 
 Autoplay::Turn Autoplay::OnClaim(const ScreenObjects& screen, std::string_view journalButton) {
-    if (!AnyClaimable() || driver.GameSeconds() < claimRetryAt) return Turn::Idle;
+    // A claim the journal did not show is not looked for again for a while, but a quest newly met is at once.
+    const std::string claimable = Claimable();
+    if (claimable.empty() || (driver.GameSeconds() < claimRetryAt && claimable == claimTried)) return Turn::Idle;
     const ScreenObject* journal = Button(screen, {journalButton});
     if (!journal) return Turn::Idle;
     claimRetryAt = driver.GameSeconds() + kClaimRetrySeconds;
+    claimTried = claimable;
     Tap(journal->Centre()->x, journal->Centre()->y);
     Rest(1);
     return Turn::Played;
@@ -322,6 +349,30 @@ Autoplay::Turn Autoplay::InTown(const ScreenObjects& screen) {
         }
     }
     return Turn::Idle;
+}
+
+Autoplay::Turn Autoplay::OnStorageUpgrade(const ScreenObjects& screen, bool inTown) {
+    const ScreenObject* target = Button(screen, {"Storage/Body/Extend"});
+    if (!target) {
+        // The upgrade dialog's button says what it does.
+        const std::string enlarge = Language::Get("storage_upgrade_button");
+        for (const auto& object : screen.All())
+            if (object.tappable && object.Centre() && object.text == enlarge && !EndsWith(object.path, "Extend/Label"))
+                target = &object;
+    }
+    if (!target && OpenWindows().empty()) {
+        if (!inTown) {
+            target = Button(screen, {"Merge/Bar/Home"});
+        } else if (const QuestLogicExtendStorage* upgrade = StorageWanted(); upgrade && upgrade->StorageEntity) {
+            // The building itself: a tap on it opens the storage's window.
+            const std::string building = "Entities/" + upgrade->StorageEntity->Name();
+            target = Button(screen, {building});
+        }
+    }
+    if (!target) return Turn::Idle;
+    Tap(target->Centre()->x, target->Centre()->y);
+    Rest(1);
+    return Turn::Played;
 }
 
 Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {

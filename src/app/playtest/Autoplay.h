@@ -37,6 +37,9 @@ private:
     /// Opens the journal by its button when a quest can be claimed; the claim itself is a window's button.
     Turn OnClaim(const ScreenObjects& screen, std::string_view journalButton);
     Turn InTown(const ScreenObjects& screen);
+    /// Enlarges a storage that a running objective asks for: from the town its building, then the storage's
+    /// window and the upgrade dialog.
+    Turn OnStorageUpgrade(const ScreenObjects& screen, bool inTown);
     /// Moves the wall clock on, as a player who puts the game down and comes back.
     void WaitFor(double seconds);
     /// Taps or drags the centres of screen objects or cells (screenshot pixels), counting moves.
@@ -61,6 +64,8 @@ private:
     int questMoves = 0;
     double questWaited = 0;
     double claimRetryAt = 0;
+    /// The quests that were claimable when the journal was last opened for a claim.
+    std::string claimTried;
     size_t questsSeen = 0;
     std::vector<std::string> lines;
 

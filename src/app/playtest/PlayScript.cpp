@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
 
 namespace Dravik {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Token {
     std::string text;
@@ -229,6 +233,61 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     return c;
 }
 
+void ParseInto(PlayScript& script, std::string_view source, const std::string& name, const fs::path& folder,
+               const std::string& includedAt, std::vector<fs::path>& open);
+
+/// Reads the script that `include` names in place of that line. `open` holds the included files being read, so that
+/// a script including itself is refused rather than read without end.
+void Include(PlayScript& script, const std::string& file, const fs::path& folder, const std::string& includedAt,
+             std::vector<fs::path>& open) {
+    const fs::path path = folder / file;
+    std::error_code unresolved;
+    const fs::path identity = fs::weakly_canonical(path, unresolved);
+    if (std::find(open.begin(), open.end(), identity) != open.end())
+        throw std::invalid_argument(fmt::format("{} is being read already: including it again would never end", file));
+    std::string source;
+    try {
+        source = Engine::ReadFile(path);
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(fmt::format("cannot include {}: {}", file, e.what()));
+    }
+    open.push_back(identity);
+    ParseInto(script, source, file, path.parent_path(), includedAt, open);
+    open.pop_back();
+}
+
+/// Appends the script's commands to `script`. `includedAt` lists the lines that included this script, innermost
+/// first, and is empty for the script that was played.
+void ParseInto(PlayScript& script, std::string_view source, const std::string& name, const fs::path& folder,
+               const std::string& includedAt, std::vector<fs::path>& open) {
+    int line = 0;
+    size_t start = 0;
+    while (start <= source.size()) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        ++line;
+        const std::string here = fmt::format("{}:{}", name, line);
+        const std::string place = includedAt.empty() ? here : fmt::format("{} (included at {})", here, includedAt);
+        try {
+            Reader in(Tokenise(source.substr(start, end - start)));
+            if (in.PeekWord("include")) {
+                in.Word("include");
+                Include(script, in.Rest("the file"), folder, includedAt.empty() ? here : here + ", " + includedAt,
+                        open);
+            } else if (!in.AtEnd()) {
+                const std::string verb = in.Word("the command");
+                PlayCommand command = ParseCommand(verb, in);
+                in.End();
+                command.line = line;
+                command.where = place + ": ";
+                script.commands.push_back(std::move(command));
+            }
+        } catch (const std::invalid_argument& e) {
+            throw PlayScriptError(place + ": " + e.what());
+        }
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 std::string PlayTarget::Written() const {
@@ -241,32 +300,15 @@ std::string PlayTarget::Written() const {
     return value;
 }
 
-PlayScript PlayScript::Parse(std::string_view source, std::string name) {
+PlayScript PlayScript::Parse(std::string_view source, std::string name, const fs::path& folder) {
     PlayScript script{std::move(name), {}};
-    int line = 0;
-    size_t start = 0;
-    while (start <= source.size()) {
-        const size_t end = std::min(source.find('\n', start), source.size());
-        ++line;
-        try {
-            Reader in(Tokenise(source.substr(start, end - start)));
-            if (!in.AtEnd()) {
-                const std::string verb = in.Word("the command");
-                PlayCommand command = ParseCommand(verb, in);
-                in.End();
-                command.line = line;
-                script.commands.push_back(std::move(command));
-            }
-        } catch (const std::invalid_argument& e) {
-            throw PlayScriptError(script.Where(line) + e.what());
-        }
-        start = end + 1;
-    }
+    std::vector<fs::path> open;
+    ParseInto(script, source, script.name, folder, {}, open);
     return script;
 }
 
-std::string PlayScript::Where(int line) const {
-    return line > 0 ? fmt::format("{}:{}: ", name, line) : fmt::format("{}: ", name);
+std::string PlayScript::Where(size_t command) const {
+    return command < commands.size() ? commands[command].where : fmt::format("{}: ", name);
 }
 
 }  // namespace Dravik

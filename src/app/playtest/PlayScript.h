@@ -1,7 +1,9 @@
 #pragma once
-// A playtest script: one command per line, `#` starts a comment, texts in double quotes. Parsing checks every line
-// before anything runs and throws PlayScriptError naming the line.
+// A playtest script: one command per line, `#` starts a comment, texts in double quotes, `include FILE` plays another
+// script's commands in its place. Parsing checks every line of every included script before anything runs and throws
+// PlayScriptError naming the line.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,7 +62,10 @@ enum class PlayVerb {
 
 struct PlayCommand {
     PlayVerb verb = PlayVerb::Look;
+    /// The line in the script that holds the command, which may be an included one.
     int line = 0;
+    /// "name:line: " for messages about the command; an included command also names the line that included it.
+    std::string where;
     std::vector<PlayTarget> targets;
     /// Seconds (hold, wait, skip), the factor of a pinch, the steps of a monkey, the minutes of an automatic
     /// player (0: no limit), a count (give, expect item).
@@ -73,11 +78,14 @@ struct PlayCommand {
 
 struct PlayScript {
     std::string name;
+    /// Every command in playing order, those of included scripts in the place of their `include`.
     std::vector<PlayCommand> commands;
 
-    static PlayScript Parse(std::string_view source, std::string name);
-    /// "name:line: " for messages about a command, "name: " for what happens before the first line.
-    std::string Where(int line) const;
+    /// `folder` is where the files that `include` names are found (empty: the working folder); an included script
+    /// finds its own includes beside itself.
+    static PlayScript Parse(std::string_view source, std::string name, const std::filesystem::path& folder = {});
+    /// The command's "name:line: " for messages, or "name: " for what happens before the first command.
+    std::string Where(size_t command) const;
 };
 
 }  // namespace Dravik

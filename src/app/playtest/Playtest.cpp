@@ -53,15 +53,16 @@ PlaytestResult Playtest::Run() {
     PlaytestResult result;
     try {
         Start();
-        for (const PlayCommand& command : script.commands) {
-            if (command.line < options.firstLine) {
+        for (size_t index = 0; index < script.commands.size(); ++index) {
+            const PlayCommand& command = script.commands[index];
+            if (index < options.firstCommand) {
                 // Announced errors stay announced after a restart.
                 if (command.verb == PlayVerb::AllowError) Execute(command);
                 continue;
             }
-            currentLine = command.line;
+            currentCommand = index;
             if (Execute(command)) {
-                result = {PlaytestResult::Outcome::Restart, {}, command.line + 1, clock.UtcMicroseconds(), scene};
+                result = {PlaytestResult::Outcome::Restart, {}, index + 1, clock.UtcMicroseconds(), scene};
                 break;
             }
         }
@@ -70,7 +71,7 @@ PlaytestResult Playtest::Run() {
     } catch (const PlayScriptError& e) {
         result = {PlaytestResult::Outcome::Failed, e.what()};
     } catch (const std::exception& e) {
-        result = {PlaytestResult::Outcome::Failed, script.Where(currentLine) + e.what()};
+        result = {PlaytestResult::Outcome::Failed, script.Where(currentCommand) + e.what()};
     }
     StopGame();
     NativeTools::SetLinks(nullptr);
@@ -451,7 +452,7 @@ void Playtest::Inject(Engine::InputEventType type, Engine::Vec2 position) {
     application->Inject({.type = type, .touchId = kFinger, .position = position});
 }
 
-void Playtest::Fail(const std::string& what) const { throw PlayScriptError(script.Where(currentLine) + what); }
+void Playtest::Fail(const std::string& what) const { throw PlayScriptError(script.Where(currentCommand) + what); }
 
 void Playtest::ThrowIfFailed() {
     std::lock_guard guard(failureLock);
@@ -463,14 +464,14 @@ void Playtest::OnLog(Engine::LogLevel level, std::string_view text) {
     std::lock_guard guard(failureLock);
     for (const auto& allowed : allowedErrors)
         if (text.find(allowed) != std::string_view::npos) return;
-    if (failure.empty()) failure = fmt::format("{}logged: {}", script.Where(currentLine), text);
+    if (failure.empty()) failure = fmt::format("{}logged: {}", script.Where(currentCommand), text);
 }
 
 void Playtest::OnMissingText(std::string_view key) {
     std::lock_guard guard(failureLock);
     if (failure.empty())
         failure =
-            fmt::format("{}the text key \"{}\" reached the screen without a text", script.Where(currentLine), key);
+            fmt::format("{}the text key \"{}\" reached the screen without a text", script.Where(currentCommand), key);
 }
 
 }  // namespace Dravik

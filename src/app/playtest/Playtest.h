@@ -27,16 +27,16 @@ struct PlaytestOptions {
     uint64_t seed = 1;
     int64_t startUtcMicroseconds = Engine::SteppedClock::ParseUtc("2027-03-01T12:00:00");
     std::string scene = "gallery";
-    /// Commands on earlier lines were played by the process before a `restart`.
-    int firstLine = 1;
+    /// The commands before this one (counted from 0 in playing order) were played by the process before a `restart`.
+    size_t firstCommand = 0;
 };
 
-/// How a run ended. After Restart the caller goes on from `nextLine` in a new process, at `utcMicroseconds`.
+/// How a run ended. After Restart the caller goes on from `nextCommand` in a new process, at `utcMicroseconds`.
 struct PlaytestResult {
     enum class Outcome { Passed, Failed, Restart };
     Outcome outcome = Outcome::Passed;
     std::string message;
-    int nextLine = 0;
+    size_t nextCommand = 0;
     int64_t utcMicroseconds = 0;
     /// The scene the game was in, where the next process starts.
     std::string scene;
@@ -72,7 +72,7 @@ public:
     /// Throws PlayScriptError naming the script's line.
     [[noreturn]] void Fail(const std::string& what) const;
     /// "script:line: " of the command playing now.
-    std::string Where() const { return script.Where(currentLine); }
+    std::string Where() const { return script.Where(currentCommand); }
 
 private:
     void Start();
@@ -120,7 +120,8 @@ private:
     Engine::SteppedClock clock;
     Engine::Random monkeyRandom;
     std::unique_ptr<Engine::Application> application;
-    int currentLine = 0;
+    /// Past the end until the first command plays.
+    size_t currentCommand = SIZE_MAX;
     std::string scene;
     int logSink = -1;
     bool paused = false;

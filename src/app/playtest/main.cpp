@@ -68,13 +68,13 @@ int main(int argc, char** argv) {
   tap T, hold T SECONDS, drag T T [SECONDS], pinch FACTOR, back, type TEXT   input
   wait SECONDS, until T, skip 3h, pause, resume, restart, scene NAME
   expect [no] T, expect item NAME COUNT, expect cell X Y NAME|empty, give NAME COUNT
-  look, screenshot FILE.png, allow error TEXT
+  look, screenshot FILE.png, allow error TEXT, include FILE (a script beside this one, played in its place)
   monkey STEPS [SEED]         random input; with a seed also restarts, input probes and a memory report
   autoplay [SEED] [MINUTES]   a simple player: claims quests, merges, taps tool boxes, waits for energy)");
     std::string dataDir, size = "540x960", time = "2027-03-01T12:00:00", scene = "gallery", scriptPath;
-    std::string scriptName;
+    std::string scriptName, includeFolder;
     uint64_t seed = 1;
-    int firstLine = 1;
+    size_t firstCommand = 0;
     int64_t startMicroseconds = -1;
     bool verbose = false;
     cli.add_option("--data-dir", dataDir, "Keep the save and settings here (default: a fresh temporary folder)");
@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Start in this scene")->capture_default_str();
     cli.add_flag("--verbose", verbose, "Log informational lines too");
     // Used by `restart`, which goes on in a new process.
-    cli.add_option("--from-line", firstLine)->group("")->check(CLI::PositiveNumber);
+    cli.add_option("--from-command", firstCommand)->group("");
     cli.add_option("--script-name", scriptName)->group("");
+    cli.add_option("--include-folder", includeFolder)->group("");
     cli.add_option("--start-microseconds", startMicroseconds)->group("");
     cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
         options.size = {width, height};
         options.seed = seed;
         options.scene = scene;
-        options.firstLine = firstLine;
+        options.firstCommand = firstCommand;
         try {
             options.startUtcMicroseconds =
                 startMicroseconds >= 0 ? startMicroseconds : Engine::SteppedClock::ParseUtc(time);
@@ -122,13 +123,15 @@ int main(int argc, char** argv) {
             scriptPath = (Scratch() / "script.play").string();
             Engine::WriteFileAtomically(scriptPath, source);
             if (scriptName.empty()) scriptName = "stdin";
+            if (includeFolder.empty()) includeFolder = fs::current_path().string();
         } else {
             source = Engine::ReadFile(scriptPath);
+            if (includeFolder.empty()) includeFolder = fs::absolute(scriptPath).parent_path().string();
         }
         if (scriptName.empty()) scriptName = fs::path(scriptPath).filename().string();
         options.dataDir = dataDir.empty() ? Scratch() / "data" : fs::path(dataDir);
 
-        Dravik::Playtest playtest(Dravik::PlayScript::Parse(source, scriptName), options);
+        Dravik::Playtest playtest(Dravik::PlayScript::Parse(source, scriptName, includeFolder), options);
         const Dravik::PlaytestResult result = playtest.Run();
         switch (result.outcome) {
             case Dravik::PlaytestResult::Outcome::Passed: return 0;
@@ -148,10 +151,12 @@ int main(int argc, char** argv) {
                                       result.scene,
                                       "--start-microseconds",
                                       std::to_string(result.utcMicroseconds),
-                                      "--from-line",
-                                      std::to_string(result.nextLine),
+                                      "--from-command",
+                                      std::to_string(result.nextCommand),
                                       "--script-name",
-                                      scriptName};
+                                      scriptName,
+                                      "--include-folder",
+                                      includeFolder};
         if (verbose) next.emplace_back("--verbose");
         next.push_back(fs::absolute(scriptPath).string());
         return Continue(next);

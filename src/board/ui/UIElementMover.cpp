@@ -37,6 +37,8 @@ void UIElementMover::OnInitialize() {
     const Engine::Vec2 cell = board ? board->GetPositionFromLayout(element.get()) : Engine::Vec2(0);
     target = {cell, 0};
     Owner()->GetNode().SetLocalPosition(target);
+    // A pooled view may come back from a drop that a closing board cut short, still letting taps through.
+    CatchTaps(true);
     if (_tweener) {
         _tweener->from = target;
         _tweener->to = target;

@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "board/model/MergeContext.h"
+#include "board/ui/PlayButton.h"
 #include "board/ui/UIBoard.h"
 #include "engine/ui/Button.h"
 
@@ -19,9 +20,12 @@ void UIMerge::Initialize() {
 }
 
 bool UIMerge::Open(EntityBase* entity) {
+    if (!entity) entity = PlayButton::CurrentBoard();
     context = Engine::Ref<MergeContext>(dynamic_cast<MergeContext*>(entity));
     return EntityWindowBase::Open(entity);
 }
+
+void UIMerge::_OpenUI() { Open(static_cast<EntityBase*>(nullptr)); }
 
 bool UIMerge::TryClose() {
     if (OnCanClose.Empty()) return EntityWindowBase::TryClose();

@@ -13,14 +13,16 @@ namespace Dravik {
 class MergeContext;
 class UIBoard;
 
-/// The window that shows one merge board and hosts the parts of the board screen. Opened for an entity that holds
-/// no board it still opens, and its parts show nothing.
+/// The window that shows one merge board and hosts the parts of the board screen. Opened for no entity (plainly,
+/// as a scripted step does) it shows the player's own board; opened for an entity that holds no board it still
+/// opens, and its parts show nothing.
 class UIMerge : public EntityWindowBase {
     DESCRIBED(UIMerge, EntityWindowBase)
 
 public:
     bool Open(EntityBase* entity) override;
     using EntityWindowBase::Open;
+    void _OpenUI() override;
 
     MergeContext* Context() const { return context.Get(); }
     Dravik::UIBoard* UIBoard() const { return _board.Get(); }

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Math.h"
 #include "core/clock/DateTime.h"
+#include "core/tools/StringUtils.h"
 
 namespace Dravik {
 
@@ -23,12 +24,6 @@ class CastFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 bool IsScalar(const JsonValue& value) { return value.IsBool() || value.IsNumber() || value.IsString(); }
 
@@ -64,7 +59,7 @@ I ToInteger(const JsonValue& value, std::string_view typeName) {
             break;
         }
         case JsonType::String: {
-            std::string_view text = Trimmed(value.AsString());
+            std::string_view text = StringUtils::Trim(value.AsString());
             if (!text.empty() && text.front() == '+') text.remove_prefix(1);
             negative = !text.empty() && text.front() == '-';
             const char* end = text.data() + text.size();
@@ -99,7 +94,7 @@ double ToDouble(const JsonValue& value) {
         case JsonType::Float:
         case JsonType::Double: return value.AsNumber();
         case JsonType::String: {
-            const std::string_view text = Trimmed(value.AsString());
+            const std::string_view text = StringUtils::Trim(value.AsString());
             double number = 0;
             const char* begin = text.data() + (!text.empty() && text.front() == '+' ? 1 : 0);
             const auto parsed = std::from_chars(begin, text.data() + text.size(), number);
@@ -115,8 +110,7 @@ double ToDouble(const JsonValue& value) {
 bool ToBool(const JsonValue& value) {
     if (const bool* b = value.TryBool()) return *b;
     if (value.IsNumber()) return value.AsNumber() != 0;
-    std::string text(Trimmed(value.AsString()));
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string text = StringUtils::ToLower(StringUtils::Trim(value.AsString()));
     if (text == "true") return true;
     if (text == "false") return false;
     throw CastFailure(fmt::format("{} is not true or false", value.ToJson()));
@@ -248,7 +242,7 @@ bool ExSystemObject::TryCastEnum(const JsonValue& value, std::type_index type, i
     if (value.IsNull()) return false;
     if (const std::string* name = value.TryString()) {
         const Engine::EnumDescription* names = Engine::FindEnum(type);
-        const std::optional<int64_t> parsed = names ? names->Parse(Trimmed(*name)) : std::optional<int64_t>();
+        const std::optional<int64_t> parsed = names ? names->Parse(StringUtils::Trim(*name)) : std::optional<int64_t>();
         if (parsed) {
             number = *parsed;
             return true;

@@ -30,8 +30,6 @@ namespace {
      true);
 }  // namespace
 
-// ---- Conditions
-
 void Delay::Condition::CallConditionModified() {
     if (Delay* queue = Queue()) queue->CheckQueue();
 }
@@ -40,8 +38,6 @@ const std::shared_ptr<Delay::ConditionSet>& Delay::Condition::Defaults() {
     static const auto defaults = std::make_shared<ConditionSet>();
     return defaults;
 }
-
-// ---- The call list
 
 void Delay::Call(Action action) {
     std::lock_guard guard(callsLock);
@@ -96,8 +92,6 @@ void Delay::CallIn(Action action, float seconds) {
     if (Delay* queue = Queue()) queue->StartRoutine(WaitThenCall(std::move(action), seconds));
 }
 
-// ---- Static queueing
-
 void Delay::CallInQueueLate(Action action, EntryOwner owner, int delaySeconds, std::shared_ptr<ConditionSet> conditions,
                             Delay::Priority priority) {
     const int64_t time = delaySeconds > 0 ? Clocks::time() + delaySeconds : 0;
@@ -148,8 +142,6 @@ void Delay::ResetStatics() {
     OnPaused.Clear();
     Condition::Defaults()->clear();
 }
-
-// ---- The conditional queue
 
 void Delay::CallInQueue(EntryOwner owner, Action action, std::shared_ptr<ConditionSet> conditions,
                         Delay::Priority priority) {
@@ -290,8 +282,6 @@ void Delay::WalkQueue() {
     }
     if (queue.empty()) UnsubscribeAll();
 }
-
-// ---- Hooks
 
 void Delay::OnCreate() {
     live = this;

@@ -6,23 +6,10 @@
 #include "base/Log.h"
 #include "core/queue/Delay.h"
 #include "core/tools/NativeTools.h"
+#include "core/tools/StringUtils.h"
 #include "platform/AppPackages.h"
 
 namespace Dravik {
-
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
-}  // namespace
 
 bool ExternalAppTools::CheckPackageAppIsPresent(std::string_view package, bool launchIfPresent) {
     const bool present = PackageInstalled(package);
@@ -39,7 +26,7 @@ bool ExternalAppTools::PackageInstalled(std::string_view package) {
         for (const auto& name : *appList) Add(name);
         cacheComplete = true;
     }
-    const std::string wanted = Lower(package);
+    const std::string wanted = StringUtils::ToLower(package);
     return std::find(installedApps.begin(), installedApps.end(), wanted) != installedApps.end();
 }
 
@@ -65,8 +52,8 @@ Engine::Task<void> ExternalAppTools::CachePackages() {
 }
 
 void ExternalAppTools::Add(std::string_view name) {
-    if (IsBlank(name)) return;
-    std::string lower = Lower(name);
+    if (StringUtils::IsBlank(name)) return;
+    std::string lower = StringUtils::ToLower(name);
     if (std::find(installedApps.begin(), installedApps.end(), lower) == installedApps.end()) {
         installedApps.push_back(std::move(lower));
     }

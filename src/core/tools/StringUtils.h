@@ -1,6 +1,6 @@
 #pragma once
-// Text helpers shared by the network, support and save code: slashes, prices, unicode escapes, salted MD5 codes,
-// URL escaping and Base64.
+// Text helpers shared by the network, support, save and content code: blanks, case, slashes, prices, unicode
+// escapes, salted MD5 codes, URL escaping and Base64.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +23,10 @@ public:
     static std::string FixSlashes(std::string_view text);
     /// True for a text that is empty or holds only ASCII white space.
     static bool IsBlank(std::string_view text);
+    /// The text without the ASCII white space at either end.
+    static std::string_view Trim(std::string_view text);
+    /// The text with ASCII capitals in lower case; other bytes stay.
+    static std::string ToLower(std::string_view text);
     /// Groups of three digits separated by one blank: "12 005", "-1 500".
     static std::string formatPrice(int32_t price);
     /// Resolves "\uXXXX" escapes (either case of u and of the digits) to UTF-8; other backslashes stay.

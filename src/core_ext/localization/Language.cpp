@@ -6,6 +6,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/config/CurrentBundle.h"
+#include "core/tools/StringUtils.h"
 #include "core_ext/localization/LanguageReciever.h"
 #include "core_ext/localization/LocalizationSettings.h"
 #include "core_ext/localization/LocalizationTable.h"
@@ -17,12 +18,6 @@
 namespace Dravik {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
@@ -189,7 +184,7 @@ void Language::DoSwitch(LanguageCode code) {
 }
 
 std::string Language::Get(std::string_view key, const std::vector<std::string>& values) {
-    const std::string lower = Lower(key);
+    const std::string lower = StringUtils::ToLower(key);
     auto it = currentEntries.find(lower);
     if (it == currentEntries.end()) {
         std::string marker = fmt::format("{0}{1}{0}", Engine::MissingTextKey::kMarker, lower);
@@ -203,7 +198,7 @@ std::string Language::Get(std::string_view key, const std::vector<std::string>& 
     return text;
 }
 
-bool Language::Has(std::string_view key) { return currentEntries.count(Lower(key)) > 0; }
+bool Language::Has(std::string_view key) { return currentEntries.count(StringUtils::ToLower(key)) > 0; }
 
 std::string Language::SecToTime(float seconds) {
     const double rounded = std::nearbyint(static_cast<double>(seconds) * 1000.0);

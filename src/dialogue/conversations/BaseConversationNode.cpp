@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "base/Describe.h"
+#include "core/tools/StringUtils.h"
 #include "dialogue/conversations/Conversation.h"
 
 namespace Dravik {
@@ -19,12 +20,6 @@ void BaseConversationNode::Describe(Engine::Type<BaseConversationNode>& type) {
 }
 
 std::string DynamicPortName(std::string_view fieldName, size_t index) { return fmt::format("{} {}", fieldName, index); }
-
-namespace {
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-}  // namespace
 
 void BaseConversationNode::Attach(Conversation& graph) {
     owner = &graph;
@@ -107,7 +102,7 @@ std::vector<ConversationPort*> BaseConversationNode::GetDynamicPortList(std::str
 }
 
 ConversationPort* BaseConversationNode::GetPortSafety(std::string_view portName) const {
-    if (IsBlank(portName)) return nullptr;
+    if (StringUtils::IsBlank(portName)) return nullptr;
     for (const auto& port : ports)
         if (port->Name() == portName) return port.get();
     return nullptr;

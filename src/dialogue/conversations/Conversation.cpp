@@ -9,6 +9,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "base/Math.h"
+#include "core/tools/StringUtils.h"
 #include "dialogue/conversations/ConversationDatabase.h"
 #include "dialogue/conversations/ConversationExtensions.h"
 #include "dialogue/conversations/ConversationNodes.h"
@@ -49,9 +50,6 @@ private:
 };
 
 namespace {
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
 
 ConversationStore* Store() { return ConversationStore::Active(); }
 }  // namespace
@@ -252,7 +250,7 @@ void Conversation::End() {
 }
 
 int32_t Conversation::GetValue(const std::string& key) {
-    if (!useBufferStore || !bufferStore || IsBlank(key)) {
+    if (!useBufferStore || !bufferStore || StringUtils::IsBlank(key)) {
         ConversationStore* store = Store();
         return store ? store->GetValue(key) : 0;
     }
@@ -263,7 +261,7 @@ int32_t Conversation::GetValue(const std::string& key) {
 }
 
 int32_t Conversation::SetValue(const std::string& key, int32_t newValue) {
-    if (!useBufferStore || !bufferStore || IsBlank(key)) {
+    if (!useBufferStore || !bufferStore || StringUtils::IsBlank(key)) {
         ConversationStore* store = Store();
         return store ? store->SetValue(key, newValue) : 0;
     }
@@ -273,7 +271,7 @@ int32_t Conversation::SetValue(const std::string& key, int32_t newValue) {
 }
 
 int32_t Conversation::AddValue(const std::string& key, int32_t deltaValue) {
-    if (!useBufferStore || !bufferStore || IsBlank(key)) {
+    if (!useBufferStore || !bufferStore || StringUtils::IsBlank(key)) {
         ConversationStore* store = Store();
         return store ? store->AddValue(key, deltaValue) : 0;
     }

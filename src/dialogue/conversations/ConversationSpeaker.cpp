@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/Describe.h"
+#include "core/tools/StringUtils.h"
 #include "dialogue/conversations/ConversationDatabase.h"
 #include "entities/EntityData.h"
 
@@ -19,19 +20,13 @@ void ConversationSpeaker::Describe(Engine::Type<ConversationSpeaker>& type) {
     type.Field("customName", &ConversationSpeaker::customName);
 }
 
-namespace {
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-}  // namespace
-
 std::string ConversationSpeaker::NameTag() const {
     if (useCustomName) return customName;
     return character.Entity ? character.Entity->Name() : std::string();
 }
 
 const std::string& ConversationSpeaker::Animation() const {
-    return IsBlank(customAnimation) ? character.Animation : customAnimation;
+    return StringUtils::IsBlank(customAnimation) ? character.Animation : customAnimation;
 }
 
 void ConversationSpeaker::Animation(const std::string* value) {

@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "base/Math.h"
+#include "core/tools/StringUtils.h"
 
 namespace Dravik {
 
@@ -14,27 +15,21 @@ void ConversationStore::Describe(Engine::Type<ConversationStore>& type) {
     DeclareNames(type.Info(), "CNS", "Conversation");
 }
 
-namespace {
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-}  // namespace
-
 int32_t& ConversationStore::Slot(const std::string& key) {
     for (auto& [name, value] : dataStore)
         if (name == key) return value;
     return dataStore.emplace_back(key, 0).second;
 }
 
-int32_t ConversationStore::GetValue(const std::string& key) { return IsBlank(key) ? 0 : Slot(key); }
+int32_t ConversationStore::GetValue(const std::string& key) { return StringUtils::IsBlank(key) ? 0 : Slot(key); }
 
 int32_t ConversationStore::SetValue(const std::string& key, int32_t newValue) {
-    if (IsBlank(key)) return 0;
+    if (StringUtils::IsBlank(key)) return 0;
     return Slot(key) = newValue;
 }
 
 int32_t ConversationStore::AddValue(const std::string& key, int32_t deltaValue) {
-    if (IsBlank(key)) return 0;
+    if (StringUtils::IsBlank(key)) return 0;
     int32_t& slot = Slot(key);
     slot = static_cast<int32_t>(static_cast<uint32_t>(slot) + static_cast<uint32_t>(deltaValue));
     return slot;

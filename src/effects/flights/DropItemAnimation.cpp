@@ -12,7 +12,7 @@
 #include "engine/render/WorldCamera.h"
 #include "items/definitions/ItemData.h"
 #include "town/GameCamera.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 #include "visuals/tweens/TweenScaleMulti.h"
 
 namespace Dravik {

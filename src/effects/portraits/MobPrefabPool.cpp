@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "town/units/UnitAppearance.h"
 #include "visuals/materials/ShaderBlocks.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 
 namespace Dravik {
 

@@ -11,16 +11,21 @@ namespace {
 
 std::string FileOf(std::string_view path) { return fmt::format("{}.ogg", path); }
 
-SoundData Decode(std::string_view path) {
+// The file's bytes and what `read` makes of them; any failure is a ContentError naming the file.
+template <typename Read>
+auto ReadSound(std::string_view path, Read read) {
     const std::string file = FileOf(path);
     auto located = Assets::Main().Locate(file);
     if (!located) throw ContentError(fmt::format("{}: sound not found", file));
     try {
-        return SoundData::LoadOgg(*located);
+        const std::string bytes = ReadFile(*located);
+        return read(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), file);
     } catch (const std::exception& e) {
         throw ContentError(fmt::format("{}: {}", file, e.what()));
     }
 }
+
+SoundData Decode(std::string_view path) { return ReadSound(path, SoundData::DecodeOgg); }
 
 // Fields of any asset kind name clips by path, as they name sprites.
 [[maybe_unused]] const bool registered = [] {
@@ -45,15 +50,10 @@ AudioClip* AudioClip::Load(std::string_view path) {
         if (auto* clip = dynamic_cast<AudioClip*>(loaded)) return clip;
         throw ContentError(fmt::format("{}: is a {}, not a sound", path, loaded->GetType().Name()));
     }
-    SoundData sound = Decode(path);
     auto clip = std::make_unique<AudioClip>();
-    clip->length = sound.Duration();
-    clip->channels = sound.channels;
-    if (Audio::IsOpen()) {
-        // Spares decoding the file a second time at the first play.
-        clip->buffer = Audio::Device().CreateBuffer(sound);
-        clip->generation = Audio::Generation();
-    }
+    clip->format = ReadSound(path, SoundData::InspectOgg);
+    clip->length = clip->format.Duration();
+    clip->channels = clip->format.channels;
     return static_cast<AudioClip*>(Assets::Main().Adopt(std::string(path), std::move(clip)));
 }
 
@@ -66,10 +66,13 @@ std::string_view AudioClip::Name() const {
 const std::shared_ptr<const AudioBuffer>& AudioClip::Buffer() {
     AudioDevice& device = Audio::Device();
     if (!buffer || generation != Audio::Generation()) {
-        buffer = device.CreateBuffer(Decode(Path()));
+        const std::string path = Path();
+        buffer = device.CreateBuffer(format, [&path] { return Decode(path); });
         generation = Audio::Generation();
     }
     return buffer;
 }
+
+void AudioClip::Verify() const { Decode(Path()); }
 
 }  // namespace Engine

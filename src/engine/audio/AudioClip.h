@@ -5,11 +5,13 @@
 
 #include "engine/assets/Asset.h"
 #include "platform/AudioDevice.h"
+#include "platform/SoundData.h"
 
 namespace Engine {
 
-/// A sound clip loaded by resource path. The file is decoded when the clip is loaded (a broken file is a
-/// ContentError naming it); the samples go onto the sound device at the first play and can be released again.
+/// A sound clip loaded by resource path. Loading reads only the file's headers (a missing file or one that is not
+/// a sound is a ContentError naming it); the samples are decoded onto the sound device at the first play, which a
+/// silent device skips, and can be released again.
 class AudioClip : public Asset {
     DESCRIBED(AudioClip, Asset)
 
@@ -27,10 +29,13 @@ public:
     bool IsLoaded() const { return buffer != nullptr; }
     /// Releases the samples; the next play loads them again.
     void Unload() { buffer.reset(); }
+    /// Decodes the whole file, so that damage past its headers is a ContentError naming it (the content check).
+    void Verify() const;
 
 private:
     double length = 0;
     int channels = 1;
+    SoundFormat format;
     std::shared_ptr<const AudioBuffer> buffer;
     uint64_t generation = 0;
 };

@@ -74,6 +74,16 @@ bool Before(const RaycastResult& a, const RaycastResult& b) {
     return a.distance < b.distance;
 }
 
+/// Ends the press of a pointer: what it pressed and dragged is forgotten, so a later release sends nothing.
+void ForgetPress(PointerEventData& data) {
+    data.pressed = false;
+    data.dragging = false;
+    data.eligibleForClick = false;
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    data.pointerDrag.Reset();
+}
+
 }  // namespace
 
 EventSystem* EventSystem::Current() { return Systems().empty() ? nullptr : Systems().back(); }
@@ -249,12 +259,7 @@ void EventSystem::Release(PointerState& state) {
     if (data.eligibleForClick && data.pointerPress && data.pointerPress == clickTarget)
         Send(clickTarget, data, &IPointerClickHandler::OnPointerClick);
     if (data.dragging) Send(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
-    data.pressed = false;
-    data.dragging = false;
-    data.eligibleForClick = false;
-    data.pointerPress.Reset();
-    data.rawPointerPress.Reset();
-    data.pointerDrag.Reset();
+    ForgetPress(data);
     if (data.pointerId == 0) Hover(state, hit);
 }
 
@@ -264,12 +269,7 @@ void EventSystem::Cancel(PointerState& state) {
         Send(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
         if (data.dragging) Send(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
     }
-    data.pressed = false;
-    data.dragging = false;
-    data.eligibleForClick = false;
-    data.pointerPress.Reset();
-    data.rawPointerPress.Reset();
-    data.pointerDrag.Reset();
+    ForgetPress(data);
     Hover(state, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Atlas.h"
 
+#include "base/Log.h"
 #include "platform/Texture.h"
 
 namespace Engine {
@@ -10,6 +11,11 @@ Rect Sprite::NaturalRect() const {
 }
 
 const Texture* Sprite::Texture() const { return atlas ? atlas->Texture() : nullptr; }
+
+Atlas::Atlas(AtlasDescription description, TextureFile textureFile)
+    : Atlas(std::move(description), std::unique_ptr<Engine::Texture>()) {
+    file = std::make_unique<TextureFile>(std::move(textureFile));
+}
 
 Atlas::Atlas(AtlasDescription description, std::unique_ptr<Engine::Texture> atlasTexture)
     : name(std::move(description.name)), size(description.size), texture(std::move(atlasTexture)) {
@@ -26,6 +32,24 @@ Atlas::Atlas(AtlasDescription description, std::unique_ptr<Engine::Texture> atla
 }
 
 Atlas::~Atlas() = default;
+
+const Texture* Atlas::Texture() const {
+    if (texture || !file) return texture.get();
+    // Taken first, so that a file that fails is tried and reported once.
+    const std::unique_ptr<TextureFile> source = std::move(file);
+    try {
+        auto loading =
+            std::make_unique<Engine::Texture>(source->Width(), source->Height(), source->Levels(), TextureOptions{});
+        Engine::Texture& target = *loading;
+        source->Read([&target](int level, int row, int rows, const uint8_t* pixels) {
+            target.UpdateLevel(level, 0, row, std::max(1, target.Width() >> level), rows, pixels);
+        });
+        texture = std::move(loading);
+    } catch (const std::exception& e) {
+        Log::Error("atlas {}: {}", name, e.what());
+    }
+    return texture.get();
+}
 
 const Sprite* Atlas::Find(std::string_view sprite) const {
     const auto it = sprites.find(sprite);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/Sprite.h"
+#include "platform/TextureFile.h"
 
 #include <memory>
 #include <string>
@@ -23,10 +24,14 @@ struct AtlasDescription {
 AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view file);
 
 /// A texture and the sprites packed into it. Sprites are found by name; their `atlas` points back here, so an atlas
-/// must stay alive while its sprites are drawn (hold the shared pointer the library hands out).
+/// must stay alive while its sprites are drawn (hold the shared pointer the library hands out). An atlas made from a
+/// texture file reads its pixels only when it is first drawn; a file that fails then is logged once, naming it, and
+/// the atlas draws nothing.
 class Atlas {
 public:
     Atlas(AtlasDescription description, std::unique_ptr<Engine::Texture> texture);
+    /// An atlas whose texture is loaded from `file` (already opened, so its header is known good) on first use.
+    Atlas(AtlasDescription description, TextureFile file);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -35,13 +40,17 @@ public:
     IVec2 Size() const { return size; }
     /// Null when the atlas has no sprite of that name.
     const Sprite* Find(std::string_view sprite) const;
-    const Engine::Texture* Texture() const { return texture.get(); }
+    /// The texture, loaded now when it was not yet (this needs a current GL context); null when that failed.
+    const Engine::Texture* Texture() const;
+    /// Whether the pixels are on the graphics device yet.
+    bool TextureLoaded() const { return texture != nullptr; }
     size_t SpriteCount() const { return sprites.size(); }
 
 private:
     std::string name;
     IVec2 size;
-    std::unique_ptr<Engine::Texture> texture;
+    mutable std::unique_ptr<Engine::Texture> texture;
+    mutable std::unique_ptr<TextureFile> file;
     std::unordered_map<std::string_view, std::unique_ptr<Sprite>> sprites;
 };
 

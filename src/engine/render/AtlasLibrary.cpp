@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
-#include "platform/Texture.h"
+#include "platform/TextureFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -22,8 +22,7 @@ std::string ReadText(const std::string& path) {
 
 }  // namespace
 
-AtlasLibrary::AtlasLibrary(std::string atlasFolder, ImageDecoder imageDecoder)
-    : folder(std::move(atlasFolder)), decoder(std::move(imageDecoder)) {}
+AtlasLibrary::AtlasLibrary(std::string atlasFolder) : folder(std::move(atlasFolder)) {}
 
 std::string AtlasLibrary::Base(const std::string& name) const {
     if (!folder.empty()) return folder + "/" + name;
@@ -40,13 +39,12 @@ std::shared_ptr<Atlas> AtlasLibrary::Load(const std::string& name) {
     if (description.name != name)
         throw std::runtime_error(
             fmt::format("{}.json: name: \"{}\" differs from the file's name", base, description.name));
-    const DecodedImage image = decoder(base + ".png");
-    if (image.width != description.size.x || image.height != description.size.y ||
-        image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
-        throw std::runtime_error(fmt::format("{}.png: the image is {}x{} but {}.json says {}x{}", base, image.width,
-                                             image.height, name, description.size.x, description.size.y));
-    auto texture = std::make_unique<Texture>(image.width, image.height, image.rgba.data(), TextureOptions{});
-    auto atlas = std::make_shared<Atlas>(std::move(description), std::move(texture));
+    TextureFile pixels(base + ".texture");
+    if (pixels.Width() != description.size.x || pixels.Height() != description.size.y)
+        throw std::runtime_error(fmt::format("{}.texture: the texture is {}x{} but {}.json says {}x{}", base,
+                                             pixels.Width(), pixels.Height(), name, description.size.x,
+                                             description.size.y));
+    auto atlas = std::make_shared<Atlas>(std::move(description), std::move(pixels));
     loaded[name] = atlas;
     return atlas;
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/render/Atlas.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,22 +8,14 @@
 
 namespace Engine {
 
-/// Straight-alpha RGBA8 pixels, rows from the top, as an image decoder delivers them.
-struct DecodedImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-/// Loads atlases by name from a folder (`NAME.json` beside `NAME.png`; without a folder, `atlases/NAME.json` found
-/// under the asset store's roots) on first request and keeps each one while anyone holds it: the last holder to let
-/// go unloads it. A missing or malformed file throws std::runtime_error naming
-/// it; nothing is cached then, so a later request tries again. Loading needs a current GL context.
+/// Loads atlases by name from a folder (`NAME.json` beside `NAME.texture`; without a folder, `atlases/NAME.json`
+/// found under the asset store's roots) on first request and keeps each one while anyone holds it: the last holder
+/// to let go unloads it. A missing or malformed description or texture file throws std::runtime_error naming it;
+/// nothing is cached then, so a later request tries again. The pixels go to the graphics device when the atlas is
+/// first drawn, so an atlas that is only looked up costs its description alone.
 class AtlasLibrary {
 public:
-    using ImageDecoder = std::function<DecodedImage(const std::string& path)>;
-
-    AtlasLibrary(std::string folder, ImageDecoder decoder);
+    explicit AtlasLibrary(std::string folder);
 
     /// The library the scene draws from, while a scene renderer exists; null without a GL context.
     static AtlasLibrary* Main() { return main; }
@@ -42,7 +32,6 @@ private:
 
     static inline AtlasLibrary* main = nullptr;
     std::string folder;
-    ImageDecoder decoder;
     std::unordered_map<std::string, std::weak_ptr<Atlas>> loaded;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/FrameBuffer.h"
-#include "platform/Image.h"
 
 namespace Engine {
 
@@ -24,14 +23,9 @@ void Prefetch(const void* object, int lines) {
     for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
 }
 
-DecodedImage DecodeFile(const std::string& path) {
-    Image image = Image::Load(path);
-    return {image.width, image.height, std::move(image.pixels)};
-}
-
 }  // namespace
 
-SceneRenderer::SceneRenderer() : atlases({}, DecodeFile) { AtlasLibrary::SetMain(&atlases); }
+SceneRenderer::SceneRenderer() : atlases({}) { AtlasLibrary::SetMain(&atlases); }
 
 SceneRenderer::~SceneRenderer() {
     if (AtlasLibrary::Main() == &atlases) AtlasLibrary::SetMain(nullptr);

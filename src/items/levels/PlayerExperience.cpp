@@ -46,8 +46,6 @@ void PlayerExperience::RewardDynamic::Describe(Engine::Type<RewardDynamic>& type
     type.Field("Type", &RewardDynamic::Type);
 }
 
-// ---- Conditions
-
 void PlayerExperience::Condition::Progress(double value) {
     progress = value;
     OnUpdate.Raise(this);
@@ -64,8 +62,6 @@ void PlayerExperience::Condition::Deinit() {
     End();
     isInitialized = false;
 }
-
-// ---- Lookups
 
 PlayerExperience::LevelData* PlayerExperience::GetLevelData(int32_t level, bool initExpressions) {
     LevelData* found = nullptr;
@@ -143,8 +139,6 @@ double PlayerExperience::HeldExperience() {
     PlayerItems* items = PlayerItems::Current();
     return items ? items->ItemCount(Item::ExperienceID()) : 0;
 }
-
-// ---- Levelling up
 
 bool PlayerExperience::IsLevelUpAvailable() {
     PlayerExperience* self = Instance();
@@ -235,8 +229,6 @@ void PlayerExperience::ConditionsUpdated(Condition* condition) {
     OnLevelUpConditionUpdated.Raise(ready);
 }
 
-// ---- Wiring
-
 void PlayerExperience::OnAssetEnabled() {
     Player::OnLoaded.Add(this, &PlayerExperience::PlayerLoaded);
     Player::OnUnload.Add(this, &PlayerExperience::PlayerUnloaded);
@@ -270,8 +262,6 @@ void PlayerExperience::PlayerLoadFinished(Dravik::Player* player, bool) {
 void PlayerExperience::ItemsChanged(int32_t id, double count, Engine::Node*) {
     if (id == Item::ExperienceID() && count > 0) TryIncreaseLevel();
 }
-
-// ---- Helper
 
 double PlayerExperienceHelper::ExpNeedToLevel(Dravik::Player& player) {
     return ExpNeedToLevel(player, player.level() + 1);

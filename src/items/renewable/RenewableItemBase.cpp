@@ -165,8 +165,6 @@ bool RenewableItemBase::GetTimerInfo(int32_t id, int64_t& timer, int32_t& cooldo
     return info != nullptr;
 }
 
-// ---- Pause
-
 void RenewableItemBase::OnActivate() { Delay::OnPaused.Add(this, &RenewableItemBase::OnPaused); }
 
 void RenewableItemBase::OnDeactivate() {

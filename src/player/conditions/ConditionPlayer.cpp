@@ -39,8 +39,6 @@ void ConditionPlayer::PlayerUnloaded(Dravik::Player* player) {
     SetIsTrue(false);
 }
 
-// ---- Level
-
 void ConditionLevel::OnDeInit() {
     ConditionPlayer::OnDeInit();
     Player::OnLevelUp.Remove(this, &ConditionLevel::CheckLevel);
@@ -58,8 +56,6 @@ void ConditionLevel::CheckLevel(Dravik::Player* player) {
     Player::OnLevelUp.Remove(this, &ConditionLevel::CheckLevel);
     SetIsTrue(true);
 }
-
-// ---- Session
 
 void ConditionSession::OnDeInit() {
     ConditionPlayer::OnDeInit();

@@ -37,8 +37,6 @@ void PlayerSceneManager::ResetStatics() {
     OnLoadEnd.Clear();
 }
 
-// ---- Entries
-
 Engine::Scene* PlayerSceneManager::SceneLoadData::Scene() const { return Engine::World::Main().FindScene(Name); }
 
 Engine::Routine PlayerSceneManager::SceneLoadData::Load(bool async) const {
@@ -72,8 +70,6 @@ bool PlayerSceneManager::PreloadedProfileData::GetVersion(GameVersion& version) 
     }
 }
 
-// ---- Queries
-
 std::optional<std::string> PlayerSceneManager::PreviousScene() {
     if (!previousSceneData) return std::nullopt;
     return previousSceneData->Name;
@@ -98,8 +94,6 @@ const PlayerSceneManager::SceneLoadData* PlayerSceneManager::GetSceneData(const 
     return &scenes.front();
 }
 
-// ---- Life
-
 void PlayerSceneManager::OnCreate() {
     instance = Engine::Ref<PlayerSceneManager>(this);
     activeProcess = {};
@@ -111,8 +105,6 @@ void PlayerSceneManager::OnStart() { Load(Main(), false, true); }
 void PlayerSceneManager::OnDestroy() {
     if (instance.Raw() == this) instance.Reset();
 }
-
-// ---- Loads
 
 Engine::RoutineHandle PlayerSceneManager::Load(std::string scene, bool async, bool useSceneFromProfile) {
     if (IsLoading() || !instance) return activeProcess;

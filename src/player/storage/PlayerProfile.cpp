@@ -42,8 +42,6 @@ bool PlayerProfile::DecodeProfile(SaveDictionary* target, const std::string& arc
     return ZipFile::Load(&bytes, into, password ? *password : GetPassword(Player::Sole()));
 }
 
-// ---- In the preferences
-
 PlayerProfileLocal::PlayerProfileLocal() { Player::OnLoadFinished.Add(this, &PlayerProfileLocal::BackupProfile); }
 
 PlayerProfileLocal::~PlayerProfileLocal() { Player::OnLoadFinished.Remove(this, &PlayerProfileLocal::BackupProfile); }

@@ -39,8 +39,6 @@ void QuestActions::QuestRewardReciever::Describe(Engine::Type<QuestRewardRecieve
     type.Field("CollectMode", &QuestRewardReciever::CollectMode);
 }
 
-// ---- The objective's view model
-
 QuestActions::Objective::Objective(QuestLogic* owner, std::string text, std::string hint, Engine::SpriteHandle icon,
                                    double progress, double maxProgress)
     : Owner(owner),
@@ -80,8 +78,6 @@ int32_t QuestActions::Objective::ScalePrice(int32_t price) const {
     const float scaled = std::ceil(static_cast<float>(price) * share);
     return std::max(1, static_cast<int32_t>(std::clamp(scaled, 1.0f, 2.0e9f)));
 }
-
-// ---- The act
 
 std::vector<TutorialStage*> QuestActions::StageList() const {
     if (!Stages.empty()) return GetStages();

@@ -51,8 +51,6 @@ std::shared_ptr<QuestList> QuestList::Shared() const {
     return nullptr;
 }
 
-// ---- Queries
-
 QuestActionsOrder* QuestList::GetActive(const QuestData* quest) const {
     if (!quest) return nullptr;
     for (const auto& instance : active)
@@ -115,8 +113,6 @@ std::optional<JsonObject> QuestList::GetSavegame(const QuestData* quest, bool re
     }
     return std::nullopt;
 }
-
-// ---- Choosing and starting
 
 bool QuestList::CheckConditions(const QuestData* quest) const {
     if (PlayerLevel() < quest->Level) return false;
@@ -297,8 +293,6 @@ Engine::Routine QuestList::TimeoutWait(std::weak_ptr<QuestList> chain, int64_t e
     }
 }
 
-// ---- Ending and recording
-
 void QuestList::Stop() {
     const auto running = active;
     for (size_t i = running.size(); i-- > 0;)
@@ -362,8 +356,6 @@ void QuestList::RuntimeInit() {
     timer = {};
     __savegames.clear();
 }
-
-// ---- Save
 
 JsonObject QuestList::Serialize() {
     Dravik::Player* current = Player::Current();

@@ -51,8 +51,6 @@ void QuestManager::ForwardReady(QuestLogic* objective, bool ready) {
     OnQuestProgressReady.Raise(objective ? objective->OwnerActions() : nullptr, objective, ready);
 }
 
-// ---- Queries
-
 bool QuestManager::IsComplete(const QuestData* quest) const { return quest && Contains(completeQuests, quest); }
 
 bool QuestManager::IsPlaying(const QuestData* quest) const { return GetActive(quest) != nullptr; }
@@ -134,8 +132,6 @@ void QuestManager::BeginAll(bool ignoreTimeouts) {
 void QuestManager::AddComplete(QuestData* quest) {
     if (quest && !Contains(completeQuests, quest)) completeQuests.push_back(quest);
 }
-
-// ---- Commands
 
 bool QuestManager::QuestBegin(QuestData* quest) {
     std::shared_ptr<QuestList> chain;
@@ -225,8 +221,6 @@ bool QuestManager::GetReward(QuestActionsOrder* instance, std::vector<Dravik::It
     return true;
 }
 
-// ---- Life
-
 void QuestManager::ResetQuests() {
     TutorialBase::OnGlobalStopEvent.Remove(this, &QuestManager::OnTutorEnd);
     const auto chains = allQuests;
@@ -280,8 +274,6 @@ void QuestManager::OnStartNoTimeout(Dravik::Player*, int32_t) {
 }
 
 void QuestManager::OnTutorEnd(TutorialBase*) { BeginAll(false); }
-
-// ---- Save
 
 JsonObject QuestManager::Serialize(const std::vector<std::shared_ptr<QuestList>>& chains) {
     JsonObject section;

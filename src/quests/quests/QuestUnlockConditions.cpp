@@ -46,8 +46,6 @@ const std::string& Either(const std::string& given, const std::string& fallback)
 }
 }  // namespace
 
-// ---- Quests started or complete
-
 QuestManager* UnlockConditionQuests::Manager() const { return QuestHelpers::Quests(Owner.Get()); }
 
 std::optional<const QuestData*> UnlockConditionQuests::FirstNotComplete() const {
@@ -125,8 +123,6 @@ bool UnlockConditionQuests::IsUnlocked(bool showLockMessage, const std::string& 
     isUnlocked = CheckUnlocked(showLockMessage, questCompleteTag, questBeginTag);
     return isUnlocked;
 }
-
-// ---- A quest that reached an act
 
 QuestManager* UnlockConditionQuestStage::Manager() const { return QuestHelpers::Quests(Owner.Get()); }
 

@@ -6,6 +6,7 @@
 
 #include "base/Describe.h"
 #include "core/queue/Delay.h"
+#include "core/tools/StringUtils.h"
 #include "platform/RemoteConfig.h"
 #include "player/PlayerData.h"
 #include "services/remote/FirebaseController.h"
@@ -16,21 +17,7 @@ DESCRIBE(RemoteConfigData)
 
 void RemoteConfigData::Describe(Engine::Type<RemoteConfigData>&) {}
 
-namespace {
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-}  // namespace
+namespace {}  // namespace
 
 const std::string* RemoteConfigData::Find(std::string_view key) {
     for (const auto& [name, value] : RemoteValues) {
@@ -42,7 +29,7 @@ const std::string* RemoteConfigData::Find(std::string_view key) {
 bool RemoteConfigData::GetRemoteBool(std::string_view key, bool fallback) {
     const std::string* text = Find(key);
     if (!text) return fallback;
-    const std::string value = Lowered(Trimmed(*text));
+    const std::string value = StringUtils::ToLower(StringUtils::Trim(*text));
     if (value == "true") return true;
     if (value == "false") return false;
     return fallback;
@@ -51,7 +38,7 @@ bool RemoteConfigData::GetRemoteBool(std::string_view key, bool fallback) {
 int32_t RemoteConfigData::GetRemoteInt(std::string_view key, int32_t fallback) {
     const std::string* text = Find(key);
     if (!text) return fallback;
-    std::string_view value = Trimmed(*text);
+    std::string_view value = StringUtils::Trim(*text);
     if (!value.empty() && value.front() == '+') value.remove_prefix(1);
     int32_t number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -70,7 +57,7 @@ void RemoteConfigData::Refilled(bool) {
     // Whatever the fetch's outcome, the active values are what the service now holds.
     RemoteValues.clear();
     for (const auto& [key, value] : Engine::RemoteConfig::Current().ActiveValues()) {
-        RemoteValues.emplace_back(key, Lowered(Trimmed(value)));
+        RemoteValues.emplace_back(key, StringUtils::ToLower(StringUtils::Trim(value)));
     }
     Delay::Call([] { OnDataLoad.Raise(); });
 }

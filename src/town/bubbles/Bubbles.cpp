@@ -8,7 +8,7 @@
 #include "entities/views/EntityView.h"
 #include "gui/GUIManager.h"
 #include "town/GameCamera.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 
 namespace Dravik {
 

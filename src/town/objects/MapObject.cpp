@@ -13,7 +13,7 @@
 #include "town/map/LayersManager.h"
 #include "town/map/Map.h"
 #include "town/objects/ComponentMapObject.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 #include "visuals/tweens/TweenScaleMulti.h"
 
 namespace Dravik {

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/SceneCamera.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 
 namespace Dravik {
 

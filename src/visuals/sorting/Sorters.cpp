@@ -4,7 +4,7 @@
 #include "engine/render/SceneCamera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 
 namespace Dravik {
 

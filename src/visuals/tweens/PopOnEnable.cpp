@@ -7,7 +7,7 @@
 #include "base/Random.h"
 #include "core/queue/Delay.h"
 #include "engine/Time.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 #include "visuals/tweens/TweenScaleMulti.h"
 
 namespace Dravik {

@@ -13,7 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "gui/backgrounds/QueueConditionWindows.h"
+#include "gui/windows/QueueConditionWindows.h"
 #include "items/PlayerItems.h"
 #include "items/renewable/RenewableItemBase.h"
 #include "items/renewable/RenewableItemManager.h"

@@ -62,8 +62,8 @@ TEST(GalleryScreenshots, MatchTheReferences) {
     ASSERT_EQ(result.outcome, PlaytestResult::Outcome::Passed) << result.message;
 
     const bool update = std::getenv("MENDWICK_UPDATE_REFERENCES") != nullptr;
-    for (const char* name :
-         {"gallery.png", "gallery_sprites.png", "gallery_motion.png", "gallery_visuals.png", "gallery_sound.png"}) {
+    for (const char* name : {"gallery.png", "gallery_sprites.png", "gallery_motion.png", "gallery_visuals.png",
+                             "gallery_sound.png", "gallery_board.png"}) {
         const Engine::Image shot = Engine::Image::Load(folder / name);
         if (update) {
             fs::create_directories(references);

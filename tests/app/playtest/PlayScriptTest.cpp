@@ -1,6 +1,11 @@
 #include "app/playtest/PlayScript.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/Files.h"
 
 namespace Dravik {
 namespace {
@@ -107,6 +112,68 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
     for (const auto& c : cases) {
         try {
             PlayScript::Parse(c.source, "s.play");
+            ADD_FAILURE() << c.source << ": no error";
+        } catch (const PlayScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.source << " gave " << e.what();
+        }
+    }
+}
+
+/// A folder of scripts that include one another.
+class IncludedScripts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("mendwick-include-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "parts");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    void Write(const std::string& name, const std::string& text) { Engine::WriteFileAtomically(folder / name, text); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(IncludedScripts, PlayInPlaceOfTheirLineAndNameTheLinesThatIncludedThem) {
+    Write("parts/prologue.play", "# the comic\ntap Comics\ninclude welcome.play\nwait 2\n");
+    Write("parts/welcome.play", "until \"Welcome\"\n\ntap \"Skip\"\n");
+    const PlayScript script =
+        PlayScript::Parse("scene town\ninclude parts/prologue.play\nexpect Hud\n", "town.play", folder);
+    const struct {
+        PlayVerb verb;
+        const char* where;
+    } expected[] = {
+        {PlayVerb::Scene, "town.play:1: "},
+        {PlayVerb::Tap, "parts/prologue.play:2 (included at town.play:2): "},
+        {PlayVerb::Until, "welcome.play:1 (included at parts/prologue.play:3, town.play:2): "},
+        {PlayVerb::Tap, "welcome.play:3 (included at parts/prologue.play:3, town.play:2): "},
+        {PlayVerb::Wait, "parts/prologue.play:4 (included at town.play:2): "},
+        {PlayVerb::Expect, "town.play:3: "},
+    };
+    ASSERT_EQ(script.commands.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(script.commands[i].verb, expected[i].verb) << i;
+        EXPECT_EQ(script.Where(i), expected[i].where);
+    }
+    EXPECT_EQ(script.commands[3].line, 3);
+    EXPECT_EQ(script.Where(std::size(expected)), "town.play: ") << "before the first command";
+}
+
+TEST_F(IncludedScripts, AScriptThatCannotBeIncludedIsNamedAtItsLine) {
+    Write("loop.play", "wait 1\ninclude parts/loop.play\n");
+    Write("parts/loop.play", "include ../loop.play\n");
+    Write("broken.play", "wait 1\njump\n");
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"wait 1\ninclude missing.play", "s.play:2: cannot include missing.play: "},
+        {"include", "s.play:1: the file is missing"},
+        {"include broken.play", "broken.play:2 (included at s.play:1): unknown command \"jump\""},
+        {"include loop.play",
+         "parts/loop.play:1 (included at loop.play:2, s.play:1): ../loop.play is being read already"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PlayScript::Parse(c.source, "s.play", folder);
             ADD_FAILURE() << c.source << ": no error";
         } catch (const PlayScriptError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.source << " gave " << e.what();

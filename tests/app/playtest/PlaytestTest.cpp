@@ -243,10 +243,10 @@ TEST_F(PlaytestRun, ARestartGoesOnAtTheNextLineAtTheSameTimeAndKeepsAnnouncedErr
     const std::string source = "allow error probe\nwait 1\nskip 2h\nrestart\nwait 1\n";
     const auto first = Play(source, "playtest_trouble");
     ASSERT_EQ(first.outcome, PlaytestResult::Outcome::Restart) << first.message;
-    EXPECT_EQ(first.nextLine, 5);
+    EXPECT_EQ(first.nextCommand, 4u);
     PlaytestOptions options;
     EXPECT_GE(first.utcMicroseconds, options.startUtcMicroseconds + int64_t(2 * 3600 + 1) * 1000000);
-    options.firstLine = first.nextLine;
+    options.firstCommand = first.nextCommand;
     options.startUtcMicroseconds = first.utcMicroseconds;
     const auto second = Play(source, "playtest_trouble", options);
     EXPECT_EQ(second.outcome, PlaytestResult::Outcome::Passed) << second.message;

@@ -6,6 +6,7 @@
 #include "base/Describe.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/scene/SceneLoader.h"
+#include "platform/SoundData.h"
 
 using namespace Engine;
 
@@ -136,6 +137,20 @@ TEST_F(SoundSourceTest, FadesWithTheDistanceToTheListener) {
     ears->SetActive(false);
     EXPECT_EQ(SoundListener::Current(), nullptr);
     EXPECT_FLOAT_EQ(source.AudibleVolume(), 1);
+}
+
+TEST_F(SoundSourceTest, AClipKnowsItsLengthFromTheHeadersAndDecodesOnlyToPlay) {
+    for (const std::string& file : Assets::Main().List("sounds", ".ogg")) {
+        AudioClip* clip = AudioClip::Load(file.substr(0, file.size() - 4));
+        EXPECT_FALSE(clip->IsLoaded()) << file;
+        const SoundData decoded = SoundData::LoadOgg(*Assets::Main().Locate(file));
+        EXPECT_DOUBLE_EQ(clip->Length(), decoded.Duration()) << file;
+        EXPECT_EQ(clip->Channels(), decoded.channels) << file;
+        EXPECT_NO_THROW(clip->Verify()) << file;
+    }
+    SoundSource& source = MakeSource();
+    source.Play();
+    EXPECT_TRUE(source.Clip()->IsLoaded());
 }
 
 TEST_F(SoundSourceTest, ContentNamesClipsByPath) {

@@ -7,7 +7,7 @@
 #include "town/objects/ComponentMapObject.h"
 #include "town/objects/MapObject.h"
 #include "town/objects/NodeCheckers.h"
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 #include "visuals/tweens/Tweener.h"
 
 namespace TownTesting {

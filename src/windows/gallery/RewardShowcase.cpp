@@ -1,4 +1,4 @@
-#include "windows/rewards/RewardShowcase.h"
+#include "windows/gallery/RewardShowcase.h"
 
 #include <vector>
 

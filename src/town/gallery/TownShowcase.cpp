@@ -1,4 +1,4 @@
-#include "town/showcase/TownShowcase.h"
+#include "town/gallery/TownShowcase.h"
 
 #include "base/Describe.h"
 #include "entities/EntityBase.h"

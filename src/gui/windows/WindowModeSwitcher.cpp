@@ -1,4 +1,4 @@
-#include "gui/backgrounds/WindowModeSwitcher.h"
+#include "gui/windows/WindowModeSwitcher.h"
 
 #include "base/Describe.h"
 #include "gui/GUIManager.h"

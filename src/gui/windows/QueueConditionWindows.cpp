@@ -1,4 +1,4 @@
-#include "gui/backgrounds/QueueConditionWindows.h"
+#include "gui/windows/QueueConditionWindows.h"
 
 #include "gui/GUIManager.h"
 

@@ -1,4 +1,4 @@
-#include "visuals/sorting/Billboard.h"
+#include "visuals/transform/Billboard.h"
 
 #include <cmath>
 

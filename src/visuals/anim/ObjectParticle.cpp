@@ -1,4 +1,4 @@
-#include "visuals/sorting/ObjectParticle.h"
+#include "visuals/anim/ObjectParticle.h"
 
 #include <algorithm>
 

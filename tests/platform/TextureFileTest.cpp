@@ -1,0 +1,108 @@
+#include "platform/TextureFile.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "TempFolder.h"
+#include "platform/Files.h"
+
+namespace Engine {
+namespace {
+
+using Pixels = std::vector<uint8_t>;
+
+Pixels Noise(int width, int height) {
+    std::mt19937 generator(7);
+    Pixels pixels(static_cast<size_t>(width) * height * 4);
+    for (auto& value : pixels) value = static_cast<uint8_t>(generator());
+    return pixels;
+}
+
+TEST(TextureFile, GivesBackEveryLevelBandByBand) {
+    Testing::TempFolder temp;
+    // Wider than tall and odd, so that levels halve unevenly and level 0 needs three bands.
+    constexpr int kWidth = 70, kHeight = 130;
+    const Pixels original = Noise(kWidth, kHeight);
+    TextureFile::Write(temp / "a.texture", kWidth, kHeight, original);
+
+    const TextureFile file(temp / "a.texture");
+    EXPECT_EQ(file.Width(), kWidth);
+    EXPECT_EQ(file.Height(), kHeight);
+    ASSERT_EQ(file.Levels(), 8) << "130, 65, 32, 16, 8, 4, 2 and 1 rows";
+    std::vector<Pixels> levels(8);
+    std::vector<int> nextRow(8, 0);
+    int lastLevel = 0;
+    file.Read([&](int level, int row, int rows, const uint8_t* pixels) {
+        ASSERT_GE(level, lastLevel) << "levels come in order";
+        lastLevel = level;
+        EXPECT_EQ(row, nextRow[size_t(level)]) << "bands of a level follow each other";
+        EXPECT_LE(rows, TextureFile::kBandRows);
+        nextRow[size_t(level)] += rows;
+        const size_t bytes = size_t(std::max(1, kWidth >> level)) * size_t(rows) * 4;
+        levels[size_t(level)].insert(levels[size_t(level)].end(), pixels, pixels + bytes);
+    });
+    EXPECT_EQ(levels[0], original);
+    for (int level = 1; level < 8; ++level) {
+        EXPECT_EQ(nextRow[size_t(level)], std::max(1, kHeight >> level)) << level;
+        EXPECT_EQ(levels[size_t(level)],
+                  TextureFile::HalfSize(std::max(1, kWidth >> (level - 1)), std::max(1, kHeight >> (level - 1)),
+                                        levels[size_t(level - 1)]))
+            << level;
+    }
+}
+
+TEST(TextureFile, HalvingAveragesFourPixelsAndRoundsHalfToEven) {
+    struct Case {
+        uint8_t a, b, c, d, mean;
+    };
+    for (const Case& c : {Case{1, 1, 0, 0, 0},
+                          {3, 3, 0, 0, 2},
+                          {1, 1, 1, 0, 1},
+                          {1, 0, 0, 0, 0},
+                          {255, 255, 255, 254, 255},
+                          {10, 20, 30, 40, 25}}) {
+        const Pixels square = {c.a, 0, 0, 255, c.b, 0, 0, 255, c.c, 0, 0, 255, c.d, 0, 0, 255};
+        EXPECT_EQ(TextureFile::HalfSize(2, 2, square), (Pixels{c.mean, 0, 0, 255}))
+            << int(c.a) << " " << int(c.b) << " " << int(c.c) << " " << int(c.d);
+    }
+    // An odd column is left out rather than read past the edge; a single row averages with itself.
+    const Pixels row = {10, 0, 0, 0, 30, 0, 0, 0, 200, 0, 0, 0};
+    EXPECT_EQ(TextureFile::HalfSize(3, 1, row), (Pixels{20, 0, 0, 0}));
+}
+
+TEST(TextureFile, ABrokenFileIsAnErrorNamingIt) {
+    Testing::TempFolder temp;
+    TextureFile::Write(temp / "good.texture", 8, 8, Noise(8, 8));
+    const std::string good = ReadFile(temp / "good.texture");
+    std::string otherVersion = good;
+    otherVersion[4] = 2;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"png.texture", "\x89PNG\r\n\x1a\n and more", "not a texture file"},
+        {"empty.texture", "", "not a texture file"},
+        {"version.texture", otherVersion, "texture file version 2"},
+        {"short.texture", good.substr(0, good.size() - 1), "bytes where its band table needs"},
+        {"long.texture", good + "x", "bytes where its band table needs"},
+        {"table.texture", good.substr(0, 30), "cut off in its band table"},
+    };
+    for (const Case& c : cases) {
+        WriteFileAtomically(temp / c.name, c.bytes);
+        try {
+            TextureFile file(temp / c.name);
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(TextureFile(temp / "none.texture"), FileError);
+    EXPECT_THROW(TextureFile::Write(temp / "odd.texture", 2, 2, Pixels(15)), FileError);
+}
+
+}  // namespace
+}  // namespace Engine
