@@ -22,6 +22,7 @@
 #include "platform/Image.h"
 #include "platform/Shader.h"
 #include "platform/Texture.h"
+#include "platform/TextureFile.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchApplication.h"
 
@@ -76,7 +77,8 @@ std::filesystem::path WriteAtlas() {
             const auto alpha = uint8_t(std::clamp(1 - d, 0.0f, 1.0f) * 255);
             image.pixels.insert(image.pixels.end(), {255, 220, 120, alpha});
         }
-    image.Save(folder / "atlases/bench.png");
+    image.Premultiply();
+    TextureFile::Write(folder / "atlases/bench.texture", image.width, image.height, image.pixels);
     return folder;
 }
 

@@ -77,6 +77,12 @@ constexpr float kRadToDeg = 57.29577951308232f;
 Quat EulerDegrees(Vec3 euler);
 Vec3 ToEulerDegrees(const Quat& q);
 
+/// The value, or `fallback` when it is NaN or infinite: for numbers that must not reach a device or a sum.
+template <typename F>
+F FiniteOr(F value, F fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
+
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;

@@ -157,8 +157,6 @@ private:
     int passing = 0;
 };
 
-// ---- Waits
-
 namespace detail {
 /// Common awaiter: records the wait in the promise of the coroutine that suspends.
 class WaitAwaiter {
@@ -252,8 +250,6 @@ bool Routine::await_suspend(std::coroutine_handle<P> awaiting) {
     awaiting.promise().SetWait(std::move(wait));
     return true;
 }
-
-// ---- Tasks
 
 template <typename T>
 class Task;

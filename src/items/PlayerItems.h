@@ -54,7 +54,6 @@ public:
         virtual double GetItemRequested(int32_t id) = 0;
     };
 
-    // ---- Counting
     double ItemCount(int32_t id);
     double ItemCount(std::string_view name);
     std::optional<Item> GetItem(int32_t id);
@@ -80,7 +79,6 @@ public:
     /// With `Reject`, the earlier entries bound for the same storage count against its capacity.
     bool CanAddItems(const std::vector<Item>* items, ProcessMethod method, bool showExtentMessage = false);
 
-    // ---- Changing
     bool AddItem(int32_t id, double count, Engine::Node* source = nullptr,
                  ProcessMethod method = ProcessMethod::Truncate, DisplayType display = DisplayType::Normal);
     bool AddItem(const IItem* item, Engine::Node* source = nullptr, ProcessMethod method = ProcessMethod::Truncate,
@@ -95,7 +93,6 @@ public:
     bool RemoveItems(const std::vector<Item>* items, Engine::Node* source = nullptr,
                      DisplayType type = DisplayType::Normal);
 
-    // ---- Storages
     Storage* GetStorage(int32_t itemId);
     Storage* GetStorage(std::string_view tag);
     Item* GetItemInStorage(int32_t id);
@@ -111,14 +108,12 @@ public:
     void InitCacheForced() { InitCache(true); }
     void RedistributeItems();
 
-    // ---- Visual batches
     static void EffectDelayBegin();
     static EffectStack EffectDelayEnd();
     static void EffectDelayExecute(EffectStack batch, float delay);
     static void EffectDelayExecute(const std::vector<Item>& items, Engine::Node* source, DisplayType type, float delay);
     void EffectPlay(int32_t id, double count, Engine::Node* source, DisplayType type, bool isFirstItem);
 
-    // ---- Requests
     double GetItemRequested(int32_t itemId) const;
     /// Boosts the counts in place.
     static void MultResources(std::vector<Item>& items, float multiplier) {
@@ -126,7 +121,6 @@ public:
         Item::BoostItems(&items, multiplier, false, unused);
     }
 
-    // ---- Stored component
     std::optional<JsonObject> Serialize() override;
     void BeforeDeserialize(const JsonObject* data) override;
     void Deserialize(const JsonObject* data) override;

@@ -33,8 +33,6 @@ void ToDevice(Vec3 v, float* out) {
     out[2] = -v.z;
 }
 
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
-
 }  // namespace
 
 struct AudioDevice::State {
@@ -209,7 +207,7 @@ void AudioSource::SetBuffer(std::shared_ptr<const AudioBuffer> clip) {
 }
 
 void AudioSource::SetVolume(float value) {
-    volume = std::max(0.0f, Finite(value, 1));
+    volume = std::max(0.0f, FiniteOr(value, 1.0f));
     if (!Silent()) alSourcef(id, AL_GAIN, volume);
 }
 
@@ -218,12 +216,12 @@ void AudioSource::SetPitch(float value) {
         offset = ClipTime(Now());
         anchor = Now();
     }
-    pitch = std::clamp(Finite(value, 1), 0.01f, 16.0f);
+    pitch = std::clamp(FiniteOr(value, 1.0f), 0.01f, 16.0f);
     if (!Silent()) alSourcef(id, AL_PITCH, pitch);
 }
 
 void AudioSource::SetPan(float value) {
-    pan = std::clamp(Finite(value, 0), -1.0f, 1.0f);
+    pan = std::clamp(FiniteOr(value, 0.0f), -1.0f, 1.0f);
     spatial = false;
     ApplyPlacement();
 }
@@ -235,8 +233,8 @@ void AudioSource::SetPosition(Vec3 value) {
 }
 
 void AudioSource::SetDistances(float nearValue, float farValue) {
-    nearDistance = std::max(0.0f, Finite(nearValue, 1));
-    farDistance = std::max(nearDistance + 1e-3f, Finite(farValue, 100));
+    nearDistance = std::max(0.0f, FiniteOr(nearValue, 1.0f));
+    farDistance = std::max(nearDistance + 1e-3f, FiniteOr(farValue, 100.0f));
     ApplyPlacement();
 }
 
@@ -323,7 +321,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Seek(double seconds) {
-    offset = std::clamp(std::isfinite(seconds) ? seconds : 0.0, 0.0, Length());
+    offset = std::clamp(FiniteOr(seconds, 0.0), 0.0, Length());
     if (state == PlayState::Playing) anchor = Now();
     if (!Silent() && (state == PlayState::Playing || state == PlayState::Paused)) {
         alSourcef(id, AL_SEC_OFFSET, static_cast<float>(offset));

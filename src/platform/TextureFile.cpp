@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/Files.h"
 
@@ -101,7 +102,7 @@ TextureFile::TextureFile(std::filesystem::path path) : file(std::move(path)) {
 void TextureFile::Read(const Band& band) const {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FileError(file, "cannot be read");
-    in.seekg(static_cast<std::streamoff>(bands.empty() ? 0 : bands.front().offset));
+    in.seekg(static_cast<std::streamoff>(bands.front().offset));
     std::vector<char> packed, pixels;
     for (size_t i = 0; i < bands.size(); ++i) {
         const BandEntry& entry = bands[i];
@@ -118,6 +119,8 @@ void TextureFile::Read(const Band& band) const {
 }
 
 std::vector<uint8_t> TextureFile::HalfSize(int w, int h, std::span<const uint8_t> pixels) {
+    if (w < 1 || h < 1 || pixels.size() != static_cast<size_t>(w) * h * 4)
+        throw std::invalid_argument(fmt::format("{} bytes are not a {}x{} picture", pixels.size(), w, h));
     const int halfW = std::max(1, w / 2), halfH = std::max(1, h / 2);
     std::vector<uint8_t> out(static_cast<size_t>(halfW) * halfH * 4);
     auto at = [&](int x, int y, int c) {

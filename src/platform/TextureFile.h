@@ -35,7 +35,7 @@ public:
     /// averaging 2×2 pixels of the level above. Throws FileError naming the file.
     static void Write(const std::filesystem::path& file, int width, int height, std::span<const uint8_t> pixels);
     /// The next mip level of a premultiplied RGBA8 picture: half the size (at least 1), each pixel the mean of
-    /// up to four, rounded half to even.
+    /// up to four, rounded half to even. std::invalid_argument when `pixels` is not width × height × 4 bytes.
     static std::vector<uint8_t> HalfSize(int width, int height, std::span<const uint8_t> pixels);
 
 private:

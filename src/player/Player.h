@@ -58,7 +58,7 @@ public:
         std::string ProfilerLoader;
     };
 
-    // ---- Game-wide signals. Guarded handlers run under their own catch-all; the load collects their failures.
+    // Guarded handlers run under their own catch-all; the load collects their failures.
     static inline Engine::Event<Player*, bool> OnBeforeLoad;
     static inline Engine::Event<Player*, bool> OnLoaded;
     /// The game is ready.
@@ -77,7 +77,7 @@ public:
     /// Raised after each full save of this player, with the save.
     Engine::Event<const SaveDictionary&> OnPlayerSaved;
 
-    // ---- Hooks that later parts of the game fill.
+    // Hooks that later parts of the game fill.
     /// A save veto: clears the flag to refuse and answers a reason (or none).
     using CanSaveDelegate = std::function<std::optional<std::string>(bool& canSave)>;
     /// Converts the global section of an old profile for one component.
@@ -100,7 +100,6 @@ public:
     static inline HookList<SerializationConverterDelegate> SerializationConverter;
     static inline std::function<std::string(const Player&)> GetSocialID;
 
-    // ---- The players
     static Player* Current() { return current.Get(); }
     static Player* Active() { return active.Get(); }
     /// Setting another player raises OnActiveChanged.
@@ -111,7 +110,6 @@ public:
     /// A new player object under the group: a copy of the current player's template when it has one.
     static Player* Create();
 
-    // ---- Load state
     LoadPhase LoadingPhase = LoadPhase::NotLoaded;
     std::string LastLoadError;
     GameVersion VersionLoaded;
@@ -123,7 +121,6 @@ public:
     static GameVersion VersionCurrent() { return GameVersion::Current(); }
     bool IsVersionChanged() const { return GameVersion::Current() > VersionLoaded; }
 
-    // ---- Header values
     int32_t DaysPlayed = 0;
     bool IsDateChanged = false;
     bool IsDaily = false;
@@ -160,7 +157,7 @@ public:
     static std::string Sole();
     static void OnLevelUpAnimationCall(Player* player, int32_t level);
 
-    // ---- Stored components, in the order of the player's children: the order of loading and saving.
+    // Stored components, in the order of the player's children: the order of loading and saving.
     const std::vector<Engine::Ref<PlayerStoredBase>>& Components() const { return components; }
     PlayerStoredBase* AddComponent(const Engine::TypeInfo* type, bool forceCreate);
     template <typename T>
@@ -187,7 +184,6 @@ public:
     static const std::vector<const Engine::TypeInfo*>& Serializers();
     static const std::vector<const Engine::TypeInfo*>& SerializersForced();
 
-    // ---- Loading (PlayerLoad.cpp)
     /// Reads the stored profile and loads it; only the current player has a loader. Saves first when loaded.
     Engine::RoutineHandle Load();
     /// Loads the given profile, which must not be the save itself.
@@ -197,7 +193,6 @@ public:
     static const SaveDictionary& GetLastLoadedProfile() { return param; }
     static const SaveDictionary* GetCurrentlyLoadingProfile() { return loadingParams; }
 
-    // ---- Saving (PlayerSave.cpp)
     /// A failure of the writer (a full disk, a read-only folder) propagates.
     void Save(bool forced);
     /// Save, with a writer failure logged and shown to the player once; false when it failed.

@@ -69,6 +69,7 @@ TEST(TextureFile, HalvingAveragesFourPixelsAndRoundsHalfToEven) {
     // An odd column is left out rather than read past the edge; a single row averages with itself.
     const Pixels row = {10, 0, 0, 0, 30, 0, 0, 0, 200, 0, 0, 0};
     EXPECT_EQ(TextureFile::HalfSize(3, 1, row), (Pixels{20, 0, 0, 0}));
+    EXPECT_THROW(TextureFile::HalfSize(3, 2, row), std::invalid_argument);
 }
 
 TEST(TextureFile, ABrokenFileIsAnErrorNamingIt) {

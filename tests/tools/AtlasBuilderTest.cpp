@@ -226,16 +226,20 @@ TEST_F(AtlasBuild, MissingOrBrokenSourcesNameTheEntry) {
     }
 }
 
-TEST(PackRects, KeepsPaddedRectsApartInsideAPowerOfTwoAtlas) {
+TEST(PackRects, KeepsPaddedRectsApartInATightAtlas) {
     std::mt19937 random(7);
     std::vector<std::pair<int, int>> sizes;
+    long long area = 0;
     for (int i = 0; i < 300; ++i) {
         sizes.emplace_back(std::uniform_int_distribution(1, 90)(random), std::uniform_int_distribution(1, 90)(random));
+        area += static_cast<long long>(sizes.back().first + 4) * (sizes.back().second + 4);
     }
     const auto packing = PackRects(sizes, 2, 2048);
     ASSERT_TRUE(packing);
-    EXPECT_EQ(packing->width & (packing->width - 1), 0);
-    EXPECT_EQ(packing->height & (packing->height - 1), 0);
+    // Every empty pixel costs memory on the graphics device.
+    EXPECT_LT(static_cast<long long>(packing->width) * packing->height, area * 5 / 4);
+    EXPECT_EQ(packing->width % 4, 0);
+    EXPECT_EQ(packing->height % 4, 0);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const PixelRect& a = packing->rects[i];
         EXPECT_EQ(std::pair(a.width, a.height), sizes[i]);

@@ -35,7 +35,7 @@ public:
     std::vector<std::string> Atlases() const;
 
     /// Raises the version whenever a change to the builder alters its output, so that every atlas is rebuilt.
-    static constexpr std::string_view Version = "mendwick-atlas 2";
+    static constexpr std::string_view Version = "mendwick-atlas 3";
 
 private:
     std::vector<const SpriteEntry*> EntriesOf(const std::string& atlas) const;

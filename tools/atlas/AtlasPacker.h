@@ -13,8 +13,9 @@ struct Packing {
     std::vector<PixelRect> rects;  // the pictures themselves, padding excluded, in the order given
 };
 
-/// Packs pictures with stb_rect_pack into the smallest power-of-two atlas (square or twice as wide) up to maxSide,
-/// keeping `padding` clear pixels around each. Returns nothing when they do not fit.
+/// Packs pictures with stb_rect_pack into the atlas of least area up to maxSide a side (not bound to powers of two,
+/// and cropped to what the pictures use), keeping `padding` clear pixels around each. Returns nothing when they do
+/// not fit.
 std::optional<Packing> PackRects(const std::vector<std::pair<int, int>>& sizes, int padding, int maxSide);
 
 }  // namespace Engine::AtlasTool

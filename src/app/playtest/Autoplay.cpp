@@ -235,6 +235,7 @@ std::string Autoplay::Run() {
             continue;
         }
         quietTurns = 0;
+        NoteEnergy();
         if (PlayTurn() == Turn::Played) {
             idleTurns = 0;
         } else if (++idleTurns % kIdleTurnsBeforeWaiting == 0) {
@@ -246,8 +247,9 @@ std::string Autoplay::Run() {
     }
     const Player* player = Player::Current();
     const std::string summary =
-        fmt::format("autoplay: {} quests in {} moves, waited {} of {} played, level {}", questsSeen, moves,
-                    Clock(waited), Clock(driver.GameSeconds() - startSeconds), player ? player->level() : 0);
+        fmt::format("autoplay: {} quests in {} moves, waited {} of {} played, level {}, energy never below {}",
+                    questsSeen, moves, Clock(waited), Clock(driver.GameSeconds() - startSeconds),
+                    player ? player->level() : 0, std::max(0.0, lowestEnergy));
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
     return summary;
@@ -510,6 +512,13 @@ std::string Autoplay::Progress() const {
             for (const auto& objective : act->GetObjectives()) progress += fmt::format(":{}", objective.Progress());
     }
     return progress;
+}
+
+void Autoplay::NoteEnergy() {
+    PlayerItems* items = PlayerItems::Current();
+    if (!items) return;
+    const double energy = items->ItemCount(kEnergyId);
+    if (lowestEnergy < 0 || energy < lowestEnergy) lowestEnergy = energy;
 }
 
 void Autoplay::NoteFinishedQuests() {

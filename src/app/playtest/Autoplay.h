@@ -17,8 +17,8 @@ class QuestData;
 /// Plays with taps, drags and waiting only, choosing from what the game shows and holds: it hands in and claims
 /// quests, merges toward what the running objectives ask for, taps tool boxes while there is energy, closes
 /// windows and taps through conversations and comics, and waits for energy when it must. It prints the moves and
-/// the game time waited per quest, then the totals and the level reached. When nothing moves on for a long game
-/// time it throws PlayScriptError saying what it saw.
+/// the game time waited per quest, then the totals, the level reached and the least energy it held. When nothing
+/// moves on for a long game time it throws PlayScriptError saying what it saw.
 class Autoplay {
 public:
     /// `minutes` of game time at most (0: until every quest is done).
@@ -50,6 +50,8 @@ private:
     /// What counts as moving on: quests done, objectives' progress, the level.
     std::string Progress() const;
     void NoteFinishedQuests();
+    /// Keeps the least energy held so far: a player who never runs dry never has to wait for it.
+    void NoteEnergy();
     bool AllDone() const;
     [[noreturn]] void Stuck(const ScreenObjects& screen) const;
     std::string Clock(double seconds) const;
@@ -73,6 +75,8 @@ private:
     double lastProgressAt = 0;
     int idleTurns = 0;
     int windowTurns = 0;
+    /// Below 0 until the player's items are loaded.
+    double lowestEnergy = -1;
 };
 
 }  // namespace Dravik

@@ -1,7 +1,6 @@
 #include "core/tools/ExternalAppTools.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/Log.h"
 #include "core/queue/Delay.h"

@@ -1,6 +1,5 @@
 #include "core_ext/localization/Language.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "base/Describe.h"

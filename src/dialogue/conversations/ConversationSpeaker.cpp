@@ -1,7 +1,5 @@
 #include "dialogue/conversations/ConversationSpeaker.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 
 #include "base/Describe.h"

@@ -1,8 +1,5 @@
 #include "dialogue/conversations/ConversationStore.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "base/Describe.h"
 #include "base/Math.h"
 #include "core/tools/StringUtils.h"

@@ -17,8 +17,6 @@ std::vector<SoundPlayback*>& LiveList() {
     return live;
 }
 
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
-
 }  // namespace
 
 DESCRIBE(SoundPlayback)
@@ -70,8 +68,8 @@ void SoundPlayback::SwapSources() {
 }
 
 void SoundPlayback::SetClipRange(float start, float stop) {
-    clipStart = std::max(0.0f, Finite(start, 0));
-    clipStop = std::max(0.0f, Finite(stop, 0));
+    clipStart = std::max(0.0f, FiniteOr(start, 0.0f));
+    clipStop = std::max(0.0f, FiniteOr(stop, 0.0f));
 }
 
 double SoundPlayback::ClipPlayLength() const {
@@ -90,7 +88,7 @@ void SoundPlayback::Play(double delay) {
 void SoundPlayback::PlayScheduled(double audioTime) {
     const double now = Audio::Now();
     startedAt = now;
-    soundStart = std::max(now, std::isfinite(audioTime) ? audioTime : now);
+    soundStart = std::max(now, FiniteOr(audioTime, now));
     SoundSource& source = Primary();
     if (source.Time() < clipStart) source.Seek(clipStart);
     fadeFrom = fadeTo = 1;
@@ -187,7 +185,7 @@ float SoundPlayback::Fade() const {
 }
 
 void SoundPlayback::SetVolume(float value) {
-    volume = std::max(0.0f, Finite(value, 1));
+    volume = std::max(0.0f, FiniteOr(value, 1.0f));
     ApplyVolume();
 }
 

@@ -7,12 +7,6 @@
 #include "engine/audio/SoundListener.h"
 
 namespace Engine {
-namespace {
-
-float FiniteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
-
-}  // namespace
-
 DESCRIBE(SoundSource)
 void SoundSource::Describe(Type<SoundSource>& type) {
     type.Field("clip", &SoundSource::clip);
@@ -46,17 +40,17 @@ void SoundSource::SetClip(AudioClip* value) {
 }
 
 void SoundSource::SetVolume(float value) {
-    volume = std::max(0.0f, FiniteOr(value, 1));
+    volume = std::max(0.0f, FiniteOr(value, 1.0f));
     if (voice) ApplyPlacement();
 }
 
 void SoundSource::SetPitch(float value) {
-    pitch = std::clamp(FiniteOr(value, 1), 0.01f, 16.0f);
+    pitch = std::clamp(FiniteOr(value, 1.0f), 0.01f, 16.0f);
     if (voice) voice->SetPitch(pitch);
 }
 
 void SoundSource::SetPan(float value) {
-    pan = std::clamp(FiniteOr(value, 0), -1.0f, 1.0f);
+    pan = std::clamp(FiniteOr(value, 0.0f), -1.0f, 1.0f);
     if (voice) ApplyPlacement();
 }
 
@@ -66,13 +60,13 @@ void SoundSource::SetLoop(bool value) {
 }
 
 void SoundSource::SetSpatialBlend(float value) {
-    spatialBlend = std::clamp(FiniteOr(value, 0), 0.0f, 1.0f);
+    spatialBlend = std::clamp(FiniteOr(value, 0.0f), 0.0f, 1.0f);
     if (voice) ApplyPlacement();
 }
 
 void SoundSource::SetDistances(float nearDistance, float farDistance) {
-    minDistance = std::max(0.0f, FiniteOr(nearDistance, 1));
-    maxDistance = std::max(minDistance, FiniteOr(farDistance, 500));
+    minDistance = std::max(0.0f, FiniteOr(nearDistance, 1.0f));
+    maxDistance = std::max(minDistance, FiniteOr(farDistance, 500.0f));
     if (voice) ApplyPlacement();
 }
 

@@ -89,7 +89,7 @@ struct DescribeAccess {
     }
 };
 
-// ---- Component lookups of Node, which need Component complete
+// Node's component lookups, defined here where Component is complete.
 
 template <typename T>
 T* Node::GetComponent() const {

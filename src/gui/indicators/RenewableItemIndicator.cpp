@@ -106,8 +106,7 @@ void RenewableItemIndicator::Buy(double count, const PaymentTag& tag) {
     const RenewableItemBase* regenerating = info.Get();
     const ItemData* data = Item::Get(item);
     if (!regenerating || !data) return;
-    const ItemCategorySettings* category = data->Settings();
-    if (category && category->IsCurrency) {
+    if (data->IsCurrency()) {
         Payment::ShowBank(item, count, &GetNode(), tag);
     } else {
         Payment::PurchaseShortage({Item(item, regenerating->CurrentCount() + count)}, nullptr, nullptr, &GetNode(),

@@ -47,6 +47,16 @@ void ItemData::IconDrop(Engine::SpriteHandle sprite) {
     iconDrop = std::move(sprite);
 }
 
+bool ItemData::IsCurrency() const {
+    const ItemCategorySettings* category = Settings();
+    return category && category->IsCurrency;
+}
+
+bool ItemData::IsUnique() const {
+    const ItemCategorySettings* category = Settings();
+    return category && category->IsUnique;
+}
+
 bool ItemData::GotTag(std::string_view tag) const {
     const ItemDatabase* table = Owner();
     const int32_t index = table ? table->TagIndex(tag) : -1;

@@ -33,6 +33,9 @@ public:
     const Engine::SpriteHandle& IconDrop() const { return iconDrop.Empty() ? Icon() : iconDrop; }
     void IconDrop(Engine::SpriteHandle sprite);
     bool GotTag(std::string_view tag) const;
+    /// What the item's category says of it; false without a category.
+    bool IsCurrency() const;
+    bool IsUnique() const;
     std::vector<std::string> TagList() const;
     int32_t Rarity();
     /// The item's value in gems, rounded up.

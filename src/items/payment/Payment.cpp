@@ -13,12 +13,6 @@
 namespace Dravik {
 
 namespace {
-bool IsCurrency(const Item& item) {
-    const ItemData* data = item.Data();
-    const ItemCategorySettings* category = data ? data->Settings() : nullptr;
-    return category && category->IsCurrency;
-}
-
 Item GemPrice(const std::vector<Item>& shortage) { return Item(Item::Gem(), GamePricing::ItemPrice(shortage)); }
 
 Engine::Routine ResetDidPaid() {
@@ -69,7 +63,7 @@ void Payment::Pay(const std::vector<Item>& items, Callback accept, Callback decl
 
 void Payment::Pay(const std::vector<Item>& items, Callback accept, Callback decline, Engine::Node* obj,
                   std::optional<PaymentTag> statTag) {
-    const bool dialog = !(items.size() == 1 && IsCurrency(items.front()));
+    const bool dialog = !(items.size() == 1 && items.front().IsCurrency());
     Pay(items, std::move(accept), std::move(decline), obj, dialog, DisplayType::Normal, std::move(statTag));
 }
 
@@ -126,7 +120,7 @@ void Payment::ShowBuyDialog(const std::vector<Item>& items, Callback onAccept, C
 
 bool Payment::SendToBankForCurrency(const std::vector<Item>& shortage, Engine::Node* obj, const Callback& decline) {
     for (auto item = shortage.rbegin(); item != shortage.rend(); ++item) {
-        if (!IsCurrency(*item)) continue;
+        if (!item->IsCurrency()) continue;
         ShowBank(item->id(), item->Count(), obj);
         Call(decline);
         return true;

@@ -146,9 +146,8 @@ double GamePricing::CoinPrice(double coins) {
 double GamePricing::ItemPrice(const IItem* item) {
     const ItemData* data = item ? item->Data() : nullptr;
     if (!data) return 0;
-    const ItemCategorySettings* category = data->Settings();
     // Any item but a currency costs at least one gem per unit.
-    const double floor = category && category->IsCurrency ? 0 : item->Count();
+    const double floor = data->IsCurrency() ? 0 : item->Count();
     if (instance) {
         for (const Engine::Ref<ItemPriceOverride>& priceOverride : instance->priceOverrides) {
             if (!priceOverride) continue;

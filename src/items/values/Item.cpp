@@ -26,6 +26,11 @@ Item::Item(const Item* other) {
 
 ItemData* Item::Data() const { return Get(itemId); }
 
+bool Item::IsCurrency() const {
+    const ItemData* data = Data();
+    return data && data->IsCurrency();
+}
+
 ItemData* Item::Get(int32_t id) {
     ItemDatabase* table = Table();
     return table && id >= 0 ? (*table)[id] : nullptr;

@@ -42,6 +42,8 @@ public:
     /// The entry's name, or "NULL (id)".
     std::string Name() const;
     ItemData::WeightMode WeightMode() const;
+    /// Whether the entry is a currency; false without an entry.
+    bool IsCurrency() const;
     double Weight() const { return ItemData::WeightGet(Data(), Count()); }
     Item Clone() const { return Item(this); }
     std::string ToString() const;

@@ -1,7 +1,5 @@
 #include "services/remote/RemoteConfigData.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "base/Describe.h"

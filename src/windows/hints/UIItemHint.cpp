@@ -51,11 +51,6 @@ size_t CharacterCount(const std::string* text) {
     return count;
 }
 
-bool IsUnique(const ItemData& item) {
-    const ItemCategorySettings* category = item.Settings();
-    return category && category->IsUnique;
-}
-
 std::string RecipeIdentity(const ItemCraftData& recipe) {
     std::string identity =
         "recipe " + std::to_string(recipe.Item.id()) + "x" + ItemPrefab::PlainNumber(recipe.Item.Count());
@@ -183,7 +178,7 @@ void UIItemHint::Init(ItemData* item, Engine::Node* tapTarget) {
         image->GetNode().SetActive(!icon.Empty());
     }
     if (Engine::Button* show = ShowButton.Get()) {
-        const bool offered = !IsUnique(*item) && (GameCamera::GetRestrictions() & GameCamera::Restrictions::UI) == 0;
+        const bool offered = !item->IsUnique() && (GameCamera::GetRestrictions() & GameCamera::Restrictions::UI) == 0;
         show->GetNode().SetActive(offered);
         show->onClick.RemoveAllListeners();
         show->onClick.Listeners().Add(static_cast<const Engine::Object*>(this), [this, item] { ShowItem(item); });

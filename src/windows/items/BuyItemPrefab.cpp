@@ -23,8 +23,7 @@ namespace {
 
 bool IsCurrency(const DatabaseEntry* entry) {
     const auto* item = dynamic_cast<const ItemData*>(entry);
-    const ItemCategorySettings* category = item ? item->Settings() : nullptr;
-    return category && category->IsCurrency;
+    return item && item->IsCurrency();
 }
 
 }  // namespace

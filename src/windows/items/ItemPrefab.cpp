@@ -48,16 +48,6 @@ void CloseWindowsThen(Delay::Action action) {
 
 bool InterfaceRestricted() { return (GameCamera::GetRestrictions() & GameCamera::Restrictions::UI) != 0; }
 
-bool IsCurrency(const ItemData& item) {
-    const ItemCategorySettings* category = item.Settings();
-    return category && category->IsCurrency;
-}
-
-bool IsUnique(const ItemData& item) {
-    const ItemCategorySettings* category = item.Settings();
-    return category && category->IsUnique;
-}
-
 }  // namespace
 
 void ItemPrefab::OnCreate() {
@@ -239,7 +229,7 @@ void ItemPrefab::ShowHint() {
         return;
     }
     auto* item = dynamic_cast<ItemData*>(entry);
-    if (!item || IsCurrency(*item)) return;
+    if (!item || item->IsCurrency()) return;
     HintData data;
     std::string description;
     ExItemDescription::GetDecription(*item, ItemDescription::Type::info, description, data.icon);
@@ -247,7 +237,7 @@ void ItemPrefab::ShowHint() {
     data.title = StringLocale(item->Name());
     data.description = StringLocale(description);
     data.flags = {HintFlags::CleanDescription};
-    if (!IsUnique(*item) && !InterfaceRestricted()) {
+    if (!item->IsUnique() && !InterfaceRestricted()) {
         ButtonData& show = data.buttons.emplace_back();
         show.text = ExLocalization::Localize("show");
         show.action = [item] {

@@ -14,7 +14,6 @@
 #include "gui/requests/GUIController.h"
 #include "gui/sliders/UIValueSlider.h"
 #include "items/PlayerItems.h"
-#include "items/definitions/ItemCategorySettings.h"
 #include "items/definitions/ItemData.h"
 #include "items/payment/Payment.h"
 #include "items/storage/Storage.h"
@@ -31,12 +30,6 @@ void UIStorage::Describe(Engine::Type<UIStorage>& type) {
 }
 
 namespace {
-
-bool IsCurrency(const Item& item) {
-    const ItemData* data = item.Data();
-    const ItemCategorySettings* category = data ? data->Settings() : nullptr;
-    return category && category->IsCurrency;
-}
 
 /// The scene object of the building named like the storage; none when the town has no such building.
 Engine::Node* StorageObject(const Storage& storage) {
@@ -113,7 +106,7 @@ void UIStorage::Extend(Storage* storage) {
     // A video can bring one unit of an item that is short, never a currency.
     std::vector<Item> shortItems;
     for (const Item& cost : *price)
-        if (!IsCurrency(cost) && items->ItemCount(cost.id()) < cost.Count()) shortItems.push_back(cost);
+        if (!cost.IsCurrency() && items->ItemCount(cost.id()) < cost.Count()) shortItems.push_back(cost);
     GUIController::StorageUpgradeRequested(*storage, shortItems, StorageObject(*storage), &UIStorage::ExtendStorage);
 }
 

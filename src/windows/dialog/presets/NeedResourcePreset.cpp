@@ -21,19 +21,11 @@ void NeedResourcePreset::Init(UIDialogPresets&) {
     Payment::OnPaymentComplete.Add(this, &NeedResourcePreset::OnPaymentSuccess);
 }
 
-namespace {
-bool IsCurrency(const Item& item) {
-    const ItemData* data = item.Data();
-    const ItemCategorySettings* category = data ? data->Settings() : nullptr;
-    return category && category->IsCurrency;
-}
-}  // namespace
-
 void NeedResourcePreset::NeedResources(const std::vector<Item>& items, Callback accept, Callback decline,
                                        const Item& price, const PaymentTag& statTag) {
     const Item* videoItem = nullptr;
     for (const Item& item : items) {
-        if (IsCurrency(item)) continue;
+        if (item.IsCurrency()) continue;
         if (useAdLimitations && GamePricing::ItemPrice(&item) > maxPriceForAd) continue;
         videoItem = &item;
         break;

@@ -26,12 +26,6 @@ void StorageUpgradePreset::Init(UIDialogPresets&) {
 }
 
 namespace {
-bool IsCurrencyItem(const Item& item) {
-    const ItemData* data = item.Data();
-    const ItemCategorySettings* category = data ? data->Settings() : nullptr;
-    return category && category->IsCurrency;
-}
-
 /// Finds the storage again when the request is repeated later: the player's storages may have been reloaded.
 struct StorageAddress {
     Engine::Ref<PlayerItems> owner;
@@ -66,7 +60,7 @@ void StorageUpgradePreset::StorageUpgrade(Storage& storage, const std::vector<It
             }));
     }
     for (const Item& item : adItems) {
-        if (IsCurrencyItem(item) || item.Count() <= (held ? held->ItemCount(item.id()) : 0)) continue;
+        if (item.IsCurrency() || item.Count() <= (held ? held->ItemCount(item.id()) : 0)) continue;
         list->push_back(GUIController::AddVideoButton(videoButtonActionID, Item(item.id(), 1), {}));
         break;
     }
