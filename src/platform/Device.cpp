@@ -9,16 +9,16 @@
 namespace Engine {
 
 namespace {
-std::shared_ptr<Device>& Slot() {
+std::shared_ptr<Device>& CurrentDevice() {
     static std::shared_ptr<Device> current = std::make_shared<DesktopDevice>();
     return current;
 }
 }  // namespace
 
-Device& Device::Current() { return *Slot(); }
+Device& Device::Current() { return *CurrentDevice(); }
 
 void Device::SetCurrent(std::shared_ptr<Device> device) {
-    Slot() = device ? std::move(device) : std::make_shared<DesktopDevice>();
+    CurrentDevice() = device ? std::move(device) : std::make_shared<DesktopDevice>();
 }
 
 std::string DesktopDevice::DeviceId() {

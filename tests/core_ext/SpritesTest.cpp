@@ -6,7 +6,7 @@
 namespace Dravik {
 namespace {
 
-void ExpectRect(Engine::Rect actual, Engine::Rect expected) {
+void ExpectSpriteRect(Engine::Rect actual, Engine::Rect expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
     EXPECT_NEAR(actual.y, expected.y, 1e-5f);
     EXPECT_NEAR(actual.width, expected.width, 1e-5f);
@@ -27,18 +27,19 @@ Engine::Sprite Trimmed() {
 
 TEST(ExSprites, FullCoordinatesAddTheTrimmedMargin) {
     const Engine::Sprite sprite = Trimmed();
-    ExpectRect(ExSprites::UVs(&sprite, true), {10.0f / 128, 20.0f / 64, 60.0f / 128, 30.0f / 64});
-    ExpectRect(ExSprites::UVs(&sprite, false), {6.0f / 128, 18.0f / 64, 64.0f / 128, 32.0f / 64});
-    ExpectRect(ExSprites::GetSpriteCache(&sprite)->SpriteRectPivoted, {-28, -14, 60, 30});
-    ExpectRect(ExSprites::UVs(&sprite, Engine::Vec2(0.5f, 0.5f)), {10.5f / 128, 20.5f / 64, 59.0f / 128, 29.0f / 64});
-    ExpectRect(ExSprites::UVs(nullptr, true), {0, 0, 1, 1});
+    ExpectSpriteRect(ExSprites::UVs(&sprite, true), {10.0f / 128, 20.0f / 64, 60.0f / 128, 30.0f / 64});
+    ExpectSpriteRect(ExSprites::UVs(&sprite, false), {6.0f / 128, 18.0f / 64, 64.0f / 128, 32.0f / 64});
+    ExpectSpriteRect(ExSprites::GetSpriteCache(&sprite)->SpriteRectPivoted, {-28, -14, 60, 30});
+    ExpectSpriteRect(ExSprites::UVs(&sprite, Engine::Vec2(0.5f, 0.5f)),
+                     {10.5f / 128, 20.5f / 64, 59.0f / 128, 29.0f / 64});
+    ExpectSpriteRect(ExSprites::UVs(nullptr, true), {0, 0, 1, 1});
     EXPECT_EQ(ExSprites::Size(sprite), Engine::Vec2(60, 30));
 }
 
 TEST(ExSprites, PlacesAroundThePivotAndMirrors) {
     const Engine::Sprite sprite = Trimmed();
     const auto placed = ExSprites::GetSpriteRect(&sprite, {100, 100}, {1, 1}, true);
-    ExpectRect(placed.rect, {72, 84, 60, 30});
+    ExpectSpriteRect(placed.rect, {72, 84, 60, 30});
     const auto mirrored = ExSprites::GetSpriteRect(&sprite, {100, 100}, {-1, 1}, true);
     EXPECT_GT(mirrored.rect.width, 0);
     EXPECT_LT(mirrored.uv.width, 0);
@@ -47,7 +48,7 @@ TEST(ExSprites, PlacesAroundThePivotAndMirrors) {
     const auto fitted =
         ExSprites::GetSpriteRect(&sprite, {0, 0, 120, 120}, true, ExRect::ScaleMode::FitInParent, scale);
     EXPECT_FLOAT_EQ(scale, 2);
-    ExpectRect(fitted.rect, {0, 30, 120, 60});
+    ExpectSpriteRect(fitted.rect, {0, 30, 120, 60});
     ExSprites::GetSpriteRect(nullptr, {0, 0, 1, 1}, true, ExRect::ScaleMode::FitInParent, scale);
     EXPECT_EQ(scale, 1);
 }
@@ -61,20 +62,20 @@ TEST(ExSprites, CullingCutsRectangleAndCoordinates) {
     EXPECT_TRUE(cut);
     const auto half = ExSprites::Cull(sprite, {0, 5, 10, 10}, cut);
     ASSERT_TRUE(half);
-    ExpectRect(half->rect, {0, 5, 10, 5});
-    ExpectRect(half->uv, {0, 0, 1, 0.5f});  // the top half of the rectangle is the upper half of the texture
+    ExpectSpriteRect(half->rect, {0, 5, 10, 5});
+    ExpectSpriteRect(half->uv, {0, 0, 1, 0.5f});  // the top half of the rectangle is the upper half of the texture
 }
 
 TEST(ExTextures, FindsTheOpaqueRectangle) {
     Engine::Image image;
     image.width = image.height = 10;
     image.pixels.assign(10 * 10 * 4, 0);
-    ExpectRect(ExTextures::FindTrimRect(image), {9, 9, -8, -8});
+    ExpectSpriteRect(ExTextures::FindTrimRect(image), {9, 9, -8, -8});
     // Column 3, row 5 counted from the bottom.
     image.pixels[((10 - 1 - 5) * 10 + 3) * 4 + 3] = 255;
-    ExpectRect(ExTextures::FindTrimRect(image), {3, 5, 1, 1});
-    ExpectRect(ExTextures::FindTrimRect(image, std::nullopt, true), {3, 4, 1, 1});
-    ExpectRect(ExTextures::FindTrimRect(image, Engine::Rect{0, 0, 3, 10}), {9, 9, -8, -8});
+    ExpectSpriteRect(ExTextures::FindTrimRect(image), {3, 5, 1, 1});
+    ExpectSpriteRect(ExTextures::FindTrimRect(image, std::nullopt, true), {3, 4, 1, 1});
+    ExpectSpriteRect(ExTextures::FindTrimRect(image, Engine::Rect{0, 0, 3, 10}), {9, 9, -8, -8});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> sceneJournal;
 
 class Probe : public Component {
     DESCRIBED(Probe, Component)
@@ -25,19 +25,19 @@ public:
     bool throwInUpdate = false;
 
 protected:
-    void OnCreate() override { journal.push_back(label + ".create"); }
-    void OnEnable() override { journal.push_back(label + ".enable"); }
-    void OnStart() override { journal.push_back(label + ".start"); }
+    void OnCreate() override { sceneJournal.push_back(label + ".create"); }
+    void OnEnable() override { sceneJournal.push_back(label + ".enable"); }
+    void OnStart() override { sceneJournal.push_back(label + ".start"); }
     void Update() override {
         ++updates;
         if (destroySelfInUpdate) {
             GetNode().DestroyNow();
-            journal.push_back(label + ".still-here");
+            sceneJournal.push_back(label + ".still-here");
         }
         if (throwInUpdate) throw std::runtime_error("broken probe");
     }
-    void OnDisable() override { journal.push_back(label + ".disable"); }
-    void OnDestroy() override { journal.push_back(label + ".destroy"); }
+    void OnDisable() override { sceneJournal.push_back(label + ".disable"); }
+    void OnDestroy() override { sceneJournal.push_back(label + ".destroy"); }
 };
 
 class Quiet : public Component {
@@ -67,7 +67,7 @@ void Quiet::Describe(Type<Quiet>&) {}
 DESCRIBE(Reviver)
 void Reviver::Describe(Type<Reviver>&) {}
 
-void Frame() {
+void RunFrame() {
     RoutineScheduler::Main().BeginFrame(0.016, 0.016);
     World::Main().RunUpdate();
     World::Main().RunLateUpdate();
@@ -77,7 +77,7 @@ void Frame() {
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        journal.clear();
+        sceneJournal.clear();
         scene = &World::Main().CreateScene("test");
     }
     void TearDown() override { World::Main().Clear(); }
@@ -94,14 +94,14 @@ TEST_F(SceneTest, HooksRunInsideActivationAndOnlyOverriddenFrameHooksAreListed) 
     sleeper->SetActive(false);
     sleeper->AddComponent<Probe>()->label = "s";
     root->AddComponent<Quiet>();
-    EXPECT_TRUE(journal.empty());  // an inactive node's components get no hooks
+    EXPECT_TRUE(sceneJournal.empty());  // an inactive node's components get no hooks
     auto* probe = root->AddComponent<Probe>();
-    EXPECT_EQ(journal, (std::vector<std::string>{"p.create", "p.enable"}));
+    EXPECT_EQ(sceneJournal, (std::vector<std::string>{"p.create", "p.enable"}));
     EXPECT_EQ(World::Main().ObjectsInFrameLists(), 1u);
-    Frame();
+    RunFrame();
     EXPECT_EQ(probe->updates, 1);
     sleeper->SetActive(true);
-    EXPECT_EQ(journal.back(), "s.enable");
+    EXPECT_EQ(sceneJournal.back(), "s.enable");
 }
 
 TEST_F(SceneTest, ANodeTurnedBackOnByAHookWhileTurningOffKeepsItsComponentsAndChildrenOn) {
@@ -128,12 +128,12 @@ TEST_F(SceneTest, DestroyInsideOwnHookAndThrowingHooksAreHarmless) {
     b->throwInUpdate = true;
     Ref<Probe> aRef(a);
     Log::SetQuiet(true);
-    Frame();
-    Frame();
+    RunFrame();
+    RunFrame();
     Log::SetQuiet(false);
     EXPECT_FALSE(aRef);
     EXPECT_EQ(b->updates, 2);
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "a.still-here"), journal.end());
+    EXPECT_NE(std::find(sceneJournal.begin(), sceneJournal.end(), "a.still-here"), sceneJournal.end());
     EXPECT_EQ(root->ChildCount(), 1u);
     EXPECT_THROW(aRef->label, NullReference);
 }
@@ -146,12 +146,12 @@ TEST_F(SceneTest, CloneRemapsInnerReferencesAndTemplatesStayAsleep) {
     probe->label = "t";
     Node* outside = scene->CreateRoot("outside");
     label->AddComponent<Probe>()->target = Ref<Node>(outside);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(sceneJournal.empty());
 
     Node* copy = World::Main().Instantiate(*templ);
     auto* copied = copy->GetComponent<Probe>();
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->target.Get(), copy->Find("label"));
     EXPECT_EQ(copy->Find("label")->GetComponent<Probe>()->target.Get(), outside);
-    EXPECT_EQ(journal.front(), "t.create");
+    EXPECT_EQ(sceneJournal.front(), "t.create");
 }

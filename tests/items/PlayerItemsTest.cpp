@@ -10,7 +10,7 @@ using ItemsTesting::PlayerItemsFixture;
 using PlayerItemsTest = PlayerItemsFixture;
 
 /// A board that only gives elements up, unless `locked`.
-class Board : public Engine::Object, public IExternalStorage {
+class GivingBoard : public Engine::Object, public IExternalStorage {
 public:
     Engine::Event<const Item&>& OnElementAdded() override { return added; }
     Engine::Event<const Item&>& OnElementRemoved() override { return removed; }
@@ -45,7 +45,7 @@ protected:
         ExternalStorageManager::Instance().RemoveStorage(&funnel);
         PlayerItemsFixture::TearDown();
     }
-    Board board, funnel;
+    GivingBoard board, funnel;
 };
 
 TEST_F(PlayerItemsTest, ANewProfileStartsWithTheDefaultItemsInTheirStorages) {

@@ -20,14 +20,14 @@ namespace {
 using Dravik::UIActiveQuest;
 
 /// An act that waits until `count` wood is held, then for the claim.
-std::string Keep(int count) {
+std::string KeepWood(int count) {
     return "[ { \"name\": \"Act\", \"QuestActions\": {}, \"children\": [ { \"name\": \"Goal\", \"QuestLogicCollect\": "
            "{ \"QuestKind\": \"Store\", \"Item\": { \"id\": 4, \"count\": " +
            std::to_string(count) + " } } }, { \"name\": \"Claim\", \"QuestActionPutReward\": {} } ] } ]";
 }
 
 /// A chapter's one act, waiting for the chain keyed `group`.
-std::string Chapter(const std::string& group) {
+std::string ChapterWaitingOn(const std::string& group) {
     return "[ { \"name\": \"Act\", \"QuestActions\": {}, \"children\": [ { \"name\": \"All\", "
            "\"TutorialConditionWaitOnQuestGroupWasComplete\": { \"groupKey\": \"" +
            group + "\" } } ] } ]";
@@ -39,14 +39,14 @@ protected:
     /// journal's later chapters are there by name only.
     void SetUp() override {
         QuestsFixture::SetUp();
-        Quests({{"q_chapter_1", Chapter("g")},
-                {"a", Keep(1)},
-                {"b", Keep(2)},
-                {"c", Keep(3)},
-                {"d", Keep(4)},
-                {"e", Keep(5)},
-                {"q_chapter_2", Chapter("g2")},
-                {"q_chapter_3", Chapter("g3")}},
+        Quests({{"q_chapter_1", ChapterWaitingOn("g")},
+                {"a", KeepWood(1)},
+                {"b", KeepWood(2)},
+                {"c", KeepWood(3)},
+                {"d", KeepWood(4)},
+                {"e", KeepWood(5)},
+                {"q_chapter_2", ChapterWaitingOn("g2")},
+                {"q_chapter_3", ChapterWaitingOn("g3")}},
                {{"a", "\"icon\": \"items/wood\", \"Reward\": [ { \"id\": 0, \"count\": 25 } ]"},
                 {"b", "\"icon\": \"items/wood\""},
                 {"c", "\"icon\": \"items/wood\""},

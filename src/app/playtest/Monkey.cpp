@@ -73,7 +73,7 @@ bool AnyWindowClosing() {
     return false;
 }
 
-bool EndsWith(std::string_view path, std::string_view tail) {
+bool PathEndsWith(std::string_view path, std::string_view tail) {
     return path == tail ||
            (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/');
 }
@@ -207,7 +207,7 @@ void Monkey::CloseWindows() {
         const ScreenObject* button = nullptr;
         for (const std::string_view tail : {"Close", "Conversation/Next", "Skip", "Comics", "Answer"})
             for (const auto& object : screen.All())
-                if (!button && object.tappable && object.Centre() && EndsWith(object.path, tail)) button = &object;
+                if (!button && object.tappable && object.Centre() && PathEndsWith(object.path, tail)) button = &object;
         if (button && attempt % 2 == 1)
             driver.Tap(*button->Centre(), 0);
         else

@@ -9,7 +9,7 @@
 namespace Dravik {
 
 namespace {
-const Engine::Key kOwner("RenewableItemBonus");
+const Engine::Key kBonusOwner("RenewableItemBonus");
 
 void CollectBonusArguments(Expression::Arguments& arguments) {
     const RenewableItemManager* manager = RenewableItemManager::Instance();
@@ -20,21 +20,21 @@ void CollectBonusArguments(Expression::Arguments& arguments) {
 
 void RenewableItemBonus::Install() {
     Uninstall();
-    GoodBundleController::OnActivate.Add(kOwner, [](GoodBundle*) { UpdateRenewableItems(); });
-    GoodBundleController::OnDeactivate.Add(kOwner, [](GoodBundle*) { UpdateRenewableItems(); });
+    GoodBundleController::OnActivate.Add(kBonusOwner, [](GoodBundle*) { UpdateRenewableItems(); });
+    GoodBundleController::OnDeactivate.Add(kBonusOwner, [](GoodBundle*) { UpdateRenewableItems(); });
     UpdateRenewableItems();
 }
 
 void RenewableItemBonus::Uninstall() {
-    GoodBundleController::OnActivate.RemoveAll(kOwner);
-    GoodBundleController::OnDeactivate.RemoveAll(kOwner);
-    RenewableItemManager::OnCollectArguments.RemoveAll(kOwner);
+    GoodBundleController::OnActivate.RemoveAll(kBonusOwner);
+    GoodBundleController::OnDeactivate.RemoveAll(kBonusOwner);
+    RenewableItemManager::OnCollectArguments.RemoveAll(kBonusOwner);
 }
 
 void RenewableItemBonus::UpdateRenewableItems() {
     // One subscription, after the manager's own arguments.
-    RenewableItemManager::OnCollectArguments.RemoveAll(kOwner);
-    RenewableItemManager::OnCollectArguments.Add(kOwner, &CollectBonusArguments);
+    RenewableItemManager::OnCollectArguments.RemoveAll(kBonusOwner);
+    RenewableItemManager::OnCollectArguments.Add(kBonusOwner, &CollectBonusArguments);
     Delay::Call([] {
         if (RenewableItemManager* manager = RenewableItemManager::Instance()) manager->UpdateArguments();
     });

@@ -21,12 +21,12 @@ void Slider::Value(float newValue) {
 }
 
 namespace {
-float Linear(float start, float end, float t) { return start + (end - start) * t; }
+float LinearStep(float start, float end, float t) { return start + (end - start) * t; }
 }  // namespace
 
 void Slider::SetAnimated(float target, float seconds, EasingFunction easing, bool fixedSteps) {
     StopRoutine(routine);
-    if (!easing) easing = &Linear;
+    if (!easing) easing = &LinearStep;
     if (!IsActiveAndEnabled() || seconds <= 0) {
         Value(target);
         return;

@@ -16,13 +16,13 @@ DESCRIBE(AppLovinVideosDravik)
 void AppLovinVideosDravik::Describe(Engine::Type<AppLovinVideosDravik>&) {}
 
 namespace {
-Engine::AdMediation& Sdk() { return Engine::AdMediation::Current(); }
-constexpr Engine::AdFormat kFormat = Engine::AdFormat::Rewarded;
+Engine::AdMediation& Mediation() { return Engine::AdMediation::Current(); }
+constexpr Engine::AdFormat kRewarded = Engine::AdFormat::Rewarded;
 }  // namespace
 
 const Engine::TypeInfo* AppLovinVideosDravik::NetworkType() const { return &AppLovinMAX::StaticType(); }
 
-bool AppLovinVideosDravik::IsReady() const { return Sdk().IsReady(kFormat, data.placementID); }
+bool AppLovinVideosDravik::IsReady() const { return Mediation().IsReady(kRewarded, data.placementID); }
 
 bool AppLovinVideosDravik::IsLoading() const {
     return !IsReady() && static_cast<double>(Clocks::time() - lastRequest) < kLoadingSeconds;
@@ -36,23 +36,23 @@ bool AppLovinVideosDravik::LaunchPadTest() {
         Engine::Log::Error("{}{}", missing, ProviderName());
         return false;
     }
-    Engine::Log::Info("{} is ok v.{}", ProviderName(), Sdk().Version());
+    Engine::Log::Info("{} is ok v.{}", ProviderName(), Mediation().Version());
     return true;
 }
 
 void AppLovinVideosDravik::Init() {
-    if (subscribed) Sdk().RemoveListener(kFormat, this);
-    Sdk().AddListener(kFormat, this);
+    if (subscribed) Mediation().RemoveListener(kRewarded, this);
+    Mediation().AddListener(kRewarded, this);
     subscribed = true;
     EnqueueLoad();
 }
 
 void AppLovinVideosDravik::OnDestroy() {
-    if (subscribed) Sdk().RemoveListener(kFormat, this);
+    if (subscribed) Mediation().RemoveListener(kRewarded, this);
     subscribed = false;
 }
 
-void AppLovinVideosDravik::Load(float) { Sdk().Load(kFormat, data.placementID); }
+void AppLovinVideosDravik::Load(float) { Mediation().Load(kRewarded, data.placementID); }
 
 void AppLovinVideosDravik::Show() {
     if (!IsReady()) {
@@ -60,7 +60,7 @@ void AppLovinVideosDravik::Show() {
         return;
     }
     fullWatch = false;
-    Sdk().Show(kFormat, data.placementID, placement);
+    Mediation().Show(kRewarded, data.placementID, placement);
 }
 
 void AppLovinVideosDravik::Retry() {

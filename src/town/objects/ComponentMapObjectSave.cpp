@@ -13,7 +13,7 @@
 namespace Dravik {
 
 namespace {
-bool Differs(Engine::Vec3 a, Engine::Vec3 b) {
+bool Changed(Engine::Vec3 a, Engine::Vec3 b) {
     const Engine::Vec3 d = a - b;
     return glm::dot(d, d) >= 1e-10f;
 }
@@ -46,12 +46,12 @@ std::optional<Engine::JsonObject> ComponentMapObjectData::Serialize() const {
         position.x = Map::DraggedObjectPositionOrigin().x;
         position.z = Map::DraggedObjectPositionOrigin().z;
     }
-    if (!defaults || Differs(ViewPosition(), defaults->Position)) {
+    if (!defaults || Changed(ViewPosition(), defaults->Position)) {
         record.Set("px", position.x);
         record.Set("pz", position.z);
     }
     const Engine::Vec3 rotation = ViewRotation();
-    if (!defaults || Differs(rotation, defaults->Rotation)) {
+    if (!defaults || Changed(rotation, defaults->Rotation)) {
         const Engine::Vec3 defaultRotation = defaults ? defaults->Rotation : Engine::Vec3(0);
         const char* keys[] = {"rx", "ry", "rz"};
         for (int axis = 0; axis < 3; ++axis) {
