@@ -113,7 +113,7 @@ TEST_F(SceneTest, ANodeTurnedBackOnByAHookWhileTurningOffKeepsItsComponentsAndCh
     EXPECT_TRUE(window->ActiveInHierarchy());
     EXPECT_TRUE(after->IsActiveAndEnabled());
     EXPECT_TRUE(child->IsActiveAndEnabled());
-    Frame();
+    RunFrame();
     EXPECT_EQ(after->updates, 1);
     EXPECT_EQ(child->updates, 1);
 }
