@@ -40,7 +40,7 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "services/ads/AdEvents.h"
-#include "services/ads/TestAdMediation.h"
+#include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
 #include "town/GameCamera.h"
 #include "town/QueueConditionRestrictions.h"

@@ -4,8 +4,8 @@
 #include "board/model/elements/StateMergeElement.h"
 #include "board/model/states/ToolBoxState.h"
 #include "tasks/tutorial_steps/TutorialActionGiveItem.h"
-#include "tasks/tutorial_steps/TutorialConditionBoardInited.h"
-#include "tasks/tutorial_steps/TutorialConditionWaitItemInBoard.h"
+#include "tasks/tutorial_steps/board/TutorialConditionBoardInited.h"
+#include "tasks/tutorial_steps/board/TutorialConditionWaitItemInBoard.h"
 
 namespace TasksTesting {
 namespace {

@@ -5,7 +5,7 @@
 #include "board/model/elements/StateMergeElement.h"
 #include "items/pricing/GamePricing.h"
 #include "quests/stages/Tutorials.h"
-#include "tasks/tutorial_steps/TutorialConditionOpenBubble.h"
+#include "tasks/tutorial_steps/board/TutorialConditionOpenBubble.h"
 
 namespace TasksTesting {
 namespace {

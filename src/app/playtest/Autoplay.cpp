@@ -20,8 +20,8 @@
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
-#include "quests/quests/QuestLogicCollect.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/objectives/QuestLogicCollect.h"
 
 namespace Dravik {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/playtest/ScreenObjects.h"
 #include "core_ext/localization/Language.h"
 #include "entities/EntityData.h"
-#include "quests/quests/QuestLogicExtendStorage.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/objectives/QuestLogicExtendStorage.h"
 
 namespace Dravik {
 namespace {

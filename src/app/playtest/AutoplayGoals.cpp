@@ -11,11 +11,11 @@
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
-#include "quests/quests/QuestLogic.h"
-#include "quests/quests/QuestLogicCollect.h"
-#include "quests/quests/QuestLogicExtendStorage.h"
-#include "quests/quests/QuestLogicGetDrop.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/objectives/QuestLogic.h"
+#include "quests/quests/objectives/QuestLogicCollect.h"
+#include "quests/quests/objectives/QuestLogicExtendStorage.h"
+#include "quests/quests/objectives/QuestLogicGetDrop.h"
 
 namespace Dravik::AutoplayGoals {
 

@@ -10,8 +10,8 @@
 #include "items/definitions/ItemData.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
-#include "quests/quests/QuestLogicCollect.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/objectives/QuestLogicCollect.h"
 #include "quests/ui/QuestsInterface.h"
 #include "quests/ui/UIActiveQuest.h"
 
