@@ -6,7 +6,7 @@
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
 #include "board/model/BoardItemSource.h"
-#include "board/model/ToolBoxState.h"
+#include "board/model/states/ToolBoxState.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardStepsFixture.h"
-#include "board/model/StateMergeElement.h"
-#include "board/model/ToolBoxState.h"
+#include "board/model/elements/StateMergeElement.h"
+#include "board/model/states/ToolBoxState.h"
 #include "tasks/tutorial_steps/TutorialActionGiveItem.h"
 #include "tasks/tutorial_steps/TutorialConditionBoardInited.h"
 #include "tasks/tutorial_steps/TutorialConditionWaitItemInBoard.h"

@@ -1,7 +1,7 @@
 #include "quests/quests/QuestLogic.h"
 
 #include "base/Describe.h"
-#include "board/model/ElementDatabase.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "core/json/JSONHelper.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "quests/quests/QuestActionsOrder.h"

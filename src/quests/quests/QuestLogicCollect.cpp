@@ -1,8 +1,8 @@
 #include "quests/quests/QuestLogicCollect.h"
 
 #include "base/Describe.h"
-#include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "board/ui/panels/MergeItemHintWindow.h"
 #include "core/json/JSONHelper.h"
 #include "core_ext/localization/ExLocalization.h"

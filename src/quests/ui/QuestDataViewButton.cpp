@@ -1,8 +1,8 @@
 #include "quests/ui/QuestDataViewButton.h"
 
 #include "base/Describe.h"
-#include "board/model/ElementData.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementData.h"
 #include "board/ui/UIMerge.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "gui/GUIManager.h"

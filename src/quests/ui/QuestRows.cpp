@@ -2,9 +2,9 @@
 
 #include "base/Describe.h"
 #include "board/model/Board.h"
-#include "board/model/ElementDatabase.h"
-#include "board/model/IRecipe.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementDatabase.h"
+#include "board/model/definitions/IRecipe.h"
 #include "core_ext/localization/Language.h"
 #include "gui/GUIManager.h"
 #include "items/definitions/ItemData.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/Describe.h"
-#include "board/ui/UIBoardElement.h"
+#include "board/ui/elements/UIBoardElement.h"
 #include "engine/anim/Easing.h"
 #include "gui/pointers/FloatingGUI.h"
 

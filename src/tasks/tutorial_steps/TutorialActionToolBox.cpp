@@ -1,10 +1,10 @@
 #include "tasks/tutorial_steps/TutorialActionToolBox.h"
 
 #include "base/Describe.h"
-#include "board/model/ElementDataCodec.h"
-#include "board/model/StateMergeElement.h"
-#include "board/model/ToolBoxState.h"
-#include "board/ui/UIBoardElement.h"
+#include "board/model/definitions/ElementDataCodec.h"
+#include "board/model/elements/StateMergeElement.h"
+#include "board/model/states/ToolBoxState.h"
+#include "board/ui/elements/UIBoardElement.h"
 
 namespace Dravik {
 

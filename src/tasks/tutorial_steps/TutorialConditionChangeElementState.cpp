@@ -1,8 +1,8 @@
 #include "tasks/tutorial_steps/TutorialConditionChangeElementState.h"
 
 #include "base/Describe.h"
-#include "board/model/StateMergeElement.h"
-#include "board/ui/UIBoardElement.h"
+#include "board/model/elements/StateMergeElement.h"
+#include "board/ui/elements/UIBoardElement.h"
 
 namespace Dravik {
 

@@ -2,10 +2,10 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/model/ElementDataCodec.h"
 #include "board/model/MergeContext.h"
-#include "board/ui/UIBoardElement.h"
+#include "board/model/definitions/ElementDataCodec.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/elements/UIBoardElement.h"
 #include "tasks/tutorial_steps/BoardStepLookup.h"
 
 namespace Dravik {

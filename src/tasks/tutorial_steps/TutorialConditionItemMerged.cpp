@@ -1,8 +1,8 @@
 #include "tasks/tutorial_steps/TutorialConditionItemMerged.h"
 
 #include "base/Describe.h"
-#include "board/model/ElementDataCodec.h"
 #include "board/model/MergeTools.h"
+#include "board/model/definitions/ElementDataCodec.h"
 
 namespace Dravik {
 

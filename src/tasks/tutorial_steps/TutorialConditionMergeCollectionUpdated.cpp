@@ -4,8 +4,8 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/model/ElementDataCodec.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementDataCodec.h"
 #include "entities/EntityDataCodec.h"
 #include "tasks/tutorial_steps/BoardStepLookup.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/model/DecoratorElements.h"
 #include "board/model/MergeContext.h"
-#include "board/model/Timer.h"
+#include "board/model/elements/DecoratorElements.h"
+#include "board/model/states/Timer.h"
 #include "board/ui/UIMerge.h"
 #include "tasks/tutorial_steps/BoardStepLookup.h"
 

@@ -4,11 +4,11 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/model/ElementDataCodec.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementDataCodec.h"
 #include "board/ui/UIBoard.h"
-#include "board/ui/UIBoardElement.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/elements/UIBoardElement.h"
 #include "core/queue/Delay.h"
 #include "entities/EntityDataCodec.h"
 #include "tasks/tutorial_steps/BoardStepLookup.h"
