@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/LegacyModeCheck.h"
-#include "app/TextKeyCheck.h"
+#include "app/check/LegacyModeCheck.h"
+#include "app/check/TextKeyCheck.h"
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/config/DataManager.h"

@@ -1,10 +1,10 @@
-#include "app/TextKeyCheck.h"
+#include "app/check/TextKeyCheck.h"
 
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "../platform/TempFolder.h"
+#include "../../platform/TempFolder.h"
 #include "base/Describe.h"
 #include "core_ext/localization/UILocale.h"
 #include "engine/assets/Assets.h"

@@ -1,4 +1,4 @@
-#include "app/TextKeyCheck.h"
+#include "app/check/TextKeyCheck.h"
 
 #include <algorithm>
 

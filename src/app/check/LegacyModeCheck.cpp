@@ -1,4 +1,4 @@
-#include "app/LegacyModeCheck.h"
+#include "app/check/LegacyModeCheck.h"
 
 #include <fmt/format.h>
 
