@@ -5,9 +5,9 @@
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
 #include "player/Player.h"
-#include "quests/quests/IQuestGroupWait.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/conditions/IQuestGroupWait.h"
 #include "quests/ui/QuestChapters.h"
 
 namespace Dravik {
