@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/ScaleToFit.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/ScaleToFit.h"
 
 namespace Engine {
 namespace {
