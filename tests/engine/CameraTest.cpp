@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
-#include "engine/render/InterfaceCamera.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/cameras/InterfaceCamera.h"
 
 #include <gtest/gtest.h>
 
