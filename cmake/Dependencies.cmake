@@ -1,6 +1,7 @@
 # Every outside library comes from Debian's packages (see packages/debian.txt) and is found here once.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # SDL asks for -D_REENTRANT, which glibc ignores and which would make the shared precompiled header unusable.
 get_target_property(sdl_options PkgConfig::SDL2 INTERFACE_COMPILE_OPTIONS)
 list(REMOVE_ITEM sdl_options -D_REENTRANT)
@@ -14,6 +15,8 @@ pkg_check_modules(MUPARSER REQUIRED IMPORTED_TARGET muparser)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(RSVG IMPORTED_TARGET librsvg-2.0)
+# The emoji pictures the atlas builder reads.
+pkg_check_modules(WEBP IMPORTED_TARGET libwebp)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

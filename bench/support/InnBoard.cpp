@@ -6,9 +6,9 @@
 
 #include "base/Describe.h"
 #include "board/model/Board.h"
-#include "board/model/ElementData.h"
-#include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "board/ui/UIMerge.h"
 #include "entities/EntityData.h"
 #include "entities/EntityDatabase.h"

@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "platform/Clock.h"
 #include "platform/SoundData.h"
+#include "platform/StreamQueue.h"
 
 namespace Engine {
 namespace {
@@ -87,6 +88,7 @@ void AudioDevice::State::Close() {
             source->offset = time;
             source->anchor = clock.RealSeconds();
         }
+        source->stream.reset();
         alSourceStop(source->id);
         alDeleteSources(1, &source->id);
         source->id = 0;
@@ -140,6 +142,17 @@ std::shared_ptr<const AudioBuffer> AudioDevice::CreateBuffer(const SoundFormat& 
     return std::shared_ptr<const AudioBuffer>(new AudioBuffer(state, 0, format.Duration(), format.channels));
 }
 
+std::shared_ptr<const AudioBuffer> AudioDevice::CreateStream(const SoundFormat& format, OpenSoundStream open,
+                                                             double pieceSeconds) {
+    if (format.channels < 1 || format.channels > 2 || format.sampleRate <= 0 || format.frames <= 0 || !open) {
+        throw std::invalid_argument("a stream must be mono or stereo with a positive sample rate and length");
+    }
+    std::shared_ptr<AudioBuffer> clip(new AudioBuffer(state, 0, format.Duration(), format.channels));
+    clip->openStream = std::move(open);
+    clip->pieceSeconds = pieceSeconds;
+    return clip;
+}
+
 std::unique_ptr<AudioSource> AudioDevice::CreateSource() {
     unsigned id = 0;
     if (state->context) {
@@ -167,6 +180,7 @@ void AudioDevice::Update() {
     double now = state->clock.RealSeconds();
     for (AudioSource* source : state->sources) {
         if (source->state == PlayState::Scheduled && now >= source->anchor) source->StartNow(now);
+        if (source->state == PlayState::Playing && source->stream) source->RefillStream();
     }
 }
 
@@ -186,6 +200,7 @@ AudioSource::AudioSource(std::shared_ptr<AudioDevice::State> device, unsigned id
 }
 
 AudioSource::~AudioSource() {
+    stream.reset();
     if (id != 0) {
         alSourceStop(id);
         alDeleteSources(1, &id);
@@ -199,11 +214,44 @@ double AudioSource::Length() const { return buffer ? buffer->Duration() : 0; }
 
 bool AudioSource::Silent() const { return id == 0; }
 
+bool AudioSource::Streams() const { return !Silent() && buffer && buffer->Streamed(); }
+
+void AudioSource::StopForError(const std::exception& error) {
+    Log::Error("the sound stops: {}", error.what());
+    stream.reset();
+    state = PlayState::Stopped;
+    offset = 0;
+    alSourceStop(id);
+}
+
+void AudioSource::StreamFrom(double seconds, bool play) {
+    try {
+        if (!stream) {
+            stream = std::make_unique<StreamQueue>(id, buffer->openStream(), buffer->pieceSeconds);
+            stream->SetLoop(loop);
+        }
+        stream->Start(seconds, play);
+    } catch (const std::exception& error) {
+        StopForError(error);
+    }
+}
+
+void AudioSource::RefillStream() {
+    try {
+        stream->Refill();
+    } catch (const std::exception& error) {
+        StopForError(error);
+    }
+}
+
 void AudioSource::SetBuffer(std::shared_ptr<const AudioBuffer> clip) {
     if (clip && clip->device != device) throw std::invalid_argument("the sound belongs to another audio device");
     Stop();
+    stream.reset();
     if (!Silent()) alSourcei(id, AL_BUFFER, clip && clip->id ? static_cast<ALint>(clip->id) : 0);
     buffer = std::move(clip);
+    // A streamed clip loops by queueing its start again, never by the device.
+    if (!Silent()) alSourcei(id, AL_LOOPING, loop && !Streams() ? AL_TRUE : AL_FALSE);
 }
 
 void AudioSource::SetVolume(float value) {
@@ -262,7 +310,8 @@ void AudioSource::SetLoop(bool value) {
         anchor = Now();
     }
     loop = value;
-    if (!Silent()) alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (stream) stream->SetLoop(loop);
+    if (!Silent()) alSourcei(id, AL_LOOPING, loop && !Streams() ? AL_TRUE : AL_FALSE);
 }
 
 void AudioSource::Play() {
@@ -292,7 +341,9 @@ void AudioSource::StartNow(double now) {
     // A scheduled start keeps its planned time as the anchor, so a late one catches up with the clock.
     if (state != PlayState::Scheduled) anchor = now;
     state = PlayState::Playing;
-    if (!Silent()) {
+    if (Streams()) {
+        StreamFrom(ClipTime(now), true);
+    } else if (!Silent()) {
         alSourcef(id, AL_SEC_OFFSET, static_cast<float>(ClipTime(now)));
         alSourcePlay(id);
     }
@@ -314,6 +365,7 @@ void AudioSource::Pause() {
 void AudioSource::Stop() {
     state = PlayState::Stopped;
     offset = 0;
+    if (stream) stream->Clear();
     if (!Silent()) {
         alSourceStop(id);
         alSourceRewind(id);
@@ -324,13 +376,18 @@ void AudioSource::Seek(double seconds) {
     offset = std::clamp(FiniteOr(seconds, 0.0), 0.0, Length());
     if (state == PlayState::Playing) anchor = Now();
     if (!Silent() && (state == PlayState::Playing || state == PlayState::Paused)) {
-        alSourcef(id, AL_SEC_OFFSET, static_cast<float>(offset));
+        if (Streams()) {
+            StreamFrom(offset, state == PlayState::Playing);
+        } else {
+            alSourcef(id, AL_SEC_OFFSET, static_cast<float>(offset));
+        }
     }
 }
 
 double AudioSource::Time() {
     PlayState now = State();
     if (now != PlayState::Playing) return offset;
+    if (Streams()) return stream ? stream->Time() : offset;
     if (!Silent()) {
         float seconds = 0;
         alGetSourcef(id, AL_SEC_OFFSET, &seconds);
@@ -346,6 +403,8 @@ PlayState AudioSource::State() {
     bool ended;
     if (Silent()) {
         ended = !loop && offset + (now - anchor) * pitch >= Length();
+    } else if (Streams()) {
+        ended = !stream || stream->Ended();
     } else {
         ALint playing = AL_STOPPED;
         alGetSourcei(id, AL_SOURCE_STATE, &playing);

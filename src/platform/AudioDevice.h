@@ -13,6 +13,11 @@ struct SoundData;
 struct SoundFormat;
 class AudioBuffer;
 class AudioSource;
+class SoundStream;
+class StreamQueue;
+
+/// Opens a sound for decoding a piece at a time; throws FileError when it cannot.
+using OpenSoundStream = std::function<std::unique_ptr<SoundStream>()>;
 
 /// The sound device and its one listener. Only one is open at a time. With no device, or `MENDWICK_AUDIO=none`, or
 /// `SDL_AUDIODRIVER=dummy` (or `none`), every call still works and nothing is heard. The clock must outlive the device
@@ -36,12 +41,17 @@ public:
     /// keeps just the sound's length from `format`.
     std::shared_ptr<const AudioBuffer> CreateBuffer(const SoundFormat& format,
                                                     const std::function<SoundData()>& decode);
+    /// A long sound played as it is decoded: each source that plays it opens its own stream and keeps a few pieces
+    /// of `pieceSeconds` queued. Damage found while playing stops that source with an error in the log. A silent
+    /// device never opens the stream.
+    std::shared_ptr<const AudioBuffer> CreateStream(const SoundFormat& format, OpenSoundStream open,
+                                                    double pieceSeconds = 0.25);
     std::unique_ptr<AudioSource> CreateSource();
 
     /// Where the listener is, in world coordinates (left-handed, y up), and which way it faces.
     void SetListener(Vec3 position, Vec3 forward = {0, 0, 1}, Vec3 up = {0, 1, 0});
 
-    /// Starts scheduled sources whose time has come; call once a frame.
+    /// Starts scheduled sources whose time has come and refills the queues of streamed ones; call once a frame.
     void Update();
 
 private:
@@ -57,6 +67,8 @@ public:
 
     double Duration() const { return duration; }
     int Channels() const { return channels; }
+    /// Decoded while it plays rather than held on the device.
+    bool Streamed() const { return static_cast<bool>(openStream); }
 
 private:
     friend class AudioDevice;
@@ -67,6 +79,8 @@ private:
     unsigned id;
     double duration;
     int channels;
+    OpenSoundStream openStream;
+    double pieceSeconds = 0;
 };
 
 enum class PlayState { Stopped, Scheduled, Playing, Paused };
@@ -115,6 +129,13 @@ private:
     AudioSource(std::shared_ptr<AudioDevice::State> device, unsigned id);
 
     void StartNow(double now);
+    bool Streams() const;
+    /// Queues the streamed clip from `seconds` (opening it first), starting it when `play`; on failure logs it and
+    /// stops.
+    void StreamFrom(double seconds, bool play);
+    /// Keeps a streamed clip's queue full while it plays; on failure logs it and stops.
+    void RefillStream();
+    void StopForError(const std::exception& error);
     /// Where the clip is by the clock while playing.
     double ClipTime(double now) const;
     void ApplyPlacement();
@@ -125,6 +146,7 @@ private:
     std::shared_ptr<AudioDevice::State> device;
     unsigned id;
     std::shared_ptr<const AudioBuffer> buffer;
+    std::unique_ptr<StreamQueue> stream;
     float volume = 1;
     float pitch = 1;
     float pan = 0;

@@ -119,4 +119,53 @@ SoundData SoundData::DecodeOgg(std::span<const uint8_t> bytes, std::string_view 
     return sound;
 }
 
+struct SoundStream::Decoder {
+    MemoryStream stream;
+    VorbisFile vorbis;
+};
+
+SoundStream::SoundStream(std::shared_ptr<const std::string> bytesValue, std::string nameValue)
+    : bytes(std::move(bytesValue)), name(std::move(nameValue)), decoder(std::make_unique<Decoder>()) {
+    decoder->stream.bytes = {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()};
+    const vorbis_info& info = Open(decoder->stream, decoder->vorbis, std::filesystem::path(name));
+    const ogg_int64_t frames = ov_pcm_total(&decoder->vorbis.file, -1);
+    if (frames <= 0) throw FileError(std::filesystem::path(name), "the sound holds no samples");
+    format = {info.channels, static_cast<int>(info.rate), frames};
+}
+
+SoundStream::~SoundStream() = default;
+
+void SoundStream::Read(size_t frames, std::vector<int16_t>& out) {
+    const size_t wanted = frames * static_cast<size_t>(format.channels);
+    out.resize(wanted);
+    size_t filled = 0;
+    while (filled < wanted) {
+        int section = 0;
+        const size_t room = std::min<size_t>((wanted - filled) * sizeof(int16_t), 1 << 16);
+        char* at = reinterpret_cast<char*>(out.data() + filled);
+        const long got = ov_read(&decoder->vorbis.file, at, static_cast<int>(room), 0, 2, 1, &section);
+        if (got == 0) break;
+        if (got == OV_HOLE) continue;
+        if (got < 0)
+            throw FileError(std::filesystem::path(name), std::string("cannot decode the sound: ") + Describe(got));
+        const vorbis_info* part = ov_info(&decoder->vorbis.file, section);
+        if (!part || part->channels != format.channels || part->rate != format.sampleRate) {
+            throw FileError(std::filesystem::path(name), "the sound changes its channels or rate part way");
+        }
+        filled += static_cast<size_t>(got) / sizeof(int16_t);
+    }
+    // Whole frames only: a frame cut short could only come from a damaged stream.
+    filled -= filled % static_cast<size_t>(format.channels);
+    out.resize(filled);
+    position += static_cast<int64_t>(filled) / format.channels;
+}
+
+void SoundStream::Seek(int64_t frame) {
+    frame = std::clamp<int64_t>(frame, 0, format.frames);
+    if (int code = ov_pcm_seek(&decoder->vorbis.file, frame); code < 0) {
+        throw FileError(std::filesystem::path(name), std::string("cannot seek in the sound: ") + Describe(code));
+    }
+    position = frame;
+}
+
 }  // namespace Engine

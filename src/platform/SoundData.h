@@ -2,7 +2,9 @@
 // Sound decoded from Ogg Vorbis into samples the audio device can take.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,36 @@ struct SoundData {
 
     size_t Frames() const { return samples.size() / static_cast<size_t>(channels); }
     double Duration() const { return static_cast<double>(Frames()) / sampleRate; }
+};
+
+/// Ogg Vorbis decoded a piece at a time, for sounds too long to hold decoded, such as music. It keeps the file's
+/// bytes. Opening data that is not mono or stereo Ogg Vorbis, and damage met while decoding, throw FileError naming
+/// the file.
+class SoundStream {
+public:
+    SoundStream(std::shared_ptr<const std::string> bytes, std::string name);
+    ~SoundStream();
+    SoundStream(const SoundStream&) = delete;
+    SoundStream& operator=(const SoundStream&) = delete;
+
+    const SoundFormat& Format() const { return format; }
+    const std::string& Name() const { return name; }
+    /// Decodes the next frames into `out`, replacing what it held, at most `frames` of them; none at the end.
+    /// `out` keeps its capacity, so a stream read in pieces of one size allocates once.
+    void Read(size_t frames, std::vector<int16_t>& out);
+    /// Moves to a frame, clamped to the sound.
+    void Seek(int64_t frame);
+    /// The frame the next Read starts at.
+    int64_t Position() const { return position; }
+
+private:
+    struct Decoder;
+
+    std::shared_ptr<const std::string> bytes;
+    std::string name;
+    std::unique_ptr<Decoder> decoder;
+    SoundFormat format;
+    int64_t position = 0;
 };
 
 }  // namespace Engine

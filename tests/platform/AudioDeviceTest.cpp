@@ -40,6 +40,49 @@ TEST(SoundData, BadDataNamesTheFile) {
     }
 }
 
+std::shared_ptr<const std::string> TestBytes(const char* name) {
+    return std::make_shared<const std::string>(ReadFile(Testing::TestData(name)));
+}
+
+SoundFormat FormatOf(const char* name) {
+    const auto bytes = TestBytes(name);
+    return SoundData::InspectOgg({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, name);
+}
+
+TEST(SoundStream, DecodesInPiecesWhatTheWholeDecodeGives) {
+    const SoundData whole = SoundData::LoadOgg(Testing::TestData("tone.ogg"));
+    SoundStream stream(TestBytes("tone.ogg"), "sounds/tone.ogg");
+    EXPECT_EQ(stream.Format().channels, 1);
+    EXPECT_EQ(stream.Format().frames, 11025);
+    std::vector<int16_t> all, piece;
+    for (stream.Read(4000, piece); !piece.empty(); stream.Read(4000, piece)) {
+        EXPECT_LE(piece.size(), 4000u);
+        all.insert(all.end(), piece.begin(), piece.end());
+    }
+    EXPECT_EQ(all, whole.samples);
+    EXPECT_EQ(stream.Position(), 11025);
+
+    stream.Seek(9000);
+    stream.Read(100, piece);
+    EXPECT_EQ(piece, std::vector<int16_t>(whole.samples.begin() + 9000, whole.samples.begin() + 9100));
+    stream.Seek(1 << 30);
+    stream.Read(100, piece);
+    EXPECT_TRUE(piece.empty());
+}
+
+TEST(SoundStream, DamagePastTheHeadersNamesTheFileWhenReached) {
+    // A mono sound chained to a stereo one: the headers are fine, the change is found only by decoding.
+    SoundStream stream(TestBytes("tone_then_stereo.ogg"), "sounds/damaged.ogg");
+    std::vector<int16_t> piece;
+    try {
+        for (int i = 0; i < 100; ++i) stream.Read(4000, piece);
+        ADD_FAILURE() << "decoded past the change";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("sounds/damaged.ogg"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(SoundStream(std::make_shared<const std::string>(3000, 'j'), "sounds/junk.ogg"), FileError);
+}
+
 class SilentAudio : public testing::Test {
 protected:
     Testing::ScopedEnv off{"MENDWICK_AUDIO", "none"};
@@ -120,6 +163,22 @@ TEST_F(SilentAudio, WithoutAClipNothingPlaysAndBadValuesAreTamed) {
     EXPECT_NEAR(source->Time(), 0.25, 1e-9);
 }
 
+TEST_F(SilentAudio, StreamsPlayByTheClockWithoutOpening) {
+    bool opened = false;
+    auto streamed = device.CreateStream(FormatOf("tone.ogg"), [&opened] {
+        opened = true;
+        return std::unique_ptr<SoundStream>();
+    });
+    source->SetBuffer(streamed);
+    source->Play();
+    clock.Advance(0.3);
+    device.Update();
+    EXPECT_NEAR(source->Time(), 0.3, 1e-9);
+    clock.Advance(0.25);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(opened);
+}
+
 TEST(AudioDevice, OnlyOneOpensAtATime) {
     Testing::ScopedEnv off("MENDWICK_AUDIO", "none");
     SteppedClock clock;
@@ -156,6 +215,98 @@ TEST(AudioDevice, PlaysOnARealDeviceAndGoesSilentWhenItCloses) {
     EXPECT_TRUE(source->IsPlaying());
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+// A real device with the mixer of the null backend, for the streamed sounds.
+class StreamingAudio : public testing::Test {
+protected:
+    Testing::ScopedEnv on{"MENDWICK_AUDIO", nullptr};
+    Testing::ScopedEnv sdl{"SDL_AUDIODRIVER", nullptr};
+    Testing::ScopedEnv driver{"ALSOFT_DRIVERS", "null"};
+    SystemClock clock;
+    AudioDevice device{clock};
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([this](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+
+    void SetUp() override {
+        if (device.IsSilent()) GTEST_SKIP() << "no sound device here";
+    }
+    void TearDown() override { Log::RemoveSink(sink); }
+
+    // Pieces of 50 ms: the half second of the tone goes through the four buffers more than twice.
+    std::shared_ptr<const AudioBuffer> Stream(const char* name) {
+        auto bytes = TestBytes(name);
+        return device.CreateStream(
+            FormatOf(name),
+            [bytes, name] { return std::make_unique<SoundStream>(bytes, std::string("sounds/") + name); }, 0.05);
+    }
+
+    // Runs frames of 10 ms for `seconds`, or until the source stops; the times it reported, frame by frame.
+    std::vector<double> Frames(AudioSource& source, double seconds) {
+        std::vector<double> times;
+        const double end = clock.RealSeconds() + seconds;
+        while (clock.RealSeconds() < end && source.IsPlaying()) {
+            device.Update();
+            times.push_back(source.Time());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return times;
+    }
+};
+
+TEST_F(StreamingAudio, PlaysThroughToTheEndAndLoops) {
+    auto source = device.CreateSource();
+    source->SetBuffer(Stream("tone.ogg"));
+    source->Play();
+    const std::vector<double> times = Frames(*source, 3);
+    EXPECT_EQ(source->State(), PlayState::Stopped);
+    ASSERT_FALSE(times.empty());
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    EXPECT_GT(times.back(), 0.4);
+
+    source->SetLoop(true);
+    source->Play();
+    const std::vector<double> looped = Frames(*source, 0.8);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(std::is_sorted(looped.begin(), looped.end())) << "the time never went back to the start";
+    for (double time : looped) EXPECT_LE(time, 0.5);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(StreamingAudio, SeeksWhilePaused) {
+    auto source = device.CreateSource();
+    source->SetBuffer(Stream("tone.ogg"));
+    source->Play();
+    source->Pause();
+    source->Seek(0.4);
+    EXPECT_NEAR(source->Time(), 0.4, 1e-6);
+    source->Play();
+    const std::vector<double> times = Frames(*source, 3);
+    EXPECT_FALSE(source->IsPlaying());
+    ASSERT_FALSE(times.empty());
+    EXPECT_GE(times.front(), 0.4);
+}
+
+TEST_F(StreamingAudio, DamageStopsOnlyThatSoundWithALogLine) {
+    auto damaged = device.CreateSource();
+    damaged->SetBuffer(Stream("tone_then_stereo.ogg"));
+    auto other = device.CreateSource();
+    other->SetBuffer(Stream("tone.ogg"));
+    other->SetLoop(true);
+    damaged->Play();
+    other->Play();
+    Frames(*damaged, 3);
+    EXPECT_EQ(damaged->State(), PlayState::Stopped);
+    EXPECT_TRUE(other->IsPlaying());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("sounds/tone_then_stereo.ogg"), std::string::npos) << errors[0];
+    // Played again, it stops at the same place, and the sound that was fine plays on.
+    damaged->Play();
+    Frames(*damaged, 3);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(other->IsPlaying());
 }
 
 }  // namespace

@@ -51,6 +51,43 @@ TEST(Image, ErrorsNameTheFile) {
     EXPECT_NE(message([&] { broken.Save(temp / "broken.png"); }).find("broken.png"), std::string::npos);
 }
 
+// Damaged files from the disk: each is refused with the file's name, and none reaches the pixels.
+TEST(Image, RefusesDamagedFilesNamingThem) {
+    const std::string good = ReadFile(Testing::TestData("corners_rgba.png"));
+    auto bytesOf = [](std::string text) { return Pixels(text.begin(), text.end()); };
+    // A header claiming 20000x20000 pixels: the width and height are rewritten and the header's checksum made right.
+    Pixels huge = bytesOf(good);
+    const size_t header = 12;  // signature, then the header's length
+    for (size_t side : {header + 4, header + 8}) {
+        huge[side] = 0, huge[side + 1] = 0, huge[side + 2] = 0x4e, huge[side + 3] = 0x20;
+    }
+    uint32_t crc = 0xffffffff;
+    for (size_t i = header; i < header + 17; ++i) {
+        crc ^= huge[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i) huge[header + 17 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    Pixels flipped = bytesOf(good);
+    flipped[flipped.size() / 2] ^= 0x5a;
+
+    const std::pair<const char*, Pixels> cases[] = {
+        {"signature only", Pixels(good.begin(), good.begin() + 8)},
+        {"cut after the header", Pixels(good.begin(), good.begin() + 33)},
+        {"cut in the pixels", Pixels(good.begin(), good.end() - 20)},
+        {"a flipped byte", flipped},
+        {"too large", huge},
+    };
+    for (const auto& [what, bytes] : cases) {
+        try {
+            Image::Decode(bytes, "art/damaged.png");
+            ADD_FAILURE() << what << ": decoded";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("art/damaged.png"), std::string::npos) << what;
+        }
+    }
+}
+
 TEST(Image, PremultipliesRoundingToNearest) {
     Image image{5, 1, {255, 128, 0, 128, 200, 100, 50, 51, 9, 9, 9, 0, 7, 8, 9, 255, 1, 1, 1, 1}};
     image.Premultiply();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../town/CameraFixture.h"
-#include "quests/quests/QuestLogicCollect.h"
+#include "quests/quests/objectives/QuestLogicCollect.h"
 #include "quests/ui/ObjectiveBubble.h"
 #include "town/bubbles/BubbleGroup.h"
 #include "town/bubbles/BubbleNode.h"

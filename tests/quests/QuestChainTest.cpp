@@ -7,7 +7,7 @@
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestList.h"
-#include "quests/quests/QuestLogicCollect.h"
+#include "quests/quests/objectives/QuestLogicCollect.h"
 
 namespace QuestsTesting {
 namespace {

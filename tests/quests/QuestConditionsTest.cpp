@@ -7,9 +7,9 @@
 #include "QuestsFixture.h"
 #include "core/requests/Messages.h"
 #include "quests/quests/QuestActionsOrder.h"
-#include "quests/quests/QuestConditions.h"
 #include "quests/quests/QuestData.h"
-#include "quests/quests/QuestUnlockConditions.h"
+#include "quests/quests/conditions/QuestConditions.h"
+#include "quests/quests/conditions/QuestUnlockConditions.h"
 #include "quests/stages/TutorialBase.h"
 
 namespace QuestsTesting {

@@ -9,7 +9,7 @@
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestList.h"
-#include "quests/quests/QuestLogicExtendStorage.h"
+#include "quests/quests/objectives/QuestLogicExtendStorage.h"
 
 namespace QuestsTesting {
 namespace {

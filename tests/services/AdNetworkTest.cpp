@@ -1,7 +1,7 @@
 // The network layer: networks started once, sources waiting for their network, and the one spaced load queue.
 #include "AdsFixture.h"
-#include "services/ads/AdNetwork.h"
-#include "services/ads/AppLovinMAX.h"
+#include "services/ads/networks/AdNetwork.h"
+#include "services/ads/networks/AppLovinMAX.h"
 
 namespace AdsTesting {
 namespace {

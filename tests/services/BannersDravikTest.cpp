@@ -3,8 +3,8 @@
 #include "AdsFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "services/ads/AppLovinBanners.h"
 #include "services/ads/UIBannerSpace.h"
+#include "services/ads/networks/AppLovinBanners.h"
 
 namespace AdsTesting {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "../items/PlayerItemsFixture.h"
-#include "board/model/ElementDatabase.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "board/ui/UIBoard.h"
-#include "board/ui/UIBoardElement.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/elements/UIBoardElement.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "entities/EntityDatabase.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "BoardStepsFixture.h"
-#include "board/model/StateMergeElement.h"
-#include "board/model/ToolBoxState.h"
+#include "board/model/elements/StateMergeElement.h"
+#include "board/model/states/ToolBoxState.h"
 #include "tasks/tutorial_steps/TutorialActionGiveItem.h"
-#include "tasks/tutorial_steps/TutorialConditionBoardInited.h"
-#include "tasks/tutorial_steps/TutorialConditionWaitItemInBoard.h"
+#include "tasks/tutorial_steps/board/TutorialConditionBoardInited.h"
+#include "tasks/tutorial_steps/board/TutorialConditionWaitItemInBoard.h"
 
 namespace TasksTesting {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "BoardStepsFixture.h"
-#include "board/model/DecoratorElements.h"
-#include "board/model/StateMergeElement.h"
+#include "board/model/elements/DecoratorElements.h"
+#include "board/model/elements/StateMergeElement.h"
 #include "items/pricing/GamePricing.h"
 #include "quests/stages/Tutorials.h"
-#include "tasks/tutorial_steps/TutorialConditionOpenBubble.h"
+#include "tasks/tutorial_steps/board/TutorialConditionOpenBubble.h"
 
 namespace TasksTesting {
 namespace {

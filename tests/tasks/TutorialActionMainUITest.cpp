@@ -1,4 +1,4 @@
-#include "tasks/tutorial/TutorialActionMainUI.h"
+#include "tasks/tutorial_steps/TutorialActionMainUI.h"
 
 #include <gtest/gtest.h>
 

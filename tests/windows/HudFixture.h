@@ -11,11 +11,11 @@
 #include "gui/GUIManager.h"
 #include "platform/AdMediation.h"
 #include "services/ads/AdLoadingQueue.h"
-#include "services/ads/AdNetworkManager.h"
 #include "services/ads/AdsDravik.h"
-#include "services/ads/AppLovinVideosDravik.h"
-#include "services/ads/TestAdMediation.h"
-#include "services/ads/UITestAd.h"
+#include "services/ads/networks/AdNetworkManager.h"
+#include "services/ads/networks/AppLovinVideosDravik.h"
+#include "services/ads/networks/TestAdMediation.h"
+#include "services/ads/networks/UITestAd.h"
 
 namespace HudTesting {
 

@@ -1,8 +1,8 @@
 #include "atlas/ContactSheet.h"
 
 #include "atlas/AtlasWriter.h"
+#include "atlas/PictureFile.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -16,24 +16,6 @@ namespace {
 constexpr int Gap = 16;
 constexpr int Square = 16;
 
-Image LoadStraight(const std::filesystem::path& file) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!loaded) {
-        throw std::runtime_error(fmt::format("{}: does not load: {}", file.string(), IMG_GetError()));
-    }
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
-        throw std::runtime_error(fmt::format("{}: cannot be converted: {}", file.string(), SDL_GetError()));
-    }
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4, image.At(0, y));
-    }
-    return image;
-}
-
 }  // namespace
 
 void WriteContactSheet(const std::vector<std::filesystem::path>& atlases, const std::filesystem::path& file) {
@@ -41,7 +23,7 @@ void WriteContactSheet(const std::vector<std::filesystem::path>& atlases, const 
     int width = Gap;
     int height = 0;
     for (const auto& atlas : atlases) {
-        pictures.push_back(LoadStraight(atlas));
+        pictures.push_back(LoadPicture(atlas));
         width += pictures.back().width + Gap;
         height = std::max(height, pictures.back().height);
     }

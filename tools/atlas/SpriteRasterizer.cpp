@@ -1,8 +1,8 @@
 #include "atlas/SpriteRasterizer.h"
 
+#include "atlas/PictureFile.h"
 #include "atlas/SoftShadow.h"
 
-#include <SDL_image.h>
 #include <cairo.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -23,10 +23,6 @@ struct CairoDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 using Context = std::unique_ptr<cairo_t, CairoDeleter>;
-
-struct SdlSurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
 
 struct GObjectDeleter {
     void operator()(RsvgHandle* h) const { g_object_unref(h); }
@@ -121,9 +117,7 @@ std::vector<std::string> EmojiCandidates(const std::string& codePoints) {
 }  // namespace
 
 SpriteRasterizer::SpriteRasterizer(std::filesystem::path artFolder, std::filesystem::path emojiFolder)
-    : artFolder(std::move(artFolder)), emojiFolder(std::move(emojiFolder)) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
-}
+    : artFolder(std::move(artFolder)), emojiFolder(std::move(emojiFolder)) {}
 
 std::filesystem::path SpriteRasterizer::SourceFile(const SpriteEntry& entry) const {
     if (entry.source == SpriteSource::Svg) {
@@ -218,20 +212,11 @@ Image SpriteRasterizer::RenderSvg(const SpriteEntry& entry, const std::filesyste
 }
 
 Image SpriteRasterizer::RenderEmoji(const SpriteEntry& entry, const std::filesystem::path& file) const {
-    std::unique_ptr<SDL_Surface, SdlSurfaceDeleter> loaded(IMG_Load(file.c_str()));
-    if (!loaded) {
-        entry.Fail(fmt::format("emoji picture {} does not load: {}", file.string(), IMG_GetError()));
-    }
-    std::unique_ptr<SDL_Surface, SdlSurfaceDeleter> rgba(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        entry.Fail(fmt::format("emoji picture {} cannot be converted: {}", file.string(), SDL_GetError()));
-    }
-    Image source(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(source.At(0, y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+    Image source;
+    try {
+        source = LoadPicture(file);
+    } catch (const std::exception& error) {
+        entry.Fail(fmt::format("emoji picture does not load: {}", error.what()));
     }
     Premultiply(source);
     const auto [pixelsW, pixelsH] = TargetSize(entry, source.width, source.height);

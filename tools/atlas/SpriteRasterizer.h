@@ -22,7 +22,7 @@ struct RasterSprite {
 };
 
 /// Turns manifest entries into pixels: our SVGs through librsvg, emoji pictures (WebP or PNG, named by code point)
-/// through SDL_image, scaled with cairo. A missing or unreadable source throws ManifestError naming the entry.
+/// through libpng or libwebp, scaled with cairo. A missing or unreadable source throws ManifestError naming the entry.
 class SpriteRasterizer {
 public:
     SpriteRasterizer(std::filesystem::path artFolder, std::filesystem::path emojiFolder);

@@ -1,6 +1,7 @@
 #pragma once
 // `autoplay`: a simple player that plays the quests a profile is given, through the same input as a finger.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace Dravik {
 
 class Playtest;
+class ScreenObject;
 class ScreenObjects;
 class BoardCells;
 class QuestData;
@@ -40,6 +42,8 @@ private:
     /// Enlarges a storage that a running objective asks for: from the town its building, then the storage's
     /// window and the upgrade dialog.
     Turn OnStorageUpgrade(const ScreenObjects& screen, bool inTown);
+    /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
+    static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);
     /// Moves the wall clock on, as a player who puts the game down and comes back.
     void WaitFor(double seconds);
     /// Taps or drags the centres of screen objects or cells (screenshot pixels), counting moves.

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/playtest/ScreenObjects.h"
-#include "board/model/ElementData.h"
 #include "board/model/IBoard.h"
-#include "board/model/IElement.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/elements/IElement.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIMerge.h"
 #include "engine/scene/Node.h"

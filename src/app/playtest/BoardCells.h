@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Math.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 
 namespace Dravik {
 

@@ -73,11 +73,6 @@ bool AnyWindowClosing() {
     return false;
 }
 
-bool PathEndsWith(std::string_view path, std::string_view tail) {
-    return path == tail ||
-           (path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/');
-}
-
 }  // namespace
 
 Monkey::Monkey(Playtest& driverValue, Engine::Random generator, bool thoroughValue, uint64_t seedValue)
@@ -204,10 +199,7 @@ void Monkey::CloseWindows() {
         // A player closes by the window's own button when there is one, moves a conversation or comic on, and
         // otherwise uses the back key.
         const ScreenObjects screen = driver.Look();
-        const ScreenObject* button = nullptr;
-        for (const std::string_view tail : {"Close", "Conversation/Next", "Skip", "Comics", "Answer"})
-            for (const auto& object : screen.All())
-                if (!button && object.tappable && object.Centre() && PathEndsWith(object.path, tail)) button = &object;
+        const ScreenObject* button = screen.FirstTappable({"Close", "Conversation/Next", "Skip", "Comics", "Answer"});
         if (button && attempt % 2 == 1)
             driver.Tap(*button->Centre(), 0);
         else

@@ -87,6 +87,8 @@ private:
     /// Goes to the background (focus lost, minimised) or comes back.
     void SetAway(bool away);
     void TypeText(const std::string& text);
+    /// Pinches about the middle of the window by `factor`, as the wheel does.
+    void Pinch(double factor);
     /// Replaces the scenes with the named one and loads the profile again in it, as the game does when it changes
     /// scene: the profile's town sections belong to the scene.
     void ChangeScene(const std::string& name);

@@ -24,12 +24,6 @@
 namespace Dravik {
 namespace {
 
-bool PathEndsWith(const std::string& path, const std::string& tail) {
-    if (tail.empty()) return false;
-    if (path == tail) return true;
-    return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
-}
-
 /// Canvas units to screenshot pixels: scaled by the root canvas, y turned to run down from the top.
 Engine::Rect CanvasToScreenshot(const Engine::Rect& bounds, float scale, Engine::IVec2 screen) {
     return Engine::Rect{bounds.x * scale, static_cast<float>(screen.y) - (bounds.y + bounds.height) * scale,
@@ -207,6 +201,12 @@ std::optional<Engine::Vec2> ScreenObject::Centre() const {
     return Engine::Vec2{rect->x + rect->width / 2, rect->y + rect->height / 2};
 }
 
+bool ScreenObject::PathEndsWith(std::string_view tail) const {
+    if (tail.empty()) return false;
+    if (path == tail) return true;
+    return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
+}
+
 std::optional<Engine::Rect> ScreenObjects::InterfaceRectOf(const Engine::Node& node, Engine::IVec2 screenPixels) {
     PrepareInterface(screenPixels);
     bool clipped = false;
@@ -227,13 +227,22 @@ std::vector<const ScreenObject*> ScreenObjects::Matching(const PlayTarget& targe
     std::vector<const ScreenObject*> found;
     for (const auto& object : objects) {
         if (object.clipped || object.outOfView) continue;
-        const bool match = target.kind == PlayTarget::Kind::Path   ? PathEndsWith(object.path, target.value)
+        const bool match = target.kind == PlayTarget::Kind::Path   ? object.PathEndsWith(target.value)
                            : target.kind == PlayTarget::Kind::Text ? !object.text.empty() && object.text == target.value
                                                                    : false;
         if (match) found.push_back(&object);
     }
     std::stable_partition(found.begin(), found.end(), [](const ScreenObject* o) { return o->tappable; });
     return found;
+}
+
+const ScreenObject* ScreenObjects::FirstTappable(std::initializer_list<std::string_view> tails,
+                                                 std::string_view except) const {
+    for (const std::string_view tail : tails)
+        for (const auto& object : objects)
+            if (object.tappable && object.Centre() && object.PathEndsWith(tail) && !object.PathEndsWith(except))
+                return &object;
+    return nullptr;
 }
 
 bool ScreenObjects::Shows(const PlayTarget& target) const {

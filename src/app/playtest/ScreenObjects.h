@@ -3,8 +3,10 @@
 // rectangle in screenshot pixels and whether a tap at its centre would reach them. An interface object's rectangle
 // is the part its masks leave visible; a world object's is the projection of its renderers' bounds through the
 // camera that draws it.
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/playtest/PlayScript.h"
@@ -30,6 +32,8 @@ struct ScreenObject {
 
     /// The point a tap aims at, in screenshot pixels.
     std::optional<Engine::Vec2> Centre() const;
+    /// Whether the path is `tail` or ends in "/" and `tail`; never for an empty tail.
+    bool PathEndsWith(std::string_view tail) const;
 };
 
 /// A snapshot of the screen, taken between frames.
@@ -41,6 +45,10 @@ public:
     /// The objects on screen that a path or text target names, those that can be tapped first; empty for pixels
     /// and cells.
     std::vector<const ScreenObject*> Matching(const PlayTarget& target) const;
+    /// The first object that a tap reaches whose path ends in one of the tails, in the order of the tails, skipping
+    /// those whose path ends in `except`; null when there is none.
+    const ScreenObject* FirstTappable(std::initializer_list<std::string_view> tails,
+                                      std::string_view except = {}) const;
     /// Whether the target is on screen: a matching object, or a pixel inside the screen.
     bool Shows(const PlayTarget& target) const;
     /// The lines `look` prints.

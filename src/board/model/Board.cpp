@@ -4,10 +4,10 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/model/AbstractElementDecorator.h"
-#include "board/model/ElementDatabase.h"
-#include "board/model/MergeRecipeData.h"
 #include "board/model/SerializeTools.h"
+#include "board/model/definitions/ElementDatabase.h"
+#include "board/model/definitions/MergeRecipeData.h"
+#include "board/model/elements/AbstractElementDecorator.h"
 #include "core/json/JSONHelper.h"
 
 namespace Dravik {

@@ -1,7 +1,7 @@
 #include "board/model/BoardItemSource.h"
 
-#include "board/model/ElementData.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementData.h"
 #include "entities/PlayerEntities.h"
 #include "windows/sources/ExItems.h"
 

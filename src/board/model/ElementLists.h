@@ -2,7 +2,7 @@
 // What the inventory and the funnel do alike with their lists of elements.
 #include <algorithm>
 
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 
 namespace Dravik {
 

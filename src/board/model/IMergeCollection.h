@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 
 namespace Dravik {
 

@@ -2,10 +2,10 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/model/ElementData.h"
-#include "board/model/ElementDatabase.h"
 #include "board/model/ElementLists.h"
 #include "board/model/SerializeTools.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/definitions/ElementDatabase.h"
 
 namespace Dravik {
 

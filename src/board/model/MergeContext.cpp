@@ -4,7 +4,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/model/ElementDatabase.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "items/storage/ExternalStorageManager.h"
 
 namespace Dravik {

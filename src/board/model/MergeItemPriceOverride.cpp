@@ -1,7 +1,7 @@
 #include "board/model/MergeItemPriceOverride.h"
 
 #include "base/Describe.h"
-#include "board/model/ElementDatabase.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "items/definitions/ItemDatabase.h"
 
 namespace Dravik {

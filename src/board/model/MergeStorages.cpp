@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "board/model/ElementData.h"
-#include "board/model/ElementDatabase.h"
 #include "board/model/IBoard.h"
 #include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "player/Player.h"
 

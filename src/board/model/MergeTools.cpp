@@ -1,8 +1,8 @@
 #include "board/model/MergeTools.h"
 
-#include "board/model/ElementData.h"
-#include "board/model/ElementDatabase.h"
-#include "board/model/SimpleMergeElement.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/definitions/ElementDatabase.h"
+#include "board/model/elements/SimpleMergeElement.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
 

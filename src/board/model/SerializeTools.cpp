@@ -1,7 +1,7 @@
 #include "board/model/SerializeTools.h"
 
-#include "board/model/ElementData.h"
-#include "board/model/ElementDatabase.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "core/json/JSONHelper.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Board elements and other saveable objects to JSON and back.
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "core/json/ISerializable.h"
 
 namespace Dravik {

@@ -1,7 +1,7 @@
 #include "board/ui/BubbleElementCheckerAndDisablerOtherObjects.h"
 
 #include "base/Describe.h"
-#include "board/model/DecoratorElements.h"
+#include "board/model/elements/DecoratorElements.h"
 #include "engine/scene/Node.h"
 
 namespace Dravik {

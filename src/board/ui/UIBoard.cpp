@@ -5,9 +5,9 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "board/ui/UIBoardElement.h"
-#include "board/ui/UIElementMover.h"
-#include "board/ui/UIElementSpawner.h"
+#include "board/ui/elements/UIBoardElement.h"
+#include "board/ui/elements/UIElementMover.h"
+#include "board/ui/elements/UIElementSpawner.h"
 #include "core/helpers/ExList.h"
 #include "core/queue/Delay.h"
 #include "engine/ui/GridLayoutGroup.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/Describe.h"
-#include "board/model/DelayStates.h"
-#include "board/model/MorphStates.h"
+#include "board/model/states/DelayStates.h"
+#include "board/model/states/MorphStates.h"
 #include "board/ui/UIBoard.h"
-#include "board/ui/UIBoardElement.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/elements/UIBoardElement.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"

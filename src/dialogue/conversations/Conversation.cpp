@@ -14,7 +14,7 @@
 #include "dialogue/conversations/ConversationNodes.h"
 #include "dialogue/conversations/ConversationQueue.h"
 #include "dialogue/conversations/ConversationStore.h"
-#include "dialogue/conversations/UIConversation.h"
+#include "dialogue/conversations/ui/UIConversation.h"
 #include "gui/GUIManager.h"
 
 namespace Dravik {

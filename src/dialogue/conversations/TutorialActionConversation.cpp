@@ -4,7 +4,7 @@
 #include "base/Log.h"
 #include "dialogue/conversations/Conversation.h"
 #include "dialogue/conversations/ConversationDataCodec.h"
-#include "dialogue/conversations/UIConversation.h"
+#include "dialogue/conversations/ui/UIConversation.h"
 #include "gui/GUIManager.h"
 
 namespace Dravik {

@@ -27,6 +27,16 @@ auto ReadSound(std::string_view path, Read read) {
 
 SoundData Decode(std::string_view path) { return ReadSound(path, SoundData::DecodeOgg); }
 
+// Longer clips (music) are decoded as they play: held whole, a minute of stereo is ten megabytes.
+constexpr double kMostHeldSeconds = 10;
+
+std::unique_ptr<SoundStream> OpenStream(const std::string& path) {
+    const std::string file = FileOf(path);
+    auto located = Assets::Main().Locate(file);
+    if (!located) throw ContentError(fmt::format("{}: sound not found", file));
+    return std::make_unique<SoundStream>(std::make_shared<const std::string>(ReadFile(*located)), file);
+}
+
 // Fields of any asset kind name clips by path, as they name sprites.
 [[maybe_unused]] const bool registered = [] {
     Assets::Main().RegisterProvider(AudioClip::StaticType(), [](std::string_view reference, LoadContext& context) {
@@ -67,7 +77,11 @@ const std::shared_ptr<const AudioBuffer>& AudioClip::Buffer() {
     AudioDevice& device = Audio::Device();
     if (!buffer || generation != Audio::Generation()) {
         const std::string path = Path();
-        buffer = device.CreateBuffer(format, [&path] { return Decode(path); });
+        if (length > kMostHeldSeconds) {
+            buffer = device.CreateStream(format, [path] { return OpenStream(path); });
+        } else {
+            buffer = device.CreateBuffer(format, [&path] { return Decode(path); });
+        }
         generation = Audio::Generation();
     }
     return buffer;

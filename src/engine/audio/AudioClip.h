@@ -11,7 +11,8 @@ namespace Engine {
 
 /// A sound clip loaded by resource path. Loading reads only the file's headers (a missing file or one that is not
 /// a sound is a ContentError naming it); the samples are decoded onto the sound device at the first play, which a
-/// silent device skips, and can be released again.
+/// silent device skips, and can be released again. Clips longer than ten seconds, such as music, are decoded as
+/// they play instead; damage found then stops the clip with an error in the log.
 class AudioClip : public Asset {
     DESCRIBED(AudioClip, Asset)
 

@@ -13,7 +13,7 @@
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestDataCodec.h"
-#include "quests/quests/QuestLogic.h"
+#include "quests/quests/objectives/QuestLogic.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {

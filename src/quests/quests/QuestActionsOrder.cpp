@@ -9,7 +9,7 @@
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestDataCodec.h"
-#include "quests/quests/QuestLogic.h"
+#include "quests/quests/objectives/QuestLogic.h"
 
 namespace Dravik {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <set>
 
-#include "quests/quests/IQuestGroupWait.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestList.h"
+#include "quests/quests/conditions/IQuestGroupWait.h"
 
 namespace Dravik {
 

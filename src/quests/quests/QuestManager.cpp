@@ -12,7 +12,7 @@
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestList.h"
-#include "quests/quests/QuestLogic.h"
+#include "quests/quests/objectives/QuestLogic.h"
 #include "quests/stages/TutorialBase.h"
 
 namespace Dravik {

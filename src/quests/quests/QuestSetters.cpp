@@ -4,8 +4,8 @@
 #include "items/definitions/ItemData.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
-#include "quests/quests/QuestLogicCollect.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/objectives/QuestLogicCollect.h"
 
 namespace Dravik {
 

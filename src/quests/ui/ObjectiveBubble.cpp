@@ -3,7 +3,7 @@
 #include "base/Describe.h"
 #include "core/interfaces/QueryInterfaces.h"
 #include "engine/input/PointerEventData.h"
-#include "quests/quests/QuestLogic.h"
+#include "quests/quests/objectives/QuestLogic.h"
 #include "town/GameCamera.h"
 #include "town/bubbles/BubbleGroup.h"
 #include "town/bubbles/BubbleNode.h"

@@ -1,8 +1,8 @@
 #include "quests/ui/QuestChapters.h"
 
-#include "quests/quests/IQuestGroupWait.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
+#include "quests/quests/conditions/IQuestGroupWait.h"
 
 namespace Dravik {
 

@@ -2,13 +2,13 @@
 
 #include "base/Describe.h"
 #include "board/model/Board.h"
-#include "board/model/ElementData.h"
-#include "board/model/ElementDatabase.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/definitions/ElementDatabase.h"
 #include "items/targets/ItemTargets.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
-#include "quests/quests/QuestLogicCollect.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/objectives/QuestLogicCollect.h"
 
 namespace Dravik {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "board/ui/UISubMergeElement.h"
 #include "items/values/Item.h"
 

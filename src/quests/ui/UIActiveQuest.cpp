@@ -2,12 +2,12 @@
 
 #include "base/Describe.h"
 #include "core_ext/localization/ExLocalization.h"
-#include "quests/quests/IQuestGroupWait.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestDataCodec.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/conditions/IQuestGroupWait.h"
 #include "quests/ui/QuestChapters.h"
 #include "quests/ui/QuestDataViewButton.h"
 #include "quests/ui/QuestRows.h"

@@ -4,8 +4,8 @@
 #include "base/Log.h"
 #include "core/queue/Delay.h"
 #include "services/ads/AdLoadingQueue.h"
-#include "services/ads/AdNetwork.h"
-#include "services/ads/AdNetworkManager.h"
+#include "services/ads/networks/AdNetwork.h"
+#include "services/ads/networks/AdNetworkManager.h"
 
 namespace Dravik {
 

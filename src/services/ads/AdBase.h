@@ -11,7 +11,7 @@
 #include "engine/scene/Component.h"
 #include "platform/AdMediation.h"
 #include "services/ads/AdInfo.h"
-#include "services/ads/BundleDataAds.h"
+#include "services/ads/networks/BundleDataAds.h"
 
 namespace Dravik {
 

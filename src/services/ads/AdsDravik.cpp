@@ -12,11 +12,11 @@
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "services/ads/AdBase.h"
-#include "services/ads/AdNetwork.h"
-#include "services/ads/AdNetworkManager.h"
-#include "services/ads/AppLovinVideosDravik.h"
-#include "services/ads/BundleDataAds.h"
 #include "services/ads/InterstitialsDravik.h"
+#include "services/ads/networks/AdNetwork.h"
+#include "services/ads/networks/AdNetworkManager.h"
+#include "services/ads/networks/AppLovinVideosDravik.h"
+#include "services/ads/networks/BundleDataAds.h"
 #include "statistics/Statistics.h"
 
 namespace Dravik {

@@ -13,10 +13,10 @@
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "services/ads/AdBase.h"
-#include "services/ads/AdNetwork.h"
-#include "services/ads/AdNetworkManager.h"
 #include "services/ads/AdsDravik.h"
-#include "services/ads/BundleDataAds.h"
+#include "services/ads/networks/AdNetwork.h"
+#include "services/ads/networks/AdNetworkManager.h"
+#include "services/ads/networks/BundleDataAds.h"
 #include "services/remote/RemoteConfigData.h"
 #include "town/QueueConditionRestrictions.h"
 

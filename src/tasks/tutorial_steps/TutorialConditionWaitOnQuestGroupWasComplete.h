@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "quests/quests/IQuestGroupWait.h"
+#include "quests/quests/conditions/IQuestGroupWait.h"
 #include "quests/stages/TutorialStage.h"
 
 namespace Dravik {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "base/Math.h"
-#include "board/model/ElementData.h"
-#include "board/ui/ElementIcons.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/ui/elements/ElementIcons.h"
 #include "gui/lists/GUIList.h"
 #include "items/definitions/ItemData.h"
 #include "windows/items/ItemPrefab.h"

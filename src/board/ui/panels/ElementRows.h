@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/model/StateMachine.h"
-#include "board/model/StateMergeElement.h"
+#include "board/model/elements/StateMergeElement.h"
+#include "board/model/states/StateMachine.h"
 
 namespace Dravik {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "board/model/ElementData.h"
 #include "board/model/IBoard.h"
+#include "board/model/definitions/ElementData.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

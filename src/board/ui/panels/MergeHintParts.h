@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "board/ui/UISubMergeElement.h"
 
 namespace Engine {

@@ -3,9 +3,9 @@
 #include "base/Describe.h"
 #include "board/ui/DraggableUIObject.h"
 #include "board/ui/UIBoard.h"
-#include "board/ui/UIBoardElement.h"
-#include "board/ui/UIElementMover.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/elements/UIBoardElement.h"
+#include "board/ui/elements/UIElementMover.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Dravik {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "board/model/ElementData.h"
 #include "board/model/IBoard.h"
-#include "board/model/IRecipe.h"
+#include "board/model/definitions/ElementData.h"
+#include "board/model/definitions/IRecipe.h"
 #include "board/ui/UIBoard.h"
-#include "board/ui/UIBoardElement.h"
-#include "board/ui/UIElementScaleTweener.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/elements/UIBoardElement.h"
+#include "board/ui/elements/UIElementScaleTweener.h"
 
 namespace Dravik {
 

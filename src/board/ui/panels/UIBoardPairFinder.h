@@ -5,7 +5,7 @@
 #include "base/Math.h"
 #include "base/Ref.h"
 #include "base/Routine.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "board/ui/UISubMergeElement.h"
 
 namespace Dravik {

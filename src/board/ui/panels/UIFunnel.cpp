@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "board/model/ElementData.h"
 #include "board/model/Funnel.h"
 #include "board/model/IBoard.h"
 #include "board/model/MergeContext.h"
-#include "board/ui/ElementIcons.h"
+#include "board/model/definitions/ElementData.h"
 #include "board/ui/UIMerge.h"
+#include "board/ui/elements/ElementIcons.h"
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
 #include "items/definitions/ItemData.h"

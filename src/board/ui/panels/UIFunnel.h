@@ -1,7 +1,7 @@
 #pragma once
 // The funnel's row and counter on the merge window.
 #include "base/Ref.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "board/ui/UISubMergeElement.h"
 #include "engine/scene/Component.h"
 

@@ -4,7 +4,7 @@
 #include "base/Math.h"
 #include "board/model/IBoard.h"
 #include "board/model/Inventory.h"
-#include "board/ui/ElementIcons.h"
+#include "board/ui/elements/ElementIcons.h"
 #include "board/ui/panels/ElementRows.h"
 #include "board/ui/panels/MergeItemHintWindow.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "base/Ref.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "gui/lists/GUIItem.h"
 #include "gui/windows/WindowBase.h"
 

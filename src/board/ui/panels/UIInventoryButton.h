@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "board/ui/UISubMergeElement.h"
 
 namespace Engine {

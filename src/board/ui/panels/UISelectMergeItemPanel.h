@@ -7,7 +7,7 @@
 
 #include "base/Event.h"
 #include "base/Ref.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "board/ui/UISubMergeElement.h"
 #include "core_ext/localization/LanguageCode.h"
 #include "items/payment/PaymentTag.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "board/model/IElement.h"
+#include "board/model/elements/IElement.h"
 #include "core_ext/localization/StringLocale.h"
 #include "engine/scene/Component.h"
 #include "items/ItemEnums.h"

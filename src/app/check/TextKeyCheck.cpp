@@ -1,0 +1,127 @@
+#include "app/check/TextKeyCheck.h"
+
+#include <algorithm>
+
+#include "base/Describe.h"
+#include "core/tools/StringUtils.h"
+#include "core_ext/localization/LanguageReciever.h"
+#include "core_ext/localization/LocalizationSettings.h"
+#include "core_ext/localization/LocalizationTable.h"
+#include "dialogue/conversations/Conversation.h"
+#include "dialogue/conversations/ConversationDatabase.h"
+#include "dialogue/conversations/ConversationNodes.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Component.h"
+#include "items/definitions/ItemDatabase.h"
+#include "quests/quests/QuestData.h"
+
+namespace Dravik {
+
+TextKeyCheck::TextKeyCheck(Engine::Assets& assets, Report report) : assets(assets), report(std::move(report)) {}
+
+int TextKeyCheck::CheckTables() {
+    const std::string settingsFile = std::string(LocalizationSettings::kPath) + ".json";
+    // The table of a language is found by the settings' file name pattern, so a misnamed file is never read.
+    std::unique_ptr<LocalizationSettings> settings;
+    if (assets.Locate(settingsFile)) {
+        try {
+            settings = std::make_unique<LocalizationSettings>();
+            Engine::LoadContext context(settingsFile);
+            Engine::ReadFields(*settings, assets.ReadJson(settingsFile), context, {"class"});
+            context.ThrowIfErrors();
+        } catch (const std::exception& e) {
+            report(e.what());
+            settings.reset();
+        }
+    }
+    for (const auto& file : assets.List(LocalizationSettings::kFolder, ".json")) {
+        if (file == settingsFile) continue;
+        try {
+            Engine::JsonObject json = assets.ReadJson(file);
+            LocalizationTable table;
+            Engine::LoadContext context(file);
+            Engine::ReadFields(table, json, context, {"class"});
+            context.ThrowIfErrors();
+            if (settings && settings->GetSheetPath(table.languageCode()) + ".json" != file) {
+                report(fmt::format("{}: languageCode: {} is looked for in {}.json", file,
+                                   LanguageCodeName(table.languageCode()),
+                                   settings->GetSheetPath(table.languageCode())));
+            }
+            auto& keys = keysByFile[file];
+            for (const auto& [key, text] : table.Entries()) {
+                keys.insert(key);
+                if (std::any_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+                    report(fmt::format("{}: tableList.{}: a key must be lower case, or it is never found", file, key));
+                }
+            }
+        } catch (const std::exception& e) {
+            report(e.what());
+        }
+    }
+    std::set<std::string> all;
+    for (const auto& [file, keys] : keysByFile) all.insert(keys.begin(), keys.end());
+    for (const auto& [file, keys] : keysByFile) {
+        for (const auto& key : all) {
+            if (!keys.count(key)) report(fmt::format("{}: tableList: missing key \"{}\"", file, key));
+        }
+    }
+    return static_cast<int>(keysByFile.size());
+}
+
+void TextKeyCheck::CheckLabels(const Engine::Node& root, std::string_view file) {
+    std::vector<LanguageReciever*> labels;
+    root.GetComponentsInChildren<LanguageReciever>(labels, true);
+    for (const LanguageReciever* label : labels) {
+        const Engine::JsonObject fields = Engine::WriteFields(*label);
+        const Engine::JsonValue* tag = fields.Find("LocaleTag");
+        if (!tag || !tag->TryString() || tag->TryString()->empty()) continue;
+        CheckKey(*tag->TryString(), file,
+                 fmt::format("{}.{}.LocaleTag", label->GetNode().Path(), label->GetType().Name()));
+    }
+}
+
+void TextKeyCheck::CheckTable(const Engine::Asset& table) {
+    const std::string file = table.Path() + ".json";
+    if (const auto* items = dynamic_cast<const ItemDatabase*>(&table)) {
+        for (const ItemData* item : items->TypedEntries())
+            if (item) CheckKey(item->Name(), file, item->Name());
+    } else if (const auto* quests = dynamic_cast<const QuestDatabase*>(&table)) {
+        for (const QuestData* quest : quests->TypedEntries()) {
+            if (!quest) continue;
+            CheckKey(quest->Title.Tag(), file, quest->Name() + ".Title");
+            CheckKey(quest->Description.Tag(), file, quest->Name() + ".Description");
+        }
+    } else if (const auto* conversations = dynamic_cast<const ConversationDatabase*>(&table)) {
+        for (ConversationData* entry : conversations->TypedEntries()) {
+            if (!entry) continue;
+            std::shared_ptr<Conversation> graph;
+            try {
+                graph = entry->Create();
+            } catch (const std::exception&) {
+                continue;  // the table's own check reports a graph that cannot be built
+            }
+            for (const auto& node : graph->nodes) {
+                if (const auto* lines = dynamic_cast<const ConversationNode*>(node.get()))
+                    for (const ConversationPhrase& phrase : lines->phrases)
+                        CheckKey(phrase.text.Tag(), file, entry->Name() + " (a phrase)");
+                if (const auto* question = dynamic_cast<const QuestionNode*>(node.get())) {
+                    CheckKey(question->phrase.text.Tag(), file, entry->Name() + " (a question)");
+                    for (const ConversationAnswer& answer : question->answers)
+                        CheckKey(answer.text.Tag(), file, entry->Name() + " (an answer)");
+                }
+            }
+        }
+    }
+}
+
+void TextKeyCheck::CheckKey(std::string_view key, std::string_view file, std::string_view where) {
+    if (key.empty()) return;
+    const std::string lower = StringUtils::ToLower(key);
+    for (const auto& [table, keys] : keysByFile) {
+        if (!keys.count(lower)) {
+            report(fmt::format("{}: {}: the text key \"{}\" is missing in {}", file, where, key, table));
+        }
+    }
+}
+
+}  // namespace Dravik

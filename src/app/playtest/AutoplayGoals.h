@@ -1,0 +1,47 @@
+#pragma once
+// What the automatic player reads of the running quests to choose its moves.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Dravik {
+
+class ElementData;
+class IBoard;
+class IRecipe;
+class QuestLogicExtendStorage;
+class QuestManager;
+
+namespace AutoplayGoals {
+
+/// The item the tool boxes cost and that the player waits for.
+constexpr int32_t kEnergyId = 9;
+
+/// An element the running objectives ask for, and how many are still missing.
+struct Wanted {
+    const ElementData* element = nullptr;
+    const IRecipe* recipe = nullptr;
+    int index = -1;
+    double missing = 0;
+    double count = 0;
+    double have = 0;
+    /// Handed in at the claim: the elements must still be there then.
+    bool keep = false;
+};
+
+/// The player's quests once the player and they have loaded; null before.
+QuestManager* Quests();
+/// The names of the quests whose claim can be tapped: their reward waits, or their current act has every objective
+/// met. Empty when there is none.
+std::string Claimable();
+/// Whether a running objective counts energy spent, which every paid tap of a tool box moves on.
+bool EnergyWanted();
+/// The storage upgrade a running objective waits for; null when none does.
+const QuestLogicExtendStorage* StorageWanted();
+/// Every element that a running objective asks for, met ones too: what they ask for must be there at the claim.
+std::vector<Wanted> WantedElements(const IBoard& board);
+/// The element's link in the chain, from 0; -1 when it is not in the chain or either is missing.
+int IndexIn(const IRecipe* recipe, const ElementData* element);
+
+}  // namespace AutoplayGoals
+}  // namespace Dravik

@@ -1,0 +1,196 @@
+// The driver's commands: what each line of a script does, and the checks and set-ups that read or change the game.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/playtest/Autoplay.h"
+#include "app/playtest/BoardCells.h"
+#include "app/playtest/Monkey.h"
+#include "app/playtest/Playtest.h"
+#include "board/model/BubbleSpawner.h"
+#include "board/model/MergeContext.h"
+#include "items/PlayerItems.h"
+#include "items/definitions/ItemDatabase.h"
+#include "platform/Screenshot.h"
+#include "player/Player.h"
+#include "quests/quests/QuestData.h"
+#include "quests/quests/QuestManager.h"
+
+namespace Dravik {
+namespace {
+
+constexpr double kUntilSeconds = 30;
+
+}  // namespace
+
+bool Playtest::Execute(const PlayCommand& command) {
+    switch (command.verb) {
+        case PlayVerb::Tap: TapAt(Aim(command.targets.at(0), true), 0); break;
+        case PlayVerb::Hold: TapAt(Aim(command.targets.at(0), true), command.number); break;
+        case PlayVerb::Drag: {
+            const Engine::Vec2 from = Aim(command.targets.at(0), true);
+            DragBetween(from, Aim(command.targets.at(1), false), command.number);
+            break;
+        }
+        case PlayVerb::Pinch: Pinch(command.number); break;
+        case PlayVerb::Back: PressBack(); break;
+        case PlayVerb::Type: TypeText(command.text); break;
+        case PlayVerb::Wait: Wait(command.number); break;
+        case PlayVerb::Until: Until(command.targets.at(0)); break;
+        case PlayVerb::Skip: SkipClock(command.number); break;
+        case PlayVerb::Pause:
+            if (paused) Fail("pause: the game is paused already");
+            paused = true;
+            SetAway(true);
+            break;
+        case PlayVerb::Resume:
+            if (!paused) Fail("resume: the game is not paused");
+            paused = false;
+            SetAway(false);
+            break;
+        case PlayVerb::Restart: return true;
+        case PlayVerb::Expect:
+            if (!Look().Shows(command.targets.at(0)))
+                Fail(fmt::format("expect {}: not on screen", command.targets[0].Written()));
+            break;
+        case PlayVerb::ExpectNo:
+            if (Look().Shows(command.targets.at(0)))
+                Fail(fmt::format("expect no {}: it is on screen", command.targets[0].Written()));
+            break;
+        case PlayVerb::Look:
+            std::fputs(Look().Describe().c_str(), stdout);
+            std::fputs(BoardCells(application->GetWindow()->DrawableSize()).Describe().c_str(), stdout);
+            break;
+        case PlayVerb::Screenshot: Screenshot(command.text); break;
+        case PlayVerb::Scene: ChangeScene(command.text); break;
+        case PlayVerb::Monkey: RunMonkey(command); break;
+        case PlayVerb::AllowError: {
+            std::lock_guard guard(failureLock);
+            allowedErrors.push_back(command.text);
+            break;
+        }
+        case PlayVerb::ExpectItem: ExpectItem(command.text, command.number); break;
+        case PlayVerb::Give: Give(command.text, command.number); break;
+        case PlayVerb::Complete: Complete(command.text); break;
+        case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
+        case PlayVerb::Bubble: Bubble(command.targets.at(0)); break;
+        case PlayVerb::Autoplay: RunAutoplay(command); break;
+    }
+    return false;
+}
+
+void Playtest::ExpectCell(const PlayTarget& target, const std::string& name) {
+    const BoardCells cells(application->GetWindow()->DrawableSize());
+    if (const std::string* missing = cells.Missing()) Fail("expect " + target.Written() + ": " + *missing);
+    const auto content = cells.Content(target.position);
+    if (!content) Fail("expect " + target.Written() + ": the cell is not on the board");
+    if (*content != name) Fail(fmt::format("expect {}: {} stands there, not {}", target.Written(), *content, name));
+}
+
+void Playtest::Bubble(const PlayTarget& target) {
+    const BoardCells cells(application->GetWindow()->DrawableSize());
+    if (const std::string* missing = cells.Missing()) Fail("bubble " + target.Written() + ": " + *missing);
+    const ElementPtr element = cells.Element(target.position);
+    if (!element) Fail("bubble " + target.Written() + ": no element stands there");
+    Dravik::BubbleSpawner* spawner = cells.Context() ? cells.Context()->BubbleSpawner() : nullptr;
+    if (!spawner || !spawner->BubbleData()) Fail("bubble " + target.Written() + ": the board makes no bubbles");
+    // The spawner places the bubble in the free cell nearest the element; a full board sends it to the tray.
+    spawner->SpawnBubble(element.get());
+}
+
+Dravik::PlayerItems& Playtest::Items() {
+    // Right after a start the profile is still loading, a frame at a time.
+    for (int frame = 0; frame < 600; ++frame) {
+        const Dravik::Player* player = Dravik::Player::Current();
+        if (player && player->IsLoaded()) break;
+        Step();
+    }
+    Dravik::PlayerItems* items = Dravik::PlayerItems::Current();
+    if (!items) Fail("the player's items are not there: the player has not loaded");
+    return *items;
+}
+
+const Dravik::ItemData& Playtest::ItemNamed(const std::string& name) {
+    const Dravik::ItemDatabase* table = Dravik::ItemDatabase::Instance();
+    const Dravik::ItemData* item = table ? (*table)[std::string_view(name)] : nullptr;
+    if (!item) Fail(fmt::format("there is no item \"{}\"", name));
+    return *item;
+}
+
+void Playtest::ExpectItem(const std::string& name, double count) {
+    const double held = Items().ItemCount(ItemNamed(name).ID());
+    if (held != count) Fail(fmt::format("expect item {} {}: the player has {}", name, count, held));
+}
+
+void Playtest::Give(const std::string& name, double count) {
+    const int32_t id = ItemNamed(name).ID();
+    Dravik::PlayerItems& items = Items();
+    const double held = items.ItemCount(id);
+    // A situation is set, not added to: the player ends up holding exactly the count.
+    const bool done = count >= held ? items.AddItem(id, count - held, nullptr, Dravik::ProcessMethod::NoCheck,
+                                                    Dravik::DisplayType::Hidden)
+                                    : items.RemoveItem(id, held - count, nullptr, Dravik::DisplayType::Hidden);
+    if (!done) Fail(fmt::format("give {} {}: the player's items refused it", name, count));
+}
+
+void Playtest::Complete(const std::string& name) {
+    const Dravik::QuestDatabase* table = Dravik::QuestDatabase::Instance();
+    Dravik::QuestData* quest = table ? (*table)[std::string_view(name)] : nullptr;
+    if (!quest) Fail(fmt::format("there is no quest \"{}\"", name));
+    Items();  // waits for the profile, whose quests load with it
+    Dravik::QuestManager* quests = Dravik::QuestHelpers::Quests(Dravik::Player::Current());
+    if (!quests) Fail(fmt::format("complete {}: the player has no quests", name));
+    if (quests->IsComplete(quest)) Fail(fmt::format("complete {}: the quest is complete already", name));
+    quests->MarkComplete(quest);
+}
+
+void Playtest::Until(const PlayTarget& target) {
+    const double deadline = clock.RealSeconds() + kUntilSeconds;
+    while (!Look().Shows(target)) {
+        if (clock.RealSeconds() >= deadline)
+            Fail(fmt::format("until {}: not on screen after {} game seconds", target.Written(), kUntilSeconds));
+        Step();
+    }
+}
+
+void Playtest::Screenshot(const std::string& file) {
+    pendingShot = file;
+    application->DrawNextFrame();
+    Step();
+    if (!pendingShot.empty()) Fail(fmt::format("screenshot {}: nothing was drawn", file));
+}
+
+void Playtest::SaveShot() {
+    if (pendingShot.empty()) return;
+    const std::string file = std::exchange(pendingShot, {});
+    std::vector<uint8_t> pixels;
+    Engine::Window& window = *application->GetWindow();
+    window.ReadFrame(pixels);
+    const Engine::IVec2 size = window.DrawableSize();
+    if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder);
+    Engine::SaveScreenshotPng(file, size.x, size.y, pixels);
+}
+
+void Playtest::RunMonkey(const PlayCommand& command) {
+    const int steps = static_cast<int>(command.number);
+    if (command.seed) {
+        Monkey monkey(*this, Engine::Random(*command.seed ^ 0x6d6f6e6b6579ull), true, *command.seed);
+        monkey.Run(steps);
+    } else {
+        // Without a seed of its own the monkey goes on with the run's generator, from one command to the next.
+        Monkey monkey(*this, monkeyRandom, false);
+        monkey.Run(steps);
+        monkeyRandom = monkey.Generator();
+    }
+}
+
+void Playtest::RunAutoplay(const PlayCommand& command) {
+    // A seed of its own names the whole game from here on: the game's generator draws from it too.
+    if (command.seed) Engine::Random::Shared().Seed(*command.seed);
+    Autoplay player(*this, command.seed.value_or(options.seed), command.number);
+    player.Run();
+}
+
+}  // namespace Dravik

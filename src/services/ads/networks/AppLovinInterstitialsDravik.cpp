@@ -1,0 +1,104 @@
+#include "services/ads/networks/AppLovinInterstitialsDravik.h"
+
+#include "base/Describe.h"
+#include "core/clock/Clocks.h"
+#include "core/queue/Delay.h"
+#include "core/queue/GCF.h"
+#include "services/ads/networks/AppLovinMAX.h"
+
+namespace Dravik {
+
+DESCRIBE(AppLovinInterstitialsDravik)
+
+void AppLovinInterstitialsDravik::Describe(Engine::Type<AppLovinInterstitialsDravik>&) {}
+
+namespace {
+Engine::AdMediation& Sdk() { return Engine::AdMediation::Current(); }
+constexpr Engine::AdFormat kFormat = Engine::AdFormat::Interstitial;
+}  // namespace
+
+const Engine::TypeInfo* AppLovinInterstitialsDravik::NetworkType() const { return &AppLovinMAX::StaticType(); }
+
+bool AppLovinInterstitialsDravik::IsReady() const { return Sdk().IsReady(kFormat, data.placementID); }
+
+bool AppLovinInterstitialsDravik::IsLoading() const {
+    return !IsReady() && static_cast<double>(Clocks::time() - lastRequest) < kLoadingSeconds;
+}
+
+void AppLovinInterstitialsDravik::Init() {
+    if (subscribed) Sdk().RemoveListener(kFormat, this);
+    Sdk().AddListener(kFormat, this);
+    subscribed = true;
+    EnqueueLoad();
+}
+
+void AppLovinInterstitialsDravik::OnDestroy() {
+    if (subscribed) Sdk().RemoveListener(kFormat, this);
+    subscribed = false;
+}
+
+void AppLovinInterstitialsDravik::Load(float) { Sdk().Load(kFormat, data.placementID); }
+
+void AppLovinInterstitialsDravik::Show() {
+    if (IsReady()) {
+        Sdk().Show(kFormat, data.placementID, placement);
+    } else if (Shown) {
+        Shown(false, unknown);
+    }
+}
+
+void AppLovinInterstitialsDravik::LoadIn(float seconds) {
+    Engine::Ref<AppLovinInterstitialsDravik> self(this);
+    Delay::CallIn(
+        [self] {
+            if (self) self->EnqueueLoad();
+        },
+        seconds);
+}
+
+void AppLovinInterstitialsDravik::OnAdLoaded(const Engine::AdReport& report) {
+    if (!Mine(report.adUnit)) return;
+    OnMain([this, report] {
+        network = report.network.empty() ? unknown : report.network;
+        price = report.revenue;
+        if (Loaded) Loaded(IsReady(), data);
+        GCF::Collect();
+    });
+}
+
+void AppLovinInterstitialsDravik::OnAdLoadFailed(const std::string& adUnit) {
+    if (!Mine(adUnit)) return;
+    OnMain([this] {
+        lastRequest = Clocks::time();
+        LoadIn(kRetrySeconds);
+    });
+}
+
+void AppLovinInterstitialsDravik::OnAdDisplayFailed(const Engine::AdReport& report) {
+    if (!Mine(report.adUnit)) return;
+    OnMain([this, report] {
+        price = -1;
+        lastRequest = Clocks::time();
+        LoadIn(kRetrySeconds);
+        if (Shown) Shown(false, report.network.empty() ? unknown : report.network);
+    });
+}
+
+void AppLovinInterstitialsDravik::OnAdHidden(const Engine::AdReport& report) {
+    if (!Mine(report.adUnit)) return;
+    OnMain([this] {
+        if (Shown) Shown(true, network);
+        price = -1;
+        lastRequest = 0;
+        LoadIn(kReloadSeconds);
+    });
+}
+
+void AppLovinInterstitialsDravik::OnAdRevenuePaid(const Engine::AdReport& report) {
+    if (!Mine(report.adUnit)) return;
+    OnMain([this, report] {
+        if (Paid) Paid(AdInfo{"AppLovin", network, report.revenue, "USD", "", report.placement});
+    });
+}
+
+}  // namespace Dravik

@@ -1,0 +1,48 @@
+#include "tasks/tutorial_steps/board/TutorialConditionElementSelected.h"
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "board/model/MergeContext.h"
+#include "board/model/definitions/ElementDataCodec.h"
+#include "board/ui/UIMerge.h"
+#include "board/ui/elements/UIBoardElement.h"
+#include "tasks/tutorial_steps/board/BoardStepLookup.h"
+
+namespace Dravik {
+
+DESCRIBE(TutorialConditionElementSelected)
+void TutorialConditionElementSelected::Describe(Engine::Type<TutorialConditionElementSelected>& type) {
+    type.Field("useTutorialTarget", &TutorialConditionElementSelected::useTutorialTarget);
+    type.Field("targetData", &TutorialConditionElementSelected::targetData);
+    type.Field("completeIfAlreadySelected", &TutorialConditionElementSelected::completeIfAlreadySelected);
+    type.Field("WindowType", &TutorialConditionElementSelected::WindowType);
+}
+
+void TutorialConditionElementSelected::Begin() {
+    UIMerge* window = BoardStepLookup::Window(WindowType);
+    MergeContext* context = window ? window->Context() : nullptr;
+    if (!context || !context->_board) {
+        Engine::Log::Error("{}: {}", name(), window ? "the merge window shows no board" : "no merge window");
+        Complete();
+        return;
+    }
+    board = context->_board;
+    board->OnElementSelected().Add(this, &TutorialConditionElementSelected::Selected);
+    if (completeIfAlreadySelected && board->SelectedElement()) Selected(board->SelectedElement());
+}
+
+void TutorialConditionElementSelected::Selected(const ElementPtr& element) {
+    if (useTutorialTarget && !UITargets().empty()) {
+        const Engine::Ref<Engine::Node>& first = UITargets().front();
+        const UIBoardElement* view = first ? first->GetComponent<UIBoardElement>() : nullptr;
+        targetData = view && view->Element() ? view->Element()->Data() : nullptr;
+    }
+    if (!targetData || (element && element->Data() == targetData)) Complete();
+}
+
+void TutorialConditionElementSelected::End() {
+    if (board) board->OnElementSelected().Remove(this, &TutorialConditionElementSelected::Selected);
+    board.reset();
+}
+
+}  // namespace Dravik
