@@ -92,11 +92,14 @@ TEST(InterfaceCamera, TheReferenceFitsAndSpareRoomWidensTheCanvas) {
         Vec2 canvas;
     };
     const Case cases[] = {
-        {{1080, 1920}, 1, {1080, 1920}},           {{540, 960}, 0.5f, {1080, 1920}},
-        {{1080, 2400}, 1, {1080, 2400}},            // a taller phone keeps the width
-        {{1440, 1920}, 1, {1440, 1920}},            // a tablet keeps the height
-        {{1920, 1080}, 0.5625f, {3413.33f, 1920}},  // so does a landscape window: the whole reference stays on screen
-        {{1080, 1080}, 0.5625f, {1920, 1920}},
+        {{1080, 1920}, 1, {1080, 1920}},
+        {{540, 960}, 0.5f, {1080, 1920}},
+        {{1080, 2400}, 1, {1080, 2400}},           // a taller phone keeps the width
+        {{1440, 1920}, 1, {1440, 1920}},           // a tablet keeps the height
+        {{1080, 1080}, 0.5625f, {1920, 1920}},     // so does a square one
+        {{1920, 1080}, 0.675f, {2844.44f, 1600}},  // a landscape window shows less height, so its interface grows
+        {{1280, 720}, 0.45f, {2844.44f, 1600}},
+        {{1440, 1080}, 0.605769f, {2377.14f, 1782.86f}},  // and between square and 16:9 it shrinks without a jump
     };
     for (const Case& c : cases) {
         InterfaceCamera ui;

@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
+#include "player/Player.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/conditions/IQuestGroupWait.h"
@@ -16,6 +17,7 @@ void QuestButtonOverview::Describe(Engine::Type<QuestButtonOverview>& type) {
     type.Field("QuestChapterProgress", &QuestButtonOverview::QuestChapterProgress);
     type.Field("QuestStageProgress", &QuestButtonOverview::QuestStageProgress);
     type.Field("chapterLocaleKey", &QuestButtonOverview::chapterLocaleKey);
+    type.Field("doneLocaleKey", &QuestButtonOverview::doneLocaleKey);
     type.Field("blacklistedGroupKeys", &QuestButtonOverview::blacklistedGroupKeys);
     type.Field("QuestsStatusFiller", &QuestButtonOverview::QuestsStatusFiller);
     type.Field("FillerStartAmount", &QuestButtonOverview::FillerStartAmount);
@@ -31,6 +33,9 @@ void QuestButtonOverview::OnEnable() {
     QuestManager::OnQuestComplete.Add(this, &QuestButtonOverview::OnComplete);
     QuestManager::OnQuestStage.Remove(this, &QuestButtonOverview::OnStage);
     QuestManager::OnQuestStage.Add(this, &QuestButtonOverview::OnStage);
+    // A profile whose chapters are all done begins no quest when it loads: only the load says what to show.
+    Player::OnAfterLoaded.Remove(this, &QuestButtonOverview::OnLoaded);
+    Player::OnAfterLoaded.Add(this, &QuestButtonOverview::OnLoaded);
     // The chapter's caption is a text of the chosen language.
     LanguageReciever::OnLanguageChanged.Remove(this, &QuestButtonOverview::OnLanguage);
     LanguageReciever::OnLanguageChanged.Add(this, &QuestButtonOverview::OnLanguage);
@@ -43,6 +48,7 @@ void QuestButtonOverview::OnDestroy() {
     QuestManager::OnQuestComplete.Remove(this, &QuestButtonOverview::OnComplete);
     QuestManager::OnQuestStage.Remove(this, &QuestButtonOverview::OnStage);
     LanguageReciever::OnLanguageChanged.Remove(this, &QuestButtonOverview::OnLanguage);
+    Player::OnAfterLoaded.Remove(this, &QuestButtonOverview::OnLoaded);
 }
 
 std::string QuestButtonOverview::ChapterLabel(int chapter, const std::vector<int32_t>& parts) {
@@ -58,13 +64,34 @@ std::string QuestButtonOverview::ChapterLabel(int chapter, const std::vector<int
     return std::to_string(part) + "." + std::to_string(chapter + 1);
 }
 
+bool QuestButtonOverview::EveryChapterDone(const QuestManager& manager) const {
+    bool any = false;
+    for (const auto& chain : manager.QuestGroups) {
+        if (!chain || std::find(blacklistedGroupKeys.begin(), blacklistedGroupKeys.end(), chain->Key) !=
+                          blacklistedGroupKeys.end())
+            continue;
+        if (QuestChapters::CompleteCount(manager, *chain) < static_cast<int>(chain->Quests().size())) return false;
+        any = true;
+    }
+    return any;
+}
+
+void QuestButtonOverview::ShowDone() {
+    if (QuestsStatusFiller) QuestsStatusFiller->SetFillAmount(1);
+    if (QuestChapterProgress) QuestChapterProgress->SetText(Language::Get(doneLocaleKey));
+    if (QuestStageProgress) QuestStageProgress->SetText("");
+}
+
 void QuestButtonOverview::UpdateList() {
     QuestManager* manager = QuestManager::Current();
     if (!manager) return;
     IQuestGroupWait* wait = nullptr;
     for (QuestActionsOrder* instance : manager->LiveQuests())
         if ((wait = QuestChapters::CurrentWait(*instance))) break;
-    if (!wait) return;
+    if (!wait) {
+        if (EveryChapterDone(*manager)) ShowDone();
+        return;
+    }
     QuestManager::QuestList* group = QuestChapters::Group(*manager, *wait);
     if (!group) return;
     int chapter = -1, counted = 0;

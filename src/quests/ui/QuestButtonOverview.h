@@ -7,12 +7,14 @@
 
 namespace Dravik {
 
+class Player;
 class QuestActions;
 class QuestActionsOrder;
 class QuestData;
+class QuestManager;
 
-/// Shows the current chapter's number ("part.chapter") and how many of its quests are complete. Without a
-/// running chapter it keeps what it showed.
+/// Shows the current chapter's number ("part.chapter") and how many of its quests are complete. Between chapters
+/// it keeps what it showed; once every chapter is complete it says so over a full bar.
 class QuestButtonOverview : public Engine::Component {
     DESCRIBED(QuestButtonOverview, Engine::Component)
 
@@ -20,6 +22,7 @@ public:
     Engine::Ref<Engine::Text> QuestChapterProgress;
     Engine::Ref<Engine::Text> QuestStageProgress;
     std::string chapterLocaleKey;
+    std::string doneLocaleKey;
     std::vector<std::string> blacklistedGroupKeys;
     Engine::Ref<Engine::Ui::Image> QuestsStatusFiller;
     float FillerStartAmount = 0.2f;
@@ -34,11 +37,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool EveryChapterDone(const QuestManager& manager) const;
+    void ShowDone();
     void OnPending(QuestData*) { UpdateList(); }
     void OnBegin(QuestActionsOrder*, bool) { UpdateList(); }
     void OnComplete(QuestActionsOrder*) { UpdateList(); }
     void OnStage(QuestActionsOrder*, QuestActions*) { UpdateList(); }
     void OnLanguage(LanguageCode) { UpdateList(); }
+    void OnLoaded(Player*, bool) { UpdateList(); }
 };
 
 }  // namespace Dravik

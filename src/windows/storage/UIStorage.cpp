@@ -11,12 +11,14 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/PlayerEntities.h"
+#include "gui/lists/GUIList.h"
 #include "gui/requests/GUIController.h"
 #include "gui/sliders/UIValueSlider.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemData.h"
 #include "items/payment/Payment.h"
 #include "items/storage/Storage.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -26,6 +28,7 @@ void UIStorage::Describe(Engine::Type<UIStorage>& type) {
     type.Field("storeName", &UIStorage::storeName);
     type.Field("storeIcon", &UIStorage::storeIcon);
     type.Field("progressBars", &UIStorage::progressBars);
+    type.Field("extendPrice", &UIStorage::extendPrice);
     type.Method("ExtendButton", &UIStorage::ExtendButton);
 }
 
@@ -88,8 +91,16 @@ void UIStorage::Refresh() {
         else
             bar->Set(storage->CurrentAmount(), storage->Size().Value(), true);
     }
-    const bool upgradable = storage && !storage->Unlimited && storage->UpgradePrice().has_value();
-    if (extendButton) extendButton->GetNode().SetActive(upgradable);
+    const auto price = storage && !storage->Unlimited ? storage->UpgradePrice() : std::nullopt;
+    if (extendButton) extendButton->GetNode().SetActive(price.has_value());
+    if (extendPrice && price) {
+        const int count = static_cast<int>(price->size());
+        extendPrice->Clear(count, true);
+        for (int i = 0; i < count; ++i)
+            if (auto* entry = extendPrice->GetItem<ItemPrefab>(i, true))
+                entry->Init((*price)[static_cast<size_t>(i)].Data(), (*price)[static_cast<size_t>(i)].Count(), false,
+                            true, false);
+    }
 }
 
 void UIStorage::ExtendButton() {

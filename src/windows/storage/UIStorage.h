@@ -17,13 +17,14 @@ class Text;
 
 namespace Dravik {
 
+class GUIList;
 class Storage;
 class UIValueSlider;
 
 /// Shows a storage of the current player: its name, icon and load against its size, with a button that offers its
-/// upgrade. It also answers every storage's upgrade request (a full barn, a quest) with the upgrade dialog, whose
-/// extend action pays the price or, when something is short, offers to buy what is missing; an unpaid upgrade
-/// changes nothing. A storage that no longer exists (another profile loaded) shows nothing and offers nothing.
+/// upgrade and shows its price. It also answers every storage's upgrade request (a full barn, a quest) with the upgrade
+/// dialog, whose extend action pays the price or, when something is short, offers to buy what is missing; an unpaid
+/// upgrade changes nothing. A storage that no longer exists (another profile loaded) shows nothing and offers nothing.
 class UIStorage : public EntityWindowBase {
     DESCRIBED(UIStorage, EntityWindowBase)
 
@@ -56,6 +57,7 @@ private:
     Engine::Ref<Engine::Text> storeName;
     Engine::Ref<Engine::Ui::Image> storeIcon;
     std::vector<Engine::Ref<UIValueSlider>> progressBars;
+    Engine::Ref<GUIList> extendPrice;
     std::string targetName;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/cameras/WorldCamera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/layout/ScaleWithScreen.h"
 #include "platform/Files.h"
 #include "platform/Screenshot.h"
 #include "platform/Window.h"
@@ -123,6 +124,7 @@ TEST_F(AnimGallery, WindowsShowAndHideWithTheSharedController) {
     window.SetActive(false);
     auto* group = window.AddComponent<CanvasGroup>();
     auto* closing = window.AddComponent<ClosingWindow>();
+    window.AddComponent<ScaleWithScreen>();  // what the clips scale through
     auto* animator = window.AddComponent<Animator>();
     animator->controller = Assets::Main().Load<AnimatorController>("anim/window");
 

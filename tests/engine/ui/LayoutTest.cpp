@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/ScaleToFit.h"
+#include "engine/ui/layout/ScaleWithScreen.h"
 
 namespace Engine {
 namespace {
@@ -172,6 +174,67 @@ TEST_F(Layouts, AScaledChildFitsTheRoomOnItsTighterAxisUpToTheLimit) {
         EXPECT_FLOAT_EQ(child.GetNode().LocalScale().x, c.scale);
         EXPECT_FLOAT_EQ(child.GetNode().LocalScale().y, c.scale);
         EXPECT_FLOAT_EQ(child.Size().x, 200) << "the child keeps its own size";
+    }
+}
+
+TEST_F(Layouts, APanelGrowsWithTheScreensSpareWidthButStaysOnIt) {
+    struct Case {
+        Vec2 screen;  // the parent's size in canvas units
+        Vec2 panel;
+        float scale;
+    };
+    // A reference of 1080 units across, growth up to 1.5 and a margin of 20 units all round.
+    const Case cases[] = {
+        {{1080, 1920}, {920, 860}, 1},            // a phone: as authored
+        {{1080, 2400}, {920, 860}, 1},            // a taller phone too
+        {{1440, 1920}, {920, 860}, 4 / 3.0f},     // a tablet: the panel keeps its share of the width
+        {{3413, 1920}, {920, 860}, 1.5f},         // a landscape screen: held at the limit
+        {{3413, 1920}, {960, 1600}, 1.175f},      // a tall panel stops at the screen's height
+        {{1080, 1200}, {920, 1400}, 0.8285714f},  // and shrinks on a screen shorter than itself
+    };
+    RectTransform& screen = Container();
+    RectTransform& panel = AddRect(screen.GetNode(), "Panel", {100, 100});
+    auto* grow = panel.GetNode().AddComponent<ScaleWithScreen>();
+    grow->margin = {20, 20};
+    for (const Case& c : cases) {
+        screen.SetSizeDelta(c.screen);
+        panel.SetSizeDelta(c.panel);
+        World::Main().RunUpdate();
+        EXPECT_NEAR(grow->Fitted(), c.scale, 1e-4f) << c.screen.x << " x " << c.screen.y;
+        EXPECT_NEAR(panel.GetNode().LocalScale().x, c.scale, 1e-4f);
+        EXPECT_NEAR(panel.GetNode().LocalScale().y, c.scale, 1e-4f);
+    }
+    // A clip scaling the panel in works relative to the fit, and a resize keeps what the clip set.
+    grow->pop = 0.8f;
+    grow->OnAnimated();
+    EXPECT_NEAR(panel.GetNode().LocalScale().x, 0.8f * 0.8285714f, 1e-4f);
+    screen.SetSizeDelta({1080, 1920});
+    World::Main().RunUpdate();
+    EXPECT_NEAR(panel.GetNode().LocalScale().y, 0.8f, 1e-4f);
+}
+
+TEST_F(Layouts, AScreenWideOverlayGrowsItsContentsAndStillCoversTheScreen) {
+    struct Case {
+        Vec2 screen;
+        float scale;
+    };
+    // An overlay over the whole screen that keeps at least 1536 units of height for what it holds.
+    const Case cases[] = {{{1080, 1920}, 1}, {{1440, 1920}, 1.25f}, {{3413, 1920}, 1.25f}, {{1080, 1400}, 0.9114583f}};
+    RectTransform& screen = Container();
+    RectTransform& overlay = AddRect(screen.GetNode(), "Overlay", {0, 0});
+    overlay.SetAnchors({0, 0}, {1, 1});
+    RectTransform& panel = AddRect(overlay.GetNode(), "Panel", {920, 400});
+    panel.SetAnchors({0.5f, 0}, {0.5f, 0});
+    auto* grow = overlay.GetNode().AddComponent<ScaleWithScreen>();
+    grow->minimumSize = {0, 1536};
+    for (const Case& c : cases) {
+        screen.SetSizeDelta(c.screen);
+        World::Main().RunUpdate();
+        EXPECT_NEAR(grow->Fitted(), c.scale, 1e-4f) << c.screen.x << " x " << c.screen.y;
+        const Rect covered = overlay.WorldBounds();
+        EXPECT_NEAR(covered.width, c.screen.x, 0.05f) << c.screen.x;
+        EXPECT_NEAR(covered.height, c.screen.y, 0.05f) << c.screen.x;
+        EXPECT_NEAR(panel.WorldBounds().width, 920 * c.scale, 0.05f) << "the panel grows with it";
     }
 }
 

@@ -6,19 +6,23 @@
 
 namespace Engine {
 
-InterfaceCamera::InterfaceCamera(Vec2 referenceSize) : reference(glm::max(referenceSize, Vec2(1))) {
+InterfaceCamera::InterfaceCamera(Vec2 referenceSize, float wide)
+    : reference(glm::max(referenceSize, Vec2(1))), wideHeight(std::clamp(wide, 1.0f, reference.y)) {
     SetScreenSize({int(reference.x), int(reference.y)});
 }
 
-float InterfaceCamera::ScaleFor(IVec2 pixels, Vec2 reference) {
+float InterfaceCamera::ScaleFor(IVec2 pixels, Vec2 reference, float wideHeight) {
     const Vec2 screen = glm::max(Vec2(pixels), Vec2(1));
     const Vec2 ref = glm::max(reference, Vec2(1));
-    return std::min(screen.x / ref.x, screen.y / ref.y);
+    // From a square screen to 16:9 the height shown falls from the reference's to `wideHeight`, without a jump.
+    const float widening = std::clamp((screen.x / screen.y - 1.0f) / (16.0f / 9.0f - 1.0f), 0.0f, 1.0f);
+    const float height = ref.y + (std::clamp(wideHeight, 1.0f, ref.y) - ref.y) * widening;
+    return std::min(screen.x / ref.x, screen.y / height);
 }
 
 void InterfaceCamera::SetScreenSize(IVec2 pixels) {
     pixels = glm::max(pixels, IVec2(1));
-    scale = ScaleFor(pixels, reference);
+    scale = ScaleFor(pixels, reference, wideHeight);
     canvasSize = Vec2(pixels) / scale;
     camera.SetScreenSize(pixels);
     camera.SetViewMatrix(Mat4(1));
