@@ -26,15 +26,15 @@
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
-#include "platform/AdMediation.h"
-#include "platform/Alert.h"
-#include "platform/AppInfo.h"
-#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
-#include "platform/RemoteConfig.h"
 #include "platform/Window.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/Alert.h"
+#include "platform/services/AppInfo.h"
+#include "platform/services/Device.h"
+#include "platform/services/RemoteConfig.h"
 #include "player/Player.h"
 #include "player/PlayerEvents.h"
 #include "player/startup/ExQueueConditions.h"
@@ -67,6 +67,9 @@ void Game::Stop() {
     Statistics::UsePreferences(nullptr);
     SoundManager::UsePreferences(nullptr);
     GameCamera::UsePreferences(nullptr);
+    // The camera's restrictions belong to the objects of this run, which are gone: a start in this process again
+    // would find their owners missing.
+    GameCamera::ResetStatics();
     preferences.reset();
     instanceLock.reset();
     // A start in this process again is a new launch, with its own initialisers.

@@ -12,7 +12,7 @@
 #include "core/helpers/ExGenericDelegates.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "core/interfaces/QueryInterfaces.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCamera.h"
 #include "visuals/anim/MonoBase.h"
 

@@ -1,9 +1,13 @@
-#include "engine/render/Camera.h"
-#include "engine/render/InterfaceCamera.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/cameras/InterfaceCamera.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -83,6 +87,46 @@ TEST(Camera, ExplicitMatricesReplaceTheComputedOnes) {
     camera.SetViewMatrix(std::nullopt);
     camera.SetProjectionMatrix(std::nullopt);
     ExpectNear(camera.EyePosition(), PerspectiveCamera().EyePosition(), 1e-4f, "cleared");
+}
+
+TEST(Camera, EveryChangeAfterAProjectionMovesWhereAPointShows) {
+    // Each change is made to a camera that has projected already and to a fresh one: both must agree.
+    const std::vector<std::pair<std::string, std::function<void(Camera&)>>> changes = {
+        {"position",
+         [](Camera& c) {
+             c.SetPosition({1, 2, -30});
+         }},
+        {"rotation",
+         [](Camera& c) {
+             c.SetRotation(EulerDegrees({20, 10, 0}));
+         }},
+        {"look at",
+         [](Camera& c) {
+             c.LookAt({0, 0, 0}, 50, 0, 20);
+         }},
+        {"orthographic size", [](Camera& c) { c.SetOrthographic(4); }},
+        {"perspective", [](Camera& c) { c.SetPerspective(45, 0.5f, 200); }},
+        {"view matrix", [](Camera& c) { c.SetViewMatrix(glm::lookAtLH(Vec3(0, 9, 0), Vec3(0), Vec3(0, 0, 1))); }},
+        {"projection matrix",
+         [](Camera& c) { c.SetProjectionMatrix(glm::orthoLH_ZO(-4.0f, 4.0f, -3.0f, 3.0f, 0.1f, 100.0f)); }},
+        {"screen size",
+         [](Camera& c) {
+             c.SetScreenSize({1080, 1920});
+         }},
+        {"viewport",
+         [](Camera& c) {
+             c.SetViewportRect({0, 0, 0.5f, 1});
+         }},
+    };
+    const Vec3 point{2, 1, 6};
+    for (const auto& [name, change] : changes) {
+        Camera used = TownCamera(), fresh = TownCamera();
+        const Vec3 before = used.WorldToScreen(point);
+        change(used);
+        change(fresh);
+        ExpectNear(used.WorldToScreen(point), fresh.WorldToScreen(point), 1e-4f, name);
+        EXPECT_GT(glm::distance(used.WorldToScreen(point), before), 1e-2f) << name << " changes nothing here";
+    }
 }
 
 TEST(InterfaceCamera, TheReferenceFitsAndSpareRoomWidensTheCanvas) {

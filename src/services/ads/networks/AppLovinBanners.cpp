@@ -4,7 +4,7 @@
 
 #include "base/Describe.h"
 #include "core/queue/Delay.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/ads/BannersDravik.h"
 #include "services/ads/networks/AppLovinMAX.h"
 
@@ -15,8 +15,6 @@ DESCRIBE(AppLovinBanners)
 void AppLovinBanners::Describe(Engine::Type<AppLovinBanners>&) {}
 
 namespace {
-Engine::AdMediation& Sdk() { return Engine::AdMediation::Current(); }
-
 uint32_t Rgba(const Engine::Color& color) {
     auto byte = [](float channel) { return static_cast<uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return byte(color.r) << 24 | byte(color.g) << 16 | byte(color.b) << 8 | byte(color.a);
@@ -25,10 +23,11 @@ uint32_t Rgba(const Engine::Color& color) {
 
 const Engine::TypeInfo* AppLovinBanners::NetworkType() const { return &AppLovinMAX::StaticType(); }
 
-bool AppLovinBanners::IsReady() const { return Sdk().IsInitialized(); }
+bool AppLovinBanners::IsReady() const { return Engine::AdMediation::Current().IsInitialized(); }
 
 void AppLovinBanners::Init() {
-    Sdk().CreateBanner(data.placementID, data.placementID, Rgba(BannersDravik::BackgroundColor()));
+    Engine::AdMediation::Current().CreateBanner(data.placementID, data.placementID,
+                                                Rgba(BannersDravik::BackgroundColor()));
 }
 
 void AppLovinBanners::Load(float) {
@@ -41,18 +40,20 @@ void AppLovinBanners::Load(float) {
 }
 
 void AppLovinBanners::Show() {
-    std::string network = Sdk().BannerNetwork(data.placementID);
+    std::string network = Engine::AdMediation::Current().BannerNetwork(data.placementID);
     if (network.empty()) network = "unknown";
-    Sdk().ShowBanner(data.placementID);
+    Engine::AdMediation::Current().ShowBanner(data.placementID);
     if (Shown) Shown(true, network);
     if (Resize) Resize(Size().second);
 }
 
 void AppLovinBanners::Hide() {
-    Sdk().HideBanner(data.placementID);
+    Engine::AdMediation::Current().HideBanner(data.placementID);
     if (Resize) Resize(0);
 }
 
-std::pair<float, float> AppLovinBanners::Size() const { return Sdk().IsTablet() ? tabletSize : phoneSize; }
+std::pair<float, float> AppLovinBanners::Size() const {
+    return Engine::AdMediation::Current().IsTablet() ? tabletSize : phoneSize;
+}
 
 }  // namespace Dravik

@@ -13,35 +13,36 @@ DESCRIBE(AppLovinInterstitialsDravik)
 void AppLovinInterstitialsDravik::Describe(Engine::Type<AppLovinInterstitialsDravik>&) {}
 
 namespace {
-Engine::AdMediation& Sdk() { return Engine::AdMediation::Current(); }
 constexpr Engine::AdFormat kFormat = Engine::AdFormat::Interstitial;
 }  // namespace
 
 const Engine::TypeInfo* AppLovinInterstitialsDravik::NetworkType() const { return &AppLovinMAX::StaticType(); }
 
-bool AppLovinInterstitialsDravik::IsReady() const { return Sdk().IsReady(kFormat, data.placementID); }
+bool AppLovinInterstitialsDravik::IsReady() const {
+    return Engine::AdMediation::Current().IsReady(kFormat, data.placementID);
+}
 
 bool AppLovinInterstitialsDravik::IsLoading() const {
     return !IsReady() && static_cast<double>(Clocks::time() - lastRequest) < kLoadingSeconds;
 }
 
 void AppLovinInterstitialsDravik::Init() {
-    if (subscribed) Sdk().RemoveListener(kFormat, this);
-    Sdk().AddListener(kFormat, this);
+    if (subscribed) Engine::AdMediation::Current().RemoveListener(kFormat, this);
+    Engine::AdMediation::Current().AddListener(kFormat, this);
     subscribed = true;
     EnqueueLoad();
 }
 
 void AppLovinInterstitialsDravik::OnDestroy() {
-    if (subscribed) Sdk().RemoveListener(kFormat, this);
+    if (subscribed) Engine::AdMediation::Current().RemoveListener(kFormat, this);
     subscribed = false;
 }
 
-void AppLovinInterstitialsDravik::Load(float) { Sdk().Load(kFormat, data.placementID); }
+void AppLovinInterstitialsDravik::Load(float) { Engine::AdMediation::Current().Load(kFormat, data.placementID); }
 
 void AppLovinInterstitialsDravik::Show() {
     if (IsReady()) {
-        Sdk().Show(kFormat, data.placementID, placement);
+        Engine::AdMediation::Current().Show(kFormat, data.placementID, placement);
     } else if (Shown) {
         Shown(false, unknown);
     }
