@@ -67,6 +67,9 @@ void Game::Stop() {
     Statistics::UsePreferences(nullptr);
     SoundManager::UsePreferences(nullptr);
     GameCamera::UsePreferences(nullptr);
+    // The camera's restrictions belong to the objects of this run, which are gone: a start in this process again
+    // would find their owners missing.
+    GameCamera::ResetStatics();
     preferences.reset();
     instanceLock.reset();
     // A start in this process again is a new launch, with its own initialisers.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,4 +155,43 @@ TEST_F(SceneTest, CloneRemapsInnerReferencesAndTemplatesStayAsleep) {
     EXPECT_EQ(copied->target.Get(), copy->Find("label"));
     EXPECT_EQ(copy->Find("label")->GetComponent<Probe>()->target.Get(), outside);
     EXPECT_EQ(sceneJournal.front(), "t.create");
+}
+
+TEST_F(SceneTest, AChildsWorldToLocalFollowsEveryMoveAboveIt) {
+    Node* root = scene->CreateRoot("Root");
+    Node* other = scene->CreateRoot("Other");
+    Node* child = root->AddChild("Child");
+    child->SetLocalPosition({1, 2, 3});
+    other->SetLocalPosition({-5, 0, 0});
+    other->SetLocalEuler({0, 90, 0});
+    const std::vector<std::pair<std::string, std::function<void()>>> moves = {
+        {"nothing", [] {}},
+        {"parent moved",
+         [&] {
+             root->SetLocalPosition({10, 0, 0});
+         }},
+        {"parent turned",
+         [&] {
+             root->SetLocalEuler({0, 0, 30});
+         }},
+        {"parent scaled",
+         [&] {
+             root->SetLocalScale({2, 2, 2});
+         }},
+        {"own move",
+         [&] {
+             child->SetWorldPosition({4, 4, 4});
+         }},
+        {"new parent, same place", [&] { child->SetParent(other, true); }},
+        {"new parent, same placement", [&] { child->SetParent(root, false); }},
+    };
+    const Vec3 point{7, -1, 2};
+    for (const auto& [name, move] : moves) {
+        (void)child->InverseTransformPoint(point);
+        move();
+        const Vec3 expected = Vec3(glm::inverse(child->LocalToWorld()) * Vec4(point, 1));
+        const Vec3 local = child->InverseTransformPoint(point);
+        EXPECT_NEAR(glm::distance(local, expected), 0, 1e-4f) << name;
+        EXPECT_NEAR(glm::distance(child->TransformPoint(local), point), 0, 1e-4f) << name;
+    }
 }

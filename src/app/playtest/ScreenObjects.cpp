@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/cameras/CanvasCamera.h"
@@ -132,11 +134,31 @@ bool TappableInWorld(Engine::Node& node, const ScreenObject& object, const Engin
     return reached && (reached == &node || reached->IsChildOf(node));
 }
 
-/// Lists the node and its subtree; returns the world box of the renderers there, for the objects above it.
-std::optional<Engine::Bounds> Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject>& out) {
-    if (!node.ActiveInHierarchy() || node.IsDestroying()) return std::nullopt;
+/// Whether a component of the node could take a press, enabled or not.
+bool MayTakePresses(const Engine::Node& node) {
+    for (const auto& component : node.Components()) {
+        const Engine::Component* c = component.get();
+        if (dynamic_cast<const Engine::IPointerDownHandler*>(c) ||
+            dynamic_cast<const Engine::IPointerClickHandler*>(c) || dynamic_cast<const Engine::IDragHandler*>(c))
+            return true;
+    }
+    return false;
+}
+
+/// What a subtree holds for the objects above it: the world box of its renderers, and whether a ray can hit it.
+struct Subtree {
+    std::optional<Engine::Bounds> box;
+    bool collider = false;
+};
+
+/// Lists the node and its subtree. A tap reaches an interface object only through a handler on it or above it, and
+/// a world object only through a collider on it or below it: without one, no ray is cast, as a look casts rays from
+/// hundreds of objects across every graphic.
+Subtree Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject>& out, bool pressableAbove) {
+    if (!node.ActiveInHierarchy() || node.IsDestroying()) return {};
     const Engine::TextTarget* label = node.GetComponent<Engine::TextTarget>();
     const size_t index = out.size();
+    const bool pressable = pressableAbove || MayTakePresses(node);
     {
         ScreenObject object{node.Path(), label ? label->GetText() : std::string()};
         object.rect = InterfaceRect(node, screen, object.clipped);
@@ -144,26 +166,32 @@ std::optional<Engine::Bounds> Visit(Engine::Node& node, Engine::IVec2 screen, st
         // camera. An object of no size still shows where it stands.
         if (const auto& r = object.rect; r && r->width > 0 && r->height > 0)
             object.outOfView = r->x + r->width <= 0 || r->y + r->height <= 0 || r->x >= screen.x || r->y >= screen.y;
-        object.tappable = !object.clipped && !object.outOfView && Tappable(node, object, screen);
+        object.tappable = pressable && !object.clipped && !object.outOfView && Tappable(node, object, screen);
         out.push_back(std::move(object));
     }
-    std::optional<Engine::Bounds> box;
+    Subtree subtree;
+    std::optional<Engine::Bounds>& box = subtree.box;
     for (const auto& component : node.Components()) {
         const auto* renderable = dynamic_cast<const Engine::Renderable*>(component.get());
         Engine::Bounds bounds;
         if (renderable && renderable->IsActiveAndEnabled() && renderable->WorldBounds(bounds)) box = Merge(box, bounds);
+        subtree.collider = subtree.collider || dynamic_cast<const Engine::Collider*>(component.get());
     }
-    for (const auto& child : node.Children()) box = Merge(box, Visit(*child, screen, out));
+    for (const auto& child : node.Children()) {
+        const Subtree below = Visit(*child, screen, out, pressable);
+        box = Merge(box, below.box);
+        subtree.collider = subtree.collider || below.collider;
+    }
     // Interface objects keep their rectangle; a world object takes what its renderers cover on screen.
     ScreenObject& object = out[index];
     if (!object.rect && !object.clipped && box && !Engine::RectOf(node)) {
         if (const Engine::WorldCamera* camera = CameraFor(node)) {
             object.rect = ProjectedRect(*box, *camera, screen);
             object.outOfView = !object.rect;
-            object.tappable = TappableInWorld(node, object, *camera, screen);
+            object.tappable = subtree.collider && TappableInWorld(node, object, *camera, screen);
         }
     }
-    return box;
+    return subtree;
 }
 
 }  // namespace
@@ -190,7 +218,7 @@ ScreenObjects ScreenObjects::Collect(Engine::IVec2 screenPixels) {
     result.screen = screenPixels;
     PrepareInterface(screenPixels);
     for (const auto& scene : Engine::World::Main().Scenes()) {
-        for (const auto& root : scene->Roots()) Visit(*root, screenPixels, result.objects);
+        for (const auto& root : scene->Roots()) Visit(*root, screenPixels, result.objects, false);
     }
     return result;
 }

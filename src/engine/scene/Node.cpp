@@ -288,6 +288,7 @@ void Node::SetLocalScale(Vec3 s) {
 
 void Node::MarkTransformDirty() {
     worldDirty = true;
+    inverseDirty = true;
     transformVersion = ++transformClock;
     for (auto& child : children) child->MarkTransformDirty();
 }
@@ -321,7 +322,13 @@ const Mat4& Node::ComputeLocalToWorld() const {
     return localToWorld;
 }
 
-Mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const Mat4& Node::WorldToLocal() const {
+    if (worldDirty || inverseDirty) {
+        worldToLocal = glm::inverse(LocalToWorld());
+        inverseDirty = false;
+    }
+    return worldToLocal;
+}
 
 void Node::SetWorldPosition(Vec3 p) { SetLocalPosition(parent ? Vec3(parent->WorldToLocal() * Vec4(p, 1)) : p); }
 

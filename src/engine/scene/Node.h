@@ -62,7 +62,8 @@ public:
     Vec3 LocalScale() const { return localScale; }
     void SetLocalScale(Vec3 s);
     const Mat4& LocalToWorld() const { return worldDirty ? ComputeLocalToWorld() : localToWorld; }
-    Mat4 WorldToLocal() const;
+    /// Kept until the placement changes: every tap tests the point against each interface rectangle with it.
+    const Mat4& WorldToLocal() const;
     Vec3 WorldPosition() const { return Vec3(LocalToWorld()[3]); }
     void SetWorldPosition(Vec3 p);
     Quat WorldRotation() const;
@@ -135,6 +136,8 @@ private:
     Vec3 localScale{1};
     mutable Mat4 localToWorld{1};
     mutable bool worldDirty = true;
+    mutable Mat4 worldToLocal{1};
+    mutable bool inverseDirty = true;
     mutable uint64_t transformVersion = 1;
 };
 

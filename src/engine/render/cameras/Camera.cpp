@@ -16,32 +16,39 @@ std::optional<Vec3> Ray::IntersectGround(float height) const {
     return hit;
 }
 
-void Camera::SetPosition(const Vec3& p) { position = p; }
-void Camera::SetRotation(const Quat& r) { rotation = glm::normalize(r); }
+template <typename T>
+void Camera::Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    viewProjection.reset();
+}
+
+void Camera::SetPosition(const Vec3& p) { Change(position, p); }
+void Camera::SetRotation(const Quat& r) { Change(rotation, glm::normalize(r)); }
 
 void Camera::LookAt(const Vec3& target, float pitch, float yaw, float distance) {
-    rotation = EulerDegrees({pitch, yaw, 0});
-    position = target - rotation * Vec3(0, 0, 1) * distance;
+    Change(rotation, EulerDegrees({pitch, yaw, 0}));
+    Change(position, target - rotation * Vec3(0, 0, 1) * distance);
 }
 
 void Camera::SetOrthographic(float size, float nearDistance, float farDistance) {
-    kind = ProjectionKind::Orthographic;
-    halfHeight = size;
-    nearPlane = nearDistance;
-    farPlane = farDistance;
+    Change(kind, ProjectionKind::Orthographic);
+    Change(halfHeight, size);
+    Change(nearPlane, nearDistance);
+    Change(farPlane, farDistance);
 }
 
 void Camera::SetPerspective(float fieldOfViewY, float nearDistance, float farDistance) {
-    kind = ProjectionKind::Perspective;
-    fieldOfView = fieldOfViewY;
-    nearPlane = nearDistance;
-    farPlane = farDistance;
+    Change(kind, ProjectionKind::Perspective);
+    Change(fieldOfView, fieldOfViewY);
+    Change(nearPlane, nearDistance);
+    Change(farPlane, farDistance);
 }
 
-void Camera::SetViewMatrix(const std::optional<Mat4>& view) { explicitView = view; }
-void Camera::SetProjectionMatrix(const std::optional<Mat4>& projection) { explicitProjection = projection; }
-void Camera::SetScreenSize(IVec2 pixels) { screen = glm::max(pixels, IVec2(1)); }
-void Camera::SetViewportRect(const Rect& normalised) { viewport = normalised; }
+void Camera::SetViewMatrix(const std::optional<Mat4>& view) { Change(explicitView, view); }
+void Camera::SetProjectionMatrix(const std::optional<Mat4>& projection) { Change(explicitProjection, projection); }
+void Camera::SetScreenSize(IVec2 pixels) { Change(screen, glm::max(pixels, IVec2(1))); }
+void Camera::SetViewportRect(const Rect& normalised) { Change(viewport, normalised); }
 
 PixelRect Camera::ViewportPixels() const {
     const int x = RoundToInt<int>(viewport.x * screen.x);
@@ -73,7 +80,10 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::orthoLH_ZO(-w, w, -h, h, nearPlane, farDistance);
 }
 
-Mat4 Camera::ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+Mat4 Camera::ViewProjection() const {
+    if (!viewProjection) viewProjection = ProjectionMatrix() * ViewMatrix();
+    return *viewProjection;
+}
 
 Vec3 Camera::EyePosition() const {
     if (!explicitView) return position;

@@ -68,6 +68,10 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
 
 private:
+    /// Sets a field; a new value drops the kept product of the matrices.
+    template <typename T>
+    void Change(T& field, const T& value);
+
     Vec3 position{0, 0, -10};
     Quat rotation{1, 0, 0, 0};
     ProjectionKind kind = ProjectionKind::Orthographic;
@@ -79,6 +83,8 @@ private:
     std::optional<Mat4> explicitProjection;
     IVec2 screen{1, 1};
     Rect viewport{0, 0, 1, 1};
+    // Kept while nothing changes: a scene camera sets its state again each time it is asked for its view.
+    mutable std::optional<Mat4> viewProjection;
 };
 
 }  // namespace Engine
