@@ -23,6 +23,7 @@
 #include "player/Player.h"
 #include "quests/stages/TutorialBase.h"
 #include "town/GameCamera.h"
+#include "windows/hints/UIHint.h"
 
 namespace Dravik {
 namespace {
@@ -71,6 +72,20 @@ bool AnyWindowClosing() {
     for (WindowBase* window : root->GetWindows(WindowBase::StaticType()))
         if (window->GetNode().ActiveInHierarchy() && !window->IsOpened()) return true;
     return false;
+}
+
+/// Where a tap closes the hints when nothing else is open: a hint bubble closes at the next tap anywhere, the back
+/// key leaves it open, and a tap near the top of its bubble, on its title, reaches nothing behind it.
+std::optional<Engine::Vec2> HintBubbleSpot(const std::vector<WindowBase*>& open, Engine::IVec2 screen) {
+    const UIHint* hint = nullptr;
+    for (WindowBase* window : open) {
+        hint = dynamic_cast<const UIHint*>(window);
+        if (!hint || !hint->Bubble()) return std::nullopt;
+    }
+    if (!hint) return std::nullopt;
+    const auto rect = ScreenObjects::InterfaceRectOf(hint->Bubble()->GetNode(), screen);
+    if (!rect || rect->width <= 0 || rect->height <= 0) return std::nullopt;
+    return Engine::Vec2{rect->x + rect->width / 2, rect->y + std::min(rect->height / 2, 40.0f)};
 }
 
 }  // namespace
@@ -129,7 +144,12 @@ void Monkey::Run(int steps) {
             Play(Next(look, driver.ScreenPixels(), random, thorough));
             CheckCounts();
             if (thorough && (step + 1) % kProbeEvery == 0) ProbeInput();
-            if (thorough && (step + 1) % sampleEvery == 0) resident.push_back(ResidentMegabytes());
+            if (thorough && (step + 1) % sampleEvery == 0) {
+                resident.push_back(ResidentMegabytes());
+                // A long run shows how far it got, and its memory so far, even when it ends early.
+                std::printf("monkey: step %d of %d, resident %.0f MB\n", step + 1, steps, resident.back());
+                std::fflush(stdout);
+            }
         } catch (const std::exception& e) {
             if (!thorough) throw;
             // A failed check names the script's line already; anything else thrown is named here.
@@ -195,6 +215,11 @@ void Monkey::CloseWindows() {
             // A closed window stays on screen until its closing animation ends.
             for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
             return;
+        }
+        if (const auto spot = HintBubbleSpot(open, driver.ScreenPixels())) {
+            driver.Tap(*spot, 0);
+            driver.Wait(0.5);
+            continue;
         }
         // A player closes by the window's own button when there is one, moves a conversation or comic on, and
         // otherwise uses the back key.

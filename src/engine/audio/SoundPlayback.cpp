@@ -25,6 +25,8 @@ void SoundPlayback::Describe(Type<SoundPlayback>& type) {
     type.Field("equalPowerFades", &SoundPlayback::equalPowerFades);
 }
 
+SoundPlayback::~SoundPlayback() { Leave(); }
+
 const std::vector<SoundPlayback*>& SoundPlayback::Live() { return LiveList(); }
 
 SoundPlayback& SoundPlayback::Make(const Node& original, SoundLifetime lifetime, Vec3 position, Node* parent) {

@@ -24,6 +24,9 @@ class SoundPlayback : public Component {
     DESCRIBED(SoundPlayback, Component)
 
 public:
+    /// An object that goes without its hooks (made while its scene was being unloaded) leaves the live list too.
+    ~SoundPlayback() override;
+
     /// Every playback object from its play until it ends or is stopped, paused ones included.
     static const std::vector<SoundPlayback*>& Live();
     /// A playback object copied from a template that carries one, at a world position, attached to `parent` when

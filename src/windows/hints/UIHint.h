@@ -29,6 +29,8 @@ public:
     void SetPosition(Engine::Vec3 left, Engine::Vec3 right, Engine::Vec3 top, Engine::Vec3 bottom);
     void UpdateArrow();
 
+    /// The bubble itself, which covers what lies behind it.
+    const Engine::RectTransform* Bubble() const { return hintTransform.Get(); }
     bool IsVertical() const { return isVertical; }
     PressPhase Phase() const { return isPressed; }
 

@@ -11,6 +11,24 @@ using namespace Engine;
 
 namespace {
 
+/// Plays a sound as it goes, as a window may when the game quits.
+class Farewell : public Component {
+    DESCRIBED(Farewell, Component)
+
+public:
+    const Node* original = nullptr;
+
+protected:
+    void OnDestroy() override {
+        SoundPlayback& playback = SoundPlayback::Make(*original, SoundLifetime::Scene, Vec3(0));
+        playback.Primary().SetClip(AudioClip::Load("sounds/pop"));
+        playback.Play();
+    }
+};
+
+DESCRIBE(Farewell)
+void Farewell::Describe(Type<Farewell>&) {}
+
 class SoundPlaybackTest : public Testing::AudioFixture {
 protected:
     void SetUp() override {
@@ -115,6 +133,13 @@ TEST_F(SoundPlaybackTest, PlaysOnlyItsPartOfTheClip) {
     EXPECT_EQ(completed, 1);
     // Nobody pooled it, so it is destroyed.
     EXPECT_FALSE(node);
+}
+
+TEST_F(SoundPlaybackTest, ASoundStartedWhileTheWorldClearsLeavesNothingLiveBehind) {
+    scene->CreateRoot("Window")->AddComponent<Farewell>()->original = original;
+    World::Main().Clear();
+    EXPECT_TRUE(SoundPlayback::Live().empty());
+    scene = &World::Main().CreateScene("test");
 }
 
 TEST_F(SoundPlaybackTest, PersistentSoundsSurviveTheirScene) {

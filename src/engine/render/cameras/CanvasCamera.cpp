@@ -17,8 +17,9 @@ void CanvasCamera::Describe(Type<CanvasCamera>& type) {
 CanvasCamera::CanvasCamera() : SceneCamera(1u << LayerFromName("UI")) { SetDepth(100); }
 
 const InterfaceCamera& CanvasCamera::Interface() const {
-    if (interface.Reference() != glm::max(reference, Vec2(1)) ||
-        interface.WideHeight() != std::clamp(wideHeight, 1.0f, interface.Reference().y))
+    const Vec2 ref = glm::max(reference, Vec2(1));
+    if (interface.Reference() != ref ||
+        interface.WideHeight() != (wideHeight > 0 ? std::min(wideHeight, ref.y) : ref.y))
         interface = InterfaceCamera(reference, wideHeight);
     interface.SetScreenSize(ScreenSize());
     return interface;

@@ -5,9 +5,9 @@
 namespace Engine {
 
 /// The camera of screen-space canvases: canvas units of a reference screen (1080x1920 by default) scaled so that
-/// the reference fits the screen (a landscape one shows down to `wideHeight` of its height), origin at the bottom left;
-/// it ignores its node's placement. It draws only the "UI" node layer, after the world cameras (depth 100), without
-/// clearing.
+/// the reference fits the screen (a landscape one shows down to `wideHeight` units of height, when given), origin at
+/// the bottom left; it ignores its node's placement. It draws only the "UI" node layer, after the world cameras (depth
+/// 100), without clearing.
 class CanvasCamera : public SceneCamera {
     DESCRIBED(CanvasCamera, SceneCamera)
 
@@ -24,7 +24,7 @@ protected:
 
 private:
     Vec2 reference{1080, 1920};
-    float wideHeight = 1600;
+    float wideHeight = 0;
     mutable InterfaceCamera interface;
 };
 

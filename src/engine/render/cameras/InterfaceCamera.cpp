@@ -7,7 +7,7 @@
 namespace Engine {
 
 InterfaceCamera::InterfaceCamera(Vec2 referenceSize, float wide)
-    : reference(glm::max(referenceSize, Vec2(1))), wideHeight(std::clamp(wide, 1.0f, reference.y)) {
+    : reference(glm::max(referenceSize, Vec2(1))), wideHeight(wide > 0 ? std::min(wide, reference.y) : reference.y) {
     SetScreenSize({int(reference.x), int(reference.y)});
 }
 
@@ -16,7 +16,8 @@ float InterfaceCamera::ScaleFor(IVec2 pixels, Vec2 reference, float wideHeight) 
     const Vec2 ref = glm::max(reference, Vec2(1));
     // From a square screen to 16:9 the height shown falls from the reference's to `wideHeight`, without a jump.
     const float widening = std::clamp((screen.x / screen.y - 1.0f) / (16.0f / 9.0f - 1.0f), 0.0f, 1.0f);
-    const float height = ref.y + (std::clamp(wideHeight, 1.0f, ref.y) - ref.y) * widening;
+    const float least = wideHeight > 0 ? std::min(wideHeight, ref.y) : ref.y;
+    const float height = ref.y + (least - ref.y) * widening;
     return std::min(screen.x / ref.x, screen.y / height);
 }
 

@@ -1,21 +1,19 @@
-#include "tasks/conditions/OnLevelReached.h"
+#include "items/levels/OnLevelReached.h"
 
 #include <gtest/gtest.h>
 
-#include "../items/PlayerItemsFixture.h"
+#include "PlayerItemsFixture.h"
 #include "items/levels/PlayerExperience.h"
 
-namespace TasksTesting {
+namespace ItemsTesting {
 namespace {
 
-using namespace Dravik;
-
-class OnLevelReachedTest : public ItemsTesting::PlayerItemsFixture {};
+class OnLevelReachedTest : public PlayerItemsFixture {};
 
 TEST_F(OnLevelReachedTest, TurnsTrueWhenTheLevelsExperienceIsGathered) {
     // The level stays where the test puts it: the table does not level the player up.
-    PlayerItems::OnGlobalItemsUpdate.RemoveAll(Engine::Key(PlayerExperience::Instance()));
-    const double needed = PlayerExperience::ExpAtLevel(3);
+    Dravik::PlayerItems::OnGlobalItemsUpdate.RemoveAll(Engine::Key(Dravik::PlayerExperience::Instance()));
+    const double needed = Dravik::PlayerExperience::ExpAtLevel(3);
     ASSERT_GT(needed, 1);
     struct Case {
         int32_t level;
@@ -25,7 +23,7 @@ TEST_F(OnLevelReachedTest, TurnsTrueWhenTheLevelsExperienceIsGathered) {
     for (const Case& c : cases) {
         items->RemoveItem(Exp, items->ItemCount(Exp));
         owner->level(c.level);
-        OnLevelReached condition;
+        Dravik::OnLevelReached condition;
         condition.AtLevel = 3;
         condition.Init();
         EXPECT_FALSE(condition.IsTrue()) << "not asked when it starts";
@@ -38,4 +36,4 @@ TEST_F(OnLevelReachedTest, TurnsTrueWhenTheLevelsExperienceIsGathered) {
 }
 
 }  // namespace
-}  // namespace TasksTesting
+}  // namespace ItemsTesting

@@ -1,4 +1,4 @@
-#include "tasks/conditions/OnLevelReached.h"
+#include "items/levels/OnLevelReached.h"
 
 #include "base/Describe.h"
 #include "items/PlayerItems.h"
