@@ -66,12 +66,19 @@ std::shared_ptr<const Sprite> AtlasLibrary::FindSprite(std::string_view path) {
 }
 
 void AtlasLibrary::RefineDetail(size_t bytes) {
-    for (auto& [name, held] : loaded) {
-        const std::shared_ptr<Atlas> atlas = held.lock();
-        if (!atlas) continue;
-        const size_t spent = atlas->RefineDetail(bytes);
-        if (spent >= bytes) return;
-        bytes -= spent;
+    while (bytes > 0) {
+        // The largest first: each atlas holds its small levels until its full detail is in, so the one left to the
+        // end should be the one whose small levels weigh least.
+        std::shared_ptr<Atlas> next;
+        for (auto& [name, held] : loaded) {
+            std::shared_ptr<Atlas> atlas = held.lock();
+            if (atlas && !atlas->DetailComplete() &&
+                (!next || atlas->Size().x * atlas->Size().y > next->Size().x * next->Size().y))
+                next = std::move(atlas);
+        }
+        if (!next) return;
+        const size_t spent = next->RefineDetail(bytes);
+        bytes = spent >= bytes ? 0 : bytes - spent;
     }
 }
 

@@ -26,8 +26,9 @@ public:
     std::shared_ptr<Atlas> Load(const std::string& name);
     /// A sprite named "atlas/sprite", or null with a warning when either part is unknown.
     std::shared_ptr<const Sprite> FindSprite(std::string_view path);
-    /// Brings about `bytes` more of full detail to the device, for atlases first drawn from their small mip levels
-    /// (one a frame keeps any frame from waiting long). Allocates nothing when all are complete.
+    /// Brings about `bytes` more of full detail to the device, for atlases first drawn from their small mip levels,
+    /// the largest atlas first (a little each frame keeps any frame from waiting long). Allocates nothing when all
+    /// are complete.
     void RefineDetail(size_t bytes);
     /// Brings all of it at once, for a picture that must show full detail now (a screenshot).
     void FinishDetail();
