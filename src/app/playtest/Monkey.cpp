@@ -294,9 +294,15 @@ void Monkey::ProbeTown() {
         if (!spot) driver.Wait(1.0 / 60);
     }
     if (!spot) {
-        const Engine::Vec2 centre{pixels.x / 2.0f, pixels.y / 2.0f};
-        Engine::Node* taker = events ? events->PressTargetAt({centre.x, pixels.y - centre.y}) : nullptr;
-        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}",
+        // What covers the centre names the culprit even when nothing there takes a tap.
+        Engine::PointerEventData probe;
+        probe.position = {pixels.x / 2.0f, pixels.y / 2.0f};
+        std::vector<Engine::RaycastResult> hits;
+        if (events) events->RaycastAll(probe, hits);
+        const Engine::Node* cover = hits.empty() ? nullptr : hits.front().node.Get();
+        Engine::Node* taker = events ? events->PressTargetAt(probe.position) : nullptr;
+        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}{}",
+                                cover ? " (\"" + cover->Path() + "\" at the centre)" : std::string(),
                                 taker ? " (a tap reaches \"" + taker->Name() + "\")" : std::string()));
     }
     bool reached = false;
