@@ -22,8 +22,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "platform/Files.h"
 #include "support/InnBoard.h"
 

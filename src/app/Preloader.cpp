@@ -9,7 +9,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/World.h"
-#include "platform/ScreenSleep.h"
+#include "platform/services/ScreenSleep.h"
 
 namespace Dravik {
 

@@ -6,7 +6,7 @@
 #include "app/Game.h"
 #include "base/Log.h"
 #include "engine/Application.h"
-#include "platform/Alert.h"
+#include "platform/services/Alert.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Mendwick: merge, build and decorate a storm-battered town."};

@@ -11,8 +11,8 @@
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
-#include "engine/render/SceneCamera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/cameras/SceneCamera.h"
 #include "engine/scene/World.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 // The position conversions of the interface root.
 #include "engine/input/Input.h"
-#include "engine/render/CanvasCamera.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/CanvasCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "gui/GUIManager.h"

@@ -1,9 +1,9 @@
 #include "platform/Window.h"
 
 #include "base/Log.h"
-#include "platform/Gl.h"
-#include "platform/GraphicsContext.h"
-#include "platform/ScreenSleep.h"
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/services/ScreenSleep.h"
 
 #include <SDL2/SDL.h>
 

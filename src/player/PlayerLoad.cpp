@@ -6,7 +6,7 @@
 #include "core/clock/Clocks.h"
 #include "core/json/JSONHelper.h"
 #include "core/scene/SceneData.h"
-#include "platform/Alert.h"
+#include "platform/services/Alert.h"
 #include "player/Player.h"
 #include "player/scenes/PlayerSceneManager.h"
 #include "player/storage/PlayerProfile.h"

@@ -5,7 +5,7 @@
 #include "core/clock/Clocks.h"
 #include "core/queue/GCF.h"
 #include "core/scene/SceneData.h"
-#include "platform/Alert.h"
+#include "platform/services/Alert.h"
 #include "player/Player.h"
 #include "player/storage/PlayerProfile.h"
 #include "player/storage/SaveTime.h"

@@ -10,7 +10,7 @@
 #include "engine/anim/CurveCodec.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCameraBorder.h"
 #include "visuals/anim/MonoBase.h"
 

@@ -2,6 +2,7 @@
 // The town's camera rig: view placement, touch input, restrictions, travel and zoom.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "core/helpers/ExGenericDelegates.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -253,6 +254,14 @@ private:
     Engine::Routine ShowRoutine(Engine::Vec3 point, float duration);
     Engine::Routine FollowRoutine(Engine::Ref<Engine::Node> target);
     Engine::Routine FollowRoutineMulti();
+    /// Ends a follow whose target is gone: the map scrolls on from where the rig is, and a travel still under way
+    /// ends like every other.
+    void LoseFollowTarget(bool reached);
+    /// One frame of a follow toward the rig position `goal`, over `duration` seconds: the first arrival ends the
+    /// travel and is announced; after it a press on the map, where the map takes input, ends the follow, the map
+    /// scrolling on from `released` (from where the rig is, when absent). False once the follow has ended.
+    bool FollowFrame(Engine::Vec3 goal, float duration, float& progress, bool& reached,
+                     std::optional<Engine::Vec3> released);
     Engine::Routine ShakeUniformRoutine(float force, float duration);
     Engine::Routine SetFPSRoutine();
     void DynamicFPSInit();

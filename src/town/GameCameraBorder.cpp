@@ -5,7 +5,7 @@
 
 #include "base/Describe.h"
 #include "engine/Time.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "base/Math.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace Dravik {

@@ -3,7 +3,7 @@
 
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {

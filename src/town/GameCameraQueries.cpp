@@ -6,8 +6,8 @@
 #include "base/Log.h"
 #include "core/interfaces/QueryInterfaces.h"
 #include "engine/input/Input.h"
-#include "engine/render/CanvasCamera.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/CanvasCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/ui/RectTransform.h"
 #include "town/GameCamera.h"
 

@@ -7,7 +7,7 @@
 #include "core/interfaces/QueryInterfaces.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCamera.h"
 #include "visuals/anim/MonoBase.h"
 
@@ -208,38 +208,12 @@ Engine::Routine GameCamera::FollowRoutine(Engine::Ref<Engine::Node> target) {
     for (;;) {
         if (!IsValidTarget(target.Get())) {
             // A target lost on the way ends the follow like every other travel, so the map answers again.
-            scrollOffset = FocusFromRig();
-            CurrentShowTargets.clear();
-            OnStopFollow.Raise();
-            if (reached) {
-                show = false;
-            } else {
-                EndTravel();
-            }
+            LoseFollowTarget(reached);
             co_return;
         }
         const Engine::Vec3 focus = TransformToScrollOffset(target->WorldPosition(), true, true);
-        const Engine::Vec3 d = focus + cameraOffset + raise + showCameraOffset();
-        const Engine::Vec3 gap = rig.WorldPosition() - d;
-        if (progress >= 1 || glm::dot(gap, gap) < kFollowReachedSquared) {
-            if (!reached) {
-                reached = true;
-                EndTravel();
-                show = true;
-                OnCameraReach.Raise();
-                OnCameraReach.Clear();
-            } else if (Engine::Input::Main().PointerDown() && (currentRestrictions & Restrictions::Map) == 0) {
-                scrollOffset = focus + raise;
-                CurrentShowTargets.clear();
-                OnStopFollow.Raise();
-                show = false;
-                co_return;
-            }
-        }
-        progress = std::min(progress + static_cast<float>(Engine::Time::Delta()) / duration, 1.0f);
-        const float c = Engine::Clamp01(showApproachCurve.Evaluate(progress));
-        const Engine::Vec3 rigPosition = rig.WorldPosition();
-        rig.SetWorldPosition(rigPosition + (d - rigPosition) * c + shakeOffset);
+        if (!FollowFrame(focus + cameraOffset + raise + showCameraOffset(), duration, progress, reached, focus + raise))
+            co_return;
         co_await Engine::NextFrame();
     }
 }
@@ -261,13 +235,7 @@ Engine::Routine GameCamera::FollowRoutineMulti() {
     float duration = -1;
     for (;;) {
         if (!PointCenter(CurrentShowTargets, centre)) {
-            scrollOffset = FocusFromRig();
-            CurrentShowTargets.clear();
-            OnStopFollow.Raise();
-            if (reached)
-                show = false;
-            else
-                EndTravel();
+            LoseFollowTarget(reached);
             co_return;
         }
         centre = GetPointClamped(centre, true);
@@ -282,28 +250,45 @@ Engine::Routine GameCamera::FollowRoutineMulti() {
         }
         const Engine::Vec3 d = centre + cameraOffset + raise + showCameraOffset();
         if (duration < 0) duration = showDuration + std::max(glm::distance(rig.WorldPosition(), d) - 10, 0.0f) * 0.25f;
-        const Engine::Vec3 gap = rig.WorldPosition() - d;
-        if (progress >= 1 || glm::dot(gap, gap) < kFollowReachedSquared) {
-            if (!reached) {
-                reached = true;
-                EndTravel();
-                show = true;
-                OnCameraReach.Raise();
-                OnCameraReach.Clear();
-            } else if (Engine::Input::Main().PointerDown() && (currentRestrictions & Restrictions::Map) == 0) {
-                scrollOffset = FocusFromRig();
-                CurrentShowTargets.clear();
-                OnStopFollow.Raise();
-                show = false;
-                co_return;
-            }
-        }
-        progress = std::min(progress + static_cast<float>(Engine::Time::Delta()) / duration, 1.0f);
-        const float c = Engine::Clamp01(showApproachCurve.Evaluate(progress));
-        const Engine::Vec3 rigPosition = rig.WorldPosition();
-        rig.SetWorldPosition(rigPosition + (d - rigPosition) * c + shakeOffset);
+        if (!FollowFrame(d, duration, progress, reached, std::nullopt)) co_return;
         co_await Engine::NextFrame();
     }
+}
+
+void GameCamera::LoseFollowTarget(bool reached) {
+    scrollOffset = FocusFromRig();
+    CurrentShowTargets.clear();
+    OnStopFollow.Raise();
+    if (reached)
+        show = false;
+    else
+        EndTravel();
+}
+
+bool GameCamera::FollowFrame(Engine::Vec3 goal, float duration, float& progress, bool& reached,
+                             std::optional<Engine::Vec3> released) {
+    Engine::Node& rig = GetNode();
+    const Engine::Vec3 gap = rig.WorldPosition() - goal;
+    if (progress >= 1 || glm::dot(gap, gap) < kFollowReachedSquared) {
+        if (!reached) {
+            reached = true;
+            EndTravel();
+            show = true;
+            OnCameraReach.Raise();
+            OnCameraReach.Clear();
+        } else if (Engine::Input::Main().PointerDown() && (currentRestrictions & Restrictions::Map) == 0) {
+            scrollOffset = released ? *released : FocusFromRig();
+            CurrentShowTargets.clear();
+            OnStopFollow.Raise();
+            show = false;
+            return false;
+        }
+    }
+    progress = std::min(progress + static_cast<float>(Engine::Time::Delta()) / duration, 1.0f);
+    const float c = Engine::Clamp01(showApproachCurve.Evaluate(progress));
+    const Engine::Vec3 rigPosition = rig.WorldPosition();
+    rig.SetWorldPosition(rigPosition + (goal - rigPosition) * c + shakeOffset);
+    return true;
 }
 
 void GameCamera::ShakeUniform(float force, float duration) {

@@ -6,7 +6,7 @@
 #include "base/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCamera.h"
 #include "town/GameCameraBorder.h"
 #include "visuals/anim/MonoBase.h"

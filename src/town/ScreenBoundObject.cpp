@@ -4,7 +4,7 @@
 
 #include "base/Describe.h"
 #include "core/interfaces/QueryInterfaces.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {

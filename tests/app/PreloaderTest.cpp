@@ -10,7 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/Files.h"
-#include "platform/ScreenSleep.h"
+#include "platform/services/ScreenSleep.h"
 
 namespace Dravik {
 namespace {

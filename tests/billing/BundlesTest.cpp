@@ -8,8 +8,8 @@
 #include "billing/bundles/BundleShop.h"
 #include "core/config/CurrentBundle.h"
 #include "items/renewable/RenewableItemManager.h"
-#include "platform/Links.h"
-#include "platform/PaymentService.h"
+#include "platform/services/Links.h"
+#include "platform/services/PaymentService.h"
 
 namespace BillingTesting {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ConfigFixture.h"
 #include "base/Log.h"
-#include "platform/AppInfo.h"
+#include "platform/services/AppInfo.h"
 
 namespace Dravik {
 namespace {

@@ -4,8 +4,8 @@
 #include "base/Describe.h"
 #include "core/config/General.h"
 #include "core/config/IconManager.h"
-#include "platform/AppInfo.h"
 #include "platform/Files.h"
+#include "platform/services/AppInfo.h"
 
 namespace Dravik {
 namespace {

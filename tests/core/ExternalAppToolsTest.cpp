@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tools/NativeTools.h"
-#include "platform/AppPackages.h"
+#include "platform/services/AppPackages.h"
 
 using Dravik::ExternalAppTools;
 

@@ -1,4 +1,4 @@
-#include "engine/render/Atlas.h"
+#include "engine/render/sprites/Atlas.h"
 
 #include <gtest/gtest.h>
 

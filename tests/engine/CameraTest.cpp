@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
-#include "engine/render/InterfaceCamera.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/cameras/InterfaceCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -132,23 +132,26 @@ TEST(Camera, EveryChangeAfterAProjectionMovesWhereAPointShows) {
 TEST(InterfaceCamera, TheReferenceFitsAndSpareRoomWidensTheCanvas) {
     struct Case {
         IVec2 screen;
+        float wideHeight;  // 0: the reference's own
         float scale;
         Vec2 canvas;
     };
     const Case cases[] = {
-        {{1080, 1920}, 1, {1080, 1920}},
-        {{540, 960}, 0.5f, {1080, 1920}},
-        {{1080, 2400}, 1, {1080, 2400}},           // a taller phone keeps the width
-        {{1440, 1920}, 1, {1440, 1920}},           // a tablet keeps the height
-        {{1080, 1080}, 0.5625f, {1920, 1920}},     // so does a square one
-        {{1920, 1080}, 0.675f, {2844.44f, 1600}},  // a landscape window shows less height, so its interface grows
-        {{1280, 720}, 0.45f, {2844.44f, 1600}},
-        {{1440, 1080}, 0.605769f, {2377.14f, 1782.86f}},  // and between square and 16:9 it shrinks without a jump
+        {{1080, 1920}, 0, 1, {1080, 1920}},
+        {{540, 960}, 0, 0.5f, {1080, 1920}},
+        {{1080, 2400}, 0, 1, {1080, 2400}},              // a taller phone keeps the width
+        {{1440, 1920}, 0, 1, {1440, 1920}},              // a tablet keeps the height
+        {{1920, 1080}, 0, 0.5625f, {3413.33f, 1920}},    // so does a landscape window: the whole reference stays on it
+        {{1080, 1080}, 1600, 0.5625f, {1920, 1920}},     // a square one shows all the height, however little is asked
+        {{1920, 1080}, 1600, 0.675f, {2844.44f, 1600}},  // a landscape one shows less, so its interface grows
+        {{1280, 720}, 1600, 0.45f, {2844.44f, 1600}},
+        {{1440, 1080}, 1600, 0.605769f, {2377.14f, 1782.86f}},  // and between square and 16:9 it shrinks without a jump
+        {{1440, 1920}, 1600, 1, {1440, 1920}},                  // portrait screens are as without it
     };
     for (const Case& c : cases) {
-        InterfaceCamera ui;
+        InterfaceCamera ui({1080, 1920}, c.wideHeight);
         ui.SetScreenSize(c.screen);
-        EXPECT_NEAR(ui.Scale(), c.scale, 1e-5f);
+        EXPECT_NEAR(ui.Scale(), c.scale, 1e-5f) << c.screen.x << " x " << c.screen.y << " / " << c.wideHeight;
         EXPECT_NEAR(ui.CanvasSize().x, c.canvas.x, 0.01f);
         EXPECT_NEAR(ui.CanvasSize().y, c.canvas.y, 0.01f);
         const Vec3 corner = ui.Camera().WorldToScreen({ui.CanvasSize(), 0});

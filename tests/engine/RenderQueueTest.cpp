@@ -1,7 +1,7 @@
 #include "engine/render/CanvasGeometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"
-#include "platform/Texture.h"
+#include "platform/graphics/Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // Draws into an off-screen target through the real GL path and checks chosen pixels.
 #include "base/Log.h"
-#include "engine/render/AtlasLibrary.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PropertyBlock.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteGeometry.h"
-#include "platform/FrameBuffer.h"
-#include "platform/GraphicsDevice.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/sprites/AtlasLibrary.h"
+#include "engine/render/sprites/SpriteGeometry.h"
 #include "platform/Screenshot.h"
-#include "platform/Texture.h"
 #include "platform/TextureFile.h"
 #include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/graphics/GraphicsDevice.h"
+#include "platform/graphics/Texture.h"
 
 #include <gtest/gtest.h>
 

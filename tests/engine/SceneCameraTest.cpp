@@ -1,11 +1,11 @@
-#include "engine/render/SceneCamera.h"
+#include "engine/render/cameras/SceneCamera.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/CanvasCamera.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/CanvasCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/scene/World.h"
 
 namespace Engine {

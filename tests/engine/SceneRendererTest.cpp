@@ -9,10 +9,10 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/CanvasCamera.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/CanvasCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
+#include "engine/render/sorting/SortingGroup.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -20,10 +20,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenCover.h"
 #include "platform/Files.h"
-#include "platform/FrameBuffer.h"
 #include "platform/Image.h"
 #include "platform/TextureFile.h"
 #include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
 
 namespace Engine {
 namespace {

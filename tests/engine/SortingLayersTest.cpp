@@ -1,4 +1,4 @@
-#include "engine/render/SortingLayers.h"
+#include "engine/render/sorting/SortingLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sorting/SortingGroup.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

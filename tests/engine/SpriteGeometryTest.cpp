@@ -1,6 +1,6 @@
-#include "engine/render/Atlas.h"
-#include "engine/render/SpriteGeometry.h"
-#include "platform/Texture.h"
+#include "engine/render/sprites/Atlas.h"
+#include "engine/render/sprites/SpriteGeometry.h"
+#include "platform/graphics/Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GUIFixture.h"
-#include "engine/render/CanvasCamera.h"
+#include "engine/render/cameras/CanvasCamera.h"
 
 using namespace Dravik;
 using namespace GUITesting;

@@ -2,8 +2,8 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "gui/layout/TiledLayoutGroup.h"
 
 namespace Dravik {

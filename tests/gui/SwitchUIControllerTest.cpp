@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GUIFixture.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/windows/SwitchUIController.h"
 
 using namespace Dravik;

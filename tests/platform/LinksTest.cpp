@@ -1,4 +1,4 @@
-#include "platform/Links.h"
+#include "platform/services/Links.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/ScreenSleep.h"
+#include "platform/services/ScreenSleep.h"
 
 #include "platform/Window.h"
 

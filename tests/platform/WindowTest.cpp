@@ -1,6 +1,6 @@
 #include "platform/Window.h"
 
-#include "platform/GraphicsDevice.h"
+#include "platform/graphics/GraphicsDevice.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

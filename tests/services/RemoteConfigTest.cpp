@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "AdsFixture.h"
-#include "platform/RemoteConfig.h"
+#include "platform/services/RemoteConfig.h"
 
 namespace AdsTesting {
 namespace {

@@ -188,6 +188,19 @@ TEST_F(BoardWaitStepsTest, WaitSpeedUpWatchesTheSelectedElementAndMakesSpeedUpsF
     EXPECT_EQ(GamePricing::SpeedUpPrice(600), price);
 }
 
+TEST_F(BoardWaitStepsTest, StepsOnTheShownBoardEndWithAnErrorWhileTheWindowShowsNone) {
+    // The merge window is registered but shows no board yet: each step says so rather than hold the lesson.
+    for (const char* kind :
+         {"TutorialConditionElementSelected", "TutorialConditionWaitSpeedUp", "TutorialConditionOpenBubble"}) {
+        errors.clear();
+        TutorialBase* root = Lesson(std::string(R"({ "name": "S", ")") + kind + R"(": {} })");
+        root->Begin();
+        EXPECT_TRUE(Done(*root)) << kind;
+        ASSERT_EQ(errors.size(), 1u) << kind;
+        EXPECT_NE(errors[0].find("the merge window shows no board"), std::string::npos) << kind << ": " << errors[0];
+    }
+}
+
 TEST_F(BoardWaitStepsTest, SpawnerAndFunnelSteps) {
     OpenInn();
     TutorialBase* off =

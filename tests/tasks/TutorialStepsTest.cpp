@@ -2,7 +2,7 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/scene/SceneLoader.h"
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 #include "quests/stages/TutorialBase.h"
 #include "quests/stages/TutorialSteps.h"
 #include "services/ads/AdsDravik.h"

@@ -1,7 +1,7 @@
 #include "atlas/AtlasBuilder.h"
 #include "atlas/AtlasPacker.h"
 #include "atlas/AtlasWriter.h"
-#include "engine/render/Atlas.h"
+#include "engine/render/sprites/Atlas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "CameraFixture.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "gui/GUIManager.h"
 #include "town/bubbles/BubbleKinds.h"
 #include "town/bubbles/Bubbles.h"

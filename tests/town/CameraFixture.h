@@ -9,7 +9,7 @@
 #include "base/Log.h"
 #include "base/Routine.h"
 #include "engine/input/Input.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/cameras/SceneCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "town/GameCamera.h"

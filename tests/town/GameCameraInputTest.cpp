@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "CameraFixture.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 
 namespace TownTesting {
 namespace {

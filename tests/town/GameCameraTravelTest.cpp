@@ -3,7 +3,7 @@
 
 #include "CameraFixture.h"
 #include "core/interfaces/QueryInterfaces.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 
 namespace TownTesting {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "CameraFixture.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 
 namespace TownTesting {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "CameraFixture.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/ScreenBoundObject.h"
 
 namespace TownTesting {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "visuals/materials/ShaderBlocks.h"

@@ -7,7 +7,7 @@
 #include "base/Describe.h"
 #include "core/requests/AudioController.h"
 #include "engine/anim/Tweens.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "player/Player.h"
 #include "visuals/switchers/SwitchActions.h"

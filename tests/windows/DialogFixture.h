@@ -6,11 +6,11 @@
 #include "../items/PlayerItemsFixture.h"
 #include "core_ext/localization/Language.h"
 #include "engine/assets/Assets.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextEntry.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextEntry.h"
 #include "gui/GUIManager.h"
 #include "windows/dialog/UIDialog.h"
 

@@ -7,11 +7,11 @@
 #include "DialogFixture.h"
 #include "core/clock/Clocks.h"
 #include "core/requests/Messages.h"
-#include "engine/render/CanvasCamera.h"
 #include "engine/render/SceneRenderer.h"
-#include "platform/FrameBuffer.h"
+#include "engine/render/cameras/CanvasCamera.h"
 #include "platform/Image.h"
 #include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
 
 namespace Dravik {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "gui/GUIManager.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/ads/AdLoadingQueue.h"
 #include "services/ads/AdsDravik.h"
 #include "services/ads/networks/AdNetworkManager.h"

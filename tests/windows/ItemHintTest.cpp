@@ -7,7 +7,7 @@
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
 #include "engine/input/Input.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "entities/EntityDatabase.h"
 #include "entities/production/ItemCraftData.h"
 #include "gui/GUIManager.h"

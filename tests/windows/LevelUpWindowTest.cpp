@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "windows/levelup/UILevelUpInterface.h"
 #include "windows/levelup/UILevelUpItem.h"
 #include "windows/levelup/UILevelUpVideoButton.h"

@@ -3,7 +3,7 @@
 #include "../effects/FlightsFixture.h"
 #include "base/Describe.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "services/ads/AdsDravik.h"
 #include "windows/rewards/DoubleButton.h"

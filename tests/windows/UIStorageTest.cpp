@@ -2,8 +2,8 @@
 
 #include "HudFixture.h"
 #include "core_ext/localization/ExLocalization.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/requests/GUIController.h"
 #include "gui/sliders/UIValueSlider.h"
 #include "windows/storage/UIStorage.h"

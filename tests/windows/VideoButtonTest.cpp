@@ -2,7 +2,7 @@
 
 #include "HudFixture.h"
 #include "base/Describe.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "visuals/switchers/ModeSwitcher.h"
 #include "windows/video/IPriceProvider.h"
 #include "windows/video/SmartVideoButton.h"

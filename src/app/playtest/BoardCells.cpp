@@ -9,7 +9,7 @@
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIMerge.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "gui/GUIManager.h"
 
 namespace Dravik {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/Links.h"
+#include "platform/services/Links.h"
 
 namespace Dravik {
 

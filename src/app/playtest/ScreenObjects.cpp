@@ -10,16 +10,16 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/CanvasCamera.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/CanvasCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/text/TextTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace Dravik {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/config/PlatformType.h"
 #include "core/json/ISerializable.h"
 #include "core_ext/localization/StringLocale.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 
 namespace Dravik {
 

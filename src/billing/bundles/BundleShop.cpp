@@ -5,7 +5,7 @@
 #include "billing/bundles/GoodBundle.h"
 #include "billing/bundles/GoodBundleController.h"
 #include "core/queue/Delay.h"
-#include "platform/PaymentService.h"
+#include "platform/services/PaymentService.h"
 
 namespace Dravik {
 

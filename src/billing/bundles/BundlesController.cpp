@@ -1,6 +1,6 @@
 #include "billing/bundles/BundlesController.h"
 
-#include "platform/PaymentService.h"
+#include "platform/services/PaymentService.h"
 
 namespace Dravik {
 

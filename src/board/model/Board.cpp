@@ -268,14 +268,20 @@ std::optional<JsonObject> Board::Serialize() {
             const ElementPtr& element = Cell({x, y});
             if (!element) continue;
             std::optional<JsonObject> record = SerializeTools::SerializeIElement(element.get());
-            cells.Add(JsonObject{{"posX", static_cast<int64_t>(x)},
-                                 {"posY", static_cast<int64_t>(y)},
-                                 {"elem", record ? JsonValue(std::move(*record)) : JsonValue()}});
+            // Set, not a braced list: a list's entries are copied, with everything nested in them.
+            JsonObject cell;
+            cell.Set("posX", static_cast<int64_t>(x));
+            cell.Set("posY", static_cast<int64_t>(y));
+            cell.Set("elem", record ? JsonValue(std::move(*record)) : JsonValue());
+            cells.Add(std::move(cell));
         }
     }
     JsonArray known;
     for (int32_t id : knowElements) known.Add(static_cast<int64_t>(id));
-    return JsonObject{{"board", std::move(cells)}, {"ke", std::move(known)}};
+    JsonObject out;
+    out.Set("board", std::move(cells));
+    out.Set("ke", std::move(known));
+    return out;
 }
 
 void Board::Deserialize(const JsonObject* data) {

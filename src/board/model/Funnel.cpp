@@ -38,7 +38,9 @@ std::optional<JsonObject> Funnel::Serialize() {
         if (std::optional<JsonObject> record = SerializeTools::SerializeIElement(element.get()))
             list.Add(std::move(*record));
     }
-    return JsonObject{{"ie", std::move(list)}};
+    JsonObject out;
+    out.Set("ie", std::move(list));
+    return out;
 }
 
 void Funnel::Deserialize(const JsonObject* data) {

@@ -57,7 +57,10 @@ std::optional<JsonObject> Inventory::Serialize() {
         if (std::optional<JsonObject> record = SerializeTools::SerializeIElement(element.get()))
             list.Add(std::move(*record));
     }
-    return JsonObject{{"ie", std::move(list)}, {"s", size.Serialize()}};
+    JsonObject out;
+    out.Set("ie", std::move(list));
+    out.Set("s", size.Serialize());
+    return out;
 }
 
 void Inventory::Deserialize(const JsonObject* data) {

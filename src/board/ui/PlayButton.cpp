@@ -3,7 +3,7 @@
 #include "base/Describe.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/UIMerge.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "entities/PlayerEntities.h"
 #include "gui/GUIManager.h"
 

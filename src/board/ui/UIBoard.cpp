@@ -10,9 +10,9 @@
 #include "board/ui/elements/UIElementSpawner.h"
 #include "core/helpers/ExList.h"
 #include "core/queue/Delay.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Dravik {
 

@@ -4,7 +4,7 @@
 #include "board/model/MergeContext.h"
 #include "board/ui/PlayButton.h"
 #include "board/ui/UIBoard.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Dravik {
 

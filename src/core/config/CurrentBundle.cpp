@@ -2,7 +2,7 @@
 
 #include "core/config/BundleManager.h"
 #include "core/tools/NativeTools.h"
-#include "platform/AppInfo.h"
+#include "platform/services/AppInfo.h"
 
 namespace Dravik {
 

@@ -5,7 +5,7 @@
 #include "core/config/DataAssetInstance.h"
 #include "core/enums/IEnumDictionary.h"
 #include "core/enums/Icons.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 
 namespace Dravik {
 

@@ -6,7 +6,7 @@
 #include "core/queue/Delay.h"
 #include "core/tools/NativeTools.h"
 #include "core/tools/StringUtils.h"
-#include "platform/AppPackages.h"
+#include "platform/services/AppPackages.h"
 
 namespace Dravik {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "platform/Device.h"
-#include "platform/Links.h"
+#include "platform/services/Device.h"
+#include "platform/services/Links.h"
 
 namespace Dravik {
 

@@ -5,7 +5,7 @@
 
 #include "base/Object.h"
 #include "base/Type.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 
 namespace Dravik {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pointer and the pointer ray of a camera.
 #include "base/Math.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 
 namespace Dravik {
 

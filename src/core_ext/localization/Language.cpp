@@ -12,7 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/text/MissingTextKey.h"
 #include "platform/Preferences.h"
-#include "platform/SystemLanguage.h"
+#include "platform/services/SystemLanguage.h"
 
 namespace Dravik {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/Atlas.h"
+#include "engine/render/sprites/Atlas.h"
 
 namespace Dravik {
 

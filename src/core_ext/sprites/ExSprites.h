@@ -5,7 +5,7 @@
 
 #include "base/Math.h"
 #include "core_ext/geometry/ExRect.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace Dravik {
 

@@ -5,7 +5,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "engine/render/AtlasLibrary.h"
+#include "engine/render/sprites/AtlasLibrary.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 

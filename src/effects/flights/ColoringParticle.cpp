@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "town/GameCamera.h"
 
 namespace Dravik {

@@ -9,7 +9,7 @@
 #include "core/requests/Effects.h"
 #include "effects/flights/DropAnimator.h"
 #include "engine/Time.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "items/definitions/ItemData.h"
 #include "town/GameCamera.h"
 #include "visuals/transform/Billboard.h"

@@ -5,7 +5,7 @@
 
 #include "base/Ref.h"
 #include "effects/flights/DropAnimation.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 namespace Dravik {
 

@@ -4,7 +4,7 @@
 #include "core/interfaces/QueryInterfaces.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "town/units/UnitAppearance.h"

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/anim/IColorTarget.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,7 +1,7 @@
 #include "engine/input/PhysicsRaycaster.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/cameras/SceneCamera.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/cameras/SceneCamera.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 #include "engine/anim/CurveCodec.h"
 #include "engine/particles/RangeCodecs.h"
 #include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace Engine {
 

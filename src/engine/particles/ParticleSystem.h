@@ -10,9 +10,9 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/IColorTarget.h"
 #include "engine/particles/Particle.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/scene/Component.h"
-#include "platform/GraphicsTypes.h"
+#include "platform/graphics/GraphicsTypes.h"
 
 namespace Engine {
 

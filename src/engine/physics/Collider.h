@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/Math.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

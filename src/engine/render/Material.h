@@ -1,7 +1,7 @@
 #pragma once
 #include "base/Codec.h"
 #include "base/Math.h"
-#include "platform/GraphicsTypes.h"
+#include "platform/graphics/GraphicsTypes.h"
 
 #include <memory>
 #include <string>

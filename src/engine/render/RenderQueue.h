@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Math.h"
-#include "platform/GraphicsTypes.h"
+#include "platform/graphics/GraphicsTypes.h"
 
 #include <cstdint>
 #include <optional>

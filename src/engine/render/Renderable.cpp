@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "engine/render/SortingLayers.h"
+#include "engine/render/sorting/SortingLayers.h"
 
 namespace Engine {
 

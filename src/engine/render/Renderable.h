@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Frustum.h"
 #include "engine/render/PropertyBlock.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/render/SortingLayerName.h"
+#include "engine/render/cameras/Frustum.h"
+#include "engine/render/sorting/SortingLayerName.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

@@ -1,12 +1,12 @@
 #include "engine/render/Renderer.h"
 
 #include "base/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PropertyBlock.h"
-#include "platform/FrameBuffer.h"
-#include "platform/GraphicsDevice.h"
-#include "platform/Shader.h"
+#include "engine/render/cameras/Camera.h"
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/graphics/GraphicsDevice.h"
+#include "platform/graphics/Shader.h"
 
 #include <cstring>
 

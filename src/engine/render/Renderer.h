@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/RenderQueue.h"
-#include "engine/render/SortingLayers.h"
-#include "platform/GpuBuffer.h"
+#include "engine/render/sorting/SortingLayers.h"
+#include "platform/graphics/GpuBuffer.h"
 
 #include <memory>
 #include <unordered_map>

@@ -4,10 +4,10 @@
 
 #include "base/Log.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/SceneCamera.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/cameras/SceneCamera.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/SceneLoader.h"
-#include "platform/FrameBuffer.h"
+#include "platform/graphics/FrameBuffer.h"
 
 namespace Engine {
 

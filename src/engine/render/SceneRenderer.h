@@ -6,10 +6,10 @@
 
 #include "base/Event.h"
 #include "base/Object.h"
-#include "engine/render/AtlasLibrary.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
-#include "platform/GraphicsDevice.h"
+#include "engine/render/sprites/AtlasLibrary.h"
+#include "platform/graphics/GraphicsDevice.h"
 
 namespace Engine {
 

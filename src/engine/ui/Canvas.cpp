@@ -5,19 +5,19 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "engine/render/CanvasCamera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SortingLayers.h"
+#include "engine/render/cameras/CanvasCamera.h"
+#include "engine/render/sorting/SortingLayers.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Math.h"
-#include "platform/GraphicsTypes.h"
+#include "platform/graphics/GraphicsTypes.h"
 
 namespace Engine {
 

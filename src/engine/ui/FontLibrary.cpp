@@ -9,8 +9,8 @@
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Font.h"
-#include "platform/GraphicsContext.h"
-#include "platform/Texture.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Texture.h"
 
 namespace Engine {
 

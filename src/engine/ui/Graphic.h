@@ -9,7 +9,7 @@
 #include "base/Math.h"
 #include "engine/anim/IAnimatedTarget.h"
 #include "engine/scene/Component.h"
-#include "platform/GraphicsTypes.h"
+#include "platform/graphics/GraphicsTypes.h"
 
 namespace Engine {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "engine/render/AtlasLibrary.h"
 #include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/render/sprites/AtlasLibrary.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine::Ui {
 

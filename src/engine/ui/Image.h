@@ -4,10 +4,10 @@
 // found, it draws a plain quad in its colour. Its preferred layout size is the sprite's own size in pixels.
 #include <memory>
 
-#include "engine/render/SpriteGeometry.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteGeometry.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/layout/LayoutInterfaces.h"
 
 namespace Engine {
 class AtlasLibrary;

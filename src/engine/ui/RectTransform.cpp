@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine {
 

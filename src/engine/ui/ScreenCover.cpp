@@ -2,8 +2,8 @@
 
 #include "base/Describe.h"
 #include "base/Key.h"
-#include "engine/render/SceneCamera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/cameras/SceneCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -8,8 +8,8 @@
 #include "base/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/ui/FontLibrary.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine {
 

@@ -11,7 +11,7 @@
 #include "engine/text/TextTarget.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/layout/LayoutInterfaces.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 
 #include "base/Event.h"
 #include "core/formula/Expression.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "entities/components/ComponentController.h"
 #include "entities/components/ComponentData.h"
 #include "entities/components/ComponentSettings.h"

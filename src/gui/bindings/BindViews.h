@@ -2,9 +2,9 @@
 // The bound views that draw a value into a text, an image, a button or a value bar.
 #include <string>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/bindings/BindLabel.h"
 #include "gui/sliders/UIValueSlider.h"
 

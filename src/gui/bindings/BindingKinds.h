@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Math.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "gui/bindings/BindingValue.h"
 
 namespace Dravik {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace Dravik {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A grid whose cells scale with its container.
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 
 namespace Dravik {
 

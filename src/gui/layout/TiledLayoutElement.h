@@ -1,8 +1,8 @@
 #pragma once
 // A layout element whose minimum width is a whole number of tiles.
 #include "base/Ref.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace Dravik {
 

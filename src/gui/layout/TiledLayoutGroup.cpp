@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/Describe.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Dravik {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A row whose flexible width is a whole number of tiles.
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace Dravik {
 

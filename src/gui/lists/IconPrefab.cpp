@@ -4,8 +4,8 @@
 #include "core/interfaces/QueryInterfaces.h"
 #include "core/requests/AudioController.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
+#include "engine/render/sprites/Atlas.h"
 #include "gui/lists/GUIItemAnimDelay.h"
 #include "visuals/materials/Materials.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/Math.h"
 #include "base/Routine.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gui/bindings/IBindableViewModel.h"

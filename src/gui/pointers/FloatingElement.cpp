@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/Describe.h"
-#include "engine/render/CanvasCamera.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/CanvasCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/ui/Canvas.h"
 #include "gui/pointers/FloatingGUI.h"
 

@@ -7,7 +7,7 @@
 #include "core_ext/pools/SpawnableProp.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Tweens.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "items/payment/PaymentTag.h"
 #include "items/values/Item.h"
 

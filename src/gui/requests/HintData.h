@@ -6,7 +6,7 @@
 
 #include "base/Math.h"
 #include "core_ext/localization/StringLocale.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "items/values/Item.h"
 
 namespace Dravik {

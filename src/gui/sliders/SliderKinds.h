@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/numbers/Pairs.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "gui/sliders/Slider.h"
 
 namespace Dravik {

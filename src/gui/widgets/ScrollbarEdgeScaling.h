@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/controls/ScrollRect.h"
 
 namespace Dravik {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "gui/lists/GUIItem.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "gui/windows/WindowBase.h"
 

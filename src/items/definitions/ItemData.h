@@ -7,7 +7,7 @@
 
 #include "base/Event.h"
 #include "core_ext/database/TypedDatabase.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "items/definitions/ItemDescription.h"
 #include "items/definitions/PricePreset.h"
 

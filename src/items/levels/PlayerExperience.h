@@ -9,7 +9,7 @@
 #include "base/Event.h"
 #include "core/config/DataAssetInstance.h"
 #include "core/formula/Expression.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "items/PlayerItems.h"
 #include "items/values/ItemDynamic.h"
 

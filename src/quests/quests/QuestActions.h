@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "items/values/Item.h"
 #include "quests/stages/TutorialBase.h"
 

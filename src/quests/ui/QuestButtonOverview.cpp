@@ -89,7 +89,7 @@ void QuestButtonOverview::UpdateList() {
     for (QuestActionsOrder* instance : manager->LiveQuests())
         if ((wait = QuestChapters::CurrentWait(*instance))) break;
     if (!wait) {
-        if (EveryChapterDone(*manager)) ShowDone();
+        if (!doneLocaleKey.empty() && EveryChapterDone(*manager)) ShowDone();
         return;
     }
     QuestManager::QuestList* group = QuestChapters::Group(*manager, *wait);

@@ -14,7 +14,7 @@ class QuestData;
 class QuestManager;
 
 /// Shows the current chapter's number ("part.chapter") and how many of its quests are complete. Between chapters
-/// it keeps what it showed; once every chapter is complete it says so over a full bar.
+/// it keeps what it showed; once every chapter is complete it says so (`doneLocaleKey`) over a full bar.
 class QuestButtonOverview : public Engine::Component {
     DESCRIBED(QuestButtonOverview, Engine::Component)
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIItem.h"
 #include "gui/lists/GUIList.h"
 #include "gui/lists/IconPrefab.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The rows of the quest windows: an objective, a reward item, a quest of a chapter and a quest entry.
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIItem.h"
 #include "quests/quests/QuestActions.h"
 #include "visuals/switchers/ModeSwitcher.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The single-quest window.
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/windows/WindowBase.h"
 #include "quests/quests/IQuestWindow.h"
 #include "quests/ui/QuestDataViewButton.h"

@@ -9,7 +9,7 @@
 
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/ads/AdInfo.h"
 #include "services/ads/networks/BundleDataAds.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/Event.h"
 #include "engine/scene/Component.h"
-#include "platform/RemoteConfig.h"
+#include "platform/services/RemoteConfig.h"
 
 namespace Dravik {
 

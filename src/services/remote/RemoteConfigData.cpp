@@ -5,7 +5,7 @@
 #include "base/Describe.h"
 #include "core/queue/Delay.h"
 #include "core/tools/StringUtils.h"
-#include "platform/RemoteConfig.h"
+#include "platform/services/RemoteConfig.h"
 #include "player/PlayerData.h"
 #include "services/remote/FirebaseController.h"
 

@@ -1,7 +1,7 @@
 #include "tasks/tutorial_steps/TutorialActionVibrate.h"
 
 #include "base/Describe.h"
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 
 namespace Dravik {
 

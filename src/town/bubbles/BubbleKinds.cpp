@@ -4,7 +4,7 @@
 
 #include "base/Describe.h"
 #include "base/Math.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "town/bubbles/BubbleGroup.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/SpriteHandle.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteHandle.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "town/bubbles/Bubble.h"

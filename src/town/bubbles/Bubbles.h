@@ -12,7 +12,7 @@
 #include "core/enums/IEnumDictionary.h"
 #include "core/enums/Icons.h"
 #include "core/formula/Expression.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/scene/Component.h"
 #include "town/bubbles/Bubble.h"
 #include "town/bubbles/BubbleGroup.h"

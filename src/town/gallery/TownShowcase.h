@@ -4,7 +4,7 @@
 
 #include "base/Math.h"
 #include "base/Ref.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/scene/Component.h"
 
 namespace Dravik {

@@ -4,7 +4,7 @@
 
 #include "base/Describe.h"
 #include "engine/Time.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "town/map/Map.h"
 
 namespace Dravik {

@@ -5,7 +5,7 @@
 
 #include "base/Math.h"
 #include "base/Routine.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/scene/Component.h"
 #include "town/map/MapInterfaces.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "engine/anim/Tweens.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "town/GameCamera.h"
 #include "town/QueueConditionRestrictions.h"
 #include "town/map/Map.h"

@@ -4,7 +4,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core_ext/geometry/ExVectors.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/cameras/SceneCamera.h"
 #include "town/GameCamera.h"
 #include "town/map/Map.h"
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "engine/physics/Colliders.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sorting/SortingGroup.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "entities/EntityBase.h"
 #include "town/map/Map.h"
 #include "town/objects/ComponentMapObject.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/cameras/SceneCamera.h"
 #include "visuals/transform/Billboard.h"
 
 namespace Dravik {

@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace Dravik {
 

@@ -9,7 +9,7 @@
 #include "base/Math.h"
 #include "base/Ref.h"
 #include "engine/render/PropertyBlock.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

@@ -1,9 +1,9 @@
 #include "visuals/sorting/Sorters.h"
 
 #include "base/Describe.h"
-#include "engine/render/SceneCamera.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/cameras/SceneCamera.h"
+#include "engine/render/sorting/SortingGroup.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "visuals/transform/Billboard.h"
 
 namespace Dravik {

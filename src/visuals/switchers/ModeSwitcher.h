@@ -10,7 +10,7 @@
 #include "base/Math.h"
 #include "base/Ref.h"
 #include "core_ext/localization/StringLocale.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

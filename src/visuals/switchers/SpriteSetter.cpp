@@ -1,7 +1,7 @@
 #include "visuals/switchers/SpriteSetter.h"
 
 #include "base/Describe.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 
 namespace Dravik {
 

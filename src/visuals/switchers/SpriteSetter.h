@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

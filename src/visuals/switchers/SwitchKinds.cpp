@@ -5,7 +5,7 @@
 #include "base/Describe.h"
 #include "core_ext/localization/UILocale.h"
 #include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -8,7 +8,7 @@
 #include "base/Math.h"
 #include "base/Ref.h"
 #include "core_ext/localization/StringLocale.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Engine {

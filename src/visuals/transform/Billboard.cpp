@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/Describe.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/cameras/SceneCamera.h"
 
 namespace Dravik {
 

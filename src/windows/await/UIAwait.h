@@ -5,8 +5,8 @@
 
 #include "base/Ref.h"
 #include "base/Routine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/requests/GUIController.h"
 #include "gui/windows/WindowBase.h"
 #include "visuals/tweens/TweenScaleMulti.h"

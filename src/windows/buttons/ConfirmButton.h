@@ -5,7 +5,7 @@
 
 #include "base/Ref.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {

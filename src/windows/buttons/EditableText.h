@@ -6,8 +6,8 @@
 #include "base/Ref.h"
 #include "core_ext/localization/StringLocale.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Dravik {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A button that reports the start of a press.
 #include "base/Event.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Dravik {
 

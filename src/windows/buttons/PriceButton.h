@@ -4,8 +4,8 @@
 
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "engine/render/SpriteHandle.h"
-#include "engine/ui/Button.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIItem.h"
 
 namespace Dravik {

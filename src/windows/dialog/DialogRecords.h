@@ -8,7 +8,7 @@
 
 #include "base/Object.h"
 #include "base/Type.h"
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 #include "items/payment/PaymentTag.h"
 #include "items/values/Item.h"
 

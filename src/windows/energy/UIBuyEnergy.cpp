@@ -7,8 +7,8 @@
 
 #include "base/Describe.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "items/PlayerItems.h"
 #include "items/payment/Payment.h"
 #include "player/Player.h"

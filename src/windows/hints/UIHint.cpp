@@ -5,7 +5,7 @@
 #include "base/Describe.h"
 #include "core/helpers/ExRoutine.h"
 #include "engine/input/Input.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "gui/GUIManager.h"
 
 namespace Dravik {

@@ -8,7 +8,7 @@
 #include "core/tools/NativeTools.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "entities/EntityData.h"
 #include "entities/production/ItemCraftData.h"
 #include "gui/GUIManager.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIList.h"
 #include "items/values/Item.h"
 #include "windows/hints/UIHint.h"

@@ -6,7 +6,7 @@
 
 #include "base/Event.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/IconPrefab.h"
 #include "items/values/Item.h"
 

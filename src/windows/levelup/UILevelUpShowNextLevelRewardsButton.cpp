@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/indicators/UIExpSlider.h"
 #include "items/PlayerItems.h"
 #include "items/levels/PlayerExperience.h"

@@ -4,7 +4,7 @@
 
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Dravik {
 

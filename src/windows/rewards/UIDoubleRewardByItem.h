@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIList.h"
 #include "gui/windows/WindowBase.h"
 #include "items/ItemEnums.h"

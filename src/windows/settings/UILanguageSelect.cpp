@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "gui/lists/GUIList.h"
 #include "windows/settings/UILanguageSelectButton.h"

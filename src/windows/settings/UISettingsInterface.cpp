@@ -3,7 +3,7 @@
 #include "base/Describe.h"
 #include "effects/sound/SoundManager.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "visuals/switchers/ModeSwitcher.h"
 #include "windows/settings/UILanguageSelect.h"

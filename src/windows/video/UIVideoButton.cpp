@@ -6,7 +6,7 @@
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIList.h"
 #include "gui/lists/IconPrefab.h"
 #include "items/PlayerItems.h"

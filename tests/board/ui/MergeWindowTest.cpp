@@ -11,17 +11,17 @@
 #include "core/config/DataManager.h"
 #include "core_ext/localization/Language.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/CanvasCamera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/cameras/CanvasCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "entities/EntityData.h"
 #include "entities/EntityDatabase.h"
 #include "platform/Files.h"
-#include "platform/FrameBuffer.h"
 #include "platform/Image.h"
 #include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
 
 namespace Dravik::Testing {
 namespace {

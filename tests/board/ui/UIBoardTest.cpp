@@ -22,9 +22,9 @@
 #include "core_ext/pools/SimplePool.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik::Testing {

@@ -11,13 +11,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ScaleWithScreen.h"
+#include "engine/ui/layout/ScaleWithScreen.h"
 #include "platform/Files.h"
-#include "platform/FrameBuffer.h"
 #include "platform/Screenshot.h"
 #include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
 
 using namespace Engine;
 

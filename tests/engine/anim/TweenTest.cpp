@@ -4,7 +4,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/anim/Tweens.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 
 using namespace Engine;

@@ -10,7 +10,7 @@
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/scene/World.h"
 
 using namespace Engine;

@@ -2,7 +2,7 @@
 
 #include "../ui/UiFixture.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/World.h"
 
 using namespace Engine;

@@ -6,7 +6,7 @@
 
 #include "../FrameStepper.h"
 #include "base/Describe.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include "engine/render/CanvasGeometry.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasBatcher.h"
-#include "platform/Texture.h"
+#include "platform/graphics/Texture.h"
 
 namespace Engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
-#include "platform/Texture.h"
+#include "platform/graphics/Texture.h"
 
 namespace Engine {
 namespace {

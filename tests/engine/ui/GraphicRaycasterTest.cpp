@@ -10,11 +10,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/InterfaceCamera.h"
-#include "engine/render/WorldCamera.h"
-#include "engine/ui/Button.h"
+#include "engine/render/cameras/InterfaceCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/controls/Button.h"
 
 using namespace Engine;
 

@@ -6,7 +6,7 @@
 #include "UiFixture.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"

@@ -2,12 +2,12 @@
 
 #include "UiFixture.h"
 #include "engine/scene/World.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/ScaleToFit.h"
-#include "engine/ui/ScaleWithScreen.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/ScaleToFit.h"
+#include "engine/ui/layout/ScaleWithScreen.h"
 
 namespace Engine {
 namespace {

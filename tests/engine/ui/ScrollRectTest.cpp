@@ -5,11 +5,11 @@
 
 #include "engine/Application.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/render/InterfaceCamera.h"
+#include "engine/render/cameras/InterfaceCamera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "platform/Clock.h"
 
 using namespace Engine;

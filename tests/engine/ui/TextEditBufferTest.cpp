@@ -1,4 +1,4 @@
-#include "engine/ui/TextEditBuffer.h"
+#include "engine/ui/controls/TextEditBuffer.h"
 
 #include <gtest/gtest.h>
 

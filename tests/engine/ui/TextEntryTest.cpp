@@ -9,12 +9,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/render/InterfaceCamera.h"
+#include "engine/render/cameras/InterfaceCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextEntry.h"
+#include "engine/ui/controls/TextEntry.h"
 
 using namespace Engine;
 

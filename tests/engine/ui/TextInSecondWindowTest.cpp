@@ -7,7 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
-#include "platform/Texture.h"
+#include "platform/graphics/Texture.h"
 
 namespace Engine {
 namespace {

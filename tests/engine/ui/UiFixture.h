@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/CanvasCamera.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/cameras/CanvasCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/FrameBuffer.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
 
 namespace Engine {
 

@@ -9,12 +9,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/PhysicsRaycaster.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/WorldCamera.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
 
 using namespace Engine;
 

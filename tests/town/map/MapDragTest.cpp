@@ -1,7 +1,7 @@
 // Taps that select and cycle through stacked objects, and dragging by a long press, with its accept, cancel
 // and the ways a drag can lose its object.
 #include "MapFixture.h"
-#include "engine/render/Camera.h"
+#include "engine/render/cameras/Camera.h"
 #include "town/bubbles/BubbleGroup.h"
 #include "town/bubbles/BubbleKinds.h"
 #include "town/bubbles/BubbleNode.h"

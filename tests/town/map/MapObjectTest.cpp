@@ -1,6 +1,6 @@
 // An entity's map-object component: its clickable votes, footprint, taps and save; and its view's look.
 #include "MapFixture.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityDefaults.h"
 #include "entities/views/EntityView.h"

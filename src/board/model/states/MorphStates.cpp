@@ -151,7 +151,9 @@ std::optional<JsonObject> NeedDropToNext::Serialize() {
     for (const auto& [id, count] : _dropElements) {
         if (count > 0) given.Set(std::to_string(id), count);
     }
-    return JsonObject{{"n", std::move(given)}};
+    JsonObject out;
+    out.Set("n", std::move(given));
+    return out;
 }
 
 void NeedDropToNext::Deserialize(const JsonObject* data) {

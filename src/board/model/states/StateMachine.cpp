@@ -94,7 +94,10 @@ void StateMachine::Reset() {
 std::optional<JsonObject> StateMachine::Serialize() {
     if (!_currentState) return JsonObject();
     std::optional<JsonObject> own = _currentState->Serialize();
-    return JsonObject{{"cs", IndexOf(_currentState)}, {"d", own ? JsonValue(std::move(*own)) : JsonValue()}};
+    JsonObject out;
+    out.Set("cs", IndexOf(_currentState));
+    out.Set("d", own ? JsonValue(std::move(*own)) : JsonValue());
+    return out;
 }
 
 void StateMachine::Deserialize(const JsonObject* data) {

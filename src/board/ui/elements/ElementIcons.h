@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of board elements.
-#include "engine/render/SpriteHandle.h"
+#include "engine/render/sprites/SpriteHandle.h"
 
 namespace Dravik {
 

@@ -18,8 +18,8 @@
 #include "core_ext/localization/Language.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 
 namespace Dravik {

@@ -16,7 +16,7 @@
 #include "core/conditions/UnlockCondition.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "entities/EntityCategorySettings.h"
 #include "entities/EntityData.h"
 #include "gui/GUIManager.h"

@@ -4,7 +4,7 @@
 #include "board/model/IBoard.h"
 #include "board/ui/panels/UISelectMergeItemPanel.h"
 #include "core/requests/Messages.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "items/PlayerItems.h"
 #include "visuals/switchers/ModeSwitcher.h"

@@ -2,8 +2,8 @@
 
 #include "base/Describe.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIList.h"
 #include "items/payment/Payment.h"
 #include "visuals/switchers/ModeSwitcher.h"

@@ -4,7 +4,7 @@
 
 #include "base/Describe.h"
 #include "core/queue/Delay.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/ads/BannersDravik.h"
 #include "services/ads/networks/AppLovinMAX.h"
 
@@ -15,7 +15,6 @@ DESCRIBE(AppLovinBanners)
 void AppLovinBanners::Describe(Engine::Type<AppLovinBanners>&) {}
 
 namespace {
-
 uint32_t Rgba(const Engine::Color& color) {
     auto byte = [](float channel) { return static_cast<uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return byte(color.r) << 24 | byte(color.g) << 16 | byte(color.b) << 8 | byte(color.a);

@@ -2,7 +2,7 @@
 
 #include "base/Describe.h"
 #include "core/queue/Delay.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 #include "services/ads/networks/AppLovinBanners.h"
 #include "services/ads/networks/AppLovinInterstitialsDravik.h"
 #include "services/ads/networks/AppLovinVideosDravik.h"

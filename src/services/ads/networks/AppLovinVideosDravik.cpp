@@ -16,13 +16,14 @@ DESCRIBE(AppLovinVideosDravik)
 void AppLovinVideosDravik::Describe(Engine::Type<AppLovinVideosDravik>&) {}
 
 namespace {
-Engine::AdMediation& Mediation() { return Engine::AdMediation::Current(); }
 constexpr Engine::AdFormat kRewarded = Engine::AdFormat::Rewarded;
 }  // namespace
 
 const Engine::TypeInfo* AppLovinVideosDravik::NetworkType() const { return &AppLovinMAX::StaticType(); }
 
-bool AppLovinVideosDravik::IsReady() const { return Mediation().IsReady(kRewarded, data.placementID); }
+bool AppLovinVideosDravik::IsReady() const {
+    return Engine::AdMediation::Current().IsReady(kRewarded, data.placementID);
+}
 
 bool AppLovinVideosDravik::IsLoading() const {
     return !IsReady() && static_cast<double>(Clocks::time() - lastRequest) < kLoadingSeconds;
@@ -36,23 +37,23 @@ bool AppLovinVideosDravik::LaunchPadTest() {
         Engine::Log::Error("{}{}", missing, ProviderName());
         return false;
     }
-    Engine::Log::Info("{} is ok v.{}", ProviderName(), Mediation().Version());
+    Engine::Log::Info("{} is ok v.{}", ProviderName(), Engine::AdMediation::Current().Version());
     return true;
 }
 
 void AppLovinVideosDravik::Init() {
-    if (subscribed) Mediation().RemoveListener(kRewarded, this);
-    Mediation().AddListener(kRewarded, this);
+    if (subscribed) Engine::AdMediation::Current().RemoveListener(kRewarded, this);
+    Engine::AdMediation::Current().AddListener(kRewarded, this);
     subscribed = true;
     EnqueueLoad();
 }
 
 void AppLovinVideosDravik::OnDestroy() {
-    if (subscribed) Mediation().RemoveListener(kRewarded, this);
+    if (subscribed) Engine::AdMediation::Current().RemoveListener(kRewarded, this);
     subscribed = false;
 }
 
-void AppLovinVideosDravik::Load(float) { Mediation().Load(kRewarded, data.placementID); }
+void AppLovinVideosDravik::Load(float) { Engine::AdMediation::Current().Load(kRewarded, data.placementID); }
 
 void AppLovinVideosDravik::Show() {
     if (!IsReady()) {
@@ -60,7 +61,7 @@ void AppLovinVideosDravik::Show() {
         return;
     }
     fullWatch = false;
-    Mediation().Show(kRewarded, data.placementID, placement);
+    Engine::AdMediation::Current().Show(kRewarded, data.placementID, placement);
 }
 
 void AppLovinVideosDravik::Retry() {

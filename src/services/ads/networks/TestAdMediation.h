@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 
 namespace Dravik {
 

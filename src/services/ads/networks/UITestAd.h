@@ -5,7 +5,7 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "engine/scene/Component.h"
-#include "platform/AdMediation.h"
+#include "platform/services/AdMediation.h"
 
 namespace Dravik {
 

@@ -1,5 +1,6 @@
 #include "tasks/tutorial_steps/board/BoardStepLookup.h"
 
+#include "base/Log.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/UIMerge.h"
 #include "entities/PlayerEntities.h"
@@ -10,6 +11,14 @@ namespace Dravik {
 UIMerge* BoardStepLookup::Window(const TypeSerialized& windowType) {
     if (const Engine::TypeInfo* type = windowType.Type()) return dynamic_cast<UIMerge*>(WindowBase::GetElement(*type));
     return WindowBase::GetElement<UIMerge>();
+}
+
+MergeContext* BoardStepLookup::ShownBoard(const TypeSerialized& windowType, std::string_view step) {
+    UIMerge* window = Window(windowType);
+    MergeContext* context = window ? window->Context() : nullptr;
+    if (context && context->Board()) return context;
+    Engine::Log::Error("{}: {}", step, window ? "the merge window shows no board" : "no merge window");
+    return nullptr;
 }
 
 UIMerge* BoardStepLookup::WindowOf(const EntityData* boardData) {

@@ -1,10 +1,8 @@
 #include "tasks/tutorial_steps/board/TutorialConditionElementSelected.h"
 
 #include "base/Describe.h"
-#include "base/Log.h"
 #include "board/model/MergeContext.h"
 #include "board/model/definitions/ElementDataCodec.h"
-#include "board/ui/UIMerge.h"
 #include "board/ui/elements/UIBoardElement.h"
 #include "tasks/tutorial_steps/board/BoardStepLookup.h"
 
@@ -19,10 +17,8 @@ void TutorialConditionElementSelected::Describe(Engine::Type<TutorialConditionEl
 }
 
 void TutorialConditionElementSelected::Begin() {
-    UIMerge* window = BoardStepLookup::Window(WindowType);
-    MergeContext* context = window ? window->Context() : nullptr;
-    if (!context || !context->_board) {
-        Engine::Log::Error("{}: {}", name(), window ? "the merge window shows no board" : "no merge window");
+    MergeContext* context = BoardStepLookup::ShownBoard(WindowType, name());
+    if (!context) {
         Complete();
         return;
     }

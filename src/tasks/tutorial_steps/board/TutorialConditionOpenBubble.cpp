@@ -1,11 +1,9 @@
 #include "tasks/tutorial_steps/board/TutorialConditionOpenBubble.h"
 
 #include "base/Describe.h"
-#include "base/Log.h"
 #include "board/model/MergeContext.h"
 #include "board/model/elements/DecoratorElements.h"
 #include "board/model/states/Timer.h"
-#include "board/ui/UIMerge.h"
 #include "tasks/tutorial_steps/board/BoardStepLookup.h"
 
 namespace Dravik {
@@ -22,10 +20,8 @@ void TutorialConditionOpenBubble::Begin() {
     // The bubbles of an earlier run are gone or belong to another lesson.
     targetElements.clear();
     pricesChanged = false;
-    UIMerge* window = BoardStepLookup::Window(WindowType);
-    mergeContext = Engine::Ref<MergeContext>(window ? window->Context() : nullptr);
-    if (!mergeContext || !mergeContext->Board()) {
-        Engine::Log::Error("{}: {}", name(), window ? "the merge window shows no board" : "no merge window");
+    mergeContext = Engine::Ref<MergeContext>(BoardStepLookup::ShownBoard(WindowType, name()));
+    if (!mergeContext) {
         Complete();
         return;
     }

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "base/Log.h"
 #include "board/model/MergeContext.h"
 #include "board/model/elements/StateMergeElement.h"
 #include "board/model/states/ToolBoxState.h"
-#include "board/ui/UIMerge.h"
 #include "items/pricing/GamePricing.h"
 #include "tasks/tutorial_steps/board/BoardStepLookup.h"
 
@@ -20,10 +18,8 @@ void TutorialConditionWaitSpeedUp::Describe(Engine::Type<TutorialConditionWaitSp
 }
 
 void TutorialConditionWaitSpeedUp::Begin() {
-    UIMerge* window = BoardStepLookup::Window(WindowType);
-    MergeContext* context = window ? window->Context() : nullptr;
-    if (!context || !context->_board) {
-        Engine::Log::Error("{}: {}", name(), window ? "the merge window shows no board" : "no merge window");
+    MergeContext* context = BoardStepLookup::ShownBoard(WindowType, name());
+    if (!context) {
         Complete();
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The frame behind a dialog's lines.
 #include "base/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "windows/dialog/parts/UIDialogPart.h"
 
 namespace Dravik {

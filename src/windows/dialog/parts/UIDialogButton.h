@@ -1,9 +1,9 @@
 #pragma once
 // A button of a dialog's button row.
 #include "base/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "windows/dialog/parts/UIDialogPart.h"
 
 namespace Dravik {

@@ -4,7 +4,7 @@
 
 #include "base/Ref.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextEntry.h"
+#include "engine/ui/controls/TextEntry.h"
 #include "windows/dialog/parts/UIDialogPart.h"
 
 namespace Dravik {

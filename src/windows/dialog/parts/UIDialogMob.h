@@ -5,8 +5,8 @@
 #include "base/Ref.h"
 #include "core/numbers/StringHashed.h"
 #include "effects/portraits/MobPrefabPool.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "windows/dialog/parts/UIDialogPart.h"
 
 namespace Dravik {

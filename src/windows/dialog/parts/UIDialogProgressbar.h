@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/sliders/UIValueSlider.h"
 #include "windows/dialog/parts/UIDialogPart.h"
 

@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/render/sprites/Sprite.h"
+#include "platform/TextureFile.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Texture;
+
+/// An atlas's description file as read: its name, image size and sprites.
+struct AtlasDescription {
+    std::string name;
+    IVec2 size{0, 0};
+    std::vector<Sprite> sprites;
+};
+
+/// Reads an atlas description. Throws std::runtime_error naming `file` and the field (e.g. `sprites.coin.rect`) for
+/// malformed JSON, a missing or mistyped field, or a sprite that does not fit the atlas.
+AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view file);
+
+/// A texture and the sprites packed into it. Sprites are found by name; their `atlas` points back here, so an atlas
+/// must stay alive while its sprites are drawn (hold the shared pointer the library hands out). An atlas made from a
+/// texture file reads its pixels only when it is first drawn; a file that fails then is logged once, naming it, and
+/// the atlas draws nothing.
+class Atlas {
+public:
+    Atlas(AtlasDescription description, std::unique_ptr<Engine::Texture> texture);
+    /// An atlas whose texture is loaded from `file` (already opened, so its header is known good) on first use.
+    Atlas(AtlasDescription description, TextureFile file);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    const std::string& Name() const { return name; }
+    IVec2 Size() const { return size; }
+    /// Null when the atlas has no sprite of that name.
+    const Sprite* Find(std::string_view sprite) const;
+    /// The texture, loaded now when it was not yet (this needs a current GL context); null when that failed.
+    const Engine::Texture* Texture() const;
+    /// Whether the pixels are on the graphics device yet.
+    bool TextureLoaded() const { return texture != nullptr; }
+    size_t SpriteCount() const { return sprites.size(); }
+
+private:
+    std::string name;
+    IVec2 size;
+    mutable std::unique_ptr<Engine::Texture> texture;
+    mutable std::unique_ptr<TextureFile> file;
+    std::unordered_map<std::string_view, std::unique_ptr<Sprite>> sprites;
+};
+
+}  // namespace Engine

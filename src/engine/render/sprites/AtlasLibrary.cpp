@@ -1,0 +1,74 @@
+#include "engine/render/sprites/AtlasLibrary.h"
+
+#include "base/Log.h"
+#include "engine/assets/Assets.h"
+#include "platform/TextureFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", path));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+AtlasLibrary::AtlasLibrary(std::string atlasFolder) : folder(std::move(atlasFolder)) {}
+
+std::string AtlasLibrary::Base(const std::string& name) const {
+    if (!folder.empty()) return folder + "/" + name;
+    const auto found = Assets::Main().Locate("atlases/" + name + ".json");
+    if (!found) throw std::runtime_error(fmt::format("atlases/{}.json: no such atlas", name));
+    std::string path = found->string();
+    return path.substr(0, path.size() - 5);
+}
+
+std::shared_ptr<Atlas> AtlasLibrary::Load(const std::string& name) {
+    if (auto existing = loaded[name].lock()) return existing;
+    const std::string base = Base(name);
+    AtlasDescription description = ParseAtlasDescription(ReadText(base + ".json"), base + ".json");
+    if (description.name != name)
+        throw std::runtime_error(
+            fmt::format("{}.json: name: \"{}\" differs from the file's name", base, description.name));
+    TextureFile pixels(base + ".texture");
+    if (pixels.Width() != description.size.x || pixels.Height() != description.size.y)
+        throw std::runtime_error(fmt::format("{}.texture: the texture is {}x{} but {}.json says {}x{}", base,
+                                             pixels.Width(), pixels.Height(), name, description.size.x,
+                                             description.size.y));
+    auto atlas = std::make_shared<Atlas>(std::move(description), std::move(pixels));
+    loaded[name] = atlas;
+    return atlas;
+}
+
+std::shared_ptr<const Sprite> AtlasLibrary::FindSprite(std::string_view path) {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        Log::Warning("sprite \"{}\" names no atlas (expected atlas/sprite)", path);
+        return nullptr;
+    }
+    const std::shared_ptr<Atlas> atlas = Load(std::string(path.substr(0, slash)));
+    const Sprite* sprite = atlas->Find(path.substr(slash + 1));
+    if (!sprite) {
+        Log::Warning("atlas {} has no sprite \"{}\"", atlas->Name(), path.substr(slash + 1));
+        return nullptr;
+    }
+    // The sprite shares the atlas's ownership, so holding the sprite keeps its texture loaded.
+    return std::shared_ptr<const Sprite>(atlas, sprite);
+}
+
+size_t AtlasLibrary::LoadedCount() const {
+    size_t count = 0;
+    for (const auto& [name, atlas] : loaded) count += atlas.expired() ? 0 : 1;
+    return count;
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/render/sprites/Atlas.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+/// Loads atlases by name from a folder (`NAME.json` beside `NAME.texture`; without a folder, `atlases/NAME.json`
+/// found under the asset store's roots) on first request and keeps each one while anyone holds it: the last holder
+/// to let go unloads it. A missing or malformed description or texture file throws std::runtime_error naming it;
+/// nothing is cached then, so a later request tries again. The pixels go to the graphics device when the atlas is
+/// first drawn, so an atlas that is only looked up costs its description alone.
+class AtlasLibrary {
+public:
+    explicit AtlasLibrary(std::string folder);
+
+    /// The library the scene draws from, while a scene renderer exists; null without a GL context.
+    static AtlasLibrary* Main() { return main; }
+    static void SetMain(AtlasLibrary* library) { main = library; }
+
+    std::shared_ptr<Atlas> Load(const std::string& name);
+    /// A sprite named "atlas/sprite", or null with a warning when either part is unknown.
+    std::shared_ptr<const Sprite> FindSprite(std::string_view path);
+    /// How many atlases are loaded right now.
+    size_t LoadedCount() const;
+
+private:
+    std::string Base(const std::string& name) const;
+
+    static inline AtlasLibrary* main = nullptr;
+    std::string folder;
+    std::unordered_map<std::string, std::weak_ptr<Atlas>> loaded;
+};
+
+}  // namespace Engine
