@@ -214,7 +214,13 @@ void Monkey::CloseWindows() {
         if (open.empty()) {
             // A closed window stays on screen until its closing animation ends.
             for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
-            return;
+            // A full-screen ad is no window: it stays after its countdown until its own close button is tapped.
+            const ScreenObjects screen = driver.Look();
+            const ScreenObject* adClose = screen.FirstTappable({"TestAd/Panel/Close"});
+            if (!adClose) return;
+            driver.Tap(*adClose->Centre(), 0);
+            driver.Wait(0.5);
+            continue;
         }
         if (const auto spot = HintBubbleSpot(open, driver.ScreenPixels())) {
             driver.Tap(*spot, 0);
