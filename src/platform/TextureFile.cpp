@@ -55,7 +55,7 @@ uint32_t Word(const unsigned char* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
-size_t BandBytes(const BandShape& band) { return static_cast<size_t>(band.width) * band.rows * 4; }
+size_t ShapeBytes(const BandShape& band) { return static_cast<size_t>(band.width) * band.rows * 4; }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ TextureFile::TextureFile(std::filesystem::path path) : file(std::move(path)) {
     bands.reserve(count);
     for (size_t i = 0; i < shapes.size(); ++i) {
         const uint32_t bytes = Word(&table[i * 4]);
-        if (bytes == 0 || bytes > static_cast<uint32_t>(LZ4_compressBound(static_cast<int>(BandBytes(shapes[i])))))
+        if (bytes == 0 || bytes > static_cast<uint32_t>(LZ4_compressBound(static_cast<int>(ShapeBytes(shapes[i])))))
             throw FileError(file, fmt::format("band {} claims {} bytes", i, bytes));
         bands.push_back({shapes[i].level, shapes[i].row, shapes[i].rows, bytes, offset});
         offset += bytes;
@@ -99,14 +99,16 @@ TextureFile::TextureFile(std::filesystem::path path) : file(std::move(path)) {
         throw FileError(file, fmt::format("the file holds {} bytes where its band table needs {}", size, offset));
 }
 
-void TextureFile::Read(const Band& band) const {
+void TextureFile::Read(const Band& band, size_t first, size_t end) const {
+    end = std::min(end, bands.size());
+    if (first >= end) return;
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FileError(file, "cannot be read");
-    in.seekg(static_cast<std::streamoff>(bands.front().offset));
+    in.seekg(static_cast<std::streamoff>(bands[first].offset));
     std::vector<char> packed, pixels;
-    for (size_t i = 0; i < bands.size(); ++i) {
+    for (size_t i = first; i < end; ++i) {
         const BandEntry& entry = bands[i];
-        const size_t expected = static_cast<size_t>(LevelSide(width, entry.level)) * entry.rows * 4;
+        const size_t expected = BandBytes(i);
         packed.resize(entry.bytes);
         pixels.resize(expected);
         if (!in.read(packed.data(), entry.bytes)) throw FileError(file, fmt::format("band {} cannot be read", i));
@@ -116,6 +118,17 @@ void TextureFile::Read(const Band& band) const {
             throw FileError(file, fmt::format("band {} is damaged", i));
         band(entry.level, entry.row, entry.rows, reinterpret_cast<const uint8_t*>(pixels.data()));
     }
+}
+
+size_t TextureFile::FirstBand(int level) const {
+    const auto found =
+        std::find_if(bands.begin(), bands.end(), [level](const BandEntry& entry) { return entry.level >= level; });
+    return static_cast<size_t>(found - bands.begin());
+}
+
+size_t TextureFile::BandBytes(size_t band) const {
+    const BandEntry& entry = bands.at(band);
+    return static_cast<size_t>(LevelSide(width, entry.level)) * entry.rows * 4;
 }
 
 std::vector<uint8_t> TextureFile::HalfSize(int w, int h, std::span<const uint8_t> pixels) {
@@ -159,7 +172,7 @@ void TextureFile::Write(const std::filesystem::path& path, int w, int h, std::sp
             if (band.level != l) continue;
             const char* from =
                 reinterpret_cast<const char*>(level.data()) + static_cast<size_t>(band.row) * levelWidth * 4;
-            const int size = static_cast<int>(BandBytes(band));
+            const int size = static_cast<int>(ShapeBytes(band));
             std::string out(static_cast<size_t>(LZ4_compressBound(size)), '\0');
             const int written =
                 LZ4_compress_HC(from, out.data(), size, static_cast<int>(out.size()), kCompressionLevel);

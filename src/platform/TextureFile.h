@@ -1,6 +1,7 @@
 #pragma once
 // Textures stored ready for the graphics device, so that loading one costs a file read and a fast decompression
 // rather than decoding a picture and making its mipmaps at start-up.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,15 @@ public:
 
     /// Receives one band: its mip level, the first row it covers, its row count and its tightly packed pixels.
     using Band = std::function<void(int level, int row, int rows, const uint8_t* pixels)>;
-    /// Decompresses the bands in order, level 0 first, each into the same buffer.
-    void Read(const Band& band) const;
+    /// Decompresses the bands numbered `first` up to (not including) `end` in order, level 0 first, each into the
+    /// same buffer.
+    void Read(const Band& band, size_t first = 0, size_t end = SIZE_MAX) const;
+    /// How many bands the file holds, all levels together.
+    size_t BandCount() const { return bands.size(); }
+    /// The number of the first band of mip level `level` (BandCount() past the last level).
+    size_t FirstBand(int level) const;
+    /// The size of band `band` decompressed, in bytes.
+    size_t BandBytes(size_t band) const;
 
     /// Writes premultiplied RGBA8 `pixels` (rows from the top) with their mip levels down to 1×1, each made by
     /// averaging 2×2 pixels of the level above. Throws FileError naming the file.

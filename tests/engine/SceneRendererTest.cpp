@@ -293,6 +293,41 @@ TEST_F(SceneRendering, AtlasesStayLoadedWhileARendererDrawsFromThem) {
     EXPECT_EQ(Pixel(32, 32), kRed);
 }
 
+TEST_F(SceneRendering, ALargeAtlasDrawsFromItsSmallLevelsFirstAndSettlesToFullDetailInPlace) {
+    // 2048 wide, so it is first sent from its 1024-wide level: red on the left half, blue on the right.
+    std::ofstream(folder / "atlases/wide.json")
+        << R"({"name": "wide", "size": [2048, 4], "sprites": {"red": {"rect": [1, 1, 2, 2], "ppu": 0.5}}})";
+    std::vector<uint8_t> wide;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2048; ++x)
+            wide.insert(wide.end(), {uint8_t(x < 1024 ? 255 : 0), 0, uint8_t(x < 1024 ? 0 : 255), 255});
+    TextureFile::Write(folder / "atlases/wide.texture", 2048, 4, wide);
+
+    const auto sprite = renderer->Atlases().FindSprite("wide/red");
+    ASSERT_NE(sprite, nullptr);
+    Node* node = World::Main().ActiveScene()->CreateRoot("Wide");
+    node->AddComponent<SpriteRenderer>()->SetSprite(SpriteHandle("wide/red"));
+    Draw();
+    const Texture* drawn = sprite->Texture();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Width(), 1024);
+    EXPECT_FALSE(sprite->atlas->DetailComplete());
+    EXPECT_EQ(Pixel(32, 32), kRed);
+
+    // One frame makes the full-size texture, the next brings this small atlas's bands.
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    EXPECT_TRUE(sprite->atlas->DetailComplete());
+    EXPECT_EQ(sprite->Texture(), drawn) << "the same texture object, so nothing holding it dangles";
+    EXPECT_EQ(drawn->Width(), 2048);
+    EXPECT_EQ(drawn->Height(), 4);
+    EXPECT_EQ(Pixel(32, 32), kRed);
+
+    node->Destroy();
+    World::Main().EndFrame();
+    std::filesystem::remove(folder / "atlases/wide.json");
+    std::filesystem::remove(folder / "atlases/wide.texture");
+}
+
 TEST_F(SceneRendering, ContentNamesSpritesAndMaterialsAndAMissingOneIsAnErrorAtItsField) {
     const auto load = [](const char* json) {
         LoadContext context("prefabs/tiles.json");

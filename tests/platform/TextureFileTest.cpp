@@ -52,6 +52,46 @@ TEST(TextureFile, GivesBackEveryLevelBandByBand) {
     }
 }
 
+TEST(TextureFile, ReadsARangeOfBandsAsTheWholeReadGivesThem) {
+    Testing::TempFolder temp;
+    constexpr int kWidth = 70, kHeight = 130;
+    TextureFile::Write(temp / "a.texture", kWidth, kHeight, Noise(kWidth, kHeight));
+    const TextureFile file(temp / "a.texture");
+    ASSERT_EQ(file.BandCount(), 11u) << "three bands of level 0, two of level 1, one of each smaller level";
+    EXPECT_EQ(file.FirstBand(0), 0u);
+    EXPECT_EQ(file.FirstBand(1), 3u);
+    EXPECT_EQ(file.FirstBand(2), 5u);
+    EXPECT_EQ(file.FirstBand(8), 11u);
+
+    struct Got {
+        int level, row, rows;
+        Pixels pixels;
+        bool operator==(const Got&) const = default;
+    };
+    const auto read = [&](size_t first, size_t end) {
+        std::vector<Got> got;
+        file.Read(
+            [&](int level, int row, int rows, const uint8_t* pixels) {
+                const size_t bytes = size_t(std::max(1, kWidth >> level)) * size_t(rows) * 4;
+                got.push_back({level, row, rows, Pixels(pixels, pixels + bytes)});
+            },
+            first, end);
+        return got;
+    };
+    const std::vector<Got> all = read(0, SIZE_MAX);
+    ASSERT_EQ(all.size(), file.BandCount());
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(file.BandBytes(i), all[i].pixels.size()) << i;
+    // Ranges in the middle and at the end, one band long and several, give the same bands as the whole read.
+    for (const auto& [first, end] : {std::pair<size_t, size_t>{3, 5}, {4, 5}, {5, 11}, {10, 99}}) {
+        const std::vector<Got> part = read(first, end);
+        EXPECT_TRUE(std::equal(part.begin(), part.end(), all.begin() + long(first),
+                               all.begin() + long(std::min(end, all.size()))))
+            << first << ".." << end;
+        EXPECT_EQ(part.size(), std::min(end, all.size()) - first);
+    }
+    EXPECT_TRUE(read(11, 13).empty());
+}
+
 TEST(TextureFile, HalvingAveragesFourPixelsAndRoundsHalfToEven) {
     struct Case {
         uint8_t a, b, c, d, mean;

@@ -10,6 +10,7 @@
 #include "app/playtest/Playtest.h"
 #include "board/model/BubbleSpawner.h"
 #include "board/model/MergeContext.h"
+#include "engine/render/SceneRenderer.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemDatabase.h"
 #include "platform/Screenshot.h"
@@ -156,6 +157,8 @@ void Playtest::Until(const PlayTarget& target) {
 
 void Playtest::Screenshot(const std::string& file) {
     pendingShot = file;
+    // A screenshot shows the settled picture, never the small mip levels an atlas is first drawn from.
+    if (Engine::SceneRenderer* renderer = application->GetSceneRenderer()) renderer->Atlases().FinishDetail();
     application->DrawNextFrame();
     Step();
     if (!pendingShot.empty()) Fail(fmt::format("screenshot {}: nothing was drawn", file));

@@ -17,6 +17,9 @@ namespace {
 // a few 64-byte lines each.
 constexpr size_t kPrefetchAhead = 16;
 constexpr int kRenderableLines = 6, kNodeLines = 5;
+// Full atlas detail sent before each frame, after the frame that first drew from the small levels: a few
+// milliseconds of decompressing and copying on a slow device.
+constexpr size_t kDetailBytesPerFrame = size_t(4) << 20;
 
 void Prefetch(const void* object, int lines) {
     const auto* bytes = static_cast<const char*>(object);
@@ -41,6 +44,7 @@ void SceneRenderer::Draw(IVec2 screen) { DrawCameras(nullptr, screen); }
 void SceneRenderer::Draw(const FrameBuffer& target) { DrawCameras(&target, {target.Width(), target.Height()}); }
 
 void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
+    atlases.RefineDetail(kDetailBytesPerFrame);
     stats = {};
     device.ResetStats();
     renderer.ResetStats();

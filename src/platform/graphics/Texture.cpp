@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -77,6 +78,18 @@ void Texture::Create() {
 
 Texture::~Texture() {
     if (handle && context == GraphicsContext::Current()) glDeleteTextures(1, &handle);
+}
+
+void Texture::TakeOver(Texture& other) {
+    if (&other == this) return;
+    if (other.context != context) throw std::logic_error("a texture can only take over one of its own context");
+    if (handle && context == GraphicsContext::Current()) glDeleteTextures(1, &handle);
+    handle = std::exchange(other.handle, 0);
+    width = other.width;
+    height = other.height;
+    levels = other.levels;
+    options = other.options;
+    id = NextGraphicsId();
 }
 
 void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {

@@ -35,6 +35,11 @@ public:
     /// Replaces a region of one mip level of a texture made with its levels, with tightly packed RGBA8 texels.
     void UpdateLevel(int level, int x, int y, int width, int height, const uint8_t* pixels);
 
+    /// Takes `other`'s GL object, size and levels in place of its own, leaving `other` without one, so that whoever
+    /// holds this texture draws the new pixels. It gets a new Id, so a device that had it bound binds it afresh.
+    /// std::logic_error when the two belong to different contexts.
+    void TakeOver(Texture& other);
+
     int Width() const { return width; }
     int Height() const { return height; }
     uint32_t Handle() const { return handle; }

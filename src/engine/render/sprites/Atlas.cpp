@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "platform/graphics/Texture.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Rect Sprite::NaturalRect() const {
@@ -33,22 +35,77 @@ Atlas::Atlas(AtlasDescription description, std::unique_ptr<Engine::Texture> atla
 
 Atlas::~Atlas() = default;
 
+namespace {
+
+// A large atlas is first drawn from its largest mip level no longer than this a side: a quarter of the pixels of a
+// 2048 atlas, so the first frame that shows it waits for few of them, while the two-pixel gutters between sprites
+// still keep neighbours from bleeding in.
+constexpr int kFirstDetailSide = 1024;
+
+int SkippedLevels(const TextureFile& file) {
+    int skipped = 0;
+    while (skipped + 1 < file.Levels() &&
+           std::max(file.Width() >> skipped, file.Height() >> skipped) > kFirstDetailSide)
+        ++skipped;
+    return skipped;
+}
+
+}  // namespace
+
 const Texture* Atlas::Texture() const {
     if (texture || !file) return texture.get();
-    // Taken first, so that a file that fails is tried and reported once.
-    const std::unique_ptr<TextureFile> source = std::move(file);
     try {
-        auto loading =
-            std::make_unique<Engine::Texture>(source->Width(), source->Height(), source->Levels(), TextureOptions{});
+        const int skipped = SkippedLevels(*file);
+        auto loading = std::make_unique<Engine::Texture>(std::max(1, file->Width() >> skipped),
+                                                         std::max(1, file->Height() >> skipped),
+                                                         file->Levels() - skipped, TextureOptions{});
         Engine::Texture& target = *loading;
-        source->Read([&target](int level, int row, int rows, const uint8_t* pixels) {
-            target.UpdateLevel(level, 0, row, std::max(1, target.Width() >> level), rows, pixels);
-        });
+        file->Read(
+            [&target, skipped](int level, int row, int rows, const uint8_t* pixels) {
+                target.UpdateLevel(level - skipped, 0, row, std::max(1, target.Width() >> (level - skipped)), rows,
+                                   pixels);
+            },
+            file->FirstBand(skipped));
         texture = std::move(loading);
+        if (skipped == 0) file.reset();
     } catch (const std::exception& e) {
         Log::Error("atlas {}: {}", name, e.what());
+        // Dropped, so that a file that fails is tried and reported once.
+        file.reset();
     }
     return texture.get();
+}
+
+size_t Atlas::RefineDetail(size_t bytes) {
+    if (DetailComplete()) return 0;
+    try {
+        if (!detail) {
+            // Making the storage clears it on some drivers, so it has a frame of its own.
+            detail = std::make_unique<Engine::Texture>(file->Width(), file->Height(), file->Levels(), TextureOptions{});
+            return std::max<size_t>(bytes, 1);
+        }
+        size_t end = nextBand, spent = 0;
+        while (end < file->BandCount() && (end == nextBand || spent + file->BandBytes(end) <= bytes))
+            spent += file->BandBytes(end++);
+        Engine::Texture& target = *detail;
+        file->Read(
+            [&target](int level, int row, int rows, const uint8_t* pixels) {
+                target.UpdateLevel(level, 0, row, std::max(1, target.Width() >> level), rows, pixels);
+            },
+            nextBand, end);
+        nextBand = end;
+        if (nextBand == file->BandCount()) {
+            texture->TakeOver(*detail);
+            detail.reset();
+            file.reset();
+        }
+        return spent;
+    } catch (const std::exception& e) {
+        Log::Error("atlas {}: {}", name, e.what());
+        detail.reset();
+        file.reset();
+        return 0;
+    }
 }
 
 const Sprite* Atlas::Find(std::string_view sprite) const {

@@ -25,8 +25,9 @@ AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view f
 
 /// A texture and the sprites packed into it. Sprites are found by name; their `atlas` points back here, so an atlas
 /// must stay alive while its sprites are drawn (hold the shared pointer the library hands out). An atlas made from a
-/// texture file reads its pixels only when it is first drawn; a file that fails then is logged once, naming it, and
-/// the atlas draws nothing.
+/// texture file reads its pixels only when it is first drawn; a large one first sends only its smaller mip levels and
+/// brings full detail over later frames with RefineDetail, in the same texture object. A file that fails is logged
+/// once, naming it: the atlas then draws nothing, or stays at the detail it had.
 class Atlas {
 public:
     Atlas(AtlasDescription description, std::unique_ptr<Engine::Texture> texture);
@@ -44,13 +45,22 @@ public:
     const Engine::Texture* Texture() const;
     /// Whether the pixels are on the graphics device yet.
     bool TextureLoaded() const { return texture != nullptr; }
+    /// Whether all of the file's detail is on the device (or nothing more will come).
+    bool DetailComplete() const { return !file || !texture; }
+    /// Sends part of the full-size levels of a texture drawn from its small ones so far: about `bytes` of pixels, or
+    /// the making of the full-size texture. Returns the bytes it counts as spent, 0 when there was nothing to do.
+    size_t RefineDetail(size_t bytes);
     size_t SpriteCount() const { return sprites.size(); }
 
 private:
     std::string name;
     IVec2 size;
     mutable std::unique_ptr<Engine::Texture> texture;
+    // Kept until every level is on the device.
     mutable std::unique_ptr<TextureFile> file;
+    // The full-size texture while its bands arrive, and the next band it needs.
+    std::unique_ptr<Engine::Texture> detail;
+    size_t nextBand = 0;
     std::unordered_map<std::string_view, std::unique_ptr<Sprite>> sprites;
 };
 

@@ -65,6 +65,22 @@ std::shared_ptr<const Sprite> AtlasLibrary::FindSprite(std::string_view path) {
     return std::shared_ptr<const Sprite>(atlas, sprite);
 }
 
+void AtlasLibrary::RefineDetail(size_t bytes) {
+    for (auto& [name, held] : loaded) {
+        const std::shared_ptr<Atlas> atlas = held.lock();
+        if (!atlas) continue;
+        const size_t spent = atlas->RefineDetail(bytes);
+        if (spent >= bytes) return;
+        bytes -= spent;
+    }
+}
+
+void AtlasLibrary::FinishDetail() {
+    for (auto& [name, held] : loaded)
+        if (const std::shared_ptr<Atlas> atlas = held.lock())
+            while (!atlas->DetailComplete()) atlas->RefineDetail(SIZE_MAX);
+}
+
 size_t AtlasLibrary::LoadedCount() const {
     size_t count = 0;
     for (const auto& [name, atlas] : loaded) count += atlas.expired() ? 0 : 1;

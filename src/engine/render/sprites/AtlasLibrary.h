@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/render/sprites/Atlas.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +26,11 @@ public:
     std::shared_ptr<Atlas> Load(const std::string& name);
     /// A sprite named "atlas/sprite", or null with a warning when either part is unknown.
     std::shared_ptr<const Sprite> FindSprite(std::string_view path);
+    /// Brings about `bytes` more of full detail to the device, for atlases first drawn from their small mip levels
+    /// (one a frame keeps any frame from waiting long). Allocates nothing when all are complete.
+    void RefineDetail(size_t bytes);
+    /// Brings all of it at once, for a picture that must show full detail now (a screenshot).
+    void FinishDetail();
     /// How many atlases are loaded right now.
     size_t LoadedCount() const;
 
