@@ -214,7 +214,13 @@ void Monkey::CloseWindows() {
         if (open.empty()) {
             // A closed window stays on screen until its closing animation ends.
             for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
-            return;
+            // A full-screen ad is no window: it stays after its countdown until its own close button is tapped.
+            const ScreenObjects screen = driver.Look();
+            const ScreenObject* adClose = screen.FirstTappable({"TestAd/Panel/Close"});
+            if (!adClose) return;
+            driver.Tap(*adClose->Centre(), 0);
+            driver.Wait(0.5);
+            continue;
         }
         if (const auto spot = HintBubbleSpot(open, driver.ScreenPixels())) {
             driver.Tap(*spot, 0);
@@ -294,9 +300,15 @@ void Monkey::ProbeTown() {
         if (!spot) driver.Wait(1.0 / 60);
     }
     if (!spot) {
-        const Engine::Vec2 centre{pixels.x / 2.0f, pixels.y / 2.0f};
-        Engine::Node* taker = events ? events->PressTargetAt({centre.x, pixels.y - centre.y}) : nullptr;
-        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}",
+        // What covers the centre names the culprit even when nothing there takes a tap.
+        Engine::PointerEventData probe;
+        probe.position = {pixels.x / 2.0f, pixels.y / 2.0f};
+        std::vector<Engine::RaycastResult> hits;
+        if (events) events->RaycastAll(probe, hits);
+        const Engine::Node* cover = hits.empty() ? nullptr : hits.front().node.Get();
+        Engine::Node* taker = events ? events->PressTargetAt(probe.position) : nullptr;
+        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}{}",
+                                cover ? " (\"" + cover->Path() + "\" at the centre)" : std::string(),
                                 taker ? " (a tap reaches \"" + taker->Name() + "\")" : std::string()));
     }
     bool reached = false;

@@ -12,9 +12,10 @@
 namespace Engine {
 namespace {
 
+// Never destroyed: a playback object that outlives it at exit still leaves it.
 std::vector<SoundPlayback*>& LiveList() {
-    static std::vector<SoundPlayback*> live;
-    return live;
+    static auto* live = new std::vector<SoundPlayback*>;
+    return *live;
 }
 
 }  // namespace
