@@ -20,8 +20,8 @@ struct Placed {
     float z;
 };
 
-std::vector<uint32_t> SortedOrder(RenderQueue& queue, Vec3 forward = {0, 0, 1}) {
-    queue.Sort(forward);
+std::vector<uint32_t> SortedOrder(RenderQueue& queue) {
+    queue.Sort();
     return {queue.DrawOrder().begin(), queue.DrawOrder().end()};
 }
 
@@ -43,18 +43,45 @@ TEST(RenderQueueSort, LayerThenOrderThenFarFirstThenSubmission) {
     };
     for (size_t c = 0; c < cases.size(); ++c) {
         RenderQueue queue;
-        for (const auto& item : cases[c].items)
-            queue.AddQuad({Material::Normal().get(), nullptr, {item.layer, item.order, {0, 0, item.z}}}, kQuad);
+        // A texture each, so that no two quads join into one item.
+        std::vector<Texture> textures(cases[c].items.size());
+        for (size_t i = 0; i < textures.size(); ++i) {
+            const Placed& item = cases[c].items[i];
+            queue.AddQuad({Material::Normal().get(), &textures[i], {item.layer, item.order, {0, 0, item.z}}}, kQuad);
+        }
         EXPECT_EQ(SortedOrder(queue), cases[c].expected) << "case " << c;
     }
 }
 
 TEST(RenderQueueSort, DepthFollowsTheCameraAxis) {
     RenderQueue queue;
-    queue.AddQuad({Material::Normal().get(), nullptr, {0, 0, {0, 0, 0}}}, kQuad);
-    queue.AddQuad({Material::Normal().get(), nullptr, {0, 0, {5, 0, 0}}}, kQuad);
-    EXPECT_EQ(SortedOrder(queue, {1, 0, 0}), (std::vector<uint32_t>{1, 0}));
-    EXPECT_EQ(SortedOrder(queue, {-1, 0, 0}), (std::vector<uint32_t>{0, 1}));
+    for (const Vec3 forward : {Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
+        queue.Clear(forward);
+        queue.AddQuad({Material::Normal().get(), nullptr, {0, 0, {0, 0, 0}}}, kQuad);
+        queue.AddQuad({Material::Normal().get(), nullptr, {0, 0, {5, 0, 0}}}, kQuad);
+        EXPECT_EQ(SortedOrder(queue), forward.x > 0 ? (std::vector<uint32_t>{1, 0}) : (std::vector<uint32_t>{0, 1}));
+    }
+}
+
+TEST(RenderQueueSort, QuadsInARowOfOneStateAndDepthAreOneItem) {
+    RenderQueue queue;
+    const Material* m = Material::Normal().get();
+    Texture other;
+    queue.AddQuad({m, nullptr, {0, 0, {1, 2, 3}}}, kQuad);
+    queue.AddQuads({m, nullptr, {0, 0, {7, 8, 3}}}, 2);     // joins: same depth along z
+    queue.AddQuad({m, nullptr, {0, 0, {0, 0, 4}}}, kQuad);  // deeper: an item of its own
+    queue.AddQuad({m, nullptr, {0, 1, {0, 0, 4}}}, kQuad);  // another order
+    queue.AddQuad({m, &other, {0, 1, {0, 0, 4}}}, kQuad);   // another texture
+    const int group = queue.AddGroup({0, 1, {0, 0, 4}});
+    queue.AddQuad({m, &other, {0, 1, {0, 0, 4}}}, kQuad);         // a group came between: it must sort between them
+    queue.AddQuad({m, &other, {0, 1, {0, 0, 4}}, group}, kQuad);  // inside the group
+    EXPECT_EQ(queue.ItemCount(), 6u);
+    EXPECT_EQ(queue.Vertices().size(), 32u);
+    // Far first: the deeper quad, then the joined three, then order 1.
+    EXPECT_EQ(SortedOrder(queue), (std::vector<uint32_t>{1, 0, 2, 3, 5, 4}));
+    queue.BuildBatches();
+    ASSERT_EQ(queue.Batches().size(), 2u);
+    EXPECT_EQ(queue.Batches()[0].indexCount, 30u);
 }
 
 TEST(RenderQueueSort, GroupSortsAsOneItemAtItsRootKey) {
@@ -102,7 +129,7 @@ TEST_F(RenderQueueBatches, MergeOnlyConsecutiveItemsOfOneState) {
     queue.AddQuad({normal, &first, {0, 5}}, kQuad);
     // Out of submission order, but sorting puts it between the first two: still one batch with them.
     queue.AddQuad({normal, &first, {0, 0}}, kQuad);
-    queue.Sort({0, 0, 1});
+    queue.Sort();
     queue.BuildBatches();
     const auto& batches = queue.Batches();
     ASSERT_EQ(batches.size(), 5u);
@@ -119,7 +146,7 @@ TEST_F(RenderQueueBatches, IndicesFollowDrawingOrderOverSubmittedVertices) {
     const uint32_t mesh[] = {2, 1, 0, 0};  // a trailing partial triangle is dropped
     queue.AddQuad({normal, nullptr, {0, 1}}, kQuad);
     queue.AddMesh({normal, nullptr, {0, 0}}, triangle, mesh);
-    queue.Sort({0, 0, 1});
+    queue.Sort();
     queue.BuildBatches();
     ASSERT_EQ(queue.Batches().size(), 1u);
     EXPECT_EQ(queue.Indices(), (std::vector<uint32_t>{6, 5, 4, 0, 1, 2, 2, 3, 0}));
@@ -141,7 +168,7 @@ TEST_F(RenderQueueBatches, UnchangedCanvasIsCopiedWithoutRebuilding) {
         queue.AddClip({9, 9, 9, 9});
         queue.AddQuad({normal, &first, {0, 10}}, kQuad);
         queue.AddCanvas(canvas, {0, 5});
-        queue.Sort({0, 0, 1});
+        queue.Sort();
         queue.BuildBatches();
     }
     EXPECT_EQ(canvas.Builds(), 1u);

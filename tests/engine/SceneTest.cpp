@@ -157,6 +157,36 @@ TEST_F(SceneTest, CloneRemapsInnerReferencesAndTemplatesStayAsleep) {
     EXPECT_EQ(sceneJournal.front(), "t.create");
 }
 
+TEST_F(SceneTest, APlacementIsTheProductOfEveryTranslationRotationAndScaleAboveIt) {
+    struct Placement {
+        Vec3 position, euler, scale;
+    };
+    // Root, child and grandchild; turned and unturned, mirrored and unevenly scaled.
+    const std::vector<std::vector<Placement>> chains = {
+        {{{3, 4, 5}, {0, 0, 0}, {1, 1, 1}}, {{1, 2, 3}, {0, 0, 0}, {1, 1, 1}}, {{-2, 0, 1}, {0, 0, 0}, {2, 3, 4}}},
+        {{{0, 0, 0}, {10, 20, 30}, {1, 2, 3}}, {{5, -1, 2}, {0, 0, 0}, {1, 1, 1}}, {{0, 1, 0}, {0, 90, 0}, {1, 1, 1}}},
+        {{{1, 1, 1}, {0, 0, 45}, {-1, 1, 1}},
+         {{2, 0, 0}, {30, 0, 0}, {0.5f, 2, 1}},
+         {{0, 0, 3}, {0, 0, -60}, {1, 1, -2}}},
+    };
+    for (size_t c = 0; c < chains.size(); ++c) {
+        Node* node = nullptr;
+        Mat4 expected(1);
+        for (const Placement& p : chains[c]) {
+            node = node ? node->AddChild("Link") : scene->CreateRoot("Link");
+            node->SetLocalPosition(p.position);
+            node->SetLocalEuler(p.euler);
+            node->SetLocalScale(p.scale);
+            expected = expected * glm::translate(Mat4(1), p.position) * glm::mat4_cast(EulerDegrees(p.euler)) *
+                       glm::scale(Mat4(1), p.scale);
+        }
+        const Mat4& actual = node->LocalToWorld();
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row)
+                EXPECT_NEAR(actual[column][row], expected[column][row], 1e-4f) << "chain " << c;
+    }
+}
+
 TEST_F(SceneTest, AChildsWorldToLocalFollowsEveryMoveAboveIt) {
     Node* root = scene->CreateRoot("Root");
     Node* other = scene->CreateRoot("Other");

@@ -9,25 +9,29 @@
 
 namespace Engine {
 
-void RenderQueue::Clear() {
+void RenderQueue::Clear(const Vec3& viewForward) {
+    forward = viewForward;
     items.clear();
     groups.clear();
     clips.clear();
     vertexCount = 0;
     meshIndices.clear();
-    entries.clear();
-    order.clear();
-    indices.clear();
+    // Entries, order and indices are sized afresh by Sort and BuildBatches: kept at their size, they need no
+    // clearing of the room they reuse.
     batches.clear();
     nextSequence = 0;
+    lastJoinable = false;
+    sorted = false;
 }
 
 int RenderQueue::AddGroup(const SortKey& key, int parent) {
     if (parent < -1 || parent >= static_cast<int>(groups.size()))
         throw std::out_of_range("render queue: unknown parent sorting group");
-    const int depth = parent < 0 ? 1 : groups[static_cast<size_t>(parent)].depth + 1;
-    if (depth >= kMaxGroupDepth) throw std::out_of_range("render queue: sorting groups nest too deep");
-    groups.push_back({key, parent, depth, nextSequence++});
+    const int nesting = parent < 0 ? 1 : groups[static_cast<size_t>(parent)].nesting + 1;
+    if (nesting >= kMaxGroupDepth) throw std::out_of_range("render queue: sorting groups nest too deep");
+    groups.push_back({NodeOf(key, nextSequence++), parent, nesting});
+    lastJoinable = false;
+    sorted = false;
     return static_cast<int>(groups.size()) - 1;
 }
 
@@ -36,20 +40,40 @@ int RenderQueue::AddClip(const PixelRect& rect) {
     return static_cast<int>(clips.size()) - 1;
 }
 
+uint32_t RenderQueue::Grow(uint32_t count) {
+    const auto first = static_cast<uint32_t>(vertexCount);
+    vertexCount += count;
+    if (vertexCount > vertices.size()) vertices.resize(std::max(vertexCount, vertices.size() * 2));
+    return first;
+}
+
 RenderQueue::Item& RenderQueue::AddItem(const DrawParams& params, uint32_t count) {
     if (params.group < -1 || params.group >= static_cast<int>(groups.size()))
         throw std::out_of_range("render queue: unknown sorting group");
     if (params.clip < -1 || params.clip >= static_cast<int>(clips.size()))
         throw std::out_of_range("render queue: unknown clip");
-    const auto first = static_cast<uint32_t>(vertexCount);
-    vertexCount += count;
-    if (vertexCount > vertices.size()) vertices.resize(std::max(vertexCount, vertices.size() * 2));
-    return items.emplace_back(Item{params.material, params.texture, params.key, params.group, params.clip,
-                                   nextSequence++, first, count, 0, 0, params.properties});
+    const uint32_t first = Grow(count);
+    lastJoinable = false;
+    sorted = false;
+    return items.emplace_back(Item{params.material, params.texture, NodeOf(params.key, nextSequence++), params.group,
+                                   params.clip, first, count, 0, 0, params.properties});
 }
 
 Vertex* RenderQueue::AddQuads(const DrawParams& params, uint32_t count) {
+    if (lastJoinable) {
+        // Nothing can sort between two quads of one state at one depth added in a row: they draw as one item.
+        Item& last = items.back();
+        const Node node = NodeOf(params.key, last.node.sequence);
+        if (last.material == params.material && last.texture == params.texture && last.group == params.group &&
+            last.clip == params.clip && last.properties == params.properties && last.node.primary == node.primary &&
+            last.node.depth == node.depth) {
+            last.vertexCount += count * 4;
+            const uint32_t first = Grow(count * 4);
+            return vertices.data() + first;
+        }
+    }
     const Item& item = AddItem(params, count * 4);
+    lastJoinable = true;
     return vertices.data() + item.firstVertex;
 }
 
@@ -95,18 +119,16 @@ RenderQueue::Node RenderQueue::NodeOf(const SortKey& key, uint32_t sequence) con
 int RenderQueue::Chain(const Item& item, Node* out) const {
     int count = 0;
     for (int g = item.group; g >= 0; g = groups[static_cast<size_t>(g)].parent) ++count;
-    out[count] = NodeOf(item.key, item.sequence);
+    out[count] = item.node;
     int at = count;
-    for (int g = item.group; g >= 0; g = groups[static_cast<size_t>(g)].parent) {
-        const Group& group = groups[static_cast<size_t>(g)];
-        out[--at] = NodeOf(group.key, group.sequence);
-    }
+    for (int g = item.group; g >= 0; g = groups[static_cast<size_t>(g)].parent)
+        out[--at] = groups[static_cast<size_t>(g)].node;
     return count + 1;
 }
 
 namespace {
-template <typename A, typename B>
-int CompareNodes(const A& a, const B& b) {
+template <typename Place>
+int CompareNodes(const Place& a, const Place& b) {
     if (a.primary != b.primary) return a.primary < b.primary ? -1 : 1;
     if (a.depth != b.depth) return a.depth > b.depth ? -1 : 1;
     if (a.sequence != b.sequence) return a.sequence < b.sequence ? -1 : 1;
@@ -125,30 +147,27 @@ bool RenderQueue::NestedLess(uint32_t a, uint32_t b) const {
     return false;
 }
 
-void RenderQueue::Sort(const Vec3& viewForward) {
-    forward = viewForward;
+void RenderQueue::Sort() {
     entries.resize(items.size());
     for (uint32_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         int root = item.group;
         while (root >= 0 && groups[static_cast<size_t>(root)].parent >= 0)
             root = groups[static_cast<size_t>(root)].parent;
-        const Node node =
-            root < 0 ? NodeOf(item.key, item.sequence)
-                     : NodeOf(groups[static_cast<size_t>(root)].key, groups[static_cast<size_t>(root)].sequence);
-        entries[i] = {node.primary, node.depth, node.sequence, i};
+        entries[i] = {root < 0 ? item.node : groups[static_cast<size_t>(root)].node, i};
     }
     auto less = [this](const Entry& a, const Entry& b) {
-        const int c = CompareNodes(a, b);
+        const int c = CompareNodes(a.node, b.node);
         return c != 0 ? c < 0 : NestedLess(a.item, b.item);
     };
     if (!std::is_sorted(entries.begin(), entries.end(), less)) std::sort(entries.begin(), entries.end(), less);
     order.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].item;
+    sorted = true;
 }
 
 void RenderQueue::BuildBatches() {
-    if (order.size() != items.size()) Sort(forward);
+    if (!sorted) Sort();
     size_t total = 0;
     for (const Item& item : items) total += item.indexCount ? item.indexCount : item.vertexCount / 4 * 6;
     indices.resize(total);

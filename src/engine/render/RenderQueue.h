@@ -46,12 +46,15 @@ struct Batch {
 
 /// One camera's draw items for a frame: quads and meshes with their sort keys, sorting groups and clip rectangles.
 /// Sort and BuildBatches turn them into batches over one vertex and one index array; Clear keeps every buffer's
-/// capacity, so a steady frame allocates nothing. Bad ids and nesting past 16 groups throw std::out_of_range.
+/// capacity, so a steady frame allocates nothing. Quads added one after another with the same parameters and the
+/// same depth along the view axis become one item, as they could not sort apart: a flat field of sprites costs
+/// little more than its vertices. Bad ids and nesting past 16 groups throw std::out_of_range.
 class RenderQueue {
 public:
     static constexpr int kMaxGroupDepth = 16;
 
-    void Clear();
+    /// Empties the queue for a camera looking along `viewForward`: depth is measured along it as items are added.
+    void Clear(const Vec3& viewForward = {0, 0, 1});
     /// A sorting group sorts as one item at `key` among its siblings (inside `parent`, or the queue); its members and
     /// inner groups sort among themselves.
     int AddGroup(const SortKey& key, int parent = -1);
@@ -69,8 +72,8 @@ public:
     int AddCanvas(const CanvasGeometry& canvas, const SortKey& key, int parent = -1,
                   const PropertyBlock* properties = nullptr);
 
-    /// Orders the items for a camera looking along `viewForward`.
-    void Sort(const Vec3& viewForward);
+    /// Orders the items for drawing.
+    void Sort();
     /// Fills Batches and Indices from the sorted order.
     void BuildBatches();
 
@@ -78,17 +81,22 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
     size_t ItemCount() const { return items.size(); }
-    /// Item indices in drawing order after Sort (the order of the Add calls that made them).
+    /// Item indices in drawing order after Sort (the order in which they were added).
     std::span<const uint32_t> DrawOrder() const { return order; }
 
 private:
+    // Where an item or a group sorts among its siblings: layer and order, depth along the view axis, submission.
+    struct Node {
+        uint64_t primary;
+        float depth;
+        uint32_t sequence;
+    };
     struct Item {
         const Material* material;
         const Texture* texture;
-        SortKey key;
+        Node node;
         int group;
         int clip;
-        uint32_t sequence;
         uint32_t firstVertex;
         uint32_t vertexCount;
         // Mesh items index into meshIndices; quad items (indexCount 0) get their indices generated.
@@ -97,23 +105,17 @@ private:
         const PropertyBlock* properties;
     };
     struct Group {
-        SortKey key;
+        Node node;
         int parent;
-        int depth;
-        uint32_t sequence;
+        int nesting;
     };
     struct Entry {
-        uint64_t primary;
-        float depth;
-        uint32_t sequence;
+        Node node;
         uint32_t item;
     };
-    struct Node {
-        uint64_t primary;
-        float depth;
-        uint32_t sequence;
-    };
 
+    // Room for `count` more vertices; returns the first.
+    uint32_t Grow(uint32_t count);
     Item& AddItem(const DrawParams& params, uint32_t count);
     Node NodeOf(const SortKey& key, uint32_t sequence) const;
     int Chain(const Item& item, Node* out) const;
@@ -131,6 +133,9 @@ private:
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     uint32_t nextSequence = 0;
+    // Whether the last thing added was a quad item that later quads may join.
+    bool lastJoinable = false;
+    bool sorted = false;
     Vec3 forward{0, 0, 1};
 };
 

@@ -31,7 +31,7 @@ const Shader* Renderer::ShaderFor(const std::shared_ptr<const ShaderSource>& sou
 }
 
 void Renderer::Render(RenderQueue& queue, const Camera& camera, const FrameBuffer* target) {
-    queue.Sort(camera.Forward());
+    queue.Sort();
     queue.BuildBatches();
     stats.items += static_cast<uint32_t>(queue.ItemCount());
     if (queue.Batches().empty()) return;

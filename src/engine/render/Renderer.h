@@ -29,7 +29,8 @@ public:
     explicit Renderer(GraphicsDevice& device);
     ~Renderer();
 
-    /// Draws `queue` as seen by `camera` into `target` (null: the window), inside the camera's viewport.
+    /// Draws `queue`, filled for `camera`'s view axis, as seen by `camera` into `target` (null: the window), inside
+    /// the camera's viewport.
     void Render(RenderQueue& queue, const Camera& camera, const FrameBuffer* target = nullptr);
 
     GraphicsDevice& Device() { return device; }

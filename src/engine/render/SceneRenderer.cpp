@@ -87,7 +87,7 @@ int SceneRenderer::QueueGroup(SortingGroup& group, const SortingLayers& layers) 
 }
 
 void SceneRenderer::Gather(const SceneCamera& camera, const SortingLayers& layers) {
-    queue.Clear();
+    queue.Clear(camera.View().Forward());
     ++pass;
     const Frustum frustum(camera.View().ViewProjection());
     const bool anyGroups = SortingGroup::EnabledCount() > 0;

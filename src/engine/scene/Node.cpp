@@ -293,31 +293,29 @@ void Node::MarkTransformDirty() {
     for (auto& child : children) child->MarkTransformDirty();
 }
 
-namespace {
-
-// The product of two placements (matrices whose last row is 0 0 0 1), without the work of the last row.
-Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
-    Mat4 out;
-    for (int column = 0; column < 4; ++column) {
-        out[column] = a[0] * b[column].x + a[1] * b[column].y + a[2] * b[column].z;
-        out[column].w = 0;
-    }
-    out[3] += a[3];
-    return out;
-}
-
-}  // namespace
-
 const Mat4& Node::ComputeLocalToWorld() const {
-    // Translation, rotation and scale composed directly: the same matrix as their product, at a fraction of the
-    // cost, which counts with thousands of moving sprites.
-    // Most nodes below a turned one are not turned themselves.
-    Mat4 local = localRotation == Quat(1, 0, 0, 0) ? Mat4(1) : glm::mat4_cast(localRotation);
-    local[0] *= localScale.x;
-    local[1] *= localScale.y;
-    local[2] *= localScale.z;
-    local[3] = Vec4(localPosition, 1);
-    localToWorld = parent ? AffineProduct(parent->LocalToWorld(), local) : local;
+    // The local placement's axes (rotation times scale) and position, composed with the parent's placement
+    // directly: far less work than multiplying out the three matrices, which counts with thousands of moving
+    // sprites. Most nodes are not turned. The result is written straight into place, component by component: built
+    // in a temporary and copied, the narrow stores and wide reads made the processor wait on each column.
+    Vec3 axes[3] = {{localScale.x, 0, 0}, {0, localScale.y, 0}, {0, 0, localScale.z}};
+    if (localRotation != Quat(1, 0, 0, 0)) {
+        const glm::mat3 turn = glm::mat3_cast(localRotation);
+        for (int axis = 0; axis < 3; ++axis) axes[axis] = turn[axis] * localScale[axis];
+    }
+    if (!parent) {
+        for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = Vec4(axes[axis], 0);
+        localToWorld[3] = Vec4(localPosition, 1);
+    } else {
+        const Mat4& outer = parent->LocalToWorld();
+        for (int axis = 0; axis < 3; ++axis)
+            for (int row = 0; row < 4; ++row)
+                localToWorld[axis][row] =
+                    outer[0][row] * axes[axis].x + outer[1][row] * axes[axis].y + outer[2][row] * axes[axis].z;
+        for (int row = 0; row < 4; ++row)
+            localToWorld[3][row] = outer[0][row] * localPosition.x + outer[1][row] * localPosition.y +
+                                   outer[2][row] * localPosition.z + outer[3][row];
+    }
     worldDirty = false;
     return localToWorld;
 }
