@@ -303,6 +303,8 @@ private:
     float zoomPrev = 0;
     float _zoom = 0;
     float maxZoomCalculated = 1;
+    /// The zoom value the levels are fractions of: the border's limit, or more on a landscape screen.
+    float zoomReach = 1;
     std::vector<float> snapZooms;
     Engine::RoutineHandle zoomRoutine;
     float _zoomTarget = 0;

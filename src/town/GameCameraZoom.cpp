@@ -69,7 +69,7 @@ void GameCamera::zoom(float value) {
 void GameCamera::SetZoom(float value) {
     zoomPrev = _zoom;
     _zoom = value;
-    ApplyZoomToCamera(GetZoomResult(maxZoomCalculated * value));
+    ApplyZoomToCamera(std::min(GetZoomResult(zoomReach * value), GetZoomResult(maxZoomCalculated)));
     OnZoom.Raise(value);
 }
 
@@ -146,6 +146,17 @@ void GameCamera::CalculateMaxZoom() {
     maxZoomCalculated = 1;
     if (GameCameraBorder* border = sceneData.Border.Get(); border && limitZoomToBorders)
         maxZoomCalculated = border->FindMaxZoom(0.05f);
+    // The border's width limits a landscape screen most. Scaling every level down with that limit would show the
+    // town closer than a portrait screen does, pushing the buildings around the start under the heads-up display;
+    // instead such a screen keeps a portrait screen's levels, as far as the border allows. From a square screen to
+    // 16:9 the reach grows smoothly, so that resizing a window does not jump.
+    zoomReach = maxZoomCalculated;
+    if (const Engine::WorldCamera* view = camera.Get()) {
+        const Engine::IVec2 screen = glm::max(view->View().ScreenSize(), Engine::IVec2(1));
+        const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+        const float widening = Engine::Clamp01((aspect - 1) / (16.0f / 9.0f - 1));
+        zoomReach += (1 - maxZoomCalculated) * widening;
+    }
 }
 
 Engine::Routine GameCamera::AnimateZoom(float level) {

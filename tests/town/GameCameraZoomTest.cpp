@@ -103,5 +103,37 @@ TEST_F(GameCameraZoom, TheBorderCapsTheFarthestZoomSoTheViewStaysOnTheGround) {
     EXPECT_GT(GameCamera::Camera()->Size(), 3.5f) << "but not far below what fits";
 }
 
+TEST_F(GameCameraZoom, ALandscapeScreenKeepsThePortraitLevelsAsFarAsTheBorderAllows) {
+    GameCamera& camera = Build(R"(, "limitZoomToBorders": true, "sceneData": {"Border": "@/Border"})",
+                               R"(, {"name": "Border", "GameCameraBorder": {"Size": [32, 32]}})");
+    const auto onGround = [] {
+        for (const Engine::Vec3& corner : Dravik::GameCameraBorder::GetGroundPoints(*GameCamera::View()))
+            if (std::abs(corner.x) >= 16 || std::abs(corner.z) >= 16) return false;
+        return true;
+    };
+    // A portrait screen scales its levels with the border's limit: the default falls short of 3 + 0.5² × 8.
+    const float portrait = GameCamera::Camera()->Size();
+    EXPECT_LT(portrait, 4.9f);
+    EXPECT_GT(portrait, 4);
+
+    Engine::Input::Main().SetScreen({1920, 1080}, 400);
+    Engine::SceneCamera::SetScreenSize({1920, 1080});
+    Frames(2);
+    EXPECT_FLOAT_EQ(GameCamera::Camera()->Size(), 5) << "the level shows as much height as it would unbounded";
+    EXPECT_TRUE(onGround());
+    camera.SetZoom(0.9f);
+    const float farthest = GameCamera::Camera()->Size();
+    EXPECT_LT(farthest, 3 + 0.81f * 8) << "the border still caps the far levels";
+    EXPECT_GT(farthest, 5.5f);
+    EXPECT_TRUE(onGround());
+
+    // Back to portrait, the levels are the border's fractions again.
+    Engine::Input::Main().SetScreen({540, 960}, 400);
+    Engine::SceneCamera::SetScreenSize({540, 960});
+    camera.SetZoom(0.5f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(GameCamera::Camera()->Size(), portrait);
+}
+
 }  // namespace
 }  // namespace TownTesting

@@ -273,6 +273,20 @@ void ParseInto(PlayScript& script, std::string_view source, const std::string& n
                 in.Word("include");
                 Include(script, in.Rest("the file"), folder, includedAt.empty() ? here : here + ", " + includedAt,
                         open);
+            } else if (in.PeekWord("size")) {
+                in.Word("size");
+                const std::string text = in.Word("the size");
+                in.End();
+                const std::optional<Engine::IVec2> size = PlayScript::ScreenSize(text);
+                if (!size)
+                    throw std::invalid_argument(fmt::format(
+                        "size takes WIDTHxHEIGHT from 64 to 8192 pixels, such as 1920x1080, not \"{}\"", text));
+                // The screen is the played script's choice: an included one plays on it whatever it asks for.
+                if (includedAt.empty()) {
+                    if (!script.commands.empty() || script.size)
+                        throw std::invalid_argument("size belongs before the first command, once");
+                    script.size = size;
+                }
             } else if (!in.AtEnd()) {
                 const std::string verb = in.Word("the command");
                 PlayCommand command = ParseCommand(verb, in);
@@ -301,10 +315,20 @@ std::string PlayTarget::Written() const {
 }
 
 PlayScript PlayScript::Parse(std::string_view source, std::string name, const fs::path& folder) {
-    PlayScript script{std::move(name), {}};
+    PlayScript script{std::move(name), {}, {}};
     std::vector<fs::path> open;
     ParseInto(script, source, script.name, folder, {}, open);
     return script;
+}
+
+std::optional<Engine::IVec2> PlayScript::ScreenSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = IntegerOf(text.substr(0, x));
+    const auto height = IntegerOf(text.substr(x + 1));
+    const auto fits = [](std::optional<int> side) { return side && *side >= 64 && *side <= 8192; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return Engine::IVec2(*width, *height);
 }
 
 std::string PlayScript::Where(size_t command) const {

@@ -1,7 +1,7 @@
 #pragma once
 // A playtest script: one command per line, `#` starts a comment, texts in double quotes, `include FILE` plays another
-// script's commands in its place. Parsing checks every line of every included script before anything runs and throws
-// PlayScriptError naming the line.
+// script's commands in its place, and `size WIDTHxHEIGHT` before the first command asks for a screen of that size.
+// Parsing checks every line of every included script before anything runs and throws PlayScriptError naming the line.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -80,12 +80,16 @@ struct PlayScript {
     std::string name;
     /// Every command in playing order, those of included scripts in the place of their `include`.
     std::vector<PlayCommand> commands;
+    /// The screen in pixels that the played script asks for with `size`; the driver's own otherwise.
+    std::optional<Engine::IVec2> size;
 
     /// `folder` is where the files that `include` names are found (empty: the working folder); an included script
     /// finds its own includes beside itself.
     static PlayScript Parse(std::string_view source, std::string name, const std::filesystem::path& folder = {});
     /// The command's "name:line: " for messages, or "name: " for what happens before the first command.
     std::string Where(size_t command) const;
+    /// Reads WIDTHxHEIGHT, each from 64 to 8192 pixels; nothing for anything else.
+    static std::optional<Engine::IVec2> ScreenSize(std::string_view text);
 };
 
 }  // namespace Dravik

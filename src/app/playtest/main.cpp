@@ -1,5 +1,6 @@
 // The playtest driver: `mendwick-playtest [--data-dir DIR] [--size WxH] [--seed N] [--time UTC] [--scene NAME]
 // SCRIPT|-`. Exits 0 when the script played through, 1 on a failed check or error, 2 on bad options.
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "app/playtest/Playtest.h"
@@ -78,7 +80,10 @@ int main(int argc, char** argv) {
     int64_t startMicroseconds = -1;
     bool verbose = false;
     cli.add_option("--data-dir", dataDir, "Keep the save and settings here (default: a fresh temporary folder)");
-    cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    const CLI::Option* sizeOption =
+        cli.add_option("--size", size,
+                       "Screen size in pixels, WIDTHxHEIGHT (default: the script's size line, or 540x960)")
+            ->capture_default_str();
     cli.add_option("--seed", seed, "Seed of the game's random generator")->capture_default_str();
     cli.add_option("--time", time, "Wall clock at the start, UTC")->capture_default_str();
     cli.add_option("--scene", scene, "Start in this scene")->capture_default_str();
@@ -94,13 +99,12 @@ int main(int argc, char** argv) {
 
     try {
         Dravik::PlaytestOptions options;
-        int width = 0, height = 0;
-        if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64 || width > 8192 ||
-            height > 8192) {
+        const std::optional<Engine::IVec2> screen = Dravik::PlayScript::ScreenSize(size);
+        if (!screen) {
             std::fprintf(stderr, "mendwick-playtest: --size takes WIDTHxHEIGHT, such as 540x960\n");
             return 2;
         }
-        options.size = {width, height};
+        options.size = *screen;
         options.seed = seed;
         options.scene = scene;
         options.firstCommand = firstCommand;
@@ -131,7 +135,13 @@ int main(int argc, char** argv) {
         if (scriptName.empty()) scriptName = fs::path(scriptPath).filename().string();
         options.dataDir = dataDir.empty() ? Scratch() / "data" : fs::path(dataDir);
 
-        Dravik::Playtest playtest(Dravik::PlayScript::Parse(source, scriptName, includeFolder), options);
+        Dravik::PlayScript script = Dravik::PlayScript::Parse(source, scriptName, includeFolder);
+        // A size on the command line, which a restart passes on, wins over the script's.
+        if (script.size && sizeOption->count() == 0) {
+            options.size = *script.size;
+            size = fmt::format("{}x{}", options.size.x, options.size.y);
+        }
+        Dravik::Playtest playtest(std::move(script), options);
         const Dravik::PlaytestResult result = playtest.Run();
         switch (result.outcome) {
             case Dravik::PlaytestResult::Outcome::Passed: return 0;

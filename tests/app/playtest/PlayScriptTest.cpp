@@ -108,6 +108,11 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
         {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
         {"bubble Hud/Play", "s.play:1: bubble takes: bubble cell X Y"},
+        {"size 1920", "s.play:1: size takes WIDTHxHEIGHT"},
+        {"size 1920x40", "s.play:1: size takes WIDTHxHEIGHT"},
+        {"size 1920x1080 wide", "s.play:1: unexpected \"wide\""},
+        {"wait 1\nsize 1920x1080", "s.play:2: size belongs before the first command"},
+        {"size 1920x1080\nsize 540x960", "s.play:2: size belongs before the first command"},
     };
     for (const auto& c : cases) {
         try {
@@ -155,6 +160,17 @@ TEST_F(IncludedScripts, PlayInPlaceOfTheirLineAndNameTheLinesThatIncludedThem) {
     }
     EXPECT_EQ(script.commands[3].line, 3);
     EXPECT_EQ(script.Where(std::size(expected)), "town.play: ") << "before the first command";
+}
+
+TEST_F(IncludedScripts, OnlyThePlayedScriptSetsTheScreenSize) {
+    Write("wide.play", "# the town at full width\nsize 1920x1080\nwait 1\n");
+    const PlayScript wide = PlayScript::Parse("include wide.play\n", "again.play", folder);
+    EXPECT_FALSE(wide.size.has_value()) << "the script that was included asked for it";
+    const PlayScript played = PlayScript::Parse(Engine::ReadFile(folder / "wide.play"), "wide.play", folder);
+    ASSERT_TRUE(played.size.has_value());
+    EXPECT_EQ(*played.size, Engine::IVec2(1920, 1080));
+    ASSERT_EQ(played.commands.size(), 1u);
+    EXPECT_EQ(played.Where(0), "wide.play:3: ");
 }
 
 TEST_F(IncludedScripts, AScriptThatCannotBeIncludedIsNamedAtItsLine) {
