@@ -2,6 +2,7 @@
 
 #include "../core/CoreFixture.h"
 #include "PointerScreen.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -29,10 +30,13 @@ protected:
 
     /// Adds an object under `parent` (the screen by default), at the end of its children.
     Engine::Node* Add(std::string_view json, Engine::Node* parent = nullptr) {
+        return Make(json, parent ? parent : screen);
+    }
+    static Engine::Node* Make(std::string_view json, Engine::Node* parent) {
         Engine::LoadContext context("test");
         auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(json)->TryObject(), context);
         context.ThrowIfErrors();
-        return Engine::World::Main().Instantiate(*made, parent ? parent : screen);
+        return Engine::World::Main().Instantiate(*made, parent);
     }
     // A frame that sees the interface as drawn, as the game's frames do.
     void DrawnFrame() {
@@ -191,6 +195,20 @@ TEST_F(PointersTest, ATargetsOwnPartsDoNotCoverItButAPanelOverOneOfAHandsPointsD
     Add(R"({ "name": "Panel", "RectTransform": { "sizeDelta": [200, 200], "anchoredPosition": [200, 0] }, "Image": {} })");
     DrawnFrame();
     EXPECT_FALSE(Drawn(hand));
+}
+
+TEST_F(PointersTest, AnObjectInTheWorldIsCoveredByInterfaceThatTakesTapsOverIt) {
+    // 200 pixels to the world unit: the object shows 200 pixels above the centre of the 1080 x 1920 screen.
+    Engine::SceneCamera::SetScreenSize({1080, 1920});
+    Make(R"({ "name": "Camera", "position": [0, 0, -10], "WorldCamera": { "size": 4.8 } })", nullptr);
+    Engine::Node* thing = Make(R"({ "name": "Thing", "position": [0, 1, 0] })", nullptr);
+    FloatingElement* arrow = FloatingGUI::ArrowShow(tutorial, thing, {0, 1, 0}, 0);
+    Engine::Node* panel = Add(R"({ "name": "Panel", "RectTransform": { "sizeDelta": [100, 100] }, "Image": {} })");
+    DrawnFrame();
+    EXPECT_TRUE(Drawn(arrow)) << "the panel is below it";
+    panel->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, 200});
+    DrawnFrame();
+    EXPECT_FALSE(Drawn(arrow));
 }
 
 }  // namespace
