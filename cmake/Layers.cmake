@@ -6,7 +6,7 @@ set(MENDWICK_LAYERS
 
 set(MENDWICK_PCH
   <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <string_view> <unordered_map>
-  <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+  <utility> <variant> <vector> <fmt/format.h> ${PROJECT_SOURCE_DIR}/src/base/Math.h)
 
 # mendwick_layer(NAME [LIBS ...]): builds src/NAME into mendwick_NAME on top of the previous layer.
 function(mendwick_layer name)

@@ -2,6 +2,8 @@
 // Vectors, colours and the numeric helpers that every layer shares. The world is left-handed with y up.
 #define GLM_FORCE_LEFT_HANDED
 #define GLM_FORCE_DEPTH_ZERO_TO_ONE
+// Vector arithmetic is always inlined: left to the optimiser, a loop over thousands of nodes may call it instead.
+#define GLM_FORCE_INLINE
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

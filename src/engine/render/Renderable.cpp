@@ -33,7 +33,7 @@ void Renderable::SetSortingLayer(std::string name) {
     resolvedFrom = nullptr;
 }
 
-SortKey Renderable::Key(const SortingLayers& layers, const Vec3& position) const {
+int Renderable::LayerIn(const SortingLayers& layers) const {
     if (resolvedFrom != &layers || resolvedVersion != layers.Version()) {
         resolvedFrom = &layers;
         resolvedVersion = layers.Version();
@@ -44,7 +44,7 @@ SortKey Renderable::Key(const SortingLayers& layers, const Vec3& position) const
             Log::Error("{}: sortingLayer: no sorting layer \"{}\"", GetNode().Path(), sortingLayer.Name());
         }
     }
-    return {resolvedLayer, sortingOrder, position};
+    return resolvedLayer;
 }
 
 void Renderable::OnEnable() {

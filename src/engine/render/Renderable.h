@@ -60,7 +60,9 @@ public:
     /// Where its items sort: the resolved layer, its order, and its node's world position for depth.
     SortKey Key(const SortingLayers& layers) const { return Key(layers, GetNode().WorldPosition()); }
     /// The same, measured at `position` (the node's world position, when the caller has it at hand).
-    SortKey Key(const SortingLayers& layers, const Vec3& position) const;
+    SortKey Key(const SortingLayers& layers, const Vec3& position) const {
+        return {LayerIn(layers), sortingOrder, position};
+    }
 
     /// Takes a copy of the block's values as overrides of its material; an empty block removes them.
     void SetPropertyBlock(const PropertyBlock& block);
@@ -77,6 +79,9 @@ protected:
 private:
     // What gathering reads comes first, next to the subclass's own drawing state; the name is read only to resolve.
     int32_t sortingOrder = 0;
+    // The index of its sorting layer in `layers`, looked up again only when the list changes.
+    int LayerIn(const SortingLayers& layers) const;
+
     mutable int resolvedLayer = 0;
     mutable uint32_t resolvedVersion = 0;
     mutable const SortingLayers* resolvedFrom = nullptr;

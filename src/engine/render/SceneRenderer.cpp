@@ -15,8 +15,8 @@ namespace {
 
 // How far ahead gathering fetches, and how much of each object: a sprite renderer and the placement of a node take
 // a few 64-byte lines each.
-constexpr size_t kPrefetchAhead = 16;
-constexpr int kRenderableLines = 6, kNodeLines = 5;
+constexpr size_t kPrefetchAhead = 8;
+constexpr int kRenderableLines = 6, kNodeLines = 3;
 // Full atlas detail sent before each frame, after the frame that first drew from the small levels: a few
 // milliseconds of decompressing and copying on a slow device.
 constexpr size_t kDetailBytesPerFrame = size_t(4) << 20;

@@ -307,14 +307,12 @@ const Mat4& Node::ComputeLocalToWorld() const {
         for (int axis = 0; axis < 3; ++axis) localToWorld[axis] = Vec4(axes[axis], 0);
         localToWorld[3] = Vec4(localPosition, 1);
     } else {
+        // Whole columns at a time: each is stored as one, as readers load it.
         const Mat4& outer = parent->LocalToWorld();
         for (int axis = 0; axis < 3; ++axis)
-            for (int row = 0; row < 4; ++row)
-                localToWorld[axis][row] =
-                    outer[0][row] * axes[axis].x + outer[1][row] * axes[axis].y + outer[2][row] * axes[axis].z;
-        for (int row = 0; row < 4; ++row)
-            localToWorld[3][row] = outer[0][row] * localPosition.x + outer[1][row] * localPosition.y +
-                                   outer[2][row] * localPosition.z + outer[3][row];
+            localToWorld[axis] = outer[0] * axes[axis].x + outer[1] * axes[axis].y + outer[2] * axes[axis].z;
+        localToWorld[3] =
+            outer[0] * localPosition.x + outer[1] * localPosition.y + outer[2] * localPosition.z + outer[3];
     }
     worldDirty = false;
     return localToWorld;

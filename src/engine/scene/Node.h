@@ -119,26 +119,28 @@ private:
     void NotifyParentChanged();
     void NotifyChildrenChanged();
 
-    std::string name;
-    std::string tag;
-    int layer = 0;
+    // What moving, placing and drawing touch every frame comes first, in as few cache lines as it fits: a scene
+    // of thousands of moving sprites waits on memory more than on arithmetic.
     Node* parent = nullptr;
-    Scene* scene = nullptr;
     std::vector<std::unique_ptr<Node>> children;
-    std::vector<std::unique_ptr<Component>> components;
+    int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
-    bool everActivated = false;
-    bool destroying = false;
-
+    mutable bool worldDirty = true;
+    mutable bool inverseDirty = true;
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
-    mutable Mat4 localToWorld{1};
-    mutable bool worldDirty = true;
-    mutable Mat4 worldToLocal{1};
-    mutable bool inverseDirty = true;
     mutable uint64_t transformVersion = 1;
+    mutable Mat4 localToWorld{1};
+
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name;
+    std::string tag;
+    Scene* scene = nullptr;
+    bool everActivated = false;
+    bool destroying = false;
+    mutable Mat4 worldToLocal{1};
 };
 
 }  // namespace Engine

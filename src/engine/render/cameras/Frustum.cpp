@@ -13,6 +13,7 @@ Frustum::Frustum(const Mat4& m) {
     planes[3] = row3 - row1;
     planes[4] = row2;
     planes[5] = row3 - row2;
+    for (int i = 0; i < 6; ++i) spans[i] = glm::abs(Vec3(planes[i]));
 }
 
 }  // namespace Engine

@@ -52,8 +52,7 @@ int SkippedLevels(const TextureFile& file) {
 
 }  // namespace
 
-const Texture* Atlas::Texture() const {
-    if (texture || !file) return texture.get();
+const Texture* Atlas::Upload() const {
     try {
         const int skipped = SkippedLevels(*file);
         auto loading = std::make_unique<Engine::Texture>(std::max(1, file->Width() >> skipped),

@@ -42,7 +42,7 @@ public:
     /// Null when the atlas has no sprite of that name.
     const Sprite* Find(std::string_view sprite) const;
     /// The texture, loaded now when it was not yet (this needs a current GL context); null when that failed.
-    const Engine::Texture* Texture() const;
+    const Engine::Texture* Texture() const { return texture || !file ? texture.get() : Upload(); }
     /// Whether the pixels are on the graphics device yet.
     bool TextureLoaded() const { return texture != nullptr; }
     /// Whether all of the file's detail is on the device (or nothing more will come).
@@ -53,6 +53,8 @@ public:
     size_t SpriteCount() const { return sprites.size(); }
 
 private:
+    const Engine::Texture* Upload() const;
+
     std::string name;
     IVec2 size;
     mutable std::unique_ptr<Engine::Texture> texture;

@@ -61,7 +61,7 @@ void SpriteRenderer::OnDisable() {
     loadTried = false;
 }
 
-bool SpriteRenderer::Prepare() const {
+bool SpriteRenderer::PrepareAgain() const {
     if (!loaded) {
         if (loadTried) return false;
         loadTried = true;
@@ -102,19 +102,19 @@ void SpriteRenderer::Corners::Resize(size_t n) {
     if (n > one.size()) many.resize(n);
 }
 
-Bounds SpriteRenderer::PlacedBounds(const Mat4& toWorld) const {
+CentredBox SpriteRenderer::PlacedBox(const Mat4& toWorld) const {
+    // Whole columns, which the compiler can work on four lanes at a time.
     const Vec3 centre = (localBounds.min + localBounds.max) * 0.5f, half = (localBounds.max - localBounds.min) * 0.5f;
-    const Vec3 at =
-        Vec3(toWorld[3]) + Vec3(toWorld[0]) * centre.x + Vec3(toWorld[1]) * centre.y + Vec3(toWorld[2]) * centre.z;
-    const Vec3 spread =
-        glm::abs(Vec3(toWorld[0])) * half.x + glm::abs(Vec3(toWorld[1])) * half.y + glm::abs(Vec3(toWorld[2])) * half.z;
-    return {at - spread, at + spread};
+    const Vec4 at = toWorld[3] + toWorld[0] * centre.x + toWorld[1] * centre.y + toWorld[2] * centre.z;
+    const Vec4 spread = glm::abs(toWorld[0]) * half.x + glm::abs(toWorld[1]) * half.y + glm::abs(toWorld[2]) * half.z;
+    return {Vec3(at), Vec3(spread)};
 }
 
 bool SpriteRenderer::WorldBounds(Bounds& out) const {
     // A sprite that has nothing to draw is "visible" so that Submit is still asked (and draws nothing).
     if (!Prepare()) return false;
-    out = PlacedBounds(GetNode().LocalToWorld());
+    const CentredBox box = PlacedBox(GetNode().LocalToWorld());
+    out = {box.centre - box.half, box.centre + box.half};
     return true;
 }
 
@@ -122,31 +122,33 @@ void SpriteRenderer::Submit(RenderContext& context) {
     if (Prepare()) Place(context, GetNode().LocalToWorld());
 }
 
-bool SpriteRenderer::Gather(RenderContext& context) {
-    if (!Prepare()) return true;
-    const Mat4& toWorld = GetNode().LocalToWorld();
-    if (!context.view.Touches(PlacedBounds(toWorld))) return false;
-    Place(context, toWorld);
-    return true;
-}
-
 void SpriteRenderer::Place(RenderContext& context, const Mat4& toWorld) const {
-    const Material* shading = material ? material.get() : Material::Normal().get();
-    const SortKey key = Key(context.layers, Vec3(toWorld[3]));
-    DrawParams params = context.Params(shading, loaded->Texture(), key);
+    // Filled field by field: a copy of a whole key built apart made the processor wait to read it back.
+    DrawParams params;
+    params.material = material ? material.get() : Material::Normal().get();
+    params.texture = loaded->Texture();
+    params.key = Key(context.layers, Vec3(toWorld[3]));
+    params.group = context.group;
     if (const PropertyBlock* overrides = Properties()) {
         params.properties = overrides;
         if (overrides->MainTexture()) params.texture = overrides->MainTexture();
     }
     Vertex* out = context.queue.AddQuads(params, static_cast<uint32_t>(local.count / 4));
     // Placed straight into the queue: nothing of the sprite's world corners is kept between frames.
-    const Vec3 origin(toWorld[3]), xAxis(toWorld[0]), yAxis(toWorld[1]), zAxis(toWorld[2]);
     const Vertex* from = local.Data();
     for (size_t i = 0, end = local.count / 4 * 4; i < end; ++i) {
         const Vertex& v = from[i];
-        const Vec3 p = origin + xAxis * v.x + yAxis * v.y + zAxis * v.z;
+        const Vec4 p = toWorld[3] + toWorld[0] * v.x + toWorld[1] * v.y + toWorld[2] * v.z;
         out[i] = {p.x, p.y, p.z, v.u, v.v, v.color};
     }
+}
+
+bool SpriteRenderer::Gather(RenderContext& context) {
+    if (!Prepare()) return true;
+    const Mat4& toWorld = GetNode().LocalToWorld();
+    if (!context.view.Touches(PlacedBox(toWorld))) return false;
+    Place(context, toWorld);
+    return true;
 }
 
 }  // namespace Engine

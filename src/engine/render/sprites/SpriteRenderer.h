@@ -48,10 +48,11 @@ protected:
 
 private:
     /// Loads the sprite if needed and rebuilds the local quads if a setting changed; false when nothing is drawn.
-    bool Prepare() const;
+    bool Prepare() const { return loaded && !dirty ? local.count > 0 : PrepareAgain(); }
+    bool PrepareAgain() const;
     void BuildLocalQuads() const;
     /// The local box carried through a placement: its centre moves, its half-size spreads over the axes.
-    Bounds PlacedBounds(const Mat4& toWorld) const;
+    CentredBox PlacedBox(const Mat4& toWorld) const;
     /// Adds the quads placed by `toWorld` to the queue.
     void Place(RenderContext& context, const Mat4& toWorld) const;
 
