@@ -2,7 +2,9 @@
 
 #include "../core/CoreFixture.h"
 #include "PointerScreen.h"
+#include "engine/render/cameras/WorldCamera.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "gui/pointers/FloatingGUI.h"
 
@@ -24,6 +26,27 @@ protected:
     Engine::Vec2 FromTarget(FloatingElement* pointer, const char* name) {
         Frame();
         return Engine::Vec2(pointer->GetNode().WorldPosition() - Target(name)->WorldPosition());
+    }
+
+    /// Adds an object under `parent` (the screen by default), at the end of its children.
+    Engine::Node* Add(std::string_view json, Engine::Node* parent = nullptr) {
+        return Make(json, parent ? parent : screen);
+    }
+    static Engine::Node* Make(std::string_view json, Engine::Node* parent) {
+        Engine::LoadContext context("test");
+        auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(json)->TryObject(), context);
+        context.ThrowIfErrors();
+        return Engine::World::Main().Instantiate(*made, parent);
+    }
+    // A frame that sees the interface as drawn, as the game's frames do.
+    void DrawnFrame() {
+        Engine::Canvas::PrepareAll(Engine::IVec2(1080, 1920));
+        Frame();
+    }
+    static bool Drawn(FloatingElement* pointer) {
+        for (const auto& part : pointer->GetNode().Children())
+            if (!part->ActiveSelf()) return false;
+        return !pointer->IsCovered();
     }
 
     Engine::Node* screen = nullptr;
@@ -108,6 +131,84 @@ TEST_F(PointersTest, APointerSortsAboveAnOverridingCanvasOnItsTargetsPath) {
     window->SetOverrideSorting(false);
     FloatingElement* hand = FloatingGUI::HandBegin(quest, Target("B"), nullptr, {0, 0, 0});
     EXPECT_FALSE(hand->GetComponent<Engine::Canvas>()->OverrideSorting());
+}
+
+// Covers for target A, which stands at (340, 960) on the 1080 x 1920 screen, 100 x 50 in size.
+constexpr const char* kVeil =
+    R"({ "name": "Veil", "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+         "Image": {} })";
+// Bars all round A, leaving a hole from (300, 940) to (380, 980).
+constexpr const char* kVeilWithHole =
+    R"({ "name": "Veil", "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+         "children": [
+           { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [300, 1920] }, "Image": {} },
+           { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [380, 0], "sizeDelta": [700, 1920] }, "Image": {} },
+           { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [1080, 940] }, "Image": {} },
+           { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [0, 980], "sizeDelta": [1080, 940] }, "Image": {} }
+         ] })";
+
+TEST_F(PointersTest, APointerIsOffScreenWhileSomethingThatTakesTapsIsDrawnOverItsTarget) {
+    struct Case {
+        const char* what;
+        const char* cover;
+        bool first;  // drawn before the targets' window
+        bool onCanvasAbove;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"a window's veil drawn after it", kVeil, false, false, true},
+        {"a veil drawn before it", kVeil, true, false, false},
+        {"a veil on a canvas sorted above it", kVeil, true, true, true},
+        {"a veil with a hole around it", kVeilWithHole, false, false, false},
+        {"a panel that speaks of it", R"({ "name": "Panel", "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1],
+             "sizeDelta": [0, 0] }, "Image": {}, "PointerBackdrop": {} })",
+         false, false, false},
+    };
+    FloatingElement* arrow = FloatingGUI::ArrowShow(tutorial, Target("A"), {0, 1, 0}, 0);
+    DrawnFrame();
+    EXPECT_TRUE(Drawn(arrow)) << "nothing over it";
+    for (const Case& c : cases) {
+        Engine::Node* cover = Add(c.cover);
+        if (c.first) cover->SetSiblingIndex(0);
+        if (c.onCanvasAbove) {
+            auto* canvas = cover->AddComponent<Engine::Canvas>();
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingOrder(5);
+        }
+        DrawnFrame();
+        EXPECT_EQ(arrow->IsCovered(), c.covered) << c.what;
+        EXPECT_EQ(Drawn(arrow), !c.covered) << c.what;
+        cover->DestroyNow();
+        DrawnFrame();
+        EXPECT_TRUE(Drawn(arrow)) << c.what << ", once it is gone";
+    }
+    EXPECT_TRUE(FloatingGUI::DoesExists(tutorial)) << "a covered pointer stays registered";
+}
+
+TEST_F(PointersTest, ATargetsOwnPartsDoNotCoverItButAPanelOverOneOfAHandsPointsDoes) {
+    Add(R"({ "name": "Label", "RectTransform": {}, "Image": {} })", Target("A"));
+    FloatingElement* hand = FloatingGUI::HandBegin(tutorial, Target("A"), nullptr, {0, 0, 0});
+    FloatingGUI::HandAppend(tutorial, Target("B"), nullptr, {0, 0, 0});
+    DrawnFrame();
+    EXPECT_TRUE(Drawn(hand));
+    // A panel over B alone, the end of the hand's path.
+    Add(R"({ "name": "Panel", "RectTransform": { "sizeDelta": [200, 200], "anchoredPosition": [200, 0] }, "Image": {} })");
+    DrawnFrame();
+    EXPECT_FALSE(Drawn(hand));
+}
+
+TEST_F(PointersTest, AnObjectInTheWorldIsCoveredByInterfaceThatTakesTapsOverIt) {
+    // 200 pixels to the world unit: the object shows 200 pixels above the centre of the 1080 x 1920 screen.
+    Engine::SceneCamera::SetScreenSize({1080, 1920});
+    Make(R"({ "name": "Camera", "position": [0, 0, -10], "WorldCamera": { "size": 4.8 } })", nullptr);
+    Engine::Node* thing = Make(R"({ "name": "Thing", "position": [0, 1, 0] })", nullptr);
+    FloatingElement* arrow = FloatingGUI::ArrowShow(tutorial, thing, {0, 1, 0}, 0);
+    Engine::Node* panel = Add(R"({ "name": "Panel", "RectTransform": { "sizeDelta": [100, 100] }, "Image": {} })");
+    DrawnFrame();
+    EXPECT_TRUE(Drawn(arrow)) << "the panel is below it";
+    panel->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, 200});
+    DrawnFrame();
+    EXPECT_FALSE(Drawn(arrow));
 }
 
 }  // namespace

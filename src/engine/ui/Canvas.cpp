@@ -307,4 +307,15 @@ void Canvas::GraphicsAt(Vec2 screen, std::vector<Graphic*>& out) {
     }
 }
 
+bool Canvas::DrawsOver(Canvas& other) {
+    const Canvas* front = DrawingCanvas();
+    const Canvas* back = other.DrawingCanvas();
+    if (front == back) return false;
+    if (front->layerIndex != back->layerIndex) return front->layerIndex > back->layerIndex;
+    if (front->SortingOrder() != back->SortingOrder()) return front->SortingOrder() > back->SortingOrder();
+    // Among equals the one enabled later is submitted later.
+    const auto& enabled = EnabledCanvases();
+    return std::find(enabled.begin(), enabled.end(), front) > std::find(enabled.begin(), enabled.end(), back);
+}
+
 }  // namespace Engine

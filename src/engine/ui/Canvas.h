@@ -49,6 +49,9 @@ public:
     /// The raycast targets under a screen point (pixels, origin bottom left), front first; graphics in a group that
     /// does not block raycasts, clipped away or outside their rectangle are left out.
     static void GraphicsAt(Vec2 screen, std::vector<Graphic*>& out);
+    /// Whether this canvas's graphics are drawn over `other`'s, in the order rays see them; false when both draw
+    /// on the same canvas.
+    bool DrawsOver(Canvas& other);
 
     void Submit(RenderContext& context) override;
 

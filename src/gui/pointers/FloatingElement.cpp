@@ -8,6 +8,7 @@
 #include "engine/render/cameras/WorldCamera.h"
 #include "engine/ui/Canvas.h"
 #include "gui/pointers/FloatingGUI.h"
+#include "gui/pointers/TargetCover.h"
 
 namespace Dravik {
 
@@ -113,6 +114,8 @@ void FloatingElement::Set(Engine::Node* target, Engine::Vec3 offset, PointerEasi
     OnParentChanged();
     Targets.clear();
     Add(target, offset, easing);
+    // Shown until its first frame, before any drawing, finds the new target covered.
+    SetCovered(false);
     if (canvas) canvas->SetEnabled(true);
 }
 
@@ -162,10 +165,39 @@ void FloatingElement::LateUpdate() {
     }
     if (Targets.size() == 1) {
         OnUpdate(Targets[0], Targets[0], 0);
-        return;
+    } else {
+        const int i = static_cast<int>(std::floor(currentTarget));
+        OnUpdate(GetTarget(i), GetTarget(i + 1), currentTarget - static_cast<float>(i));
     }
-    const int i = static_cast<int>(std::floor(currentTarget));
-    OnUpdate(GetTarget(i), GetTarget(i + 1), currentTarget - static_cast<float>(i));
+    SetCovered(AnyTargetCovered());
+}
+
+bool FloatingElement::AnyTargetCovered() {
+    const Engine::Node* previous = nullptr;
+    for (const TargetElement& point : Targets) {
+        Engine::Node* target = point.Target.Get();
+        if (!target || target == previous) continue;
+        previous = target;
+        if (TargetCover::IsCovered(*target, &GetNode())) return true;
+    }
+    return false;
+}
+
+void FloatingElement::SetCovered(bool value) {
+    if (covered == value) return;
+    covered = value;
+    // Its pictures, not itself, so that it goes on following its path and notices when the cover goes.
+    if (covered) {
+        for (const auto& child : GetNode().Children())
+            if (child->ActiveSelf()) {
+                hiddenParts.emplace_back(child.get());
+                child->SetActive(false);
+            }
+    } else {
+        for (const Engine::Ref<Engine::Node>& part : hiddenParts)
+            if (part) part->SetActive(true);
+        hiddenParts.clear();
+    }
 }
 
 void FloatingElement::OnUpdate(const TargetElement& left, const TargetElement& right, float mix) {

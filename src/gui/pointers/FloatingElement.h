@@ -24,7 +24,8 @@ using PointerEasing = float (*)(float start, float end, float t);
 
 /// A pointer on a path of targets: it places itself every frame at its place on the path, in its parent's
 /// rectangle, converting world positions through the world camera and interface positions through the canvas
-/// camera. Points whose target was destroyed are dropped; with none left the registry hides the pointer.
+/// camera. Points whose target was destroyed are dropped; with none left the registry hides the pointer. While a
+/// target on its path is covered (a window or veil over it) the pointer is not drawn; it shows again once uncovered.
 class FloatingElement : public SpawnableProp {
     DESCRIBED(FloatingElement, SpawnableProp)
 
@@ -52,6 +53,8 @@ public:
     Engine::Node* Target() const { return GetTarget(0).Target.Get(); }
     size_t PointCount() const { return Targets.size(); }
     Engine::Key Owner() const { return owner; }
+    /// Whether it is kept off screen because a target on its path is covered, as of its last frame.
+    bool IsCovered() const { return covered; }
     /// The place of a point in the rectangle `canvasRect`.
     static Engine::Vec2 GetPosition(Engine::Vec3 position, Engine::Vec3 offset, const Engine::RectTransform* canvasRect,
                                     CoordSpace space);
@@ -73,6 +76,8 @@ protected:
     virtual void OnHide() {}
     virtual void OnUpdate(const TargetElement& left, const TargetElement& right, float mix);
     Engine::Vec2 PointPosition(const TargetElement& point) const;
+    bool AnyTargetCovered();
+    void SetCovered(bool value);
 
     Engine::Ref<Engine::TweenAlpha> alphaTweener;
     Engine::Ref<Engine::RectTransform> rectTransform;
@@ -82,6 +87,9 @@ protected:
     Engine::Ref<Engine::Canvas> ownCanvas;
     std::vector<TargetElement> Targets;
     float currentTarget = 0;
+    bool covered = false;
+    /// The parts it put away while covered, to be shown again.
+    std::vector<Engine::Ref<Engine::Node>> hiddenParts;
 };
 
 /// Outlines its target with a padded frame, optionally with an arrow turned around it and a hand.
