@@ -158,14 +158,23 @@ void WiringCheck::CheckPersistent(std::span<const std::string_view> prefabs) {
     const auto& lookups = Lookups();
     persistent.assign(lookups.size(), {});
     std::string files;
+    bool complete = true;
     for (std::string_view prefab : prefabs) {
         const std::string file = fmt::format("prefabs/{}.json", prefab);
         files += (files.empty() ? "" : ", ") + file;
-        const Engine::Node& root = assets.Prefab(prefab);
-        for (size_t i = 0; i < lookups.size(); ++i) CollectHolders(root, lookups[i].type, file, persistent[i]);
+        // One that does not load is reported with the prefabs; the others are still counted.
+        const Engine::Node* root = nullptr;
+        try {
+            root = &assets.Prefab(prefab);
+        } catch (const std::exception& e) {
+            report(e.what());
+            complete = false;
+            continue;
+        }
+        for (size_t i = 0; i < lookups.size(); ++i) CollectHolders(*root, lookups[i].type, file, persistent[i]);
     }
     for (size_t i = 0; i < lookups.size(); ++i) {
-        if (lookups[i].where == Where::Persistent && persistent[i].empty())
+        if (complete && lookups[i].where == Where::Persistent && persistent[i].empty())
             report(fmt::format("{}: none holds the {} that {} answers for the whole run", files, lookups[i].type.Name(),
                                lookups[i].call));
         if (persistent[i].size() > 1) report(Ambiguous(persistent[i], lookups[i].call));

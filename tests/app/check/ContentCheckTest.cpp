@@ -80,7 +80,8 @@ TEST_F(ContentCheckTest, NamesEachFileThatTheGameWouldNotFindWhatItLooksFor) {
     const std::vector<Damage> damages = {
         {"prefabs/player.json", R"("name": "Life Time Value")", R"("name": "Spending")",
          R"(prefabs/player.json: Player/Spending.PlayerValue: the player looks for it in its child named "Life Time Value")"},
-        {"prefabs/player.json", R"("name": "Targets", "ItemTargets")", R"("name": "Targets", "Ignored")",
+        {"prefabs/player.json",
+         R"({ "name": "Targets", "ItemTargets": { "_targetsSetters": ["@"] }, "QuestSetters": {} },)", "",
          R"(prefabs/player.json: the player holds no ItemTargets; it looks for one in a child named "Targets")"},
         {"prefabs/player.json", R"({ "name": "Tutorials", "Tutorials": {} },)",
          R"({ "name": "Tutorials", "Tutorials": {} }, { "name": "Tutorials", "Tutorials": {} },)",
@@ -102,7 +103,8 @@ TEST_F(ContentCheckTest, NamesEachFileThatTheGameWouldNotFindWhatItLooksFor) {
     };
     for (const Damage& damage : damages) Edit(damage.file, damage.from, damage.to);
     const std::string messages = Joined(Run());
-    for (const Damage& damage : damages) EXPECT_NE(messages.find(damage.message), std::string::npos) << damage.message;
+    for (const Damage& damage : damages)
+        EXPECT_NE(messages.find(damage.message), std::string::npos) << damage.message << "\nin:\n" << messages;
     // The wiring of what was left whole is not blamed.
     EXPECT_EQ(messages.find("PlayerItems"), std::string::npos) << messages;
     EXPECT_EQ(messages.find("SoundManager"), std::string::npos) << messages;
