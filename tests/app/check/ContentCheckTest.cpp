@@ -81,7 +81,7 @@ TEST_F(ContentCheckTest, NamesEachFileThatTheGameWouldNotFindWhatItLooksFor) {
         {"prefabs/player.json", R"("name": "Life Time Value")", R"("name": "Spending")",
          R"(prefabs/player.json: Player/Spending.PlayerValue: the player looks for it in its child named "Life Time Value")"},
         {"prefabs/player.json",
-         R"({ "name": "Targets", "ItemTargets": { "_targetsSetters": ["@"] }, "QuestSetters": {} },)", "",
+         R"({ "name": "Targets", "QuestSetters": {}, "ItemTargets": { "_targetsSetters": ["@"] } },)", "",
          R"(prefabs/player.json: the player holds no ItemTargets; it looks for one in a child named "Targets")"},
         {"prefabs/player.json", R"({ "name": "Tutorials", "Tutorials": {} },)",
          R"({ "name": "Tutorials", "Tutorials": {} }, { "name": "Tutorials", "Tutorials": {} },)",
