@@ -5,7 +5,12 @@
 #include <map>
 
 #include "base/Describe.h"
+#include "board/ui/UIMerge.h"
+#include "board/ui/panels/MergeItemHintWindow.h"
+#include "board/ui/panels/UIInventory.h"
 #include "core/scene/SceneData.h"
+#include "dialogue/comics/UIComics.h"
+#include "dialogue/conversations/ui/UIConversation.h"
 #include "effects/flights/DropAnimator.h"
 #include "effects/flights/ItemDropInterface.h"
 #include "effects/sound/SoundManager.h"
@@ -32,9 +37,13 @@
 #include "town/map/Map.h"
 #include "town/objects/EntityGUIManager.h"
 #include "visuals/materials/Materials.h"
+#include "windows/hints/UIItemHint.h"
 #include "windows/hud/UIMainInterface.h"
 #include "windows/levelup/UILevelUpInterface.h"
+#include "windows/settings/UILanguageSelect.h"
+#include "windows/settings/UISettingsInterface.h"
 #include "windows/soaring/SoaringText.h"
+#include "windows/tutorial/BlackWindowWithTextHandler.h"
 
 namespace Dravik {
 
@@ -79,6 +88,17 @@ const std::vector<Lookup>& Lookups() {
         {"EntityGUIManager::Instance()", EntityGUIManager::StaticType(), Where::GameScene},
         {"SelectionHighlight::Instance()", SelectionHighlight::StaticType(), Where::GameScene},
         {"SceneData::InstanceMain()", SceneData::StaticType(), Where::GameScene},
+        // The windows that code opens by their class.
+        {"GUIManager::GetWindow<UIMerge>()", UIMerge::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UIInventory>()", UIInventory::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<MergeItemHintWindow>()", MergeItemHintWindow::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UIItemHint>()", UIItemHint::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UIConversation>()", UIConversation::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UIComics>()", UIComics::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UISettingsInterface>()", UISettingsInterface::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UILanguageSelect>()", UILanguageSelect::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<BlackWindowWithTextHandler>()", BlackWindowWithTextHandler::StaticType(),
+         Where::GameScene},
         {"ItemDropInterface::Instance()", ItemDropInterface::StaticType(), Where::Anywhere},
         {"PlayerSceneManager::Instance()", PlayerSceneManager::StaticType(), Where::Anywhere},
         {"FontSizeSettings::Instance()", FontSizeSettings::StaticType(), Where::Anywhere},
