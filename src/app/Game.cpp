@@ -8,10 +8,12 @@
 #include "board/model/BoardItemSource.h"
 #include "board/model/states/ToolBoxState.h"
 #include "core/clock/Clocks.h"
+#include "core/config/DataManager.h"
 #include "core/queue/Delay.h"
 #include "core/tools/ExternalAppTools.h"
 #include "core/tools/RegionalFixer.h"
 #include "core_ext/localization/Language.h"
+#include "core_ext/localization/LocalizationSettings.h"
 #include "core_ext/pools/EffectsImplementation.h"
 #include "effects/portraits/MobPrefabPool.h"
 #include "effects/sound/SoundManager.h"
@@ -79,6 +81,7 @@ void Game::Stop() {
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+        if (!LoadSettings(error)) return false;
         const std::filesystem::path dataFolder = Engine::DataFolder(options.dataDir);
         // A second copy on the same data would save over the first one's progress. A restart within this process
         // lets its own lock go first.
@@ -163,6 +166,24 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
     return true;
 }
 
+bool Game::LoadSettings(std::string& error) {
+    // Without its rules the game would show an empty town at level 1 and then save that over the progress.
+    try {
+        DataManager::Get(Engine::Asset::StaticType());
+        auto& assets = Engine::Assets::Main();
+        if (assets.Locate(std::string(LocalizationSettings::kPath) + ".json"))
+            assets.Load<LocalizationSettings>(LocalizationSettings::kPath);
+    } catch (const Engine::ContentError& e) {
+        DataManager::Reset();
+        error = fmt::format(
+            "A settings file of the game does not load, so the game does not start; the saved "
+            "progress is left as it is.\n{}",
+            e.what());
+        return false;
+    }
+    return true;
+}
+
 void Game::StartCoreRuntime() {
     Delay::Init();
     ExQueueConditions::InitDefaults();
@@ -171,15 +192,15 @@ void Game::StartCoreRuntime() {
     core->AddComponent<Clocks>();
     core->AddComponent<Delay>();
     // Prices and the regenerating items; the level table starts watching the player's experience.
-    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("economy"), core);
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(PersistentPrefabs[0]), core);
     PlayerExperience::Instance();
     ItemEvents::SubscribeEvents();
-    // Ads and remote configuration; they read their save sections as the player loads.
-    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("services"), core);
+    // Statistics, ads and remote configuration; they read their save sections as the player loads.
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(PersistentPrefabs[1]), core);
     // The device owner's player, alive for the whole run; it loads its profile on its first frame.
     Player::ResetQuitFlag();
     Engine::Node* players = Engine::World::Main().Persistent().CreateRoot("Players");
-    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("player"), players);
+    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(PersistentPrefabs[2]), players);
 }
 
 }  // namespace Dravik

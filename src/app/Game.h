@@ -1,8 +1,10 @@
 #pragma once
 // Starts the game on an application: finds the content, runs the initialisers in their order and loads the first
 // scene. Shared by the game and the playtest driver, so that both start the same way.
+#include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/Application.h"
 
@@ -19,7 +21,14 @@ struct GameOptions {
 
 class Game {
 public:
-    /// False with a one-line reason when the content is missing or the first scene does not load.
+    /// The prefabs made once before the first scene, in this order, which live for the whole run: prices and the
+    /// regenerating items, the outside services, the device owner's player.
+    static constexpr std::array<std::string_view, 3> PersistentPrefabs = {"economy", "services", "player"};
+    /// The scene the game plays in, which the loading screen opens.
+    static constexpr std::string_view GameScene = "town";
+
+    /// False with a reason when the content is missing, a settings asset does not load or the first scene does not
+    /// load; nothing is saved then.
     static bool Start(Engine::Application& application, const GameOptions& options, std::string& error);
     /// The device's settings store in the data folder, opened by Start; std::logic_error before that.
     static Engine::Preferences& Preferences();
@@ -28,6 +37,9 @@ public:
     static void Stop();
 
 private:
+    /// Loads the configuration assets and the language settings; false with the file and field of the first one
+    /// that does not load.
+    static bool LoadSettings(std::string& error);
     /// Before the first scene: the persistent object with the game clock and the call queue.
     static void StartCoreRuntime();
 };

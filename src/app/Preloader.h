@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "base/Ref.h"
 #include "core_ext/localization/StringLocale.h"
 #include "engine/assets/AssetPath.h"
@@ -45,7 +46,7 @@ private:
     void PlayerAfterLoaded(Dravik::Player* player, bool firstLoad);
     static double RealNow();
 
-    std::string RoomName = "town";
+    std::string RoomName = std::string(Game::GameScene);
     Engine::Ref<Engine::Text> LoadingText;
     Engine::Ref<Engine::Text> percentText;
     Engine::Ref<Dravik::Slider> Progressbar;

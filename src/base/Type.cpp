@@ -235,7 +235,6 @@ void ReadKeys(const TypeInfo& type, const std::function<void*(const TypeInfo&)>&
               LoadContext& context, std::initializer_list<std::string_view> skip) {
     for (const auto& [key, value] : json) {
         if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
-        if (!key.empty() && (key[0] == '$' || key[0] == '_')) continue;  // designer notes: "$comment"
         const TypeInfo* owner = nullptr;
         const FieldInfo* field = nullptr;
         for (const TypeInfo* t = &type; t && !field; t = t->Base()) {
@@ -247,6 +246,9 @@ void ReadKeys(const TypeInfo& type, const std::function<void*(const TypeInfo&)>&
                 }
             }
         }
+        // A key that starts with $ or _ and names no field is a designer's note ("$comment"); a field of such a
+        // name ("_targetsSetters") is read like any other.
+        if (!field && !key.empty() && (key[0] == '$' || key[0] == '_')) continue;
         LoadContext::Scope scope(context, key);
         if (!field) {
             context.Error(fmt::format("{} has no field \"{}\"", type.Name(), key));

@@ -23,6 +23,7 @@ public:
     Ref<Node> close;
     Ref<Panel> other;
     CallList onOpen;
+    std::string _tag;
     int opened = 0;
     void Open() { ++opened; }
 };
@@ -35,6 +36,7 @@ void Panel::Describe(Type<Panel>& type) {
     type.Field("close", &Panel::close);
     type.Field("other", &Panel::other);
     type.Field("onOpen", &Panel::onOpen);
+    type.Field("_tag", &Panel::_tag);
     type.Method("Open", &Panel::Open);
 }
 
@@ -74,7 +76,8 @@ protected:
 
 TEST_F(SceneLoaderTest, PrefabsOverlaysAndReferences) {
     Write("scenes/main.json", R"({"objects": [
-        {"name": "Hud", "prefab": "ui/window", "Panel": {"width": 3, "other": "@/Shop", "onOpen": "@/Shop.Open"},
+        {"name": "Hud", "prefab": "ui/window", "Panel": {"width": 3, "other": "@/Shop", "onOpen": "@/Shop.Open",
+                                                        "$comment": "a note", "_note": "a note", "_tag": "hud"},
          "with": {"Close": {"scale": [2, 2, 2]}}},
         {"name": "Shop", "prefab": "ui/window", "Panel": {"title": "shop"}}
     ]})");
@@ -84,6 +87,7 @@ TEST_F(SceneLoaderTest, PrefabsOverlaysAndReferences) {
     auto* panel = hud->GetComponent<Panel>();
     EXPECT_EQ(panel->title, "base");  // kept from the prefab
     EXPECT_EQ(panel->width, 3);
+    EXPECT_EQ(panel->_tag, "hud");                      // a field, though its name starts as a note's does
     EXPECT_EQ(panel->close.Get(), hud->Find("Close"));  // inner reference points into this copy
     EXPECT_EQ(hud->Find("Close")->LocalScale(), Vec3(2));
     auto* shop = scene.Find("Shop")->GetComponent<Panel>();

@@ -52,13 +52,9 @@ TEST_F(PlayerSaveTest, ANewProfileStartsFromTheDefaults) {
     EXPECT_TRUE(owner->IsDateChanged);
     EXPECT_EQ(owner->DaysPlayed, 0);
     // The children's order is the order of the sections.
-    ASSERT_EQ(owner->Components().size(), 6u);
-    EXPECT_EQ(owner->Components()[0]->GetNameShort(), "it");
-    EXPECT_EQ(owner->Components()[1]->GetNameShort(), "tst");
-    EXPECT_EQ(owner->Components()[2]->GetNameShort(), "cdt");
-    EXPECT_EQ(owner->Components()[3]->GetNameShort(), "CNS");
-    EXPECT_EQ(owner->Components()[4]->GetNameShort(), "en");
-    EXPECT_EQ(owner->Components()[5]->GetNameShort(), "ltv");
+    std::vector<std::string> sections;
+    for (const auto& component : owner->Components()) sections.push_back(component->GetNameShort());
+    EXPECT_EQ(sections, (std::vector<std::string>{"it", "tst", "cdt", "CNS", "IT", "en", "ltv", "qm", "tut"}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -73,7 +69,7 @@ TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {
     for (const char* key :
          {"tst", "cdt", "lvl", "days", "time", "last", "nick", "avatar", "imei", "sno", "ver", "sver", "smeta"})
         EXPECT_TRUE(stored.Has(key)) << key;
-    EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1,"CNS":0,"en":1,"ltv":0})");
+    EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1,"CNS":0,"IT":0,"en":1,"ltv":0,"qm":1,"tut":0})");
 
     // A new run: everything built again on the same store.
     Engine::World::Main().Clear();

@@ -22,16 +22,13 @@ TextKeyCheck::TextKeyCheck(Engine::Assets& assets, Report report) : assets(asset
 int TextKeyCheck::CheckTables() {
     const std::string settingsFile = std::string(LocalizationSettings::kPath) + ".json";
     // The table of a language is found by the settings' file name pattern, so a misnamed file is never read.
-    std::unique_ptr<LocalizationSettings> settings;
+    // Loaded as the game loads it, so that a wrong class is found too.
+    const LocalizationSettings* settings = nullptr;
     if (assets.Locate(settingsFile)) {
         try {
-            settings = std::make_unique<LocalizationSettings>();
-            Engine::LoadContext context(settingsFile);
-            Engine::ReadFields(*settings, assets.ReadJson(settingsFile), context, {"class"});
-            context.ThrowIfErrors();
+            settings = assets.Load<LocalizationSettings>(LocalizationSettings::kPath);
         } catch (const std::exception& e) {
             report(e.what());
-            settings.reset();
         }
     }
     for (const auto& file : assets.List(LocalizationSettings::kFolder, ".json")) {

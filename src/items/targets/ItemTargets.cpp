@@ -11,8 +11,6 @@ void AbstractTargetsSetter::Describe(Engine::Type<AbstractTargetsSetter>&) {}
 
 void ItemTargets::Describe(Engine::Type<ItemTargets>& type) {
     DeclareNames(type.Info(), "IT", "Targets");
-    // Only a player whose template configures target setters has one.
-    ExType::AddCustomAttribute(type.Info(), std::make_shared<PlayerStoredOptionalAttribute>());
     type.Field("_targetsSetters", &ItemTargets::_targetsSetters);
 }
 

@@ -20,7 +20,6 @@ namespace Dravik {
 DESCRIBE(QuestManager)
 void QuestManager::Describe(Engine::Type<QuestManager>& type) {
     DeclareNames(type.Info(), NameShort, NameFull);
-    ExType::AddCustomAttribute(type.Info(), std::make_shared<PlayerStoredOptionalAttribute>());
     type.Field("isEnabled", &QuestManager::isEnabled);
     type.Field("MaxQuestsActive", &QuestManager::MaxQuestsActive);
     type.Field("QuestGroups", &QuestManager::QuestGroups);

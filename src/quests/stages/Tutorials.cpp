@@ -8,11 +8,7 @@
 namespace Dravik {
 
 DESCRIBE(Tutorials)
-void Tutorials::Describe(Engine::Type<Tutorials>& type) {
-    DeclareNames(type.Info(), NameShort, NameFull);
-    // The game's player prefab carries the registry; players built without it keep no tutorial counts.
-    ExType::AddCustomAttribute(type.Info(), std::make_shared<PlayerStoredOptionalAttribute>());
-}
+void Tutorials::Describe(Engine::Type<Tutorials>& type) { DeclareNames(type.Info(), NameShort, NameFull); }
 
 namespace {
 const Engine::Key vetoKey("Tutorials");
