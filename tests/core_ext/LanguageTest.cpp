@@ -184,6 +184,32 @@ TEST_F(LanguageTest, DurationsAndHoursUseTheirForms) {
     EXPECT_EQ(Language::HourToString(15), "15:00");
 }
 
+TEST_F(LanguageTest, CountsTakeThePluralFormOfTheLanguage) {
+    Settings();
+    Table("EN", R"("gem.one": "{0} gem", "gem.other": "{0} gems")");
+    Table("RU", R"("gem.one": "{0} самоцвет", "gem.few": "{0} самоцвета", "gem.many": "{0} самоцветов")");
+    Language::Init();
+    const std::tuple<LanguageCode, double, const char*> cases[] = {
+        {LanguageCode::EN, 1, "1 gem"},           {LanguageCode::EN, 0, "0 gems"},
+        {LanguageCode::EN, 5, "5 gems"},          {LanguageCode::EN, 21, "21 gems"},
+        {LanguageCode::EN, 1.5, "1.5 gems"},      {LanguageCode::RU, 1, "1 самоцвет"},
+        {LanguageCode::RU, 21, "21 самоцвет"},    {LanguageCode::RU, 101, "101 самоцвет"},
+        {LanguageCode::RU, 11, "11 самоцветов"},  {LanguageCode::RU, 111, "111 самоцветов"},
+        {LanguageCode::RU, 3, "3 самоцвета"},     {LanguageCode::RU, 22, "22 самоцвета"},
+        {LanguageCode::RU, 12, "12 самоцветов"},  {LanguageCode::RU, 114, "114 самоцветов"},
+        {LanguageCode::RU, 5, "5 самоцветов"},    {LanguageCode::RU, 0, "0 самоцветов"},
+        {LanguageCode::RU, 2.5, "2.5 самоцвета"},
+    };
+    for (const auto& [code, count, text] : cases) {
+        Language::SwitchLanguage(code);
+        EXPECT_EQ(Language::GetCount("Gem", count), text) << LanguageCodeName(code) << " " << count;
+    }
+    // A missing form is as visible as a missing key.
+    EXPECT_EQ(Language::GetCount("moss", 5), "#!#moss.many#!#, 5");
+    EXPECT_EQ(Language::SplitPluralKey("gem.few"), (std::pair<std::string_view, std::string_view>{"gem", "few"}));
+    EXPECT_EQ(Language::SplitPluralKey("time.hm"), std::nullopt);
+}
+
 TEST_F(LanguageTest, CapitalsKnowCyrillic) {
     EXPECT_EQ(ExLocalization::Upper("ёлка и яблоко", true), "Ёлка и яблоко");
     EXPECT_EQ(ExLocalization::Upper("élan déjà"), "ÉLAN DÉJÀ");

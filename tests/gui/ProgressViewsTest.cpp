@@ -4,6 +4,7 @@
 #include "../items/GameEnergy.h"
 #include "../items/PlayerItemsFixture.h"
 #include "core/clock/Clocks.h"
+#include "core_ext/localization/Language.h"
 #include "gui/indicators/RenewableItemIndicator.h"
 #include "gui/indicators/UIExpSlider.h"
 #include "items/levels/PlayerExperience.h"
@@ -28,6 +29,7 @@ protected:
     void TearDown() override {
         UIExpSlider::OnAnimationEnd.RemoveAll(Engine::Key("t"));
         PlayerItemsFixture::TearDown();
+        Language::Reset();
     }
     Engine::Node* Make(const char* prefab) {
         Engine::Node* made = Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(prefab));
@@ -83,11 +85,17 @@ TEST_F(ProgressViewsTest, AFullBarAtTheTopLevelShowsTheMaxIndicator) {
 }
 
 TEST_F(ProgressViewsTest, TheEnergyCounterShowsTheTimeToTheNextUnitOrMax) {
+    Language::Init();
+    Language::SwitchLanguage(LanguageCode::EN);
     Engine::Node* root = Make("ui/energy_counter");
     Frame();
     ASSERT_TRUE(root->ActiveSelf());
     EXPECT_EQ(TextOf(root, "Count"), "100");
     EXPECT_EQ(TextOf(root, "Time"), "MAX");
+    // "MAX" is a text of the language and follows a switch.
+    Language::SwitchLanguage(LanguageCode::RU);
+    EXPECT_EQ(TextOf(root, "Time"), "МАКС");
+    Language::SwitchLanguage(LanguageCode::EN);
     ASSERT_TRUE(items->RemoveItem(Energy, 10));
     EXPECT_EQ(TextOf(root, "Count"), "90");
     EXPECT_EQ(TextOf(root, "Time"), "02:00");

@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "core/tools/StringUtils.h"
+#include "core_ext/localization/Language.h"
 #include "core_ext/localization/LanguageReciever.h"
 #include "core_ext/localization/LocalizationSettings.h"
 #include "core_ext/localization/LocalizationTable.h"
@@ -45,21 +46,48 @@ int TextKeyCheck::CheckTables() {
                                    settings->GetSheetPath(table.languageCode())));
             }
             auto& keys = keysByFile[file];
+            auto& counted = countedByFile[file];
+            std::map<std::string, std::set<std::string>> formsOf;
             for (const auto& [key, text] : table.Entries()) {
                 keys.insert(key);
                 if (std::any_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
                     report(fmt::format("{}: tableList.{}: a key must be lower case, or it is never found", file, key));
                 }
+                if (auto split = Language::SplitPluralKey(key))
+                    formsOf[std::string(split->first)].emplace(split->second);
+            }
+            // A counted text has exactly the plural forms of its language.
+            const auto& needed = Language::PluralForms(table.languageCode());
+            for (const auto& [base, forms] : formsOf) {
+                counted.insert(base);
+                for (std::string_view form : needed)
+                    if (!forms.count(std::string(form)))
+                        report(fmt::format("{}: tableList: the counted text \"{}\" lacks its form \"{}\"", file, base,
+                                           form));
+                for (const auto& form : forms)
+                    if (std::find(needed.begin(), needed.end(), form) == needed.end())
+                        report(fmt::format("{}: tableList.{}: {} has no plural form \"{}\"", file,
+                                           Language::PluralKey(base, form), LanguageCodeName(table.languageCode()),
+                                           form));
             }
         } catch (const std::exception& e) {
             report(e.what());
         }
     }
-    std::set<std::string> all;
-    for (const auto& [file, keys] : keysByFile) all.insert(keys.begin(), keys.end());
+    // Plain keys are the same in every table; counted texts are compared by their key, since languages differ in
+    // their forms.
+    std::set<std::string> all, allCounted;
+    for (const auto& [file, keys] : keysByFile)
+        for (const auto& key : keys)
+            if (!Language::SplitPluralKey(key)) all.insert(key);
+    for (const auto& [file, counted] : countedByFile) allCounted.insert(counted.begin(), counted.end());
     for (const auto& [file, keys] : keysByFile) {
         for (const auto& key : all) {
             if (!keys.count(key)) report(fmt::format("{}: tableList: missing key \"{}\"", file, key));
+        }
+        for (const auto& key : allCounted) {
+            if (!countedByFile[file].count(key))
+                report(fmt::format("{}: tableList: missing counted text \"{}\"", file, key));
         }
     }
     return static_cast<int>(keysByFile.size());
@@ -81,7 +109,11 @@ void TextKeyCheck::CheckTable(const Engine::Asset& table) {
     const std::string file = table.Path() + ".json";
     if (const auto* items = dynamic_cast<const ItemDatabase*>(&table)) {
         for (const ItemData* item : items->TypedEntries())
-            if (item) CheckKey(item->Name(), file, item->Name());
+            if (item) {
+                // Lists and rewards show an item's count with its name, in the plural form of the count.
+                CheckKey(item->Name(), file, item->Name());
+                CheckCountedKey(item->Name(), file, item->Name());
+            }
     } else if (const auto* quests = dynamic_cast<const QuestDatabase*>(&table)) {
         for (const QuestData* quest : quests->TypedEntries()) {
             if (!quest) continue;
@@ -117,6 +149,17 @@ void TextKeyCheck::CheckKey(std::string_view key, std::string_view file, std::st
     for (const auto& [table, keys] : keysByFile) {
         if (!keys.count(lower)) {
             report(fmt::format("{}: {}: the text key \"{}\" is missing in {}", file, where, key, table));
+        }
+    }
+}
+
+void TextKeyCheck::CheckCountedKey(std::string_view key, std::string_view file, std::string_view where) {
+    if (key.empty()) return;
+    const std::string lower = StringUtils::ToLower(key);
+    for (const auto& [table, counted] : countedByFile) {
+        if (!counted.count(lower)) {
+            report(fmt::format("{}: {}: the counted text \"{}\" ({}) is missing in {}", file, where, key,
+                               Language::PluralKey(lower, "one"), table));
         }
     }
 }

@@ -16,9 +16,10 @@ class Node;
 namespace Dravik {
 
 /// Reads every language table under languages/ and reports through `report` ("file: field: message") a table
-/// that does not load, a key with capitals, a key that another table has and this one lacks, and a key named by
-/// a localized label of a prefab or scene, or by an item, quest or conversation of the tables, that some table
-/// lacks.
+/// that does not load, a key with capitals, a key that another table has and this one lacks, a counted text
+/// without every plural form of its language (or with one the language lacks), and a key named by a localized
+/// label of a prefab or scene, or by an item, quest or conversation of the tables, that some table lacks; an item
+/// also needs a counted text of its name.
 class TextKeyCheck {
 public:
     using Report = std::function<void(const std::string& message)>;
@@ -35,10 +36,14 @@ public:
 private:
     /// `where` is the field that names the key, as the message shows it.
     void CheckKey(std::string_view key, std::string_view file, std::string_view where);
+    /// The same for a counted text: each table has its plural forms.
+    void CheckCountedKey(std::string_view key, std::string_view file, std::string_view where);
 
     Engine::Assets& assets;
     Report report;
     std::map<std::string, std::set<std::string>> keysByFile;
+    /// The keys of the counted texts of each table ("gems" for "gems.one", "gems.few"...).
+    std::map<std::string, std::set<std::string>> countedByFile;
 };
 
 }  // namespace Dravik

@@ -162,6 +162,9 @@ void Playtest::Screenshot(const std::string& file) {
     application->DrawNextFrame();
     Step();
     if (!pendingShot.empty()) Fail(fmt::format("screenshot {}: nothing was drawn", file));
+    // What a player would see cut off or spilling over its button fails the script, naming each label.
+    if (const std::string overflowing = Look().Overflowing(); !overflowing.empty())
+        Fail(fmt::format("screenshot {}: a text overflows its label:\n{}", file, overflowing));
 }
 
 void Playtest::SaveShot() {

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Selectable.h"
 
 namespace Dravik {
@@ -134,6 +135,19 @@ bool TappableInWorld(Engine::Node& node, const ScreenObject& object, const Engin
     return reached && (reached == &node || reached->IsChildOf(node));
 }
 
+/// Whether a drawn label's text runs out of its rectangle: a line past its sides, or wrapped lines past its top and
+/// bottom by more than a tenth. One line may reach a little above and below, as the font's ascender and descender
+/// leave room that few glyphs use.
+bool Overflows(const Engine::Node& node) {
+    auto* text = const_cast<Engine::Node&>(node).GetComponent<Engine::Text>();
+    const Engine::RectTransform* rect = Engine::RectOf(node);
+    if (!text || !rect || !text->IsActiveAndEnabled() || text->GetText().empty()) return false;
+    const Engine::Vec2 box = rect->Size();
+    const Engine::TextLayout& layout = text->Layout();
+    const Engine::Vec2 used = layout.Size();
+    return used.x > box.x + 0.5f || (layout.Lines().size() > 1 && used.y > box.y * 1.1f + 0.5f);
+}
+
 /// Whether a component of the node could take a press, enabled or not.
 bool MayTakePresses(const Engine::Node& node) {
     for (const auto& component : node.Components()) {
@@ -167,6 +181,7 @@ Subtree Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject
         if (const auto& r = object.rect; r && r->width > 0 && r->height > 0)
             object.outOfView = r->x + r->width <= 0 || r->y + r->height <= 0 || r->x >= screen.x || r->y >= screen.y;
         object.tappable = pressable && !object.clipped && !object.outOfView && Tappable(node, object, screen);
+        object.overflows = object.rect && !object.clipped && !object.outOfView && Overflows(node);
         out.push_back(std::move(object));
     }
     Subtree subtree;
@@ -260,8 +275,16 @@ std::string ScreenObjects::Describe() const {
                 fmt::format(" [{} {} {}x{}]", object.rect->x, object.rect->y, object.rect->width, object.rect->height);
         if (object.clipped) lines += " clipped";
         if (object.outOfView) lines += " out of view";
+        if (object.overflows) lines += " overflows";
         lines += object.tappable ? " tappable\n" : "\n";
     }
+    return lines;
+}
+
+std::string ScreenObjects::Overflowing() const {
+    std::string lines;
+    for (const auto& object : objects)
+        if (object.overflows) lines += fmt::format("  {} \"{}\"\n", object.path, object.text);
     return lines;
 }
 

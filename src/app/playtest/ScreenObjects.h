@@ -29,6 +29,9 @@ struct ScreenObject {
     bool clipped = false;
     /// A world object whose renderers its camera does not show: listed, but not on screen.
     bool outOfView = false;
+    /// A label whose text, even at its smallest best-fit size, runs past the sides of its rectangle, or whose
+    /// wrapped lines run past its top and bottom by more than a tenth of the rectangle's height.
+    bool overflows = false;
 
     /// The point a tap aims at, in screenshot pixels.
     std::optional<Engine::Vec2> Centre() const;
@@ -53,6 +56,8 @@ public:
     bool Shows(const PlayTarget& target) const;
     /// The lines `look` prints.
     std::string Describe() const;
+    /// The labels on screen whose text overflows their rectangle, one line each with path and text.
+    std::string Overflowing() const;
     /// Where an interface object shows, in screenshot pixels; none when it is not on a drawing canvas or is masked.
     static std::optional<Engine::Rect> InterfaceRectOf(const Engine::Node& node, Engine::IVec2 screenPixels);
 

@@ -35,11 +35,15 @@ void MergeItemPrefab::Init(DatabaseEntry* shown, const std::string& text, bool i
 
 void MergeItemPrefab::Init(DatabaseEntry* shown, const Engine::Color& color, const std::string& text, bool isActive,
                            bool useFontColorSettings) {
-    // A count comes with the element's name; a text that is the name already stands alone.
+    // A count comes with the element's name in the count's plural form; a text that is the name already stands
+    // alone, and any other text goes before the name.
     std::string caption = text;
     if (shown && !text.empty()) {
         const std::string name = Language::Get(shown->Name());
-        if (name != text) caption = text + " " + name;
+        if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) && text.size() < 16)
+            caption = Language::GetCount(shown->Name(), std::stod(text));
+        else if (name != text)
+            caption = text + " " + name;
     }
     ItemPrefab::Init(shown, color, caption, isActive, useFontColorSettings);
     // An element may have no picture of its own and show its item's.

@@ -199,6 +199,54 @@ std::string Language::Get(std::string_view key, const std::vector<std::string>& 
 
 bool Language::Has(std::string_view key) { return currentEntries.count(StringUtils::ToLower(key)) > 0; }
 
+namespace {
+
+constexpr std::string_view kOne = "one", kFew = "few", kMany = "many", kOther = "other";
+
+bool HasThreeForms(LanguageCode code) {
+    return code == LanguageCode::RU || code == LanguageCode::UK || code == LanguageCode::BE;
+}
+
+std::string CountDigits(double count) {
+    if (count == std::trunc(count) && std::abs(count) < 9e15) return std::to_string(static_cast<int64_t>(count));
+    return fmt::format("{}", count);
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& Language::PluralForms(LanguageCode code) {
+    static const std::vector<std::string_view> three{kOne, kFew, kMany};
+    static const std::vector<std::string_view> two{kOne, kOther};
+    return HasThreeForms(code) ? three : two;
+}
+
+std::string_view Language::PluralFormOf(LanguageCode code, double count) {
+    const double magnitude = std::abs(count);
+    const bool whole = magnitude == std::trunc(magnitude) && magnitude < 9e15;
+    if (!HasThreeForms(code)) return whole && magnitude == 1 ? kOne : kOther;
+    if (!whole) return kFew;
+    // The last two digits decide: 1, 21, 101 take "one", but 11 and 111 take "many".
+    const auto n = static_cast<int64_t>(magnitude);
+    const int64_t last = n % 10, lastTwo = n % 100;
+    if (last == 1 && lastTwo != 11) return kOne;
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return kFew;
+    return kMany;
+}
+
+std::string Language::PluralKey(std::string_view key, std::string_view form) { return fmt::format("{}.{}", key, form); }
+
+std::optional<std::pair<std::string_view, std::string_view>> Language::SplitPluralKey(std::string_view key) {
+    const size_t dot = key.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const std::string_view form = key.substr(dot + 1);
+    if (form != kOne && form != kFew && form != kMany && form != kOther) return std::nullopt;
+    return std::pair{key.substr(0, dot), form};
+}
+
+std::string Language::GetCount(std::string_view key, double count) {
+    return Get(PluralKey(StringUtils::ToLower(key), PluralFormOf(currentLanguage, count)), {CountDigits(count)});
+}
+
 std::string Language::SecToTime(float seconds) {
     const double rounded = std::nearbyint(static_cast<double>(seconds) * 1000.0);
     // Saturating: a content value beyond the range of a duration counts as the longest one.

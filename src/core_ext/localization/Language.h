@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,19 @@ public:
         return Get(key, std::vector<std::string>{fmt::format("{}", values)...});
     }
     static bool Has(std::string_view key);
+    /// A text with a count: the key's plural form for the count in the current language (key "gems" is written as
+    /// "gems.one", "gems.few", "gems.many" in Russian), with {0} replaced by the count in plain digits. A missing
+    /// form shows the missing-key marker of that form.
+    static std::string GetCount(std::string_view key, double count);
+    /// The plural forms a language's counted texts are written in: "one", "few" and "many" for Russian, Ukrainian
+    /// and Belarusian, "one" and "other" for every other language.
+    static const std::vector<std::string_view>& PluralForms(LanguageCode code);
+    /// The form a count takes in a language; a fraction takes "few" in the three-form languages, "other" elsewhere.
+    static std::string_view PluralFormOf(LanguageCode code, double count);
+    /// Joins a key and a form as the tables write them: "gems.few".
+    static std::string PluralKey(std::string_view key, std::string_view form);
+    /// Splits a table's key into its counted text's key and its form when it ends in a plural form's name.
+    static std::optional<std::pair<std::string_view, std::string_view>> SplitPluralKey(std::string_view key);
 
     static LanguageCode CurrentLanguage() { return currentLanguage; }
     static void CurrentLanguage(LanguageCode code) {

@@ -4,6 +4,8 @@
 
 #include "base/Describe.h"
 #include "core/clock/Clocks.h"
+#include "core_ext/localization/Language.h"
+#include "core_ext/localization/LanguageReciever.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemCategorySettings.h"
 #include "items/definitions/ItemData.h"
@@ -18,6 +20,7 @@ void RenewableItemIndicator::Describe(Engine::Type<RenewableItemIndicator>& type
     type.Field("timeText", &RenewableItemIndicator::timeText);
     type.Field("allowOverCapPurchase", &RenewableItemIndicator::allowOverCapPurchase);
     type.Field("buyMethodTag", &RenewableItemIndicator::buyMethodTag);
+    type.Field("maxTag", &RenewableItemIndicator::maxTag);
     type.Method("Buy", static_cast<void (RenewableItemIndicator::*)()>(&RenewableItemIndicator::Buy));
 }
 
@@ -49,6 +52,7 @@ void RenewableItemIndicator::CheckVisibility(Dravik::Player* player) {
 void RenewableItemIndicator::OnEnable() {
     ResourceIndicator::OnEnable();
     gotTimeText = static_cast<bool>(timeText);
+    LanguageReciever::OnLanguageChanged.Add(this, &RenewableItemIndicator::LanguageChanged);
     info = Engine::Ref<RenewableItemBase>(RenewableItemBase::GetItemInfo(item));
     if (RenewableItemBase* regenerating = info.Get()) {
         regenerating->OnTimerValidate.Add(this, &RenewableItemIndicator::UpdateValues);
@@ -58,6 +62,7 @@ void RenewableItemIndicator::OnEnable() {
 
 void RenewableItemIndicator::OnDisable() {
     Clocks::OnTick.Remove(this, &RenewableItemIndicator::Tick);
+    LanguageReciever::OnLanguageChanged.Remove(this, &RenewableItemIndicator::LanguageChanged);
     if (RenewableItemBase* regenerating = info.Get())
         regenerating->OnTimerValidate.Remove(this, &RenewableItemIndicator::UpdateValues);
 }
@@ -79,13 +84,15 @@ void RenewableItemIndicator::UpdateValues(RenewableItemBase*) {
 
 void RenewableItemIndicator::Tick() { UpdateTimeText(); }
 
+void RenewableItemIndicator::LanguageChanged(LanguageCode) { UpdateTimeText(); }
+
 void RenewableItemIndicator::UpdateTimeText() {
     Engine::Text* text = timeText.Get();
     const RenewableItemBase* regenerating = info.Get();
     if (!text || !regenerating) return;
     if (regenerating->TimerStart <= 0) {
         Clocks::OnTick.Remove(this, &RenewableItemIndicator::Tick);
-        text->SetText("MAX");
+        text->SetText(maxTag.empty() ? std::string("MAX") : Language::Get(maxTag));
         return;
     }
     text->SetText(Clocks::SecToTimeWithoutLetters(static_cast<float>(regenerating->TimerNext() - Clocks::time())));

@@ -2,6 +2,7 @@
 // The counter of a regenerating item, such as energy, with the time to its next unit.
 #include <string>
 
+#include "core_ext/localization/LanguageCode.h"
 #include "gui/indicators/ResourceIndicator.h"
 #include "items/payment/PaymentTag.h"
 #include "items/renewable/RenewableItemBase.h"
@@ -10,8 +11,9 @@
 namespace Dravik {
 
 /// Shows how much of its item the current player holds, against the maximum on its bar, and the time until the
-/// next unit, or "MAX" while full. It is shown only while its item regenerates for the current player. Its buy
-/// actions fill the item up: a currency through the bank, anything else as a shortage bought for gems.
+/// next unit, or "MAX" while full (the text of `maxTag` when content names one, following the language). It is shown
+/// only while its item regenerates for the current player. Its buy actions fill the item up: a currency through the
+/// bank, anything else as a shortage bought for gems.
 class RenewableItemIndicator : public ResourceIndicator {
     DESCRIBED(RenewableItemIndicator, ResourceIndicator)
 
@@ -34,6 +36,7 @@ private:
     void CheckVisibility(Dravik::Player* player);
     void Tick();
     void UpdateTimeText();
+    void LanguageChanged(LanguageCode code);
 
     int32_t item = -1;
     Engine::Ref<Engine::Text> timeText;
@@ -41,6 +44,7 @@ private:
     bool gotTimeText = false;
     bool allowOverCapPurchase = true;
     std::string buyMethodTag;
+    std::string maxTag;
 };
 
 }  // namespace Dravik

@@ -91,9 +91,13 @@ void QuestItemView::Init(QuestActions::Objective objective, QuestLogicCollect* l
 void QuestRewardView::Init(const Dravik::Item& item) {
     if (itemImage) itemImage->SetSprite(item.Icon());
     const ItemData* data = item.Data();
-    const std::string name = data ? Language::Get(data->Name()) : std::string();
-    if (itemNameAndCountText)
-        itemNameAndCountText->SetText(item.Count() > 1 ? Number(item.Count()) + " " + name : name);
+    if (itemNameAndCountText) {
+        if (!data)
+            itemNameAndCountText->SetText("");
+        else
+            itemNameAndCountText->SetText(item.Count() > 1 ? Language::GetCount(data->Name(), item.Count())
+                                                           : Language::Get(data->Name()));
+    }
     GUIItem::Init();
 }
 

@@ -46,6 +46,21 @@ TEST_F(TextKeyCheckTest, EveryTableHasEveryKeyInLowerCase) {
                      }));
 }
 
+TEST_F(TextKeyCheckTest, EveryCountedTextHasExactlyTheFormsOfItsLanguage) {
+    Write("languages/EN.json", R"({"languageCode": "EN", "tableList": {"gem.one": "{0} gem", "gem.other": "{0} gems",
+        "coin.one": "{0} coin", "pie.one": "{0} pie", "pie.other": "{0} pies", "pie.few": "{0} pies"}})");
+    Write("languages/RU.json", R"({"languageCode": "RU", "tableList": {"gem.one": "{0} самоцвет",
+        "gem.few": "{0} самоцвета", "gem.many": "{0} самоцветов", "coin.one": "{0} монета", "coin.few": "{0} монеты",
+        "coin.many": "{0} монет", "tea.one": "{0} чай", "tea.few": "{0} чая"}})");
+    EXPECT_EQ(Run(), (std::vector<std::string>{
+                         "languages/EN.json: tableList: the counted text \"coin\" lacks its form \"other\"",
+                         "languages/EN.json: tableList.pie.few: EN has no plural form \"few\"",
+                         "languages/RU.json: tableList: the counted text \"tea\" lacks its form \"many\"",
+                         "languages/EN.json: tableList: missing counted text \"tea\"",
+                         "languages/RU.json: tableList: missing counted text \"pie\"",
+                     }));
+}
+
 TEST_F(TextKeyCheckTest, LabelsNameKeysThatEveryTableHas) {
     Write("languages/EN.json", R"({"languageCode": "EN", "tableList": {"shop": "Shop", "bank": "Bank"}})");
     Write("languages/RU.json", R"({"languageCode": "RU", "tableList": {"shop": "Лавка", "bank": "Банк"}})");
@@ -66,9 +81,11 @@ TEST_F(TextKeyCheckTest, LabelsNameKeysThatEveryTableHas) {
 }
 
 TEST_F(TextKeyCheckTest, TablesNameKeysThatEveryTableHas) {
-    Write("languages/EN.json", R"({"languageCode": "EN", "tableList": {"herb": "Herb", "fair": "The fair",
+    Write("languages/EN.json", R"({"languageCode": "EN", "tableList": {"herb": "Herb", "herb.one": "{0} herb",
+        "herb.other": "{0} herbs", "fair": "The fair",
         "hello": "Hello!", "ask": "Tea?", "yes": "Yes"}})");
-    Write("languages/RU.json", R"({"languageCode": "RU", "tableList": {"herb": "Трава", "fair": "Ярмарка",
+    Write("languages/RU.json", R"({"languageCode": "RU", "tableList": {"herb": "Трава", "herb.one": "{0} трава",
+        "herb.few": "{0} травы", "herb.many": "{0} трав", "fair": "Ярмарка",
         "hello": "Привет!", "ask": "Чаю?", "yes": "Да"}})");
     Write("tables/Items.json", R"({"class": "ItemDatabase", "entries": [ { "id": 1, "name": "herb" },
         { "id": 2, "name": "moss" } ]})");
@@ -91,6 +108,10 @@ TEST_F(TextKeyCheckTest, TablesNameKeysThatEveryTableHas) {
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "tables/Items.json: moss: the text key \"moss\" is missing in languages/EN.json",
                             "tables/Items.json: moss: the text key \"moss\" is missing in languages/RU.json",
+                            "tables/Items.json: moss: the counted text \"moss\" (moss.one) is missing in "
+                            "languages/EN.json",
+                            "tables/Items.json: moss: the counted text \"moss\" (moss.one) is missing in "
+                            "languages/RU.json",
                             "tables/Quests.json: q_fair.Description: the text key \"fair_desc\" is missing in "
                             "languages/EN.json",
                             "tables/Quests.json: q_fair.Description: the text key \"fair_desc\" is missing in "

@@ -233,6 +233,15 @@ TEST_F(PlaytestRun, AFailureNamesTheScriptLine) {
     }
 }
 
+TEST_F(PlaytestRun, AScreenshotFailsOnTheLabelsWhoseTextOverflowsThem) {
+    const std::string shot = (folder / "shot.png").string();
+    const auto result = Play("look\nscreenshot " + shot, "playtest_overflow");
+    EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Failed);
+    EXPECT_EQ(result.message, "t.play:2: screenshot " + shot +
+                                  ": a text overflows its label:\n  Canvas/Wide \"Finish now\"\n"
+                                  "  Canvas/Lines \"Merge two sprouts to make herbs\"\n");
+}
+
 TEST_F(PlaytestRun, UntilWaitsForWhatShowsLaterAndAnnouncedErrorsPass) {
     EXPECT_EQ(Play("expect no Banner\nuntil Banner\nexpect Banner").outcome, PlaytestResult::Outcome::Passed);
     const auto announced = Play("allow error probe trouble\nwait 1", "playtest_trouble");

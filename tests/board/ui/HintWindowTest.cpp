@@ -144,17 +144,19 @@ protected:
 
 TEST_F(MergeItemViewTest, AnElementShowsItsTextWithItsNameOnceAndItsLevelInItsChain) {
     ItemData* coins = Item::Get(0);
-    const std::string coinName = Language::Get(coins->Name());
     struct Case {
         DatabaseEntry* shown;
         std::string text, caption, level;
     };
     const Case cases[] = {
-        {Element("sprout"), "2", "2 #!#sprout#!#", "#!#level_num#!#, 1"},
+        // A count takes the plural form of the name's counted text ("other" for two in English).
+        {Element("sprout"), "2", "#!#sprout.other#!#, 2", "#!#level_num#!#, 1"},
         {Element("daisy"), "#!#daisy#!#", "#!#daisy#!#", "#!#level_num#!#, 2"},
         {Element("bouquet"), "", "", "#!#level_num#!#, 3"},
+        // Any other text goes before the name.
+        {Element("sprout"), "3/5", "3/5 #!#sprout#!#", "#!#level_num#!#, 1"},
         // No board element: a count with its name and no level.
-        {coins, "5", "5 " + coinName, ""},
+        {coins, "5", "#!#coins.other#!#, 5", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
