@@ -7,8 +7,10 @@
 namespace Engine {
 
 World& World::Main() {
-    static World world;
-    return world;
+    // Never destroyed, for the same reason as the asset store: the quit path clears it while everything its
+    // objects leave still exists.
+    static auto* world = new World;
+    return *world;
 }
 
 Scene& World::CreateScene(std::string name) {
