@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "base/Routine.h"
 #include "billing/bonuses/BonusManagerController.h"
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
@@ -76,6 +77,13 @@ void Game::Stop() {
     instanceLock.reset();
     // A start in this process again is a new launch, with its own initialisers.
     Engine::SceneManager::ForgetLaunch();
+}
+
+void Game::End() {
+    Engine::World::Main().Clear();
+    Engine::RoutineScheduler::Main().Clear();
+    Stop();
+    Engine::Assets::Main().Clear();
 }
 
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {

@@ -35,6 +35,10 @@ public:
     /// After the application has shut down (and saved): closes the settings store and lets the data folder go, so
     /// that another copy may open it. Start may then be called again, as a new launch.
     static void Stop();
+    /// The end of the process, after the application has shut down: destroys the scenes' objects, stops every
+    /// routine, stops the game and releases the assets, while the window, the sound device and every static event
+    /// and list that they leave as they go still exist. Nothing else destroys them.
+    static void End();
 
 private:
     /// Loads the configuration assets and the language settings; false with the file and field of the first one

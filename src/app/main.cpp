@@ -53,6 +53,6 @@ int main(int argc, char** argv) {
     } else {
         status = application.Run();
     }
-    Dravik::Game::Stop();
+    Dravik::Game::End();
     return status;
 }

@@ -48,8 +48,9 @@ Routine::~Routine() {
 }
 
 RoutineScheduler& RoutineScheduler::Main() {
-    static RoutineScheduler scheduler;
-    return scheduler;
+    // Never destroyed: a waiting task's frame may hold what leaves static events as it goes; the quit path clears it.
+    static auto* scheduler = new RoutineScheduler;
+    return *scheduler;
 }
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }

@@ -69,7 +69,9 @@ void GameCamera::zoom(float value) {
 void GameCamera::SetZoom(float value) {
     zoomPrev = _zoom;
     _zoom = value;
-    ApplyZoomToCamera(std::min(GetZoomResult(zoomReach * value), GetZoomResult(maxZoomCalculated)));
+    // The cap applies to the zoom before mapping: a perspective camera's distances are negative, so the nearer of
+    // two results is the larger one, and a cap on the results would always keep the farthest.
+    ApplyZoomToCamera(GetZoomResult(std::min(zoomReach * value, maxZoomCalculated)));
     OnZoom.Raise(value);
 }
 

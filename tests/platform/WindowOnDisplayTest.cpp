@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,13 +33,18 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        char number[16] = {};
-        const ssize_t got = read(fds[0], number, sizeof number - 1);
-        close(fds[0]);
-        if (got > 0) {
-            const std::string text(number, static_cast<size_t>(got));
-            name = ":" + text.substr(0, text.find('\n'));
+        // Xvfb writes the number and its newline apart, and dies of a broken pipe when the reader has gone before
+        // the newline: read up to it.
+        std::string text;
+        char c = 0;
+        while (text.size() < 16) {
+            const ssize_t got = read(fds[0], &c, 1);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0 || c == '\n') break;
+            text += c;
         }
+        close(fds[0]);
+        if (!text.empty() && c == '\n') name = ":" + text;
     }
     ~VirtualDisplay() {
         if (pid <= 0) return;

@@ -41,8 +41,10 @@ protected:
         Engine::Log::SetQuiet(false);
     }
 
-    /// Builds the rig (pitch 30, yaw 45, looking at the origin) with extra GameCamera fields, and more objects.
-    Dravik::GameCamera& Build(const std::string& cameraFields = "", const std::string& objects = "") {
+    /// Builds the rig (pitch 30, yaw 45, looking at the origin) with extra GameCamera fields, more objects and the
+    /// WorldCamera's fields.
+    Dravik::GameCamera& Build(const std::string& cameraFields = "", const std::string& objects = "",
+                              const std::string& viewFields = "") {
         const std::string text = R"({"objects": [
             {"name": "Events", "EventSystem": {}},
             {"name": "Rig", "position": [-24.495, 20, -24.495], "rotation": [30, 45, 0],
@@ -50,8 +52,8 @@ protected:
                 {"Value": 0.2}, {"Value": 0.5}, {"Value": 0.9}, {"Value": 1, "UseForSnapping": false},
                 {"Value": 0.35, "UseForSnapping": false}])" +
                                  cameraFields + R"(},
-             "children": [{"name": "Camera", "WorldCamera": {}}]})" +
-                                 objects + "]}";
+             "children": [{"name": "Camera", "WorldCamera": {)" +
+                                 viewFields + R"(}}]})" + objects + "]}";
         const auto json = Engine::JsonObject::FromJson(text);
         EXPECT_TRUE(json.has_value()) << text;
         Engine::LoadContext context("town test");

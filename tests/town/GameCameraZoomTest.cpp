@@ -22,6 +22,20 @@ TEST_F(GameCameraZoom, TheIntroSettlesOnTheDefaultLevelAndTheZoomSetsTheHalfHeig
     EXPECT_FLOAT_EQ(GameCamera::Camera()->Size(), 3);
 }
 
+TEST_F(GameCameraZoom, APerspectiveCameraStandsBackAlongItsViewByTheZoom) {
+    // Distances back along the view: 80 close, 270 far.
+    GameCamera& camera = Build(R"(, "minZoom": -80, "maxZoom": -270)", "", R"("projection": "Perspective")");
+    const auto rigAt = [&](float zoom) {
+        camera.SetZoom(zoom);
+        Frame();
+        return camera.GetNode().WorldPosition();
+    };
+    const Engine::Vec3 closest = rigAt(0);
+    EXPECT_NEAR(glm::distance(rigAt(1), closest), 190, 0.01f);
+    EXPECT_NEAR(glm::distance(rigAt(0.5f), closest), 0.25f * 190, 0.01f);
+    EXPECT_LT(rigAt(0.5f).y, rigAt(1).y) << "closer is lower";
+}
+
 TEST_F(GameCameraZoom, ClampingRefusesWhatIsNotANumber) {
     GameCamera& camera = Build();
     EXPECT_EQ(camera.ClampZoom(-3), 0);

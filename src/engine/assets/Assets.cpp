@@ -15,8 +15,10 @@ DESCRIBE(Asset)
 void Asset::Describe(Type<Asset>&) {}
 
 Assets& Assets::Main() {
-    static Assets assets;
-    return assets;
+    // Never destroyed: its assets leave static events and lists (a tool box its clock tick, a clip the sound device)
+    // that static destruction may already have ended; the quit path empties it while they are all there.
+    static auto* assets = new Assets;
+    return *assets;
 }
 
 void Assets::SetRoots(std::vector<std::filesystem::path> value) { roots = std::move(value); }

@@ -13,9 +13,10 @@
 namespace Engine {
 namespace {
 
+// Never destroyed: a pool that outlives it at exit still leaves it.
 std::vector<SpawnPool*>& Pools() {
-    static std::vector<SpawnPool*> pools;
-    return pools;
+    static auto* pools = new std::vector<SpawnPool*>;
+    return *pools;
 }
 
 double GameNow() { return RoutineScheduler::Main().GameTime(); }
@@ -37,14 +38,22 @@ void SpawnPool::Describe(Type<SpawnPool>& type) {
 
 SpawnPool* SpawnPool::Find(std::string_view poolName) {
     for (SpawnPool* pool : Pools()) {
-        if (pool->IsAlive() && pool->PoolName() == poolName) return pool;
+        // A pool of a scene that is unloading can hold nothing new.
+        const Scene* scene = pool->GetNode().GetScene();
+        if (pool->IsAlive() && (!scene || scene->IsLoaded()) && pool->PoolName() == poolName) return pool;
     }
     return nullptr;
 }
 
 SpawnPool& SpawnPool::Named(std::string_view poolName) {
     if (SpawnPool* pool = Find(poolName)) return *pool;
-    Scene* scene = World::Main().ActiveScene();
+    World& world = World::Main();
+    Scene* scene = world.ActiveScene();
+    // Between the scenes (the last one unloading, the next not yet there) the pool lives on in the one still loaded,
+    // the persistent one.
+    for (const auto& loaded : world.Scenes()) {
+        if (!scene && loaded->IsLoaded()) scene = loaded.get();
+    }
     if (!scene) throw std::logic_error(fmt::format("pool {} needs a scene to live in", poolName));
     Node* node = scene->CreateRoot(std::string(poolName));
     return *node->AddComponent<SpawnPool>();
@@ -80,6 +89,8 @@ void SpawnPool::OnCreate() {
 }
 
 void SpawnPool::OnDestroy() { std::erase(Pools(), this); }
+
+SpawnPool::~SpawnPool() { std::erase(Pools(), this); }
 
 SpawnPool::Copy* SpawnPool::CopyOf(const Node& node) {
     for (Copy& copy : copies) {

@@ -24,9 +24,12 @@ public:
         int count = 1;
     };
 
-    /// The pool of a name, or nullptr.
+    ~SpawnPool() override;
+
+    /// The pool of a name, or nullptr; a pool whose scene is unloading is not found.
     static SpawnPool* Find(std::string_view name);
-    /// The pool of a name, made on a new root of the active scene when there is none.
+    /// The pool of a name, made on a new root of the active scene (of the persistent one while no other is loaded)
+    /// when there is none; std::logic_error when there is no scene at all.
     static SpawnPool& Named(std::string_view name);
     /// The pool that made the node, or nullptr.
     static SpawnPool* OwnerOf(const Node& node);

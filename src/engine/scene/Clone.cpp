@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "base/Describe.h"
+#include "engine/scene/SceneAdmission.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -56,6 +57,7 @@ Node* World::InstantiateAt(const Node& original, Node* parent, Vec3 worldPositio
 Node* World::Attach(std::unique_ptr<Node> root, Node* parent) {
     Node* raw = root.get();
     Scene* target = parent ? parent->GetScene() : ActiveScene();
+    CheckSceneAdmission(parent, target, raw->Name());
     if (parent) {
         raw->parent = parent;
         raw->SetSceneRecursive(target);

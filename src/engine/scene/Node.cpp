@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneAdmission.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -33,7 +34,17 @@ Node::~Node() {
     children.clear();
 }
 
+void CheckSceneAdmission(const Node* parent, const Scene* scene, std::string_view what) {
+    if (parent) {
+        if (parent->IsDestroying())
+            throw std::logic_error(fmt::format("{} cannot go under {}: it is being destroyed", what, parent->Path()));
+    } else if (scene && !scene->IsLoaded()) {
+        throw std::logic_error(fmt::format("{} cannot go into the scene {}: it is unloading", what, scene->Name()));
+    }
+}
+
 Node* Node::AddChild(std::string childName) {
+    CheckSceneAdmission(this, scene, childName);
     auto child = std::make_unique<Node>(std::move(childName));
     Node* raw = child.get();
     raw->parent = this;
@@ -61,6 +72,7 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
     for (Node* n = newParent; n; n = n->parent) {
         if (n == this) throw std::logic_error("a node cannot become a child of itself");
     }
+    CheckSceneAdmission(newParent, newParent ? newParent->scene : scene, name);
     const Mat4 world = LocalToWorld();
     std::unique_ptr<Node> self;
     if (parent) {

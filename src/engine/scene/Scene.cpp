@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/scene/SceneAdmission.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -7,6 +8,8 @@ namespace Engine {
 Scene::~Scene() = default;
 
 Node* Scene::CreateRoot(std::string nodeName) {
+    // A root made by a hook of this scene's teardown would be freed with it without ever being destroyed.
+    CheckSceneAdmission(nullptr, this, nodeName);
     auto node = std::make_unique<Node>(std::move(nodeName));
     Node* raw = node.get();
     raw->scene = this;

@@ -7,8 +7,10 @@
 namespace Engine {
 
 World& World::Main() {
-    static World world;
-    return world;
+    // Never destroyed, for the same reason as the asset store: the quit path clears it while everything its
+    // objects leave still exists.
+    static auto* world = new World;
+    return *world;
 }
 
 Scene& World::CreateScene(std::string name) {
@@ -53,6 +55,15 @@ Scene* World::FindScene(std::string_view name) const {
 }
 
 void World::UnloadScene(Scene& scene) {
+    // The hooks of the teardown (a sound at a disable, a pool asked for by name) make their objects elsewhere: the
+    // scene takes no new ones, and the active scene is another before the first hook runs.
+    scene.loaded = false;
+    if (active == &scene) {
+        active = nullptr;
+        for (auto& s : scenes) {
+            if (s.get() != persistent && s->loaded) active = s.get();
+        }
+    }
     for (size_t i = scene.roots.size(); i-- > 0;) {
         if (i < scene.roots.size()) scene.roots[i]->DestroyNow();
     }
@@ -61,12 +72,11 @@ void World::UnloadScene(Scene& scene) {
     if (active == &scene) active = nullptr;
     if (persistent == &scene) persistent = nullptr;
     // The scene object itself goes only after the frame, as its nodes do.
-    scene.loaded = false;
     auto owned = std::move(*it);
     scenes.erase(it);
     if (!active) {
         for (auto& s : scenes) {
-            if (s.get() != persistent) active = s.get();
+            if (s.get() != persistent && s->loaded) active = s.get();
         }
     }
     struct SceneHolder : Object {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <new>
 
 #include "base/Describe.h"
@@ -68,6 +70,38 @@ protected:
 
 DESCRIBE(PoolProbe)
 void PoolProbe::Describe(Type<PoolProbe>&) {}
+
+// Plays a pooled "sound" when it is disabled and tries to leave an object behind when it is destroyed, as the
+// hooks of a dying scene's objects may.
+class TeardownProbe : public Component {
+    DESCRIBED(TeardownProbe, Component)
+
+public:
+    Node* sound = nullptr;
+    static inline Scene* soundScene = nullptr;
+    static inline int refused = 0;
+
+protected:
+    void OnDisable() override {
+        SpawnPool& sounds = SpawnPool::Named("Sounds");
+        soundScene = sounds.GetNode().GetScene();
+        sounds.Spawn(*sound);
+    }
+    void OnDestroy() override {
+        for (const auto& make : std::initializer_list<std::function<void()>>{
+                 [this] { GetNode().GetScene()->CreateRoot("Left"); }, [this] { GetNode().AddChild("Left"); },
+                 [this] { World::Main().Instantiate(*sound, &GetNode()); }}) {
+            try {
+                make();
+            } catch (const std::logic_error&) {
+                ++refused;
+            }
+        }
+    }
+};
+
+DESCRIBE(TeardownProbe)
+void TeardownProbe::Describe(Type<TeardownProbe>&) {}
 
 void Frame(double seconds = 0.1) {
     RoutineScheduler::Main().BeginFrame(seconds, seconds);
@@ -150,6 +184,40 @@ TEST_F(SpawnPoolTest, DespawnsAfterADelayOfGameTime) {
     Node stranger("Stranger");
     EXPECT_THROW(pool->Despawn(stranger), std::invalid_argument);
     EXPECT_FALSE(SpawnPool::Recycle(stranger));
+}
+
+TEST_F(SpawnPoolTest, NothingIsMadeInASceneThatIsUnloading) {
+    World& world = World::Main();
+    Scene& kept = world.Persistent();
+    Node* sound = kept.CreateRoot("Sound");
+    sound->SetActive(false);
+    // Unloads a scene whose flight plays a sound as it goes; the pool the sound comes from is made in `expected`.
+    const auto unloadFlight = [&](Scene* expected) {
+        Scene& stage = world.CreateScene("stage");
+        stage.CreateRoot("Flight")->AddComponent<TeardownProbe>()->sound = sound;
+        TeardownProbe::soundScene = nullptr;
+        TeardownProbe::refused = 0;
+        world.UnloadScene(stage);
+        EXPECT_EQ(TeardownProbe::soundScene, expected);
+        EXPECT_EQ(TeardownProbe::refused, 3) << "a root, a child and a copy left in the dying scene";
+        Frame();
+        SpawnPool* sounds = SpawnPool::Find("Sounds");
+        ASSERT_TRUE(sounds);
+        EXPECT_EQ(sounds->GetNode().GetScene(), expected);
+        EXPECT_EQ(sounds->SpawnedCount(), 1u);
+    };
+    {
+        SCOPED_TRACE("beside another scene, the pool goes there");
+        unloadFlight(scene);
+    }
+    world.UnloadScene(*scene);
+    {
+        SCOPED_TRACE("with no other scene, the pool goes to the persistent one");
+        unloadFlight(&kept);
+    }
+    world.Clear();
+    EXPECT_EQ(SpawnPool::Find("Sounds"), nullptr) << "the pool left the list with its scene";
+    EXPECT_THROW(SpawnPool::Named("Sounds"), std::logic_error) << "no scene to live in";
 }
 
 TEST_F(SpawnPoolTest, SpawnsByNameAndPreloadsFromContent) {
