@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "gui/windows/WindowHold.h"
 
 namespace Dravik {
 
@@ -71,9 +72,31 @@ void GUIManager::Update() {
     if (Engine::Input::Main().BackPressed()) Escape();
 }
 
+namespace {
+// The back key over a window that a lesson holds open closes what was opened over it, and with nothing over it
+// says what the lesson waits for. False when no held window is open.
+bool EscapeHeldWindow() {
+    // A copy: closing windows leave the open list.
+    const std::vector<Engine::Ref<WindowBase>> open = WindowBase::Opened();
+    size_t held = open.size();
+    for (size_t i = 0; i < open.size() && held == open.size(); ++i)
+        if (open[i] && open[i]->IsOpened() && !open[i]->IsClosing() && WindowHold::IsHeld(*open[i])) held = i;
+    if (held == open.size()) return false;
+    bool closed = false;
+    for (size_t i = open.size(); i-- > held + 1;) {
+        WindowBase* window = open[i].Get();
+        if (!window || !window->IsOpened() || _WindowssHelper::IsManualCloseOnly(window->Settings())) continue;
+        window->Close(false);
+        closed = true;
+    }
+    if (!closed) WindowHold::SayWhyHeld(*open[held]);
+    return true;
+}
+}  // namespace
+
 void GUIManager::Escape() {
     const bool anyOpen = AnyWindowsOpened(true);
-    if (anyOpen) CloseAllWindows(false);
+    if (anyOpen && !EscapeHeldWindow()) CloseAllWindows(false);
     OnReturn.Raise(anyOpen);
 }
 

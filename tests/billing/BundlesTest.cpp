@@ -7,6 +7,7 @@
 #include "billing/bonuses/BonusObserver.h"
 #include "billing/bundles/BundleShop.h"
 #include "core/config/CurrentBundle.h"
+#include "core/requests/Messages.h"
 #include "items/renewable/RenewableItemManager.h"
 #include "platform/services/Links.h"
 #include "platform/services/PaymentService.h"
@@ -282,6 +283,44 @@ TEST_F(BundlesTest, TheStoreSellsFromAnyThreadAndSaysWhetherAPeriodRenews) {
     store->renews = true;
     EXPECT_FALSE(Dravik::BundlesController::NextPeriodUnavailableForBundle(&pass));
     Engine::PaymentService::Use(nullptr);
+    Engine::LocalPaymentService::SetConfirm(nullptr);
+}
+
+TEST_F(BundlesTest, TheStandInStoreSellsOnlyWhatThePlayerConfirmsAsATestPurchase) {
+    Engine::PaymentService::Use(nullptr);
+    Dravik::BundleShop::Init();
+    std::vector<std::string> messages, buttons;
+    Dravik::Messages::ResultCallback answer;
+    const Engine::Key asked("store question");
+    Dravik::Messages::OnDialogRequested.Add(
+        asked, [&](const std::string&, const Dravik::Messages::ResultCallback& onResult, const std::string& message,
+                   const Dravik::Messages::Icons&, bool, const std::vector<std::string>& texts) {
+            messages.push_back(message);
+            buttons = texts;
+            answer = onResult;
+        });
+    // The second button cancels, a close answers -1, and only the first one buys.
+    const struct {
+        int32_t pressed;
+        double granted;
+    } cases[] = {{1, 0}, {-1, 0}, {0, 80}};
+    for (const auto& each : cases) {
+        const double gems = Held(Gems);
+        messages.clear();
+        answer = nullptr;
+        Dravik::BundleShop::Buy(Bundle("gems_small"));
+        Frame();
+        ASSERT_EQ(messages.size(), 1u) << each.pressed;
+        EXPECT_NE(messages[0].find("80"), std::string::npos) << "names what it sells: " << messages[0];
+        EXPECT_NE(messages[0].find("1.99 $"), std::string::npos) << "and the price: " << messages[0];
+        EXPECT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(Held(Gems), gems) << "nothing before the answer";
+        answer(each.pressed);
+        Frame();
+        EXPECT_EQ(Held(Gems), gems + each.granted) << each.pressed;
+    }
+    Dravik::Messages::OnDialogRequested.RemoveAll(asked);
+    Engine::LocalPaymentService::SetConfirm(nullptr);
 }
 
 }  // namespace

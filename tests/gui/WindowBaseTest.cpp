@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "GUIFixture.h"
+#include "core/requests/Messages.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gui/windows/WindowCloseButton.h"
+#include "gui/windows/WindowHold.h"
 #include "gui/windows/WindowModeSwitcher.h"
 
 using namespace Dravik;
@@ -150,6 +153,42 @@ TEST_F(WindowBaseTest, BackKeyClosesWhatItMayAndReports) {
     EXPECT_TRUE(b->IsOpened());
     EXPECT_FALSE(a->IsOpened());
     EXPECT_EQ(returns, (std::vector<bool>{false, true}));
+}
+
+TEST_F(WindowBaseTest, AHeldWindowHidesItsCloseButtonAndTheBackKeySaysWhy) {
+    Engine::Node* close = a->GetNode().AddChild("Close");
+    close->AddComponent<WindowCloseButton>();
+    Start();
+    std::vector<std::string> said;
+    Messages::OnMessageShowRequested.Add(Engine::Key("test"),
+                                         [&](const std::string& text, float) { said.push_back(text); });
+    Engine::Node* lesson = scene->CreateRoot("Lesson");
+    a->Open();
+    ASSERT_TRUE(close->ActiveSelf());
+    WindowHold::Hold(*a, *lesson, "lesson_hold_errand");
+    EXPECT_FALSE(close->ActiveSelf());
+    Back();
+    EXPECT_TRUE(a->IsOpened());
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("lesson_hold_errand"), std::string::npos) << said[0];
+
+    // Over the held window the back key closes what was opened after it, and says nothing.
+    b->SetSettings(WindowSettings::NoCloseallOnOpen);
+    b->Open();
+    Back();
+    EXPECT_FALSE(b->IsOpened());
+    EXPECT_TRUE(a->IsOpened());
+    EXPECT_EQ(said.size(), 1u);
+
+    // The hold ends with its owner; the next opening shows the button again, and the back key closes.
+    lesson->DestroyNow();
+    EXPECT_FALSE(WindowHold::IsHeld(*a));
+    a->Close();
+    a->Open();
+    EXPECT_TRUE(close->ActiveSelf());
+    Back();
+    EXPECT_FALSE(a->IsOpened());
+    Messages::OnMessageShowRequested.RemoveAll(Engine::Key("test"));
 }
 
 TEST_F(WindowBaseTest, QueuedWindowOpensOnceNoWindowIsOpenAndQueuesOnce) {

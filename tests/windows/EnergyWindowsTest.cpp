@@ -3,11 +3,13 @@
 #include "../items/GameEnergy.h"
 #include "HudFixture.h"
 #include "base/Describe.h"
+#include "billing/bundles/BundleShop.h"
 #include "billing/bundles/BundlesController.h"
 #include "billing/bundles/GoodBundle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "items/renewable/RenewableItemManager.h"
+#include "platform/services/PaymentService.h"
 #include "windows/energy/UIBuyEnergy.h"
 #include "windows/energy/UIOfferEnergy.h"
 
@@ -103,11 +105,17 @@ protected:
     void SetUp() override {
         EnergyWindowsTest::SetUp();
         pack.items = {Item(Energy, 100)};
+        pack._tag = "energy_pack";
         BundlesController::GetBundleByID = [this](const std::string& tag) -> GoodBundle* {
-            return tag == "energy_pack" ? &pack : nullptr;
+            return tag == "energy_pack" || tag == pack.ShopTag() ? &pack : nullptr;
         };
+        // The offer buys through the store; this one sells at once unless a test asks first.
+        Engine::PaymentService::Use(nullptr);
+        BundleShop::Init();
+        Engine::LocalPaymentService::SetConfirm(nullptr);
     }
     void TearDown() override {
+        Engine::LocalPaymentService::SetConfirm(nullptr);
         BundlesController::ResetStatics();
         EnergyWindowsTest::TearDown();
     }
@@ -166,6 +174,24 @@ TEST_F(EnergyOfferTest, OpensOncePerShortageAndRetiresAfterTwoPurchases) {
     RunFor(1);
     SpendTo(5);
     EXPECT_FALSE(offer->IsOpened());
+}
+
+TEST_F(EnergyOfferTest, APurchaseCountsOnlyOnceTheStoreCompletesIt) {
+    MakeOffer("energy_pack");
+    for (const bool confirmed : {false, true}) {
+        Engine::LocalPaymentService::SetConfirm(
+            [confirmed](const std::string&, std::function<void(bool)> answer) { answer(confirmed); });
+        offer->Show(false);
+        RunFor(1.5);
+        ASSERT_TRUE(offer->IsOpened()) << confirmed;
+        Click(offer->GetNode().Find("Buy"));
+        RunFor(1);
+        EXPECT_FALSE(offer->IsOpened());
+        EXPECT_EQ(offer->BuyCount(), confirmed ? 1 : 0);
+        // A cancelled purchase pauses the offer as a plain closing does.
+        EXPECT_LT(offer->MinTimeShow(), Clocks::time() + (confirmed ? 3601 : 601)) << confirmed;
+        EXPECT_GE(offer->MinTimeShow(), Clocks::time() + (confirmed ? 3500 : 590)) << confirmed;
+    }
 }
 
 TEST_F(EnergyOfferTest, AMissingOrEmptyBundleIsNotOffered) {

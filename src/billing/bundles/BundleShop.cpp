@@ -1,17 +1,50 @@
 #include "billing/bundles/BundleShop.h"
 
+#include <functional>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "billing/bundles/BundlesController.h"
 #include "billing/bundles/GoodBundle.h"
 #include "billing/bundles/GoodBundleController.h"
 #include "core/queue/Delay.h"
+#include "core/requests/Messages.h"
+#include "core_ext/localization/ExLocalization.h"
+#include "core_ext/localization/Language.h"
+#include "items/definitions/ItemData.h"
+#include "items/values/Item.h"
 #include "platform/services/PaymentService.h"
 
 namespace Dravik {
 
+namespace {
+// "Energy ×100, Gems ×80": what a bundle grants, in the player's language and in a form no language declines.
+std::string GoodsText(GoodBundle& bundle) {
+    std::string text;
+    for (const Item& item : bundle.GetItems()) {
+        const ItemData* entry = Item::Get(item.id());
+        if (!text.empty()) text += ", ";
+        text += fmt::format("{} ×{}", entry ? ExLocalization::Localize(entry->Name()) : std::string(), item.Count());
+    }
+    return text;
+}
+
+// The stand-in store's question before each sale: it says that nothing is paid, and only "Buy" goes ahead.
+void ConfirmTestPurchase(const std::string& productId, std::function<void(bool)> answer) {
+    GoodBundle* bundle = BundlesController::GetBundle(productId);
+    const std::string goods = bundle ? GoodsText(*bundle) : productId;
+    const std::string price = bundle ? bundle->PriceText() : std::string();
+    Messages::ShowDialog(Language::Get("store_test_title"), [answer](int32_t pressed) { answer(pressed == 0); },
+                         Language::Get("store_test_text", goods, price),
+                         {Language::Get("store_test_buy"), Language::Get("cancel")});
+}
+}  // namespace
+
 void BundleShop::Init() {
     Engine::PaymentService::Current().SetOnPurchased(
         [](const std::string& productId) { Delay::Call([productId] { GoodBundleController::Purchase(productId); }); });
+    Engine::LocalPaymentService::SetConfirm(ConfirmTestPurchase);
 }
 
 void BundleShop::Buy(const GoodBundle& bundle) { Engine::PaymentService::Current().Buy(bundle.ShopTag()); }

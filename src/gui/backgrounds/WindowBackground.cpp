@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "engine/input/PointerEventData.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/WindowHold.h"
 
 namespace Dravik {
 
@@ -104,6 +105,7 @@ void WindowBackground::CloseTopWindow() {
         if (_WindowssHelper::IsSecondary(s) || _WindowssHelper::IsHideDarkBack(s)) continue;
         if (!top || window->GetNode().SiblingIndex() > top->GetNode().SiblingIndex()) top = window;
     }
+    if (top && WindowHold::SayWhyHeld(*top)) return;
     if (top && _WindowssHelper::IsBackgroundClickCloseable(top->Settings())) {
         top->Close(false);
     } else {

@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "engine/scene/World.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/WindowHold.h"
 
 namespace Dravik {
 
@@ -85,7 +86,8 @@ void WindowBackgroundLayeredElement::Forget(const WindowBase* window) {
 
 void WindowBackgroundLayeredElement::OnPointerClick(Engine::PointerEventData&) {
     WindowBase* window = target.Get();
-    if (window && _WindowssHelper::IsBackgroundClickCloseable(window->Settings())) window->Close(false);
+    if (!window || WindowHold::SayWhyHeld(*window)) return;
+    if (_WindowssHelper::IsBackgroundClickCloseable(window->Settings())) window->Close(false);
 }
 
 void WindowBackgroundLayeredElement::ResetStatics() {

@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "core/requests/AudioController.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/WindowHold.h"
 
 namespace Dravik {
 
@@ -148,6 +149,7 @@ Engine::Node* WindowBase::TopTransform() {
 void WindowBase::ResetStatics() {
     GUIElement<WindowBase>::ResetStatics();
     CanOpenGlobal.Clear();
+    WindowHold::ResetStatics();
     windowIndexCounter = -1;
     topTransform.Reset();
 }

@@ -33,9 +33,33 @@ void PaymentService::Complete(const std::string& productId) {
     if (handler) handler(productId);
 }
 
+namespace {
+LocalPaymentService::Confirm& StandInConfirm() {
+    static LocalPaymentService::Confirm confirm;
+    return confirm;
+}
+}  // namespace
+
+void LocalPaymentService::SetConfirm(Confirm confirm) { StandInConfirm() = std::move(confirm); }
+
 void LocalPaymentService::Buy(const std::string& productId) {
-    Log::Info("Local store stand-in: " + productId + " is granted without payment");
-    Complete(productId);
+    const Confirm confirm = StandInConfirm();
+    if (!confirm) {
+        Log::Info("Local store stand-in: " + productId + " is granted without payment");
+        Complete(productId);
+        return;
+    }
+    // The answer may come after another store was installed: the sale then belongs to nobody and is dropped.
+    const std::weak_ptr<LocalPaymentService> self = weak_from_this();
+    confirm(productId, [self, productId](bool confirmed) {
+        const std::shared_ptr<LocalPaymentService> store = self.lock();
+        if (!confirmed || !store) {
+            Log::Info("Local store stand-in: the test purchase of " + productId + " was cancelled");
+            return;
+        }
+        Log::Info("Local store stand-in: " + productId + " is granted without payment");
+        store->Complete(productId);
+    });
 }
 
 }  // namespace Engine

@@ -37,12 +37,20 @@ private:
     Purchased onPurchased;
 };
 
-/// The desktop's store: every sale completes at once without money changing hands, and is logged as a stand-in's
-/// sale. It renews no subscription.
-class LocalPaymentService final : public PaymentService {
+/// The desktop's store: no money changes hands. Each sale is first put to the player through the confirmation that
+/// the interface installs, which says that it is a test purchase; a confirmed sale completes and is logged as a
+/// stand-in's sale, a refused one reports nothing. Without a confirmation every sale completes at once. It renews no
+/// subscription.
+class LocalPaymentService final : public PaymentService, public std::enable_shared_from_this<LocalPaymentService> {
 public:
+    /// Asks about one sale and answers true to go ahead, exactly once, on the main thread.
+    using Confirm = std::function<void(const std::string& productId, std::function<void(bool)> answer)>;
+
     void Buy(const std::string& productId) override;
     bool WillRenew(const std::string&) const override { return false; }
+
+    /// Replaces the confirmation; an empty one completes every sale at once.
+    static void SetConfirm(Confirm confirm);
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include "quests/ui/QuestDataViewButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Describe.h"
 #include "board/model/MergeContext.h"
 #include "board/model/definitions/ElementData.h"
@@ -129,13 +132,15 @@ void QuestDataViewButton::GetQuestItems() {
             auto* collect = dynamic_cast<QuestLogicCollect*>(model.Owner.Get());
             if (!collect) continue;
             ElementData* element = collect->RequestElementData();
-            // Buying what is missing costs one bubble price per unfinished objective, whatever count is missing.
+            // What is missing costs one bubble price per missing unit, and the list shows as many as are missing.
+            const double missing = std::max(1.0, std::ceil(model.MaxProgress - model.Progress()));
             if (!model.IsComplete() && element && element->BubblePrice().Data()) {
+                const double price = element->BubblePrice().Count() * missing;
                 if (SummaryPriceToBuy)
-                    *SummaryPriceToBuy += element->BubblePrice().Count();
+                    *SummaryPriceToBuy += price;
                 else
-                    SummaryPriceToBuy = element->BubblePrice();
-                Dravik::Item::AddItemsToListWithoutDuplicates(Dravik::Item(element->Item(), 1), NeedToBuy);
+                    SummaryPriceToBuy = Dravik::Item(element->BubblePrice().Data(), price);
+                Dravik::Item::AddItemsToListWithoutDuplicates(Dravik::Item(element->Item(), missing), NeedToBuy);
             }
             if (auto* view = questItemList->GetItem<QuestItemView>(row++, true)) view->Init(model, collect);
         }

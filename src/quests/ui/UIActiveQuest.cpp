@@ -27,6 +27,7 @@ void UIActiveQuest::Describe(Engine::Type<UIActiveQuest>& type) {
     type.Field("progressSlider", &UIActiveQuest::progressSlider);
     type.Field("currentMetaQuestText", &UIActiveQuest::currentMetaQuestText);
     type.Field("progressText", &UIActiveQuest::progressText);
+    type.Field("noQuestsText", &UIActiveQuest::noQuestsText);
     type.Method("NextButton", &UIActiveQuest::NextButton);
     type.Method("PrevButton", &UIActiveQuest::PrevButton);
 }
@@ -78,6 +79,7 @@ void UIActiveQuest::UpdateQuestList(const std::vector<QuestActionsOrder*>& insta
                 instance, [this, shown] { Claim(shown.Get()); }, true);
     }
     questGuiList->Clear(row);
+    if (noQuestsText) noQuestsText->GetNode().SetActive(row == 0);
 }
 
 void UIActiveQuest::Claim(QuestActionsOrder* instance) {
@@ -110,11 +112,18 @@ void UIActiveQuest::UpdateChapterList(UpdateListCondition condition) {
             selectedQuest = Engine::Ref<QuestActionsOrder>(instance);
             SelectedAct = i;
         }
+        // No chapter waits for its errands: one is opening or closing, or every one is done.
+        if (!wait && (wait = LatestChapterBegun(*manager))) SetMode(nextButtonModeSwitcher, ButtonMode::Blocked);
     }
     if (!wait && selectedQuest) {
         if ((wait = QuestChapters::AnyWait(*selectedQuest))) SetMode(nextButtonModeSwitcher, ButtonMode::Blocked);
     }
     QuestManager::QuestList* group = wait && manager ? QuestChapters::Group(*manager, *wait) : nullptr;
+    // Without a chapter the area stays empty rather than showing an earlier opening's chapter or the bar's own
+    // caption.
+    if (progressSlider) progressSlider->Set(0, true);
+    if (progressText) progressText->SetText(std::string());
+    if (currentMetaQuestText) currentMetaQuestText->SetText(std::string());
     if (group) {
         std::vector<QuestData*> complete, playing, rest;
         const auto& quests = group->Quests();
@@ -150,6 +159,22 @@ void UIActiveQuest::UpdateChapterList(UpdateListCondition condition) {
     }
     if (SelectedAct + 1 >= chapters) SetMode(nextButtonModeSwitcher, ButtonMode::Blocked);
     if (SelectedAct - 1 < 0) SetMode(prevButtonModeSwitcher, ButtonMode::None);
+}
+
+IQuestGroupWait* UIActiveQuest::LatestChapterBegun(const QuestManager& manager) {
+    for (int i = static_cast<int>(metaQuests.size()) - 1; i >= 0; --i) {
+        QuestData* chapter = metaQuests[static_cast<size_t>(i)];
+        if (!chapter) continue;
+        QuestActionsOrder* order = manager.GetActive(chapter);
+        // A finished chapter has no instance left; its template holds the same wait.
+        if (!order && manager.IsComplete(chapter)) order = chapter->Order();
+        IQuestGroupWait* wait = order ? QuestChapters::AnyWait(*order) : nullptr;
+        if (!wait) continue;
+        selectedQuest = Engine::Ref<QuestActionsOrder>(order);
+        SelectedAct = i;
+        return wait;
+    }
+    return nullptr;
 }
 
 }  // namespace Dravik

@@ -12,9 +12,11 @@ class IQuestGroupWait;
 class QuestActions;
 class QuestActionsOrder;
 class QuestData;
+class QuestManager;
 
 /// Shows the current chapter with its progress, pages between chapters and lists a card for every running quest
-/// whose act has objectives. It refreshes on every quest that waits, begins, moves on or ends while it is open.
+/// whose act has objectives, or `noQuestsText` when there is none. Between chapters and after the last one it shows
+/// the latest chapter begun. It refreshes on every quest that waits, begins, moves on or ends while it is open.
 class UIActiveQuest : public WindowBase {
     DESCRIBED(UIActiveQuest, WindowBase)
 
@@ -30,6 +32,8 @@ public:
     Engine::Ref<UIValueSlider> progressSlider;
     Engine::Ref<Engine::Text> currentMetaQuestText;
     Engine::Ref<Engine::Text> progressText;
+    /// Shown in place of the cards while no errand is under way.
+    Engine::Ref<Engine::Text> noQuestsText;
 
     int SelectedAct = -1;
     const std::vector<QuestData*>& GetSerializedQuests() const { return metaQuests; }
@@ -44,6 +48,7 @@ protected:
 
 private:
     void UpdateChapterList(UpdateListCondition condition);
+    IQuestGroupWait* LatestChapterBegun(const QuestManager& manager);
     void UpdateQuestList(const std::vector<QuestActionsOrder*>& instances);
     void Claim(QuestActionsOrder* instance);
     void Refresh() { UpdateList(UpdateListCondition::Current); }

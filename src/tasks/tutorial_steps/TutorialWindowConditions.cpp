@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "gui/GUIManager.h"
+#include "gui/windows/WindowHold.h"
 
 namespace Dravik {
 
@@ -158,5 +159,23 @@ void TutorialConditionNoWindows::End() {
     StopAllRoutines();
     if (Delay* queue = Delay::Queue()) queue->RemoveFromQueue(Engine::Key(this));
 }
+
+DESCRIBE(TutorialConditionHoldWindow)
+void TutorialConditionHoldWindow::Describe(Engine::Type<TutorialConditionHoldWindow>& type) {
+    type.Field("WindowType", &TutorialConditionHoldWindow::WindowType).Required();
+    type.Field("reason", &TutorialConditionHoldWindow::reason).Required();
+}
+
+std::string TutorialConditionHoldWindow::Autoname() const {
+    return TutorialCondition::Autoname() + ": " + (WindowType.Type() ? WindowType.ToString() : std::string("None"));
+}
+
+void TutorialConditionHoldWindow::Begin() {
+    GUIManager* root = GUIManager::Instance();
+    if (WindowBase* window = root && WindowType.Type() ? root->GetWindow(*WindowType.Type()) : nullptr)
+        WindowHold::Hold(*window, *this, reason.Tag());
+}
+
+void TutorialConditionHoldWindow::End() { WindowHold::Release(Engine::Key(this)); }
 
 }  // namespace Dravik

@@ -6,6 +6,7 @@
 
 #include "base/Routine.h"
 #include "core/types/TypeSerialized.h"
+#include "core_ext/localization/StringLocale.h"
 #include "gui/windows/WindowBase.h"
 #include "player/startup/ExQueueConditions.h"
 #include "quests/stages/TutorialStage.h"
@@ -107,6 +108,26 @@ private:
     void Enqueue();
     void Check();
     static Engine::Routine EnqueueNextFrame(Engine::Ref<TutorialConditionNoWindows> step);
+};
+
+/// Holds the registered window of `WindowType` open while it runs: the window's close button hides and the back key
+/// shows `reason` instead of closing it (`WindowHold`). It never completes by itself, so it runs beside the steps
+/// that wait for what the lesson teaches, in a parallel branch that any of them ends; ending releases the hold.
+/// Without a registered window it holds nothing and waits all the same.
+class TutorialConditionHoldWindow : public TutorialCondition {
+    DESCRIBED(TutorialConditionHoldWindow, TutorialCondition)
+
+public:
+    static constexpr const char* Name = "Conditions/HoldWindow";
+    std::string_view EditorPath() const override { return Name; }
+    std::string Autoname() const override;
+
+    TypeSerialized WindowType;
+    StringLocale reason;
+
+protected:
+    void Begin() override;
+    void End() override;
 };
 
 }  // namespace Dravik

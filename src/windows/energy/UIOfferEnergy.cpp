@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "billing/bundles/BundleShop.h"
 #include "billing/bundles/BundlesController.h"
 #include "billing/bundles/GoodBundleController.h"
 #include "core/clock/Clocks.h"
@@ -58,10 +59,12 @@ void UIOfferEnergy::Initialize() {
         },
         PlayerData::Pass::Default, false);
     PlayerItems::ItemUpdatedEventEndGlobal.Add(this, &UIOfferEnergy::OnItemUpdated);
+    GoodBundleController::OnBundlePurchased.Add(this, &UIOfferEnergy::OnPurchased);
 }
 
 void UIOfferEnergy::OnDestroy() {
     PlayerItems::ItemUpdatedEventEndGlobal.Remove(this, &UIOfferEnergy::OnItemUpdated);
+    GoodBundleController::OnBundlePurchased.Remove(this, &UIOfferEnergy::OnPurchased);
     Delay::RemoveQueue(Engine::Key(static_cast<const Engine::Object*>(this)));
     WindowBase::OnDestroy();
 }
@@ -129,7 +132,11 @@ void UIOfferEnergy::OnClose() {
 void UIOfferEnergy::Buy() {
     GoodBundle* offered = good();
     Close();
-    if (offered) GoodBundleController::Purchase(offered->ShopTag());
+    if (offered) BundleShop::Buy(*offered);
+}
+
+void UIOfferEnergy::OnPurchased(GoodBundle* bought) {
+    if (!bought || bought != good()) return;
     buyCount++;
     minTimeShow = Clocks::time() + cooldownAfterBuying;
 }

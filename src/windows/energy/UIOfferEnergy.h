@@ -19,8 +19,9 @@ class GoodBundle;
 class Player;
 
 /// Offers an energy bundle once per shortage, when the energy falls to a share of its maximum, until it has been
-/// bought `maxBuyCount` times; a pause follows every closing and a longer one every purchase. An offer whose tag
-/// names no bundle, or a bundle without items, is logged and not shown.
+/// bought `maxBuyCount` times; a pause follows every closing and a longer one every purchase. The purchase goes
+/// through the store, which may ask first, and counts once the store completes it: a cancelled one grants and counts
+/// nothing. An offer whose tag names no bundle, or a bundle without items, is logged and not shown.
 class UIOfferEnergy : public WindowBase {
     DESCRIBED(UIOfferEnergy, WindowBase)
 
@@ -48,6 +49,7 @@ protected:
 
 private:
     void OnItemUpdated(Player* player, int32_t id, double count, Engine::Node* source, DisplayType display, bool last);
+    void OnPurchased(GoodBundle* bought);
     /// The bundle when it can be offered; logs why not otherwise.
     GoodBundle* Offerable() const;
 
