@@ -16,8 +16,8 @@
 
 namespace CoreTesting {
 
-/// 2027-03-01T12:00:00 UTC.
-inline constexpr int64_t kStartUtc = 1'803'988'800'000'000;
+/// The start of every test's clock, the playtest driver's too: 2027-03-01T12:00:00 UTC, in microseconds.
+inline const int64_t kStartUtc = Engine::SteppedClock::ParseUtc("2027-03-01T12:00:00");
 
 class CoreFixture : public ::testing::Test {
 protected:
