@@ -29,7 +29,13 @@ protected:
             if (level != Engine::LogLevel::Info) errors.emplace_back(text);
         });
         Engine::Log::SetQuiet(true);
-        scene = &Engine::World::Main().CreateScene("core");
+        MakeCoreScene("core");
+    }
+
+    /// A scene with the core runtime on it, the fixture's `scene` from then on; a restart makes one anew after
+    /// clearing the world, as a new process would.
+    void MakeCoreScene(const char* name) {
+        scene = &Engine::World::Main().CreateScene(name);
         host = scene->CreateRoot("Core");
         clocks = host->AddComponent<Dravik::Clocks>();
         delay = host->AddComponent<Dravik::Delay>();

@@ -58,10 +58,7 @@ void DialogueFixture::Restart() {
     Engine::World::Main().Clear();
     Dravik::Player::ResetStatics();
     Dravik::PlayerData::ResetStatics();
-    scene = &Engine::World::Main().CreateScene("again");
-    host = scene->CreateRoot("Core");
-    clocks = host->AddComponent<Dravik::Clocks>();
-    delay = host->AddComponent<Dravik::Delay>();
+    MakeCoreScene("again");
     StartRun();
 }
 

@@ -74,10 +74,7 @@ protected:
         Dravik::Player::ResetStatics();
         Dravik::PlayerData::ResetStatics();
         clock.Skip(away);
-        scene = &Engine::World::Main().CreateScene("again");
-        host = scene->CreateRoot("Core");
-        clocks = host->AddComponent<Dravik::Clocks>();
-        delay = host->AddComponent<Dravik::Delay>();
+        MakeCoreScene("again");
         BeforePlayer();
         owner = MakePlayer();
         LoadPlayer();

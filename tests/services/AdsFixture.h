@@ -107,10 +107,7 @@ protected:
         BundleManager::Reset();
         sdk = std::make_shared<TestAdMediation>();
         Engine::AdMediation::SetCurrent(sdk);
-        scene = &Engine::World::Main().CreateScene("again");
-        host = scene->CreateRoot("Core");
-        clocks = host->AddComponent<Clocks>();
-        delay = host->AddComponent<Delay>();
+        MakeCoreScene("again");
         StartRun();
     }
 
