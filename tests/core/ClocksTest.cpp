@@ -22,6 +22,7 @@ TEST_F(ClocksTest, TicksOncePerChangedSecondInLocalTime) {
     Clocks::OnTick.Add(&listener, [&] { ++ticks; });
     const int64_t start = Clocks::time();
     EXPECT_EQ(start, kEpochSeconds + kStartUtc / 1'000'000);
+    EXPECT_EQ(start, DateTime(2027, 3, 1, 12).Ticks() / DateTime::kTicksPerSecond);
     Frames(5);  // half a second
     EXPECT_EQ(ticks, 0);
     Frames(5);

@@ -16,8 +16,8 @@
 
 namespace CoreTesting {
 
-/// 2027-03-01T12:00:00 UTC.
-inline constexpr int64_t kStartUtc = 1'803'988'800'000'000;
+/// The start of every test's clock, the playtest driver's too: 2027-03-01T12:00:00 UTC, in microseconds.
+inline const int64_t kStartUtc = Engine::SteppedClock::ParseUtc("2027-03-01T12:00:00");
 
 class CoreFixture : public ::testing::Test {
 protected:
@@ -29,7 +29,13 @@ protected:
             if (level != Engine::LogLevel::Info) errors.emplace_back(text);
         });
         Engine::Log::SetQuiet(true);
-        scene = &Engine::World::Main().CreateScene("core");
+        MakeCoreScene("core");
+    }
+
+    /// A scene with the core runtime on it, the fixture's `scene` from then on; a restart makes one anew after
+    /// clearing the world, as a new process would.
+    void MakeCoreScene(const char* name) {
+        scene = &Engine::World::Main().CreateScene(name);
         host = scene->CreateRoot("Core");
         clocks = host->AddComponent<Dravik::Clocks>();
         delay = host->AddComponent<Dravik::Delay>();

@@ -332,6 +332,12 @@ TEST_F(DialogueFixture, TheStoreSavesInOrderAndReadsBadValuesAsZero) {
     EXPECT_EQ(store->GetValue("b"), 3);
     store->SetValue("max", 2147483647);
     EXPECT_EQ(store->AddValue("max", 1), -2147483647 - 1);
+
+    // The player's save keeps them for the next run.
+    store->SetValue("visits", 3);
+    Restart();
+    EXPECT_EQ(store->GetValue("visits"), 3);
+    EXPECT_EQ(store->GetValue("b"), 3);
 }
 
 TEST_F(DialogueFixture, TheCheckReportsPathsThatMissTheEnd) {

@@ -1,5 +1,6 @@
 #include "DialogueFixture.h"
 
+#include "../player/ShippedPlayer.h"
 #include "base/Describe.h"
 #include "dialogue/conversations/ConversationQueue.h"
 #include "player/PlayerData.h"
@@ -37,15 +38,28 @@ void DialogueFixture::SetUp() {
     Dravik::ConversationQueue::Reset();
     preferences = std::make_unique<Engine::Preferences>(folder.Path(), clock);
     Dravik::PlayerProfileLocal::UsePreferences(preferences.get());
-    Engine::Node* node = scene->CreateRoot("Players")->AddChild("Player");
-    node->SetActive(false);
-    node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
-    store = node->AddChild("Conversations")->AddComponent<Dravik::ConversationStore>();
-    Dravik::Player* player = node->AddComponent<Dravik::Player>();
-    node->SetActive(true);
+    PlayerTesting::UseShippedContent();
+    StartRun();
+}
+
+void DialogueFixture::StartRun() {
+    Dravik::Player& player = PlayerTesting::MakeShippedPlayer(*scene);
+    PlayerTesting::Wake(player);
     Frames(2);
-    for (int i = 0; i < 20 && (!player->IsLoaded() || Dravik::Player::GetCurrentlyLoadingProfile()); ++i) Frame();
-    ASSERT_EQ(Dravik::ConversationStore::Active(), store);
+    for (int i = 0; i < 20 && (!player.IsLoaded() || Dravik::Player::GetCurrentlyLoadingProfile()); ++i) Frame();
+    ASSERT_TRUE(player.IsLoaded());
+    store = Dravik::ConversationStore::Active();
+    ASSERT_NE(store, nullptr);
+}
+
+void DialogueFixture::Restart() {
+    Dravik::Player::Current()->Save(false);
+    Dravik::ConversationQueue::Reset();
+    Engine::World::Main().Clear();
+    Dravik::Player::ResetStatics();
+    Dravik::PlayerData::ResetStatics();
+    MakeCoreScene("again");
+    StartRun();
 }
 
 void DialogueFixture::TearDown() {
@@ -55,6 +69,8 @@ void DialogueFixture::TearDown() {
     preferences.reset();
     Dravik::Player::ResetStatics();
     Dravik::PlayerData::ResetStatics();
+    Engine::Assets::Main().Clear();
+    Dravik::DataManager::Reset();
     CoreTesting::CoreFixture::TearDown();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A loaded player with a conversation store, graphs read from content text, and a view that writes down what it
-// is shown and keeps the player's actions.
+// The shipped player, loaded, with its conversation store, graphs read from content text, and a view that writes down
+// what it is shown and keeps the player's actions.
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,11 +38,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Saves, ends the run and starts a new one on the same store, as a new process would.
+    void Restart();
+    /// Makes the shipped player and lets it load.
+    void StartRun();
     /// A built run of the graph written as content.
     std::shared_ptr<Dravik::Conversation> Make(const std::string& json);
     /// The graph as content reads it, unbuilt.
     std::shared_ptr<Dravik::Conversation> Read(const std::string& json);
 
+    /// The current player's store, found anew by each run.
     Dravik::ConversationStore* store = nullptr;
     std::vector<std::unique_ptr<Dravik::ConversationData>> entries;
     Engine::Testing::TempFolder folder;

@@ -70,10 +70,13 @@ TEST_F(ItemDropInterfaceTest, TheCountingWindowHoldsOnAndComesBackForWhatIsLeft)
     ASSERT_TRUE(window.IsOpened());
     EXPECT_EQ(Queued(window), (std::vector<int32_t>{Wood, Stone}));
     EXPECT_EQ(window.ItemCounts().at(Wood), 3);
-    // A tap during its first seconds is refused; its own timer fires while it still holds on.
+    // A tap during its first seconds is refused; its own timer fires while it still holds on. The checks keep two
+    // frames clear of the timer, whose frame depends on how far the routines' clock had run before this test.
     Engine::PointerEventData press;
+    RunFor(0.2);
     window.OnPointerDown(press);
-    RunFor(0.6);
+    EXPECT_TRUE(window.IsOpened());
+    RunFor(0.5);
     EXPECT_TRUE(window.IsOpened());
     window.OnPointerDown(press);
     EXPECT_FALSE(window.IsOpened());

@@ -1,11 +1,12 @@
 #pragma once
-// The shipped content, a preferences store in a fresh folder and a loaded current player whose items have a
-// wallet for currencies and a barn of capacity 50 for resources.
+// The shipped content, a preferences store in a fresh folder and the shipped player, loaded as the current one,
+// whose items have a wallet for currencies and a barn of capacity 50 for resources.
 #include <memory>
 #include <vector>
 
 #include "../core/CoreFixture.h"
 #include "../platform/TempFolder.h"
+#include "../player/ShippedPlayer.h"
 #include "core/config/DataManager.h"
 #include "engine/assets/Assets.h"
 #include "items/PlayerItems.h"
@@ -19,10 +20,10 @@
 
 namespace ItemsTesting {
 
-/// The test player's items on a child of `player`: an unlimited wallet and a barn of 50 resources (10 more a level,
-/// 100 coins a level), holding 100 coins (id 0), 10 gems (id 1) and `extra`.
-inline Dravik::PlayerItems* AddTestItems(Engine::Node& player, const std::vector<Dravik::ItemLight>& extra = {}) {
-    auto* stored = player.AddChild("Items")->AddComponent<Dravik::PlayerItems>();
+/// The test player's items: an unlimited wallet and a barn of 50 resources (10 more a level, 100 coins a level),
+/// holding 100 coins (id 0), 10 gems (id 1) and `extra`, in place of what `stored` had.
+inline Dravik::PlayerItems* UseTestItems(Dravik::PlayerItems& stored,
+                                         const std::vector<Dravik::ItemLight>& extra = {}) {
     Dravik::Storage wallet, barn;
     wallet.StorageName = "wallet";
     wallet.Unlimited = true;
@@ -31,11 +32,16 @@ inline Dravik::PlayerItems* AddTestItems(Engine::Node& player, const std::vector
     barn.DefaultSize.valueBase = 50;
     barn.DefaultSize.valueIncrement = 10;
     barn.DefaultSize.UpgradeItems = {{0, true, {Dravik::ItemLight(0, 100)}}};
-    stored->Storages = {wallet, barn};
-    stored->itemsDefault = {Dravik::ItemLight(0, 100), Dravik::ItemLight(1, 10)};
-    stored->itemsDefault.insert(stored->itemsDefault.end(), extra.begin(), extra.end());
-    stored->InitCacheForced();
-    return stored;
+    stored.Storages = {wallet, barn};
+    stored.itemsDefault = {Dravik::ItemLight(0, 100), Dravik::ItemLight(1, 10)};
+    stored.itemsDefault.insert(stored.itemsDefault.end(), extra.begin(), extra.end());
+    stored.InitCacheForced();
+    return &stored;
+}
+
+/// The test player's items (`UseTestItems`) on a new child "Items" of `player`.
+inline Dravik::PlayerItems* AddTestItems(Engine::Node& player, const std::vector<Dravik::ItemLight>& extra = {}) {
+    return UseTestItems(*player.AddChild("Items")->AddComponent<Dravik::PlayerItems>(), extra);
 }
 
 class PlayerItemsFixture : public CoreTesting::CoreFixture {
@@ -46,7 +52,7 @@ protected:
         CoreTesting::CoreFixture::SetUp();
         Dravik::Player::ResetStatics();
         Dravik::PlayerData::ResetStatics();
-        Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+        PlayerTesting::UseShippedContent();
         store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
         Dravik::PlayerProfileLocal::UsePreferences(store.get());
         BeforePlayer();
@@ -68,10 +74,7 @@ protected:
         Dravik::Player::ResetStatics();
         Dravik::PlayerData::ResetStatics();
         clock.Skip(away);
-        scene = &Engine::World::Main().CreateScene("again");
-        host = scene->CreateRoot("Core");
-        clocks = host->AddComponent<Dravik::Clocks>();
-        delay = host->AddComponent<Dravik::Delay>();
+        MakeCoreScene("again");
         BeforePlayer();
         owner = MakePlayer();
         LoadPlayer();
@@ -88,14 +91,12 @@ protected:
         CoreTesting::CoreFixture::TearDown();
     }
 
+    /// The shipped player with the test items in place of its own.
     Dravik::Player* MakePlayer() {
-        Engine::Node* node = scene->CreateRoot("Player");
-        node->SetActive(false);
-        AddTestItems(*node);
-        node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
-        auto* player = node->AddComponent<Dravik::Player>();
-        node->SetActive(true);
-        return player;
+        Dravik::Player& player = PlayerTesting::MakeShippedPlayer(*scene);
+        UseTestItems(PlayerTesting::ShippedPart<Dravik::PlayerItems>(player, "Items"));
+        PlayerTesting::Wake(player);
+        return &player;
     }
     Dravik::Storage& Barn() { return *items->GetStorage("barn"); }
 

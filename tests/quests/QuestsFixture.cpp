@@ -122,10 +122,7 @@ void QuestsFixture::Restart() {
     Dravik::TutorialBase::Active.clear();
     Dravik::Player::ResetStatics();
     Dravik::PlayerData::ResetStatics();
-    scene = &Engine::World::Main().CreateScene("again");
-    host = scene->CreateRoot("Core");
-    clocks = host->AddComponent<Dravik::Clocks>();
-    delay = host->AddComponent<Dravik::Delay>();
+    MakeCoreScene("again");
     begun.clear();
     completed.clear();
     MakePlayer();

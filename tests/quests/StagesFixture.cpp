@@ -1,5 +1,6 @@
 #include "StagesFixture.h"
 
+#include "../player/ShippedPlayer.h"
 #include "base/Describe.h"
 #include "core/config/DataManager.h"
 #include "engine/assets/Assets.h"
@@ -7,6 +8,7 @@
 #include "platform/services/AppInfo.h"
 #include "player/PlayerData.h"
 #include "player/storage/PlayerProfile.h"
+#include "quests/quests/QuestManager.h"
 #include "town/GameCamera.h"
 
 namespace StagesTesting {
@@ -26,19 +28,17 @@ void StagesFixture::SetUp() {
     CoreTesting::CoreFixture::SetUp();
     Dravik::Player::ResetStatics();
     Dravik::PlayerData::ResetStatics();
-    Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+    PlayerTesting::UseShippedContent();
     store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
     Dravik::PlayerProfileLocal::UsePreferences(store.get());
-    Engine::Node* node = scene->CreateRoot("Players")->AddChild("Player");
-    node->SetActive(false);
-    node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
-    owner = node->AddComponent<Dravik::Player>();
-    node->SetActive(true);
     Probe::log = &log;
     Dravik::TutorialBase::Active.clear();
     Dravik::Tutorials::ActiveTutorials.clear();
     Dravik::TutorialActionInterlock::Reset();
-    owner->AddComponent<Dravik::Tutorials>(true);
+    owner = &PlayerTesting::MakeShippedPlayer(*scene);
+    // The sequences here are the tests' own: the story's chains, which start its lessons, are left out.
+    PlayerTesting::ShippedPart<Dravik::QuestManager>(*owner, "Quests").QuestGroups.clear();
+    PlayerTesting::Wake(*owner);
     LoadToEnd(*owner);
     sequences = scene->CreateRoot("Sequences");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A loaded device-owner player with the tutorial registry, a scene for sequences, and a recording step.
+// The shipped player, loaded, with its tutorial registry and without the story's quest chains, a scene for
+// sequences, and a recording step.
 #include <string>
 #include <vector>
 

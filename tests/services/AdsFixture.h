@@ -1,5 +1,5 @@
 #pragma once
-// The core runtime with the device owner's player, the game's content (its bundle names one test video unit), the
+// The core runtime with the shipped player, the game's content (its bundle names one test video unit), the
 // test ads in place of the mediation service, a spending profile and a sound manager whose effect volume shows the
 // muting.
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "../core/CoreFixture.h"
 #include "../platform/TempFolder.h"
+#include "../player/ShippedPlayer.h"
 #include "billing/spending/PlayerValue.h"
 #include "core/config/BundleManager.h"
 #include "core/config/DataManager.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         ResetAll();
-        Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+        PlayerTesting::UseShippedContent();
         Engine::AppInfo::Current().version = "1.4";
         sdk = std::make_shared<TestAdMediation>();
         Engine::AdMediation::SetCurrent(sdk);
@@ -74,16 +75,10 @@ protected:
         AppLovinVideosDravik::checkSkipped = {"Google AdMob"};
     }
 
-    /// The player (level 5, loaded) and a sound manager; the ad managers come with `StartAds`.
+    /// The shipped player (level 5, loaded) and a sound manager; the ad managers come with `StartAds`.
     void StartRun() {
-        Engine::Node* players = scene->CreateRoot("Players");
-        Engine::Node* node = players->AddChild("Player");
-        node->SetActive(false);
-        node->AddChild("Items");
-        node->AddChild("Spending")->AddComponent<PlayerValue>();
-        node->AddChild("Custom Data")->AddComponent<PlayerData>();
-        player = node->AddComponent<Player>();
-        node->SetActive(true);
+        player = &PlayerTesting::MakeShippedPlayer(*scene);
+        PlayerTesting::Wake(*player);
         for (int i = 0; i < 20 && (!player->IsLoaded() || Player::GetCurrentlyLoadingProfile()); ++i) Frame();
         player->level(5);
         scene->CreateRoot("Sounds")->AddComponent<SoundManager>();
@@ -112,10 +107,7 @@ protected:
         BundleManager::Reset();
         sdk = std::make_shared<TestAdMediation>();
         Engine::AdMediation::SetCurrent(sdk);
-        scene = &Engine::World::Main().CreateScene("again");
-        host = scene->CreateRoot("Core");
-        clocks = host->AddComponent<Clocks>();
-        delay = host->AddComponent<Delay>();
+        MakeCoreScene("again");
         StartRun();
     }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The board's test tables with a loaded current player, a 4x3 inn board with a shelf of two places, and the merge
-// window showing it with element views that can be dragged.
+// The board's test tables over the shipped settings, the shipped player loaded as the current one, a 4x3 inn board with
+// a shelf of two places, and the merge window showing it with element views that can be dragged.
 #include <memory>
 
+#include "../../player/ShippedPlayer.h"
 #include "../BoardFixture.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/DraggableUIObject.h"
@@ -32,24 +33,29 @@ class PanelFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        // The tables again, with the text palette that item cells colour their prices by.
-        Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["tables/Items", "tables/Elements",
-                                                "tables/MergeRecipes", "settings/FontColorSettings"]})");
-        Write("settings/FontColorSettings.json", R"({"class": "FontColorSettings"})");
-        DataManager::Reset();
-        Engine::Assets::Main().Clear();
+        // The shipped settings and player, over the board's test tables, which stand in for the shipped ones.
+        std::filesystem::remove(folder / "settings/DataManager.json");
+        PlayerTesting::UseShippedContent({folder.Path()});
         ASSERT_NE(ElementDatabase::Instance(), nullptr);
         // Texts read as their keys: no language is loaded.
         Language::Reset();
         Player::ResetStatics();
         PlayerData::ResetStatics();
+        std::filesystem::create_directories(folder / "prefs");
         store = std::make_unique<Engine::Preferences>(folder.Path() / "prefs", clock);
         PlayerProfileLocal::UsePreferences(store.get());
-        MakePlayer();
-        for (int i = 0; i < 20 && !PlayerItems::Current(); ++i) Frame();
+        Player& player = PlayerTesting::MakeShippedPlayer(*scene);
+        // The prices below count from 100 coins and 10 gems.
+        PlayerTesting::ShippedPart<PlayerItems>(player, "Items").itemsDefault = {ItemLight(0, 100), ItemLight(1, 10)};
+        PlayerTesting::Wake(player);
+        for (int i = 0; i < 20 && !player.IsLoaded(); ++i) Frame();
+        ASSERT_TRUE(player.IsLoaded());
         ASSERT_NE(PlayerItems::Current(), nullptr);
         Messages::OnMessageShowRequested.Add(Engine::Key("toasts"),
                                              [this](const std::string& text, float) { toasts.push_back(text); });
+        PlayerItems::OnGlobalItemsUpdate.Add(Engine::Key("changes"), [this](int32_t id, double count, Engine::Node*) {
+            changes.emplace_back(id, count);
+        });
 
         context = std::make_shared<MergeContext>();
         context->_board->size = {4, 3};
@@ -93,6 +99,7 @@ protected:
     }
     void TearDown() override {
         Messages::OnMessageShowRequested.RemoveAll(Engine::Key("toasts"));
+        PlayerItems::OnGlobalItemsUpdate.RemoveAll(Engine::Key("changes"));
         Engine::World::Main().Clear();
         context.reset();
         Payment::ClearCash();
@@ -140,22 +147,8 @@ protected:
     UIBoard* view = nullptr;
     std::vector<Engine::Node*> parts;
     std::vector<std::string> toasts;
-
-private:
-    void MakePlayer() {
-        Engine::Node* node = scene->CreateRoot("Player");
-        node->SetActive(false);
-        auto* stored = node->AddChild("Items")->AddComponent<PlayerItems>();
-        Storage wallet;
-        wallet.StorageName = "wallet";
-        wallet.Unlimited = true;
-        stored->Storages = {wallet};
-        stored->itemsDefault = {ItemLight(0, 100), ItemLight(1, 10)};
-        stored->InitCacheForced();
-        node->AddChild("Custom Data")->AddComponent<PlayerData>();
-        node->AddComponent<Player>();
-        node->SetActive(true);
-    }
+    /// The current player's item changes as the item events report them: id and signed amount.
+    std::vector<std::pair<int32_t, double>> changes;
 };
 
 }  // namespace Dravik::Testing

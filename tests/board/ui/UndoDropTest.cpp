@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
@@ -143,12 +144,16 @@ TEST_F(UndoDropTest, TheInstantUndoIsForgottenOnAnySelectionOrWindowAndTakesExac
     EXPECT_FALSE(instant->Buffer());
 
     Board().Add(Make("sprout"), {3, 2});
+    changes.clear();
     Sell({3, 2});
     const double coins = Coins();
     instant->Undo();
     EXPECT_EQ(Board().GetItem({0, 0})->Data(), Element("sprout"));  // the first free cell, not the one it left
     EXPECT_EQ(Coins(), coins - 7);
     EXPECT_EQ(InstantMode(), 0);
+    // The player's items saw the sprout go and come back, and its price paid and taken back.
+    EXPECT_THAT(changes, testing::UnorderedElementsAre(testing::Pair(10, -1), testing::Pair(0, 7), testing::Pair(0, -7),
+                                                       testing::Pair(10, 1)));
 }
 
 }  // namespace
