@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "effects/flights/DropAnimator.h"
 #include "engine/anim/CurveCodec.h"
+#include "engine/input/Input.h"
 #include "gui/indicators/ResourceIndicator.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemData.h"
@@ -97,8 +98,15 @@ void AttractedParticles::PlayCounter(ItemData* shown, double count, Engine::Node
     Engine::Ref<ResourceIndicator> fed(indicator);
     const bool targeted = target != nullptr;
     Engine::Ref<AttractedParticles> self(this);
+    // A change without a place of its own starts where the player tapped. The flight cannot simply be placed
+    // there: it draws on a canvas of its own, which covers the screen wherever it is spawned.
+    Position start = source ? Position(std::in_place, source, GUIManager::GetSpace(source))
+                            : Position(std::in_place, Engine::Vec3(Engine::Input::Main().PointerPosition(), 0),
+                                       GUIManager::CoordSpace::ScreenSpace);
+    Position end;
+    if (target) end.emplace(target, GUIManager::GetSpace(target));
     const int n = Play(
-        shown, count, source, target,
+        shown, count, std::move(start), std::move(end),
         [fed, targeted, key] {
             if (!targeted && fed) fed->AnimationStep(key);
         },

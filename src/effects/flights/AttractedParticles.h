@@ -43,7 +43,8 @@ public:
     int Play(ItemData* item, double amount, Position from, Position to, Action onParticleSpawn,
              ParticleHitDelegate onParticleHit, Action onParticlesFinish);
     /// The counter play: the indicator steps once per hit (per emitted particle without a target) toward the
-    /// player's count of the item, and ends its batch when the play finishes.
+    /// player's count of the item, and ends its batch when the play finishes. Without `from` it starts at the
+    /// pointer.
     void Play(ItemData* item, double count, DisplayType displayType, Engine::Node* from, Engine::Node* to,
               ResourceIndicator* indicator) override;
     /// A play toward `target`, else a fixed world point (a zero point means none), with its own last-hit callback
