@@ -13,7 +13,8 @@ void ItemTargets::Describe(Engine::Type<ItemTargets>& type) {
     DeclareNames(type.Info(), "IT", "Targets");
     // Only a player whose template configures target setters has one.
     ExType::AddCustomAttribute(type.Info(), std::make_shared<PlayerStoredOptionalAttribute>());
-    type.Field("_targetsSetters", &ItemTargets::_targetsSetters);
+    // Content keys that start with "_" are notes, so the list goes by its plain name.
+    type.Field("targetsSetters", &ItemTargets::_targetsSetters);
 }
 
 bool ItemTargets::Contains(const ItemData* item) {
