@@ -31,7 +31,17 @@ void AttractedParticles::OnParentChanged() { currentSpace = GUIManager::GetSpace
 
 void AttractedParticles::OnDisable() { Cleanup(); }
 
+void AttractedParticles::LandAll() {
+    const auto flying = playing;
+    for (const auto& flight : flying)
+        if (flight && flight->counterPlay) {
+            flight->StopAllRoutines();
+            flight->Despawn();
+        }
+}
+
 void AttractedParticles::Cleanup() {
+    std::erase_if(playing, [this](const auto& each) { return !each || each.Get() == this; });
     if (Engine::ParticleSystem* system = particles.Get()) system->Clear();
     totalParticles -= targetParticleCount;
     item = nullptr;
@@ -76,6 +86,8 @@ int AttractedParticles::Play(ItemData* shown, double amount, Position source, Po
     from = std::move(source);
     to = std::move(target);
     emissionRoutineDone = false;
+    counterPlay = false;
+    playing.emplace_back(this);
     StartRoutine(EmissionRoutine(count, std::move(onParticleSpawn)));
     OnAnimationBegin.Raise(this);
     if (to)
@@ -120,6 +132,7 @@ void AttractedParticles::PlayCounter(ItemData* shown, double count, Engine::Node
         indicator->AnimationStart(key, reached, n);
         counter = fed;
     }
+    counterPlay = true;
 }
 
 int AttractedParticles::Set(Engine::Node* target, Engine::Vec3 targetPosition, double amount, Action onParticleHit,

@@ -2,6 +2,7 @@
 // The burst of item icons that flies from where an item was gained to its counter.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Event.h"
 #include "core_ext/pools/SpawnableProp.h"
@@ -60,6 +61,10 @@ public:
     const std::optional<DropAnimatorSettings>& Settings() const override { return settings; }
     void Settings(std::optional<DropAnimatorSettings> rule) override { settings = std::move(rule); }
 
+    /// Every counter play still in the air ends at once: its icons go, and its counter shows the held count. Plays
+    /// with callbacks of their own, which windows wait for, go on.
+    static void LandAll();
+
     /// The particles a play of `amount` emits while `inFlight` are emitted by running plays.
     int ParticleCount(double amount, int inFlight) const;
     static int TotalParticles() { return totalParticles; }
@@ -95,10 +100,13 @@ private:
     GUIManager::CoordSpace currentSpace = GUIManager::CoordSpace::UISpace;
     bool emissionRoutineDone = true;
     std::optional<DropAnimatorSettings> settings;
+    // The running play is a counter play, which nothing waits for but its counter.
+    bool counterPlay = false;
     // The counter fed by the running counter play, whose batch is still open.
     Engine::Ref<ResourceIndicator> counter;
 
     static inline int totalParticles = 0;
+    static inline std::vector<Engine::Ref<AttractedParticles>> playing;
 };
 
 }  // namespace Dravik
