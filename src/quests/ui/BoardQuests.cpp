@@ -101,20 +101,12 @@ std::vector<QuestActionsOrder*> BoardQuestsRow::Shown() {
 }
 
 void BoardQuestsRow::OnShow() {
-    QuestManager::OnQuestBegin.Add(this, &BoardQuestsRow::OnBegin);
-    QuestManager::OnQuestStage.Add(this, &BoardQuestsRow::OnStage);
-    QuestManager::OnQuestComplete.Add(this, &BoardQuestsRow::OnComplete);
-    QuestManager::OnQuestClaimed.Add(this, &BoardQuestsRow::OnClaimed);
-    QuestManager::OnQuestUpdateProgress.Add(this, &BoardQuestsRow::OnProgress);
+    QuestJournalButton::FollowQuests(this, [this] { Refresh(); });
     Refresh();
 }
 
 void BoardQuestsRow::OnHide() {
-    QuestManager::OnQuestBegin.Remove(this, &BoardQuestsRow::OnBegin);
-    QuestManager::OnQuestStage.Remove(this, &BoardQuestsRow::OnStage);
-    QuestManager::OnQuestComplete.Remove(this, &BoardQuestsRow::OnComplete);
-    QuestManager::OnQuestClaimed.Remove(this, &BoardQuestsRow::OnClaimed);
-    QuestManager::OnQuestUpdateProgress.Remove(this, &BoardQuestsRow::OnProgress);
+    QuestJournalButton::StopFollowing(this);
     if (list) list->Clear();
 }
 

@@ -5,15 +5,11 @@
 #include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIItem.h"
 #include "gui/lists/GUIList.h"
-#include "items/values/Item.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {
 
-class QuestActions;
 class QuestActionsOrder;
-class QuestData;
-class QuestLogic;
 
 /// One errand on the board screen: the quest's portrait, each element or item its collect objectives want (a
 /// `MergeItemPrefab` in the look "held" once the objective is met, "wanted" before) and, once every objective is
@@ -59,13 +55,6 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
-
-private:
-    void OnBegin(QuestActionsOrder*, bool) { Refresh(); }
-    void OnStage(QuestActionsOrder*, QuestActions*) { Refresh(); }
-    void OnComplete(QuestActionsOrder*) { Refresh(); }
-    void OnClaimed(QuestData*, const std::vector<Dravik::Item>&) { Refresh(); }
-    void OnProgress(QuestActions*, QuestLogic*) { Refresh(); }
 };
 
 }  // namespace Dravik

@@ -41,22 +41,29 @@ int QuestJournalButton::ReadyCount() {
     return ready;
 }
 
+void QuestJournalButton::FollowQuests(const Engine::Object* owner, std::function<void()> refresh) {
+    QuestManager::OnQuestBegin.Add(owner, [refresh](QuestActionsOrder*, bool) { refresh(); });
+    QuestManager::OnQuestStage.Add(owner, [refresh](QuestActionsOrder*, QuestActions*) { refresh(); });
+    QuestManager::OnQuestComplete.Add(owner, [refresh](QuestActionsOrder*) { refresh(); });
+    QuestManager::OnQuestClaimed.Add(owner, [refresh](QuestData*, const std::vector<Dravik::Item>&) { refresh(); });
+    QuestManager::OnQuestUpdateProgress.Add(owner, [refresh](QuestActions*, QuestLogic*) { refresh(); });
+}
+
+void QuestJournalButton::StopFollowing(const Engine::Object* owner) {
+    const Engine::Key key(owner);
+    QuestManager::OnQuestBegin.RemoveAll(key);
+    QuestManager::OnQuestStage.RemoveAll(key);
+    QuestManager::OnQuestComplete.RemoveAll(key);
+    QuestManager::OnQuestClaimed.RemoveAll(key);
+    QuestManager::OnQuestUpdateProgress.RemoveAll(key);
+}
+
 void QuestReadyBadge::OnEnable() {
-    QuestManager::OnQuestBegin.Add(this, &QuestReadyBadge::OnBegin);
-    QuestManager::OnQuestStage.Add(this, &QuestReadyBadge::OnStage);
-    QuestManager::OnQuestComplete.Add(this, &QuestReadyBadge::OnComplete);
-    QuestManager::OnQuestClaimed.Add(this, &QuestReadyBadge::OnClaimed);
-    QuestManager::OnQuestUpdateProgress.Add(this, &QuestReadyBadge::OnProgress);
+    QuestJournalButton::FollowQuests(this, [this] { Refresh(); });
     Refresh();
 }
 
-void QuestReadyBadge::OnDisable() {
-    QuestManager::OnQuestBegin.Remove(this, &QuestReadyBadge::OnBegin);
-    QuestManager::OnQuestStage.Remove(this, &QuestReadyBadge::OnStage);
-    QuestManager::OnQuestComplete.Remove(this, &QuestReadyBadge::OnComplete);
-    QuestManager::OnQuestClaimed.Remove(this, &QuestReadyBadge::OnClaimed);
-    QuestManager::OnQuestUpdateProgress.Remove(this, &QuestReadyBadge::OnProgress);
-}
+void QuestReadyBadge::OnDisable() { QuestJournalButton::StopFollowing(this); }
 
 void QuestReadyBadge::Refresh() {
     const int ready = QuestJournalButton::ReadyCount();

@@ -1,16 +1,14 @@
 #pragma once
 // What the journal buttons of the town and of the board call, and the badge of errands ready to hand in.
+#include <functional>
+
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
-#include "items/values/Item.h"
 
 namespace Dravik {
 
-class QuestActions;
 class QuestActionsOrder;
-class QuestData;
-class QuestLogic;
 
 /// Opens the quest journal; content wires a button's click to `Open`. Without a journal in the scene it does
 /// nothing.
@@ -24,6 +22,10 @@ public:
     static bool CanBeHandedIn(QuestActionsOrder* order);
     /// The running quests of the current player that can be handed in now.
     static int ReadyCount();
+    /// Calls `refresh` on every quest begin, act change, end, claim and objective progress, until `StopFollowing`
+    /// or the end of `owner`.
+    static void FollowQuests(const Engine::Object* owner, std::function<void()> refresh);
+    static void StopFollowing(const Engine::Object* owner);
 };
 
 /// Lights `pin` while some errand can be handed in, with their number in `count` (optional), and follows the
@@ -40,13 +42,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    void OnBegin(QuestActionsOrder*, bool) { Refresh(); }
-    void OnStage(QuestActionsOrder*, QuestActions*) { Refresh(); }
-    void OnComplete(QuestActionsOrder*) { Refresh(); }
-    void OnClaimed(QuestData*, const std::vector<Dravik::Item>&) { Refresh(); }
-    void OnProgress(QuestActions*, QuestLogic*) { Refresh(); }
 };
 
 }  // namespace Dravik
