@@ -103,6 +103,13 @@ std::vector<QuestActionsOrder*> BoardQuestsRow::Shown() {
 void BoardQuestsRow::OnShow() {
     QuestJournalButton::FollowQuests(this, [this] { Refresh(); });
     Refresh();
+    StartRoutine(RefreshShown(Engine::Ref<BoardQuestsRow>(this)));
+}
+
+Engine::Routine BoardQuestsRow::RefreshShown(Engine::Ref<BoardQuestsRow> row) {
+    // Cards made while the window was being shown fill their lists again once everything is active.
+    co_await Engine::NextFrame();
+    if (row) row->Refresh();
 }
 
 void BoardQuestsRow::OnHide() {

@@ -55,6 +55,9 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
+
+private:
+    static Engine::Routine RefreshShown(Engine::Ref<BoardQuestsRow> row);
 };
 
 }  // namespace Dravik
