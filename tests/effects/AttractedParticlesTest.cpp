@@ -3,6 +3,7 @@
 #include "FlightsFixture.h"
 #include "effects/flights/ColoringParticle.h"
 #include "effects/flights/ItemGetAnimation.h"
+#include "engine/input/Input.h"
 #include "engine/pools/SpawnPool.h"
 
 namespace Dravik {
@@ -117,6 +118,28 @@ TEST_F(AttractedParticlesTest, WithoutTargetNoHitIsReportedAndTheLastHitRunsOnce
     RunFor(2);
     EXPECT_EQ(hits, 3);
     EXPECT_EQ(lastHits, 1);
+}
+
+TEST_F(AttractedParticlesTest, AGainWithoutAPlaceOfItsOwnStartsAtThePointer) {
+    // A claim in a window names no place: the icons leave where the player tapped, wherever the flight stands.
+    Engine::InputEvent moved;
+    moved.type = Engine::InputEventType::PointerMove;
+    moved.position = Engine::Vec2(310, 420);
+    Engine::Input::Main().Apply(moved);
+    AttractedParticles& flight = Flight(1);
+    flight.GetNode().SetLocalPosition(Engine::Vec3(-50, 30, 0));
+    Engine::Node* source = scene->CreateRoot("Card");
+    source->SetLocalPosition(Engine::Vec3(80, 90, 0));
+    for (auto [from, expected] : {std::pair{source, Engine::Vec3(80, 90, 0)},
+                                  std::pair{static_cast<Engine::Node*>(nullptr), Engine::Vec3(310, 420, 0)}}) {
+        flight.Play(nullptr, 1, DisplayType::Normal, from, nullptr, nullptr);
+        Frame();
+        const auto emitted = flight.System()->Particles();
+        ASSERT_EQ(emitted.size(), 1u);
+        EXPECT_NEAR(emitted[0].position.x, expected.x, 0.01);
+        EXPECT_NEAR(emitted[0].position.y, expected.y, 0.01);
+    }
+    Engine::Input::Main().Reset();
 }
 
 TEST_F(AttractedParticlesTest, AFlightGoesBackWhereItCameFrom) {

@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "effects/flights/DropAnimator.h"
 #include "engine/anim/CurveCodec.h"
+#include "engine/input/Input.h"
 #include "gui/indicators/ResourceIndicator.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemData.h"
@@ -30,7 +31,17 @@ void AttractedParticles::OnParentChanged() { currentSpace = GUIManager::GetSpace
 
 void AttractedParticles::OnDisable() { Cleanup(); }
 
+void AttractedParticles::LandAll() {
+    const auto flying = playing;
+    for (const auto& flight : flying)
+        if (flight && flight->counterPlay) {
+            flight->StopAllRoutines();
+            flight->Despawn();
+        }
+}
+
 void AttractedParticles::Cleanup() {
+    std::erase_if(playing, [this](const auto& each) { return !each || each.Get() == this; });
     if (Engine::ParticleSystem* system = particles.Get()) system->Clear();
     totalParticles -= targetParticleCount;
     item = nullptr;
@@ -75,6 +86,8 @@ int AttractedParticles::Play(ItemData* shown, double amount, Position source, Po
     from = std::move(source);
     to = std::move(target);
     emissionRoutineDone = false;
+    counterPlay = false;
+    playing.emplace_back(this);
     StartRoutine(EmissionRoutine(count, std::move(onParticleSpawn)));
     OnAnimationBegin.Raise(this);
     if (to)
@@ -97,8 +110,15 @@ void AttractedParticles::PlayCounter(ItemData* shown, double count, Engine::Node
     Engine::Ref<ResourceIndicator> fed(indicator);
     const bool targeted = target != nullptr;
     Engine::Ref<AttractedParticles> self(this);
+    // A change without a place of its own starts where the player tapped. The flight cannot simply be placed
+    // there: it draws on a canvas of its own, which covers the screen wherever it is spawned.
+    Position start = source ? Position(std::in_place, source, GUIManager::GetSpace(source))
+                            : Position(std::in_place, Engine::Vec3(Engine::Input::Main().PointerPosition(), 0),
+                                       GUIManager::CoordSpace::ScreenSpace);
+    Position end;
+    if (target) end.emplace(target, GUIManager::GetSpace(target));
     const int n = Play(
-        shown, count, source, target,
+        shown, count, std::move(start), std::move(end),
         [fed, targeted, key] {
             if (!targeted && fed) fed->AnimationStep(key);
         },
@@ -112,6 +132,7 @@ void AttractedParticles::PlayCounter(ItemData* shown, double count, Engine::Node
         indicator->AnimationStart(key, reached, n);
         counter = fed;
     }
+    counterPlay = true;
 }
 
 int AttractedParticles::Set(Engine::Node* target, Engine::Vec3 targetPosition, double amount, Action onParticleHit,

@@ -2,6 +2,7 @@
 // The burst of item icons that flies from where an item was gained to its counter.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Event.h"
 #include "core_ext/pools/SpawnableProp.h"
@@ -43,7 +44,8 @@ public:
     int Play(ItemData* item, double amount, Position from, Position to, Action onParticleSpawn,
              ParticleHitDelegate onParticleHit, Action onParticlesFinish);
     /// The counter play: the indicator steps once per hit (per emitted particle without a target) toward the
-    /// player's count of the item, and ends its batch when the play finishes.
+    /// player's count of the item, and ends its batch when the play finishes. Without `from` it starts at the
+    /// pointer.
     void Play(ItemData* item, double count, DisplayType displayType, Engine::Node* from, Engine::Node* to,
               ResourceIndicator* indicator) override;
     /// A play toward `target`, else a fixed world point (a zero point means none), with its own last-hit callback
@@ -58,6 +60,10 @@ public:
     Engine::Node& SceneObject() override { return GetNode(); }
     const std::optional<DropAnimatorSettings>& Settings() const override { return settings; }
     void Settings(std::optional<DropAnimatorSettings> rule) override { settings = std::move(rule); }
+
+    /// Every counter play still in the air ends at once: its icons go, and its counter shows the held count. Plays
+    /// with callbacks of their own, which windows wait for, go on.
+    static void LandAll();
 
     /// The particles a play of `amount` emits while `inFlight` are emitted by running plays.
     int ParticleCount(double amount, int inFlight) const;
@@ -94,10 +100,13 @@ private:
     GUIManager::CoordSpace currentSpace = GUIManager::CoordSpace::UISpace;
     bool emissionRoutineDone = true;
     std::optional<DropAnimatorSettings> settings;
+    // The running play is a counter play, which nothing waits for but its counter.
+    bool counterPlay = false;
     // The counter fed by the running counter play, whose batch is still open.
     Engine::Ref<ResourceIndicator> counter;
 
     static inline int totalParticles = 0;
+    static inline std::vector<Engine::Ref<AttractedParticles>> playing;
 };
 
 }  // namespace Dravik

@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "core/numbers/DoubleShortened.h"
 #include "core_ext/localization/Language.h"
+#include "effects/flights/AttractedParticles.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,9 @@ void UILevelUpInterface::OnDisable() {
 }
 
 void UILevelUpInterface::OnOpen() {
+    // The gains still in the air (often those of the claim that brought the level) land at once rather than fly
+    // across the window; its own rewards fly when it closes.
+    AttractedParticles::LandAll();
     const Player* player = Player::Current();
     const int32_t level = player ? player->level() : 1;
     if (fromLevel == -1 && toLevel == -1) {
