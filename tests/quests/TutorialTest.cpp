@@ -96,6 +96,10 @@ TEST_F(TutorialTest, PlayCountsGoThroughTheSaveAndDecideTheAutoStart) {
     Tutorial* unnamed = MakeRoot<Tutorial>("Unnamed", {"c"});
 
     unnamed->Begin();
+    // Nothing played yet: the section is there, empty.
+    const auto none = Tutorials::Current()->Serialize();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->ToJson(), "{}");
     owner->Load();
     LoadToEnd(*owner);
     EXPECT_EQ(Count("once"), 1);

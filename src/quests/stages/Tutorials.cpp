@@ -91,7 +91,6 @@ std::optional<JsonObject> Tutorials::Serialize() {
     JsonObject data;
     for (const auto& [key, count] : playCount)
         if (!key.empty() && count > 0) data.Set(key, count);
-    if (data.Empty()) return std::nullopt;
     return data;
 }
 
