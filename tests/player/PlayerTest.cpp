@@ -88,15 +88,7 @@ TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {
         EXPECT_TRUE(stored.Has(key)) << key;
     EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1,"CNS":0,"en":1,"ltv":0})");
 
-    // A new run: everything built again on the same store.
-    Engine::World::Main().Clear();
-    Player::ResetStatics();
-    Dravik::PlayerData::ResetStatics();
-    OpenStore();
-    group = nullptr;
-    scene = &Engine::World::Main().CreateScene("again");
-    Player* again = MakePlayer();
-    LoadToEnd(*again);
+    Player* again = NewRun();
     EXPECT_EQ(again->LoadingPhase, Player::LoadPhase::Success);
     EXPECT_FALSE(again->IsNewProfile);
     EXPECT_EQ(Section(*again).value, 42);
