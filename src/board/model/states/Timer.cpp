@@ -86,7 +86,7 @@ void Timer::Deserialize(const JsonObject* data) {
     isWork = JSONHelper::Get(data, "work", false);
     isPause = JSONHelper::Get(data, "pause", false);
     _startTime = 0;
-    if (isWork && !isPause) _passTime += Clocks::time() - JSONHelper::GetSeconds(data, "saveTime", Clocks::time());
+    if (isWork && !isPause) _passTime += Clocks::time() - JSONHelper::GetSeconds(data, "saveTime", 0);
 }
 
 }  // namespace Dravik
