@@ -143,13 +143,20 @@ bool PlayerItems::AddItem(int32_t id, double count, Engine::Node* source, Proces
         Engine::Log::Error("Item with ID {} is out of bounds", id);
         return true;
     }
+    // The events say what was stored: a capped or rounded add takes less than was asked, and objectives and
+    // counters that listen must not count the rest.
+    double added = count;
     if (!ExternalStorageManager::Instance().Add(id, count)) {
         Storage* storage = InRange(id) ? storageBindings[static_cast<size_t>(id)] : nullptr;
-        if (!storage || !storage->Add(id, count, method)) return false;
+        if (!storage) return false;
+        const Item* stack = storage->GetItem(id);
+        const double before = stack ? stack->Count() : 0;
+        if (!storage->Add(id, count, method)) return false;
+        added = storage->GetItemForced(id).Count() - before;
     }
     const bool wasShown = InRange(id) && shownItems[static_cast<size_t>(id)];
     if (InRange(id)) shownItems[static_cast<size_t>(id)] = true;
-    RaiseChange(id, count, source, display, !wasShown);
+    RaiseChange(id, added, source, display, !wasShown);
     return true;
 }
 

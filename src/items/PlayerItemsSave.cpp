@@ -48,7 +48,7 @@ void PlayerItems::Deserialize(const JsonObject* data) {
             }
             Engine::Log::Error("Storage with tag {} not found", name);
             const JsonValue* level = object->Find("lv");
-            orphanLevel = std::max(orphanLevel, JSONHelper::Get<int32_t>(level ? level->TryObject() : nullptr, "l", 0));
+            orphanLevel = std::max(orphanLevel, JSONHelper::GetLevel(level ? level->TryObject() : nullptr, "l", 0));
             const JsonValue* list = object->Find("i");
             if (const JsonArray* entries = list ? list->TryArray() : nullptr) {
                 for (size_t e = 0; e < entries->Count(); ++e) {

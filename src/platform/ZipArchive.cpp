@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -21,6 +22,48 @@ struct ArchiveCloser {
 struct SourceFree {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
 };
+
+uint32_t ZipRead16(const std::vector<uint8_t>& bytes, size_t at) {
+    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8;
+}
+uint32_t ZipRead32(const std::vector<uint8_t>& bytes, size_t at) {
+    return ZipRead16(bytes, at) | ZipRead16(bytes, at + 2) << 16;
+}
+void ZipWrite16(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    bytes[at] = static_cast<uint8_t>(value);
+    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+constexpr uint32_t kUtf8NameFlag = 0x0800;
+// Format version 5.1, written on MS-DOS (host 0).
+constexpr uint32_t kVersionMadeBy = 51;
+
+// The writer flags only names outside ASCII as UTF-8 and names its own version and host; our archives flag every
+// name and say 5.1 on MS-DOS, in each central header and each entry's local header. Neither field is under a CRC.
+void MarkHeaders(std::vector<uint8_t>& bytes) {
+    constexpr size_t endSize = 22, centralSize = 46, localSize = 30;
+    if (bytes.size() < endSize) throw ZipError("the archive has no end record");
+    const size_t end = bytes.size() - endSize;
+    if (ZipRead32(bytes, end) != 0x06054b50) throw ZipError("the archive has no end record");
+    const uint32_t count = ZipRead16(bytes, end + 10);
+    size_t at = ZipRead32(bytes, end + 16);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (at + centralSize > end || ZipRead32(bytes, at) != 0x02014b50)
+            throw ZipError("the archive's central directory is not where its end record says");
+        ZipWrite16(bytes, at + 4, kVersionMadeBy);
+        ZipWrite16(bytes, at + 8, ZipRead16(bytes, at + 8) | kUtf8NameFlag);
+        const size_t local = ZipRead32(bytes, at + 42);
+        if (local + localSize > at || ZipRead32(bytes, local) != 0x04034b50)
+            throw ZipError("an entry of the archive is not where its central header says");
+        ZipWrite16(bytes, local + 6, ZipRead16(bytes, local + 6) | kUtf8NameFlag);
+        at += centralSize + ZipRead16(bytes, at + 28) + ZipRead16(bytes, at + 30) + ZipRead16(bytes, at + 32);
+    }
+}
+
+ZipError TooLarge(const std::string& key, const ZipArchive::Limits& limits) {
+    return ZipError("\"" + key + "\": larger than " + std::to_string(limits.entryBytes) +
+                    " bytes, or the archive's entries together larger than " + std::to_string(limits.totalBytes));
+}
 
 }  // namespace
 
@@ -49,7 +92,8 @@ std::vector<uint8_t> ZipArchive::Write(const std::vector<Entry>& entries, const 
         const auto at = static_cast<zip_uint64_t>(index);
         if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 3) != 0 ||
             zip_file_set_encryption(archive, at, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0 ||
-            zip_file_set_mtime(archive, at, now, 0) != 0)
+            zip_file_set_mtime(archive, at, now, 0) != 0 ||
+            zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_DOS, 0) != 0)
             throw ZipError("cannot set up \"" + name + "\": " + zip_strerror(archive));
     }
     if (zip_close(open.get()) != 0) throw ZipError(std::string("cannot finish the archive: ") + zip_strerror(archive));
@@ -68,11 +112,15 @@ std::vector<uint8_t> ZipArchive::Write(const std::vector<Entry>& entries, const 
         }
     }
     zip_source_close(buffer.get());
+    MarkHeaders(bytes);
     return bytes;
 }
 
-void ZipArchive::Read(const std::vector<uint8_t>& bytes, const std::string& password, std::vector<Entry>& out) {
+void ZipArchive::Read(const std::vector<uint8_t>& bytes, const std::string& password, std::vector<Entry>& out,
+                      const Limits& limits) {
     if (bytes.empty()) throw ZipError("empty archive");
+    if (bytes.size() > limits.archiveBytes)
+        throw ZipError("the archive is larger than " + std::to_string(limits.archiveBytes) + " bytes");
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -85,6 +133,9 @@ void ZipArchive::Read(const std::vector<uint8_t>& bytes, const std::string& pass
     std::unique_ptr<zip_t, ArchiveCloser> open(archive);
     zip_set_default_password(archive, password.c_str());
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<zip_uint64_t>(count) > limits.entries)
+        throw ZipError("the archive holds more than " + std::to_string(limits.entries) + " entries");
+    size_t total = 0;
     char chunk[4096];
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -95,9 +146,13 @@ void ZipArchive::Read(const std::vector<uint8_t>& bytes, const std::string& pass
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, index, 0, &stat) != 0) throw ZipError(zip_strerror(archive));
+        // The stated size may lie: what is inflated is counted against the same limits below.
+        const size_t allowed = std::min(limits.entryBytes, limits.totalBytes - total);
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > allowed) throw TooLarge(key, limits);
         zip_file_t* file = zip_fopen_index(archive, index, 0);
         if (!file) throw ZipError("\"" + key + "\": " + zip_strerror(archive));
         std::string value;
+        if (stat.valid & ZIP_STAT_SIZE) value.reserve(static_cast<size_t>(stat.size));
         for (;;) {
             const zip_int64_t read = zip_fread(file, chunk, sizeof chunk);
             if (read < 0) {
@@ -106,8 +161,13 @@ void ZipArchive::Read(const std::vector<uint8_t>& bytes, const std::string& pass
                 throw ZipError("\"" + key + "\": " + why);
             }
             if (read == 0) break;
+            if (static_cast<size_t>(read) > allowed - value.size()) {
+                zip_fclose(file);
+                throw TooLarge(key, limits);
+            }
             value.append(chunk, static_cast<size_t>(read));
         }
+        total += value.size();
         // Closing checks the CRC of what was read.
         if (const int closed = zip_fclose(file); closed != 0) {
             zip_error_t why;

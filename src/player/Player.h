@@ -112,6 +112,8 @@ public:
 
     LoadPhase LoadingPhase = LoadPhase::NotLoaded;
     std::string LastLoadError;
+    /// The keys of the sections present in the latest load whose text did not read; their components started anew.
+    std::vector<std::string> UnreadableSections;
     GameVersion VersionLoaded;
     GameVersion VersionSaving;
     bool Loaded() const { return LoadingPhase == LoadPhase::Success; }

@@ -1,6 +1,7 @@
 // The load machine of Player: a save dictionary becomes a running player over six frames.
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "base/Log.h"
 #include "core/clock/Clocks.h"
@@ -24,8 +25,10 @@ struct Player::LoadState {
 
 namespace {
 
+// A header number outside [low, high] is the fallback with a warning: later sums of it must not overflow.
 template <typename T>
-T ReadNumber(const SaveDictionary& profile, std::string_view key, T fallback) {
+T ReadNumber(const SaveDictionary& profile, std::string_view key, T fallback, T low = std::numeric_limits<T>::min(),
+             T high = std::numeric_limits<T>::max()) {
     const std::string* text = profile.Find(key);
     if (!text) return fallback;
     T value{};
@@ -33,13 +36,25 @@ T ReadNumber(const SaveDictionary& profile, std::string_view key, T fallback) {
     const char* end = begin + text->size();
     while (begin < end && *begin == ' ') ++begin;
     auto [last, error] = std::from_chars(begin, end, value);
-    return error == std::errc() && last == end ? value : fallback;
+    if (last != end || (error != std::errc() && error != std::errc::result_out_of_range)) return fallback;
+    if (error == std::errc() && value >= low && value <= high) return value;
+    Engine::Log::Warning("The saved \"{}\" of {} is out of range; the default is used", key, *text);
+    return fallback;
 }
 
-std::optional<JsonObject> ReadSection(const SaveDictionary& profile, const std::string& key) {
+// A section whose text is not a JSON object counts as absent; its key is added to `unreadable`.
+std::optional<JsonObject> ReadSection(const SaveDictionary& profile, const std::string& key,
+                                      std::vector<std::string>& unreadable) {
     const std::string* text = profile.Find(key);
     if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-    return JsonObject::FromJson(*text);
+    std::string why;
+    std::optional<JsonObject> section = JsonObject::FromJson(*text, &why);
+    if (!section) {
+        Engine::Log::Warning("The saved section \"{}\" cannot be read ({}); it starts anew", key,
+                             why.empty() ? "not an object" : why);
+        unreadable.push_back(key);
+    }
+    return section;
 }
 
 void CollectFailure(std::string& errors, std::string_view place, PlayerStoredBase& component,
@@ -163,7 +178,7 @@ Engine::Routine Player::doLoad(SaveDictionary profile) {
 
 void Player::ReadHeader(LoadState& state) {
     SaveDictionary& profile = *state.profile;
-    levelValue = ReadNumber<int32_t>(profile, "lvl", LevelDefault);
+    levelValue = ReadNumber<int32_t>(profile, "lvl", LevelDefault, 0, JSONHelper::kSavedLevelLimit);
     const std::string* version = profile.Find("ver");
     if (!version || version->empty()) {
         VersionLoaded = profile.Empty() ? GameVersion::Current() : GameVersion(1, 0);
@@ -186,13 +201,15 @@ void Player::ReadHeader(LoadState& state) {
     LoadedSerializationVersion =
         sver >= 0 && sver <= 2 ? static_cast<SerializationVersion>(sver)
                                : (profile.Empty() ? LatestSerializationVersion : SerializationVersion::Ver0_Legacy);
-    sessionNumber = ReadNumber<int32_t>(profile, "sno", 0);
+    sessionNumber = ReadNumber<int32_t>(profile, "sno", 0, 0, std::numeric_limits<int32_t>::max() / 2);
     if (state.firstLoad && !isGameLoad) {
         isGameLoad = true;
         ++sessionNumber;
     }
     // A visited friend's play time is theirs, not the owner's.
-    if (IsCurrent()) Clocks::SetTotalTimeInGame(ReadNumber<int64_t>(profile, "time", Clocks::totalTimeInGame()));
+    if (IsCurrent())
+        Clocks::SetTotalTimeInGame(
+            ReadNumber<int64_t>(profile, "time", Clocks::totalTimeInGame(), 0, JSONHelper::kSavedSecondsLimit));
     if (const std::string* stored = profile.Find("imei"))
         imei = *stored;
     else
@@ -210,7 +227,9 @@ void Player::ReadHeader(LoadState& state) {
         IsDateChanged = true;
         IsDaily = false;
     } else {
-        LastSave = SaveTime::Decode(*last).value_or(now);
+        const std::optional<DateTime> decoded = SaveTime::Decode(*last);
+        if (!decoded) Engine::Log::Warning("The saved \"last\" of {} is not a time; now is used", *last);
+        LastSave = decoded.value_or(now);
         float days = 1.1f;
         try {
             days =
@@ -224,7 +243,7 @@ void Player::ReadHeader(LoadState& state) {
     }
     const int32_t playedDays =
         static_cast<int32_t>(std::ceil(static_cast<float>(Clocks::totalTimeInGame()) / 86400.0f));
-    DaysPlayed = ReadNumber<int32_t>(profile, "days", IsNewProfile ? 0 : playedDays);
+    DaysPlayed = ReadNumber<int32_t>(profile, "days", IsNewProfile ? 0 : playedDays, 0, JSONHelper::kSavedLevelLimit);
     if (!IsNewProfile && IsDateChanged) {
         ++DaysPlayed;
         OnDaysPlayedChanged.Raise(this);
@@ -237,7 +256,8 @@ void Player::DeserializeComponents(LoadState& state) {
     const std::string* sceneKeyText = SceneData::GetKey();
     const std::string sceneKey = sceneKeyText ? *sceneKeyText : std::string();
     const bool isMainScene = PlayerSceneManager::IsMainScene();
-    const std::optional<JsonObject> meta = ReadSection(profile, "smeta");
+    UnreadableSections.clear();
+    const std::optional<JsonObject> meta = ReadSection(profile, "smeta", UnreadableSections);
 
     struct Sections {
         Engine::Ref<PlayerStoredBase> component;
@@ -248,8 +268,8 @@ void Player::DeserializeComponents(LoadState& state) {
     std::vector<Sections> all;
     for (const auto& ref : components) {
         if (!ref) continue;
-        Sections sections{ref, ReadSection(profile, ref->GetNameShort()),
-                          ReadSection(profile, ref->GetNameShort() + "_" + sceneKey)};
+        Sections sections{ref, ReadSection(profile, ref->GetNameShort(), UnreadableSections),
+                          ReadSection(profile, ref->GetNameShort() + "_" + sceneKey, UnreadableSections)};
         const Layout own = ref->GetSerializationSystem();
         if (LoadedSerializationVersion == SerializationVersion::Ver0_Legacy) {
             sections.stored = Layout::LegacySingleScene;

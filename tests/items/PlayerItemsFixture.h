@@ -1,6 +1,7 @@
 #pragma once
 // The shipped content, a preferences store in a fresh folder and the shipped player, loaded as the current one,
 // whose items have a wallet for currencies and a barn of capacity 50 for resources.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,9 +68,17 @@ protected:
         ASSERT_TRUE(owner->IsLoaded());
         ASSERT_NE(items, nullptr);
     }
-    /// Saves, ends the run and starts a new one on the same store `away` seconds later.
-    void Restart(double away) {
+    /// Saves, ends the run and starts a new one on the same store `away` seconds later; `edit` changes the stored
+    /// save in between.
+    void Restart(double away, const std::function<void(Dravik::SaveDictionary&)>& edit = nullptr) {
         owner->Save(false);
+        if (edit) {
+            const std::string password = Dravik::PlayerProfile::GetPassword(Dravik::Player::Sole());
+            Dravik::SaveDictionary save;
+            ASSERT_TRUE(Dravik::PlayerProfileLocal::LoadFromPrefs(save, password, "data_0"));
+            edit(save);
+            Dravik::PlayerProfileLocal::SaveToPrefs(save, password, "data_0");
+        }
         Engine::World::Main().Clear();
         Dravik::Player::ResetStatics();
         Dravik::PlayerData::ResetStatics();

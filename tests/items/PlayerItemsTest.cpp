@@ -76,6 +76,26 @@ TEST_F(PlayerItemsTest, AChangeRaisesItsEventsInOrderAndTheFirstGainIsMarked) {
                                               "end 4 2 false", "global 4 -4", "items 4 -4", "end 4 -4 false"}));
 }
 
+// The events carry what was stored: a capped add into the barn (50, filled up to 51) and rounded ones.
+TEST_F(PlayerItemsTest, AnAddRaisesTheCountItStored) {
+    ASSERT_TRUE(items->AddItem(Wood, 49, nullptr, ProcessMethod::NoCheck));
+    std::vector<double> raised;
+    items->ItemsUpdatedEvent.Add(Engine::Key("t"), [&](int32_t, double count) { raised.push_back(count); });
+    const struct {
+        int32_t id;
+        double count;
+        std::vector<double> raised;
+        double held;
+    } cases[] = {{Wood, 5, {2}, 51}, {Wood, 5, {}, 51}, {Coins, 2.5, {2}, 102}, {Coins, 3.5, {4}, 106}};
+    for (const auto& c : cases) {
+        raised.clear();
+        EXPECT_EQ(items->AddItem(c.id, c.count), !c.raised.empty()) << c.id << " " << c.count;
+        EXPECT_EQ(raised, c.raised) << c.id << " " << c.count;
+        EXPECT_EQ(items->ItemCount(c.id), c.held) << c.id << " " << c.count;
+    }
+    items->ItemsUpdatedEvent.RemoveAll(Engine::Key("t"));
+}
+
 TEST_F(PlayerItemsTest, RepeatedIdsAreSummedBeforeComparing) {
     // 100 coins held: two entries of 60 are 120 wanted.
     const std::vector<Item> price{Item(Coins, 60), Item(Gems, 1), Item(Coins, 60)};

@@ -81,5 +81,39 @@ TEST_F(RenewableItemTest, AClockSetBackGrantsAndRemovesNothing) {
     EXPECT_EQ(Held(), 50);
 }
 
+// Numbers past any real play (2^63 - 1) read as their defaults with a warning; none of them reaches a sum.
+TEST_F(RenewableItemTest, HostileNumbersInTheSaveReadAsTheirDefaults) {
+    Spend(50);
+    constexpr const char* huge = "9223372036854775807";
+    Restart(0, [&](SaveDictionary& save) {
+        for (const char* key : {"time", "lvl", "days", "sno", "last"}) save.Set(key, huge);
+        std::string custom = *save.Find("cdt");
+        const size_t at = custom.find("\"t\":") + 4;
+        custom.replace(at, custom.find_first_of(",}", at) - at, huge);
+        save.Set("cdt", custom);
+        std::string stored = *save.Find("it");
+        stored.replace(stored.find("\"l\":0"), 5, std::string("\"l\":") + "2147483647");
+        save.Set("it", stored);
+    });
+    // No timer: energy as for a profile without one, full.
+    EXPECT_EQ(Held(), 100);
+    EXPECT_FALSE(Info().IsTimerActive());
+    EXPECT_LT(Clocks::totalTimeInGame(), 1000);
+    EXPECT_EQ(owner->level(), owner->LevelDefault);
+    EXPECT_LT(owner->DaysPlayed, 10);
+    EXPECT_LT(owner->sessionNumber, 10);
+    EXPECT_LT(std::abs((owner->LastSave.Ticks() - Clocks::DateTimeNow().Ticks()) / DateTime::kTicksPerSecond), 10);
+    EXPECT_EQ(Barn().StorageLevel(), 0);
+    for (const char* key : {"time", "lvl", "days", "sno", "t", "l"}) {
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+            return line.starts_with(std::string("The saved \"") + key + "\" of ") &&
+                   line.find("out of range") != std::string::npos;
+        })) << key;
+    }
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("\"last\"") != std::string::npos; }));
+    errors.clear();
+}
+
 }  // namespace
 }  // namespace Dravik

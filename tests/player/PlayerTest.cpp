@@ -33,6 +33,19 @@ using Dravik::SaveDictionary;
 class PlayerSaveTest : public PlayerFixture {
 protected:
     TestStored& Section(Player& player) { return *TestStored::Get(&player); }
+    /// Everything built again on the same store, loaded.
+    Player* NewRun() {
+        store->Flush();
+        Engine::World::Main().Clear();
+        Player::ResetStatics();
+        Dravik::PlayerData::ResetStatics();
+        OpenStore();
+        group = nullptr;
+        scene = &Engine::World::Main().CreateScene("again");
+        Player* player = MakePlayer();
+        LoadToEnd(*player);
+        return player;
+    }
     SaveDictionary Stored(int index) {
         SaveDictionary profile;
         PlayerProfileLocal::LoadFromPrefs(profile, Dravik::PlayerProfile::GetPassword(Player::Sole()),
@@ -71,15 +84,7 @@ TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {
         EXPECT_TRUE(stored.Has(key)) << key;
     EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1,"CNS":0,"IT":0,"en":1,"ltv":0,"qm":1,"tut":0})");
 
-    // A new run: everything built again on the same store.
-    Engine::World::Main().Clear();
-    Player::ResetStatics();
-    Dravik::PlayerData::ResetStatics();
-    OpenStore();
-    group = nullptr;
-    scene = &Engine::World::Main().CreateScene("again");
-    Player* again = MakePlayer();
-    LoadToEnd(*again);
+    Player* again = NewRun();
     EXPECT_EQ(again->LoadingPhase, Player::LoadPhase::Success);
     EXPECT_FALSE(again->IsNewProfile);
     EXPECT_EQ(Section(*again).value, 42);
@@ -171,6 +176,78 @@ TEST_F(PlayerSaveTest, ADamagedSaveFallsBackAndTheGoodBackupsSurvive) {
     EXPECT_EQ(*store->Get("data_0"), damaged);
     again->Save(false);
     EXPECT_EQ(*Stored(0).Find("tst"), R"({"value":1})");
+
+    // Nor does a damaged first backup replace the second.
+    store->Set("data_1", damaged);
+    store->Set("data_2", backup);
+    NewRun();
+    EXPECT_EQ(*store->Get("data_2"), backup);
+    EXPECT_EQ(*store->Get("data_1"), *store->Get("data_0"));
+}
+
+// A section of "data_0" that does not read starts its component anew, as it should, but that copy is kept aside
+// and not rotated: two starts later the backups still hold the progress.
+TEST_F(PlayerSaveTest, ASaveWithAnUnreadableSectionIsKeptAndNotRotated) {
+    LoadToEnd(*owner);
+    Section(*owner).value = 8;
+    owner->Save(false);
+    const std::string good = *store->Get("data_0");
+    store->Set("data_1", good);
+    store->Set("data_2", good);
+    SaveDictionary damaged = Stored(0);
+    damaged.Set("tst", R"({"value":8)");
+    PlayerProfileLocal::SaveToPrefs(damaged, Dravik::PlayerProfile::GetPassword(Player::Sole()), "data_0");
+    const std::string damagedText = *store->Get("data_0");
+
+    Player* again = NewRun();
+    EXPECT_EQ(again->LoadingPhase, Player::LoadPhase::Success);
+    EXPECT_EQ(Section(*again).value, 0);
+    EXPECT_EQ(again->UnreadableSections, std::vector<std::string>{"tst"});
+    EXPECT_EQ(*store->Get("data_1"), good);
+    EXPECT_EQ(*store->Get("data_2"), good);
+    again->Save(false);
+    again = NewRun();
+    EXPECT_TRUE(again->UnreadableSections.empty());
+    EXPECT_EQ(*Stored(2).Find("tst"), R"({"value":8})");
+    EXPECT_EQ(store->Get("data_0.damaged"), damagedText);
+    errors.clear();
+}
+
+// When no copy reads, the new game keeps the copies under keys of their own, which later saves leave alone; the
+// empty copies of a deleted profile are not damage.
+TEST_F(PlayerSaveTest, CopiesThatDoNotReadAreKeptAside) {
+    LoadToEnd(*owner);
+    Section(*owner).value = 5;
+    owner->Save(false);
+    std::string cut = *store->Get("data_0");
+    cut.resize(cut.size() / 2);
+    const struct {
+        const char* what;
+        std::vector<std::string> copies;
+        bool kept;
+    } cases[] = {{"damaged", {cut, "not an archive", ""}, true}, {"deleted", {"", "", ""}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) {
+            store->Set(PlayerProfileLocal::Key(i), c.copies[static_cast<size_t>(i)]);
+            store->Delete(PlayerProfileLocal::Key(i) + ".damaged");
+        }
+        errors.clear();
+        Player* again = NewRun();
+        EXPECT_TRUE(again->IsNewProfile);
+        again->Save(false);
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<std::string> kept = store->Get(PlayerProfileLocal::Key(i) + ".damaged");
+            if (c.kept && !c.copies[static_cast<size_t>(i)].empty())
+                EXPECT_EQ(kept, c.copies[static_cast<size_t>(i)]) << i;
+            else
+                EXPECT_FALSE(kept) << i;
+        }
+        EXPECT_EQ(std::any_of(errors.begin(), errors.end(),
+                              [](const std::string& line) { return line.starts_with("No copy of the save"); }),
+                  c.kept);
+    }
+    errors.clear();
 }
 
 TEST_F(PlayerSaveTest, ComponentsRegisteredLaterAreFound) {
@@ -210,6 +287,22 @@ TEST(SaveTimeTest, TheStampReadsBackAsTheSameMoment) {
     EXPECT_EQ(text.front(), '-');
     EXPECT_EQ(Dravik::SaveTime::Decode(text), moment);
     EXPECT_EQ(Dravik::SaveTime::Decode("nonsense"), std::nullopt);
+}
+
+// The stamp holds the moment in UTC to the tick, east and west of UTC, also a quarter second into a second.
+TEST(SaveTimeTest, TheStampHoldsTheMomentInUtcInEveryZone) {
+    constexpr int64_t utcMicroseconds = 1'803'902'400'250'000;  // 2027-03-01T00:00:00.25Z
+    for (const int32_t offset : {0, 3 * 3600, -5 * 3600, -(3 * 3600 + 1800)}) {
+        SCOPED_TRACE(offset);
+        Engine::SteppedClock clock(utcMicroseconds, 0.1, Engine::Zone{offset, false});
+        Dravik::Clocks::SetClock(&clock);
+        const Dravik::DateTime now = Dravik::Clocks::DateTimeNow();
+        const std::string text = Dravik::SaveTime::Encode(now);
+        const auto ticks = static_cast<int64_t>(static_cast<uint64_t>(std::stoll(text)) & ((uint64_t(1) << 62) - 1));
+        EXPECT_EQ(ticks, Dravik::DateTime::kUnixEpochTicks + utcMicroseconds * 10);
+        EXPECT_EQ(Dravik::SaveTime::Decode(text), now);
+    }
+    Dravik::Clocks::SetClock(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "StagesFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/World.h"
@@ -96,6 +94,10 @@ TEST_F(TutorialTest, PlayCountsGoThroughTheSaveAndDecideTheAutoStart) {
     Tutorial* unnamed = MakeRoot<Tutorial>("Unnamed", {"c"});
 
     unnamed->Begin();
+    // Nothing played yet: the section is there, empty.
+    const auto none = Tutorials::Current()->Serialize();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->ToJson(), "{}");
     owner->Load();
     LoadToEnd(*owner);
     EXPECT_EQ(Count("once"), 1);
@@ -119,7 +121,8 @@ TEST_F(TutorialTest, BadCountsReadAsZero) {
     Tutorials::Current()->Deserialize(&*data);
     EXPECT_EQ(Count("a"), 2);
     EXPECT_EQ(Count("b"), 0);
-    EXPECT_EQ(Count("c"), std::numeric_limits<int>::max());
+    // Past any play: none, so that the next play's count does not overflow.
+    EXPECT_EQ(Count("c"), 0);
 }
 
 }  // namespace

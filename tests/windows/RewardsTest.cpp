@@ -165,13 +165,14 @@ TEST_F(RewardsTest, AWatchedVideoDoublesTheItemTheCellShowsOnce) {
     cell->Init(Item(Coins, 2.5), "single");
     button->Click();
     button->Click();
-    EXPECT_EQ(granted, std::vector<double>{2.5});
+    // The event carries what the wallet stored: 2.5 rounds to 2.
+    EXPECT_EQ(granted, std::vector<double>{2});
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(made.GetComponent<ModeSwitcher>()->Mode(), 1);
     // Filling the cell again offers the doubling again.
     cell->Init(Item(Coins, 3000000000.0), "single");
     button->Click();
-    EXPECT_EQ(granted, (std::vector<double>{2.5, 3000000000.0}));
+    EXPECT_EQ(granted, (std::vector<double>{2, 3000000000.0}));
 }
 
 }  // namespace

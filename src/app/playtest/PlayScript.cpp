@@ -205,6 +205,14 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         if (in.Word("\"error\"") != "error") throw std::invalid_argument("allow takes: allow error TEXT");
         c.verb = PlayVerb::AllowError;
         c.text = in.Rest("the text of the error");
+    } else if (verb == "damage") {
+        if (in.Word("\"save\"") != "save") throw std::invalid_argument("damage takes: damage save COPY...");
+        c.verb = PlayVerb::DamageSave;
+        do {
+            const int copy = in.Integer("the copy (0, 1 or 2)", 0);
+            if (copy > 2) throw std::invalid_argument("the save has the copies 0, 1 and 2");
+            c.copies.push_back(copy);
+        } while (!in.AtEnd());
     } else if (verb == "scene") {
         c.verb = PlayVerb::Scene;
         c.text = in.Word("the scene's name");

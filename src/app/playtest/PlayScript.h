@@ -58,6 +58,7 @@ enum class PlayVerb {
     Scene,
     Complete,
     Bubble,
+    DamageSave,
 };
 
 struct PlayCommand {
@@ -74,6 +75,8 @@ struct PlayCommand {
     std::string text;
     /// The seed a monkey or an automatic player was given; without one it uses the run's.
     std::optional<uint64_t> seed;
+    /// The stored copies of the save that `damage save` cuts (0 is the save, 1 and 2 its backups).
+    std::vector<int> copies;
 };
 
 struct PlayScript {

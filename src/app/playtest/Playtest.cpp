@@ -12,7 +12,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/text/MissingTextKey.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "player/Player.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace Dravik {
 
@@ -32,14 +35,17 @@ Playtest::~Playtest() {
 PlaytestResult Playtest::Run() {
     PlaytestResult result;
     try {
+        {
+            // Announced errors stay announced after a restart, also for the load at the start.
+            std::lock_guard guard(failureLock);
+            allowedErrors = options.allowedErrors;
+            for (size_t index = 0; index < options.firstCommand && index < script.commands.size(); ++index)
+                if (script.commands[index].verb == PlayVerb::AllowError)
+                    allowedErrors.push_back(script.commands[index].text);
+        }
         Start();
-        for (size_t index = 0; index < script.commands.size(); ++index) {
+        for (size_t index = options.firstCommand; index < script.commands.size(); ++index) {
             const PlayCommand& command = script.commands[index];
-            if (index < options.firstCommand) {
-                // Announced errors stay announced after a restart.
-                if (command.verb == PlayVerb::AllowError) Execute(command);
-                continue;
-            }
             currentCommand = index;
             if (Execute(command)) {
                 result = {PlaytestResult::Outcome::Restart, {}, index + 1, clock.UtcMicroseconds(), scene};
@@ -54,8 +60,27 @@ PlaytestResult Playtest::Run() {
         result = {PlaytestResult::Outcome::Failed, script.Where(currentCommand) + e.what()};
     }
     StopGame();
+    if (result.outcome == PlaytestResult::Outcome::Restart && !damageCopies.empty()) {
+        try {
+            DamageStoredSave();
+        } catch (const std::exception& e) {
+            result = {PlaytestResult::Outcome::Failed, e.what()};
+        }
+    }
     NativeTools::SetLinks(nullptr);
     return result;
+}
+
+void Playtest::DamageStoredSave() {
+    Engine::Preferences store(Engine::DataFolder(options.dataDir), clock);
+    for (const int copy : damageCopies) {
+        const std::string key = PlayerProfileLocal::Key(copy);
+        const std::optional<std::string> text = store.Get(key);
+        if (!text || text->empty()) Fail(fmt::format("damage save: there is no copy {} ({}) to damage", copy, key));
+        // Cut inside the archive: what is left does not read whole.
+        store.Set(key, text->substr(0, text->size() / 2));
+    }
+    store.Flush();
 }
 
 void Playtest::StopGame() {

@@ -1,8 +1,8 @@
 #pragma once
 // Plays the whole game from a script on a stepped clock, offscreen, drawing only for screenshots. Input is injected
 // into the application's event stream, so it takes the path a finger takes. A failed check, a logged error or
-// exception that no `allow error` announced, or a missing text key on screen ends the run with a message naming
-// the script's line.
+// exception that no `allow error` (or `--allow-error`) announced, or a missing text key on screen ends the run with
+// a message naming the script's line.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,6 +29,9 @@ struct PlaytestOptions {
     std::string scene = "gallery";
     /// The commands before this one (counted from 0 in playing order) were played by the process before a `restart`.
     size_t firstCommand = 0;
+    /// Errors announced before the game starts: a logged error containing one of these texts does not fail the run,
+    /// also while the profile loads at the start.
+    std::vector<std::string> allowedErrors;
 };
 
 /// How a run ended. After Restart the caller goes on from `nextCommand` in a new process, at `utcMicroseconds`.
@@ -111,6 +114,8 @@ private:
     Dravik::PlayerItems& Items();
     const Dravik::ItemData& ItemNamed(const std::string& name);
     void ThrowIfFailed();
+    /// Cuts the stored copies that `damage save` named, once the game has quit and before it starts again.
+    void DamageStoredSave();
     void OnLog(Engine::LogLevel level, std::string_view text);
     void OnMissingText(std::string_view key);
     void SaveShot();
@@ -136,6 +141,7 @@ private:
     mutable std::mutex failureLock;
     std::string failure;
     std::vector<std::string> allowedErrors;
+    std::vector<int> damageCopies;
 };
 
 }  // namespace Dravik

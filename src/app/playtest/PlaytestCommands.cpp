@@ -51,6 +51,7 @@ bool Playtest::Execute(const PlayCommand& command) {
             SetAway(false);
             break;
         case PlayVerb::Restart: return true;
+        case PlayVerb::DamageSave: damageCopies = command.copies; return true;
         case PlayVerb::Expect:
             if (!Look().Shows(command.targets.at(0)))
                 Fail(fmt::format("expect {}: not on screen", command.targets[0].Written()));

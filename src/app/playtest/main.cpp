@@ -1,5 +1,6 @@
 // The playtest driver: `mendwick-playtest [--data-dir DIR] [--size WxH] [--seed N] [--time UTC] [--scene NAME]
-// SCRIPT|-`. Exits 0 when the script played through, 1 on a failed check or error, 2 on bad options.
+// [--allow-error TEXT]... SCRIPT|-`. Exits 0 when the script played through, 1 on a failed check or error, 2 on bad
+// options.
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     cli.footer(R"(Commands, one a line (# starts a comment); T is a path's tail, "a text", cell X Y or a pixel X,Y:
   tap T, hold T SECONDS, drag T T [SECONDS], pinch FACTOR, back, type TEXT   input
   wait SECONDS, until T, skip 3h, pause, resume, restart, scene NAME
+  damage save COPY...         restart with those stored copies cut (0 the save, 1 and 2 its backups)
   expect [no] T, expect item NAME COUNT, expect cell X Y NAME|empty, give NAME COUNT
   look, screenshot FILE.png, allow error TEXT, include FILE (a script beside this one, played in its place)
   monkey STEPS [SEED]         random input; with a seed also restarts, input probes and a memory report
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     size_t firstCommand = 0;
     int64_t startMicroseconds = -1;
     bool verbose = false;
+    std::vector<std::string> allowedErrors;
     cli.add_option("--data-dir", dataDir, "Keep the save and settings here (default: a fresh temporary folder)");
     const CLI::Option* sizeOption =
         cli.add_option("--size", size,
@@ -88,6 +91,11 @@ int main(int argc, char** argv) {
     cli.add_option("--time", time, "Wall clock at the start, UTC")->capture_default_str();
     cli.add_option("--scene", scene, "Start in this scene")->capture_default_str();
     cli.add_flag("--verbose", verbose, "Log informational lines too");
+    cli.add_option("--allow-error", allowedErrors,
+                   "A logged error containing TEXT does not fail the run, from before the game starts (so also while "
+                   "the profile loads); may be given more than once")
+        ->take_all()
+        ->allow_extra_args(false);
     // Used by `restart`, which goes on in a new process.
     cli.add_option("--from-command", firstCommand)->group("");
     cli.add_option("--script-name", scriptName)->group("");
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
         options.seed = seed;
         options.scene = scene;
         options.firstCommand = firstCommand;
+        options.allowedErrors = allowedErrors;
         try {
             options.startUtcMicroseconds =
                 startMicroseconds >= 0 ? startMicroseconds : Engine::SteppedClock::ParseUtc(time);
@@ -168,6 +177,7 @@ int main(int argc, char** argv) {
                                       "--include-folder",
                                       includeFolder};
         if (verbose) next.emplace_back("--verbose");
+        for (const auto& text : allowedErrors) next.insert(next.end(), {"--allow-error", text});
         next.push_back(fs::absolute(scriptPath).string());
         return Continue(next);
     } catch (const std::exception& e) {

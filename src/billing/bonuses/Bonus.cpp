@@ -54,7 +54,7 @@ void Bonus::Activate(int32_t n) {
 
 JsonObject Bonus::Serialize() const { return JsonObject{{"id", id}, {"ac", activationCount}}; }
 
-void Bonus::Deserialize(const JsonObject& data) { activationCount = JSONHelper::Get<int32_t>(data, "ac", 0); }
+void Bonus::Deserialize(const JsonObject& data) { activationCount = JSONHelper::GetLevel(&data, "ac", 0); }
 
 void Bonus::Init() {
     Reset();

@@ -53,7 +53,7 @@ void BonusBundle::Deserialize(const JsonObject& data) {
     // Only a subscription or a seasonal bundle runs; a plain one saved as running (its kind changed since) would
     // never grant its purchases again.
     isActive = JSONHelper::Get<bool>(data, "a", false) && (isSubscribe || isSeasonal);
-    timer = JSONHelper::Get<int64_t>(data, "t", 0);
+    timer = JSONHelper::GetSeconds(&data, "t", 0);
     if (!isActive) return;
     for (Bonus* bonus : BonusBundleController::GetBonuses(*this)) bonus->ActivateRestored();
 }

@@ -202,7 +202,7 @@ void PlayerValue::Deserialize(const JsonObject* data) {
         record.packageId = JSONHelper::Get<std::string>(saved, "pack", "");
         record.isoCurrencyCode = JSONHelper::Get<std::string>(saved, "iso", "USD");
         record.localizedPrice = ReadNumber<float>(*saved, "price").value_or(0.0f);
-        record.date = JSONHelper::Get<int64_t>(saved, "dt", Clocks::UnixTime());
+        record.date = JSONHelper::GetSeconds(saved, "dt", Clocks::UnixTime());
         const int32_t status = JSONHelper::Get<int32_t>(saved, "st", 0);
         record.status = status >= 0 && status <= 4 ? static_cast<PurchaseStatus>(status) : PurchaseStatus::Pending;
         if (record.status == PurchaseStatus::inProgress) record.status = PurchaseStatus::Pending;

@@ -41,7 +41,7 @@ std::optional<JsonObject> ActionTriggerTimePeriod::Serialize() {
 }
 
 void ActionTriggerTimePeriod::Deserialize(const JsonObject* data) {
-    lastTriggeredTime = JSONHelper::Get<int64_t>(data, "ltt", 0);
+    lastTriggeredTime = JSONHelper::GetSeconds(data, "ltt", 0);
 }
 
 }  // namespace Dravik

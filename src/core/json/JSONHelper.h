@@ -49,6 +49,29 @@ public:
         return true;
     }
 
+    /// The converted value when it lies within [low, high]; outside, the fallback with a warning, as for a failed
+    /// conversion. Saved times and counts are read so, so that no later sum of them overflows.
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    static T GetWithin(const JsonObject* object, std::string_view key, T fallback, T low, T high) {
+        T value{};
+        if (!TryGet(object, key, value)) return fallback;
+        if (value >= low && value <= high) return value;
+        WarnOutOfRange(key, static_cast<double>(value));
+        return fallback;
+    }
+    /// Seconds of the game clock (a moment or a span) within any calendar date, as saves hold them.
+    static int64_t GetSeconds(const JsonObject* object, std::string_view key, int64_t fallback) {
+        return GetWithin<int64_t>(object, key, fallback, -kSavedSecondsLimit, kSavedSecondsLimit);
+    }
+    /// The seconds from 0001-01-01 to 10000-01-01: no saved time lies further from zero.
+    static constexpr int64_t kSavedSecondsLimit = 315'537'897'600;
+    /// A level or a count of activations: far beyond any play, so that a sum of a few stays in 32 bits.
+    static int32_t GetLevel(const JsonObject* object, std::string_view key, int32_t fallback) {
+        return GetWithin<int32_t>(object, key, fallback, 0, kSavedLevelLimit);
+    }
+    static constexpr int32_t kSavedLevelLimit = 1'000'000;
+
     /// The converted value, or a new empty T (an empty object, array or text).
     template <typename T>
     static T GetForced(const JsonObject* object, std::string_view key) {
@@ -68,6 +91,7 @@ public:
 
 private:
     static JsonValue EnumText(std::type_index type, int64_t number);
+    static void WarnOutOfRange(std::string_view key, double value);
 };
 
 }  // namespace Dravik

@@ -36,7 +36,7 @@ EntityJob::EntityJob(int32_t itemId, double count, int64_t ending, int32_t lengt
 
 EntityJob::EntityJob(const Engine::JsonObject& json) {
     ReadProduct(json);
-    endingTime = JSONHelper::Get<int64_t>(json, "t", Clocks::time());
+    endingTime = JSONHelper::GetSeconds(&json, "t", Clocks::time());
     Length = JSONHelper::Get<int32_t>(json, "l", -1);
 }
 

@@ -53,7 +53,7 @@ int64_t RenewableItemBase::TimeFull() const {
 }
 
 bool RenewableItemBase::Activate(const JsonObject* saved, const Expression::Arguments& arguments) {
-    const int64_t timerStart = saved ? JSONHelper::Get<int64_t>(saved, "t", -1) : -1;
+    const int64_t timerStart = saved ? JSONHelper::GetSeconds(saved, "t", -1) : -1;
     return Activate(saved == nullptr, timerStart, arguments);
 }
 

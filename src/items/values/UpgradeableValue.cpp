@@ -106,6 +106,6 @@ JsonObject UpgradeableValue::Serialize() const {
     return json;
 }
 
-void UpgradeableValue::Deserialize(const JsonObject* json) { level = JSONHelper::Get<int32_t>(json, "l", 0); }
+void UpgradeableValue::Deserialize(const JsonObject* json) { level = JSONHelper::GetLevel(json, "l", 0); }
 
 }  // namespace Dravik

@@ -8,6 +8,7 @@
 #include "core/config/General.h"
 #include "core/tools/StringUtils.h"
 #include "platform/Preferences.h"
+#include "platform/services/Alert.h"
 #include "player/Player.h"
 #include "player/storage/ZipFile.h"
 
@@ -75,15 +76,17 @@ std::optional<Engine::Routine> PlayerProfileLocal::Load(Result result) {
         return std::nullopt;
     }
     const std::string password = GetPassword(Player::Sole());
-    for (int i = 0; i < 3; ++i) {
+    bool loaded = false;
+    for (int i = 0; i < 3 && !loaded; ++i) {
         try {
-            if (LoadFromPrefs(profile, password, Key(i))) break;
-            Engine::Log::Warning("Failed to load Profile #" + std::to_string(i));
+            loaded = LoadFromPrefs(profile, password, Key(i));
+            if (!loaded) Engine::Log::Warning("Failed to load Profile #" + std::to_string(i));
         } catch (const std::exception& e) {
             Engine::Log::Warning(std::string("Err ") + e.what());
             Engine::Log::Warning("Failed to load Profile #" + std::to_string(i));
         }
     }
+    if (!loaded) KeepUnreadableCopies();
     result(std::move(profile));
     return std::nullopt;
 }
@@ -101,23 +104,68 @@ std::optional<Engine::Routine> PlayerProfileLocal::Delete() {
     return std::nullopt;
 }
 
+std::string PlayerProfileLocal::KeepAside(int index) {
+    if (!preferences) return {};
+    const std::string base = Key(index) + ".damaged";
+    std::string key = base;
+    for (int n = 2; preferences->Has(key); ++n) key = base + "-" + std::to_string(n);
+    preferences->Set(key, preferences->GetString(Key(index)));
+    return key;
+}
+
+void PlayerProfileLocal::KeepUnreadableCopies() {
+    if (!preferences) return;
+    // A deleted profile leaves its keys empty: nothing is lost then.
+    std::vector<std::string> kept;
+    for (int i = 0; i < 3; ++i) {
+        if (!preferences->GetString(Key(i)).empty()) kept.push_back(KeepAside(i));
+    }
+    if (kept.empty()) return;
+    const std::string keys = fmt::format("{}", fmt::join(kept, ", "));
+    Engine::Log::Warning("No copy of the save could be read; they are kept as {}", keys);
+    FlushKept();
+    Engine::Alert::Show("Mendwick could not read its saved data",
+                        "None of the copies of your saved game could be read, so the game starts anew. They are "
+                        "kept in " +
+                            preferences->File().string() + " under " + keys +
+                            ", and the game leaves them as they are.");
+}
+
+void PlayerProfileLocal::FlushKept() {
+    try {
+        preferences->Flush();
+    } catch (const std::exception& e) {
+        // The next save writes them with its own changes, and reports its failure itself.
+        Engine::Log::Warning(std::string("The damaged copies are kept in memory for now: ") + e.what());
+    }
+}
+
+bool PlayerProfileLocal::ReadsWhole(int index) {
+    SaveDictionary probe;
+    try {
+        return LoadFromPrefs(probe, GetPassword(Player::Sole()), Key(index));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void PlayerProfileLocal::BackupProfile(Dravik::Player* player, bool isFirstLoad) {
     if (!isFirstLoad || !player || !player->Loaded() || !player->IsCurrent() || !preferences) return;
     // A "data_0" that does not read whole was not what loaded: copying it would push a good backup out.
     if (preferences->Has(Key(0))) {
-        SaveDictionary probe;
-        const bool whole = [&] {
-            try {
-                return LoadFromPrefs(probe, GetPassword(Player::Sole()), Key(0));
-            } catch (const std::exception&) {
-                return false;
-            }
-        }();
-        if (!whole) return;
+        if (!ReadsWhole(0)) return;
+        // A section that did not read started its component anew: the next save would hold less than this copy.
+        if (!player->UnreadableSections.empty()) {
+            Engine::Log::Warning("The save is kept as {}: its sections {} could not be read", KeepAside(0),
+                                 fmt::join(player->UnreadableSections, ", "));
+            FlushKept();
+            return;
+        }
     }
-    for (int i = 1; i >= 0; --i) {
-        if (std::optional<std::string> stored = preferences->Get(Key(i))) preferences->Set(Key(i + 1), *stored);
-    }
+    // Nor does a damaged first backup replace the second.
+    if (std::optional<std::string> first = preferences->Get(Key(1)); first && ReadsWhole(1))
+        preferences->Set(Key(2), *first);
+    if (std::optional<std::string> stored = preferences->Get(Key(0))) preferences->Set(Key(1), *stored);
     preferences->Flush();
 }
 

@@ -42,8 +42,10 @@ public:
 };
 
 /// The profile in the device's preferences: "data_0" is the save, "data_1" and "data_2" older copies rotated
-/// after each successful load. A copy that does not read whole is skipped for the next one; a damaged "data_0" is
-/// never rotated into the backups, so good copies survive it.
+/// after each successful load. A copy that does not read whole is skipped for the next one; a damaged "data_0" or
+/// "data_1" is never rotated over a backup, so good copies survive it. A "data_0" with a section that did not read, and
+/// every copy when none reads, is kept aside under a key that no save writes ("data_0.damaged", then "data_0.damaged-2"
+/// and on); when none reads, the player is told that the game starts anew.
 class PlayerProfileLocal : public PlayerProfile {
     DESCRIBED(PlayerProfileLocal, PlayerProfile)
 
@@ -66,8 +68,14 @@ public:
     void BackupProfile(Dravik::Player* player, bool isFirstLoad);
     /// Deletes every key of the store and writes it.
     static void DeleteAllPreferences();
+    /// Copies the stored text of "data_<index>" to a key of its own that no save writes, and answers that key.
+    static std::string KeepAside(int index);
 
 private:
+    static void KeepUnreadableCopies();
+    static bool ReadsWhole(int index);
+    static void FlushKept();
+
     static inline Engine::Preferences* preferences = nullptr;
 };
 

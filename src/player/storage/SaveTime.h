@@ -11,7 +11,7 @@ namespace Dravik {
 
 /// Local times are written with bit 63 set over the moment in UTC, so the text is negative; with bit 62 set the
 /// moment is UTC; with neither the value is the moment itself. Reading gives the local time, none for a text that
-/// is not an integer.
+/// is not an integer or lies beyond the calendar.
 class SaveTime {
 public:
     static std::string Encode(DateTime local);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
-#include "base/Math.h"
+#include "core/json/JSONHelper.h"
 
 namespace Dravik {
 
@@ -87,7 +87,6 @@ std::optional<JsonObject> Tutorials::Serialize() {
     JsonObject data;
     for (const auto& [key, count] : playCount)
         if (!key.empty() && count > 0) data.Set(key, count);
-    if (data.Empty()) return std::nullopt;
     return data;
 }
 
@@ -95,7 +94,8 @@ void Tutorials::Deserialize(const JsonObject* data) {
     playCount.clear();
     if (!data) return;
     for (const auto& [key, value] : *data)
-        playCount[key] = value.IsNumber() ? Engine::RoundToInt<int>(value.AsNumber()) : 0;
+        // A count past any play reads as none, with a warning: the next play adds one to it.
+        playCount[key] = value.IsNumber() ? JSONHelper::GetLevel(data, key, 0) : 0;
 }
 
 }  // namespace Dravik

@@ -6,6 +6,7 @@
 #include "billing/spending/PlayerValue.h"
 #include "core/clock/Clocks.h"
 #include "core/config/BundleManager.h"
+#include "core/json/JSONHelper.h"
 #include "core/queue/Delay.h"
 #include "engine/scene/Node.h"
 #include "gui/GUIManager.h"
@@ -268,7 +269,7 @@ void InterstitialsDravik::Deserialize(const JsonValue* stored) {
     nextShow = Clocks::time() + initialCooldown;
     if (stored && stored->IsObject()) {
         const JsonObject& section = stored->AsObject();
-        if (const JsonValue* next = section.Find("next"); next && next->IsInt()) nextShow = next->AsInt();
+        nextShow = JSONHelper::GetSeconds(&section, "next", nextShow);
         forceEnabled = section.Has("force");
     }
     RaiseNextShow(onLoadCooldown);

@@ -32,9 +32,10 @@ screenshot shots/town.png
 monkey 40
 complete q_welcome
 bubble cell 3 4
+damage save 0 2
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 17u);
+    ASSERT_EQ(script.commands.size(), 18u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -68,6 +69,8 @@ bubble cell 3 4
     EXPECT_EQ(c[15].text, "q_welcome");
     EXPECT_EQ(c[16].verb, PlayVerb::Bubble);
     EXPECT_EQ(c[16].targets.at(0).position, Engine::IVec2(3, 4));
+    EXPECT_EQ(c[17].verb, PlayVerb::DamageSave);
+    EXPECT_EQ(c[17].copies, (std::vector<int>{0, 2}));
 }
 
 TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
@@ -108,6 +111,9 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
         {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
         {"bubble Hud/Play", "s.play:1: bubble takes: bubble cell X Y"},
+        {"damage board 0", "s.play:1: damage takes: damage save COPY..."},
+        {"damage save", "s.play:1: the copy (0, 1 or 2) is missing"},
+        {"damage save 3", "s.play:1: the save has the copies 0, 1 and 2"},
         {"size 1920", "s.play:1: size takes WIDTHxHEIGHT"},
         {"size 1920x40", "s.play:1: size takes WIDTHxHEIGHT"},
         {"size 1920x1080 wide", "s.play:1: unexpected \"wide\""},

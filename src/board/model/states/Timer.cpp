@@ -81,12 +81,12 @@ std::optional<JsonObject> Timer::Serialize() {
 void Timer::Deserialize(const JsonObject* data) {
     if (!data) return;
     Unqueue();
-    _duration = JSONHelper::Get<int64_t>(data, "duration", _duration);
-    _passTime = JSONHelper::Get<int64_t>(data, "passTime", 0);
+    _duration = JSONHelper::GetSeconds(data, "duration", _duration);
+    _passTime = JSONHelper::GetSeconds(data, "passTime", 0);
     isWork = JSONHelper::Get(data, "work", false);
     isPause = JSONHelper::Get(data, "pause", false);
     _startTime = 0;
-    if (isWork && !isPause) _passTime += Clocks::time() - JSONHelper::Get<int64_t>(data, "saveTime", 0);
+    if (isWork && !isPause) _passTime += Clocks::time() - JSONHelper::GetSeconds(data, "saveTime", 0);
 }
 
 }  // namespace Dravik

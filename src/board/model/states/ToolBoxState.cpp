@@ -130,7 +130,7 @@ std::optional<JsonObject> ToolBoxState::Serialize() {
 void ToolBoxState::Deserialize(const JsonObject* data) {
     _currentCount = JSONHelper::Get(data, "count", 0);
     if (!Recoverable) return;
-    startTime = JSONHelper::Get<int64_t>(data, "startTime", 0);
+    startTime = JSONHelper::GetSeconds(data, "startTime", 0);
     if (startTime > 0 && _currentCount > 0) Recover(Clocks::time());
 }
 
