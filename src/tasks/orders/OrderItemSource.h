@@ -8,8 +8,8 @@ class EntityBase;
 class ItemData;
 
 /// Tells the item source finder which of the player's entities hand out orders that pay an item: those with a
-/// component (`ITaskUser`) whose generator is one of the order table's producers of the item. Without entities
-/// or an order table it names none.
+/// component or entity data (`ITaskUser`) whose generator is one of the order table's producers of the item. Without
+/// entities or an order table it names none.
 class OrderItemSource {
 public:
     static std::vector<EntityBase*> OrderGivers(const ItemData& item);

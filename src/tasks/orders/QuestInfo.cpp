@@ -136,7 +136,7 @@ std::string QuestInfo::ToString() const {
 }
 
 std::string QuestInfo::GetLabel() const {
-    std::string label = fmt::format("Quest [{}]", ID);
+    std::string label = fmt::format("Quest [{0}]", ID);
     auto names = [](const auto& lines) {
         std::string joined;
         for (const auto& line : lines) {

@@ -248,7 +248,7 @@ void Tasks::RefreshRequestList() {
             if (line.id() >= 0 && static_cast<size_t>(line.id()) < requestList.size()) {
                 requestList[static_cast<size_t>(line.id())] += line.Count();
             } else {
-                Engine::Log::Error("Unknown item with ID {} in task at pos {} from {}", line.id(), i, line.Name());
+                Engine::Log::Error("Unknown item with ID {0} in task at pos {1} from {2}", line.id(), i, line.Name());
             }
         }
     }
@@ -283,12 +283,12 @@ bool Tasks::LaunchPadTest() {
             for (const PremadeQuest& order : generator->PremadeQuests) {
                 for (const QuestTask& line : order.Tasks) {
                     if (line.Data()) continue;
-                    Engine::Log::Error("{} . 1. Premade quest's task in {} is null", "Tasks", generator->Name());
+                    Engine::Log::Error("{0} . 1. Premade quest's task in {1} is null", "Tasks", generator->Name());
                     problem = true;
                 }
                 for (const auto& line : order.Rewards) {
                     if (!line || line->Data()) continue;
-                    Engine::Log::Error("{} . 2. Premade quest's reward in {} is null", "Tasks", generator->Name());
+                    Engine::Log::Error("{0} . 2. Premade quest's reward in {1} is null", "Tasks", generator->Name());
                     problem = true;
                 }
             }

@@ -29,6 +29,10 @@ protected:
 };
 
 TEST_F(OrderStoreTest, ActiveOrdersCountAsTheItemsThePlayerIsAskedFor) {
+    ItemTargets* targets = ItemTargets::Current();
+    ASSERT_NE(targets, nullptr);
+    int changes = 0;
+    targets->OnTargetsChangedEvent.Add(Engine::Key("test"), [&changes] { ++changes; });
     auto order = std::make_shared<QuestInfo>();
     order->Tasks = {QuestTask(102, 2), QuestTask(109, 1)};
     auto other = std::make_shared<QuestInfo>();
@@ -37,11 +41,15 @@ TEST_F(OrderStoreTest, ActiveOrdersCountAsTheItemsThePlayerIsAskedFor) {
     tasks->AddQuest(other);
     EXPECT_EQ(items->GetItemRequested(102), 5);
     EXPECT_EQ(items->GetItemRequested(109), 1);
+    EXPECT_TRUE(targets->Contains(Item::Get(109)));
+    EXPECT_FALSE(targets->Contains(Item::Get(110)));
     tasks->QuestComplete(order);
     EXPECT_EQ(items->GetItemRequested(102), 3);
     EXPECT_EQ(items->GetItemRequested(109), 0);
+    EXPECT_FALSE(targets->Contains(Item::Get(109)));
     tasks->QuestCancel(other);
     EXPECT_EQ(items->GetItemRequested(102), 0);
+    EXPECT_EQ(changes, 4);
 }
 
 TEST_F(OrderStoreTest, FinishingOrdersChangesStateAndAnnouncesIt) {

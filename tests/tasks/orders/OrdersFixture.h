@@ -1,9 +1,11 @@
 #pragma once
 // The shipped content and a loaded current player whose items (a wallet and a barn) and order store sit on it
-// as the game places them, so the items count the store's demand.
+// as the game places them, so the items count the store's demand and the targets include it.
 #include "../../items/PlayerItemsFixture.h"
+#include "items/targets/ItemTargets.h"
 #include "tasks/orders/TaskDatabase.h"
 #include "tasks/orders/Tasks.h"
+#include "tasks/orders/TasksTargetsSetter.h"
 
 namespace TasksTesting {
 
@@ -31,6 +33,10 @@ protected:
         node->SetActive(false);
         ItemsTesting::AddTestItems(*node);
         node->AddChild("Tasks")->AddComponent<Dravik::Tasks>();
+        Engine::Node* targets = node->AddChild("Targets");
+        auto* setter = targets->AddComponent<Dravik::TasksTargetsSetter>();
+        targets->AddComponent<Dravik::ItemTargets>()->_targetsSetters = {
+            Engine::Ref<Dravik::AbstractTargetsSetter>(setter)};
         node->AddChild("Custom Data")->AddComponent<Dravik::PlayerData>();
         auto* player = node->AddComponent<Dravik::Player>();
         node->SetActive(true);
