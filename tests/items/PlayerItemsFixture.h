@@ -88,7 +88,8 @@ protected:
         CoreTesting::CoreFixture::TearDown();
     }
 
-    Dravik::Player* MakePlayer() {
+    /// The player of the run: its items and custom data; a fixture may give it more children.
+    virtual Dravik::Player* MakePlayer() {
         Engine::Node* node = scene->CreateRoot("Player");
         node->SetActive(false);
         AddTestItems(*node);

@@ -60,7 +60,7 @@ public:
 /// separates the reward groups of an order made with separate tasks. Every write of `State` is announced on
 /// `OnStateChange`. Reading tolerates any damage: missing or mistyped keys take their defaults, and lines whose
 /// item is gone (or above the player's level) are drawn again from the generator when the device owner reads them.
-class QuestInfo : public ISerializable, public std::enable_shared_from_this<QuestInfo> {
+class QuestInfo : public ISerializable {
 public:
     QuestInfo() = default;
     QuestInfo(const QuestInfo&) = default;

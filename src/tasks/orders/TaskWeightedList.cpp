@@ -74,6 +74,16 @@ double LimitationCap(const TaskData::WeightedList::Limitation& limitation) {
     return formula.Evaluate(Expression::Arg{"L", static_cast<double>(TaskData::ReferenceLevel())});
 }
 
+// The group's arguments, the item's, then the lists: a later argument of the same name wins.
+double EvaluateInOrder(Expression& formula, const TaskData::WeightedItems* group, const Expression::Arguments* item,
+                       std::initializer_list<const Expression::Arguments*> lists) {
+    Expression::Arguments all = group ? group->Arguments : Expression::Arguments();
+    if (item) all.insert(all.end(), item->begin(), item->end());
+    for (const Expression::Arguments* list : lists)
+        if (list) all.insert(all.end(), list->begin(), list->end());
+    return formula.Evaluate(all);
+}
+
 bool Covers(const std::vector<ItemData*>& items, const ItemData* item) {
     return std::find(items.begin(), items.end(), item) != items.end();
 }
@@ -141,42 +151,27 @@ std::vector<Expression::Arg> TaskData::GetItemInfo(const Dravik::Item& item) {
 }
 
 double TaskData::Calculate(Expression* formula, std::initializer_list<const Expression::Arguments*> lists) {
-    if (!formula || !formula->IsDefined()) return 0;
-    Expression::Arguments all;
-    for (const Expression::Arguments* list : lists)
-        if (list) all.insert(all.end(), list->begin(), list->end());
-    return formula->Evaluate(all);
+    return Calculate(formula, nullptr, lists);
 }
 
 double TaskData::Calculate(Expression* formula, const WeightedItems* group,
                            std::initializer_list<const Expression::Arguments*> lists) {
     if (!formula || !formula->IsDefined()) return 0;
-    Expression::Arguments all = group ? group->Arguments : Expression::Arguments();
-    for (const Expression::Arguments* list : lists)
-        if (list) all.insert(all.end(), list->begin(), list->end());
-    return formula->Evaluate(all);
+    return EvaluateInOrder(*formula, group, nullptr, lists);
 }
 
 double TaskData::CalculateForItem(Expression* formula, ItemData* item, const WeightedItems* group,
                                   std::initializer_list<const Expression::Arguments*> lists) {
     if (!formula || !formula->IsDefined()) return 0;
-    Expression::Arguments all = group ? group->Arguments : Expression::Arguments();
     const Expression::Arguments info = GetItemInfo(item);
-    all.insert(all.end(), info.begin(), info.end());
-    for (const Expression::Arguments* list : lists)
-        if (list) all.insert(all.end(), list->begin(), list->end());
-    return formula->Evaluate(all);
+    return EvaluateInOrder(*formula, group, &info, lists);
 }
 
 double TaskData::CalculateForItem(Expression* formula, const Dravik::Item& item, const WeightedItems* group,
                                   std::initializer_list<const Expression::Arguments*> lists) {
     if (!formula || !formula->IsDefined()) return 0;
-    Expression::Arguments all = group ? group->Arguments : Expression::Arguments();
     const Expression::Arguments info = GetItemInfo(item);
-    all.insert(all.end(), info.begin(), info.end());
-    for (const Expression::Arguments* list : lists)
-        if (list) all.insert(all.end(), list->begin(), list->end());
-    return formula->Evaluate(all);
+    return EvaluateInOrder(*formula, group, &info, lists);
 }
 
 double TaskData::CalculateWeightWithArguments(ExpressionSavedArgs* weightFormula, ItemData* item,

@@ -139,6 +139,29 @@ TEST_F(OrderStoreTest, SeveralOrdersAtOnceEndWhenTheGeneratorHasNothingToAskFor)
     EXPECT_TRUE(none->empty());
 }
 
+TEST_F(OrderStoreTest, HandingInPaysTheLinesAndAddsTheRewardsUnlessTheyCannotFit) {
+    QuestInfo order;
+    order.Tasks = {QuestTask(Coins, 10)};
+    order.Rewards = {QuestReward(Gems, 5, QuestRewardVisibility::Normal)};
+    int paid = 0, refused = 0;
+    const auto success = [&paid] { ++paid; };
+    const auto reject = [&refused] { ++refused; };
+    _QuestHelper::TryExchangeItems(order, success, nullptr, nullptr, ProcessMethod::Reject, reject);
+    Frames(2);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(items->ItemCount(Coins), 90);
+    EXPECT_EQ(items->ItemCount(Gems), 15);
+
+    // More wood than the barn takes: refused before anything is paid.
+    order.Rewards = {QuestReward(Wood, 60, QuestRewardVisibility::Normal), std::nullopt};
+    _QuestHelper::TryExchangeItems(order, success, owner, nullptr, ProcessMethod::Reject, reject);
+    Frames(2);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(items->ItemCount(Coins), 90);
+    EXPECT_EQ(items->ItemCount(Wood), 0);
+}
+
 // An owner that hands out one main order.
 class MainOrderOwner : public Engine::Object, public ITaskUserEx {
 public:
@@ -153,13 +176,19 @@ public:
     Engine::Event<ITaskUserEx*, const QuestPtr&> requestComplete, takeReward, dropRequest;
 };
 
-TEST_F(OrderStoreTest, AGroupWaitsForItsSubOrdersAndACompletedMainOrderStaysComplete) {
-    MainOrderOwner giver;
+/// An active main order and a group of trader orders bound to it.
+QuestPtr StartGroup(TaskGroup& group, MainOrderOwner& giver) {
     auto main = std::make_shared<QuestInfo>();
     main->State(QuestState::Active);
-    TaskGroup group;
-    group.taskGenerator = Generator("trader").ID();
+    group.taskGenerator = (*TaskDatabase::Instance())["trader"]->ID();
     group.Init(&giver, main);
+    return main;
+}
+
+TEST_F(OrderStoreTest, AGroupWaitsForItsSubOrdersAndACompletedMainOrderStaysComplete) {
+    MainOrderOwner giver;
+    TaskGroup group;
+    const QuestPtr main = StartGroup(group, giver);
     ASSERT_EQ(group.GetTasks().size(), 3u);
     EXPECT_EQ(tasks->ActiveQuests.size(), 3u);
     for (const QuestPtr& sub : group.GetTasks()) {
@@ -170,10 +199,7 @@ TEST_F(OrderStoreTest, AGroupWaitsForItsSubOrdersAndACompletedMainOrderStaysComp
 
     // A second main order completed in the store completes its sub-orders and keeps its own state.
     TaskGroup second;
-    second.taskGenerator = group.taskGenerator;
-    auto next = std::make_shared<QuestInfo>();
-    next->State(QuestState::Active);
-    second.Init(&giver, next);
+    const QuestPtr next = StartGroup(second, giver);
     tasks->AddQuest(next);
     tasks->QuestComplete(next);
     for (const QuestPtr& sub : second.GetTasks()) EXPECT_EQ(sub->State(), QuestState::Complete);
@@ -185,11 +211,8 @@ TEST_F(OrderStoreTest, AGroupWaitsForItsSubOrdersAndACompletedMainOrderStaysComp
 
 TEST_F(OrderStoreTest, DroppingTheMainOrderRemovesItsSubOrders) {
     MainOrderOwner giver;
-    auto main = std::make_shared<QuestInfo>();
-    main->State(QuestState::Active);
     TaskGroup group;
-    group.taskGenerator = Generator("trader").ID();
-    group.Init(&giver, main);
+    const QuestPtr main = StartGroup(group, giver);
     int dropped = 0;
     group.OnDropRequest().Add(Engine::Key("test"), [&](ITaskUserEx*, const QuestPtr& order) {
         EXPECT_EQ(order, main);

@@ -1,6 +1,6 @@
 #pragma once
-// The shipped content and a loaded current player whose items (a wallet and a barn) and order store sit on it
-// as the game places them, so the items count the store's demand and the targets include it.
+// The shipped content and a loaded current player whose items (a wallet and a barn), order store and targets sit
+// on it as the game places them, so the items count the store's demand and the targets include it.
 #include "../../items/PlayerItemsFixture.h"
 #include "items/targets/ItemTargets.h"
 #include "tasks/orders/TaskDatabase.h"
@@ -12,15 +12,8 @@ namespace TasksTesting {
 class OrdersFixture : public ItemsTesting::PlayerItemsFixture {
 protected:
     void SetUp() override {
-        CoreTesting::CoreFixture::SetUp();
         Dravik::TaskData::ResetStatics();
-        Dravik::Player::ResetStatics();
-        Dravik::PlayerData::ResetStatics();
-        Engine::Assets::Main().SetRoots(Engine::ContentFolders());
-        store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
-        Dravik::PlayerProfileLocal::UsePreferences(store.get());
-        owner = MakeOrdersPlayer();
-        LoadPlayer();
+        PlayerItemsFixture::SetUp();
         tasks = Dravik::Tasks::Current();
         ASSERT_NE(tasks, nullptr);
     }
@@ -28,7 +21,7 @@ protected:
         PlayerItemsFixture::TearDown();
         Dravik::TaskData::ResetStatics();
     }
-    Dravik::Player* MakeOrdersPlayer() {
+    Dravik::Player* MakePlayer() override {
         Engine::Node* node = scene->CreateRoot("Player");
         node->SetActive(false);
         ItemsTesting::AddTestItems(*node);
@@ -44,16 +37,7 @@ protected:
     }
     /// Saves, ends the run and loads the same store again.
     void RestartOrders() {
-        owner->Save(false);
-        Engine::World::Main().Clear();
-        Dravik::Player::ResetStatics();
-        Dravik::PlayerData::ResetStatics();
-        scene = &Engine::World::Main().CreateScene("again");
-        host = scene->CreateRoot("Core");
-        clocks = host->AddComponent<Dravik::Clocks>();
-        delay = host->AddComponent<Dravik::Delay>();
-        owner = MakeOrdersPlayer();
-        LoadPlayer();
+        Restart(0);
         tasks = Dravik::Tasks::Current();
     }
     static Dravik::TaskData& Generator(const char* name) { return *(*Dravik::TaskDatabase::Instance())[name]; }
