@@ -88,8 +88,7 @@ protected:
         CoreTesting::CoreFixture::TearDown();
     }
 
-    /// The player of the run: its items and custom data; a fixture may give it more children.
-    virtual Dravik::Player* MakePlayer() {
+    Dravik::Player* MakePlayer() {
         Engine::Node* node = scene->CreateRoot("Player");
         node->SetActive(false);
         AddTestItems(*node);

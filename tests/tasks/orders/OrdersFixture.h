@@ -12,8 +12,15 @@ namespace TasksTesting {
 class OrdersFixture : public ItemsTesting::PlayerItemsFixture {
 protected:
     void SetUp() override {
+        CoreTesting::CoreFixture::SetUp();
         Dravik::TaskData::ResetStatics();
-        PlayerItemsFixture::SetUp();
+        Dravik::Player::ResetStatics();
+        Dravik::PlayerData::ResetStatics();
+        Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+        store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
+        Dravik::PlayerProfileLocal::UsePreferences(store.get());
+        owner = MakeOrdersPlayer();
+        LoadPlayer();
         tasks = Dravik::Tasks::Current();
         ASSERT_NE(tasks, nullptr);
     }
@@ -21,7 +28,7 @@ protected:
         PlayerItemsFixture::TearDown();
         Dravik::TaskData::ResetStatics();
     }
-    Dravik::Player* MakePlayer() override {
+    Dravik::Player* MakeOrdersPlayer() {
         Engine::Node* node = scene->CreateRoot("Player");
         node->SetActive(false);
         ItemsTesting::AddTestItems(*node);
@@ -37,7 +44,16 @@ protected:
     }
     /// Saves, ends the run and loads the same store again.
     void RestartOrders() {
-        Restart(0);
+        owner->Save(false);
+        Engine::World::Main().Clear();
+        Dravik::Player::ResetStatics();
+        Dravik::PlayerData::ResetStatics();
+        scene = &Engine::World::Main().CreateScene("again");
+        host = scene->CreateRoot("Core");
+        clocks = host->AddComponent<Dravik::Clocks>();
+        delay = host->AddComponent<Dravik::Delay>();
+        owner = MakeOrdersPlayer();
+        LoadPlayer();
         tasks = Dravik::Tasks::Current();
     }
     static Dravik::TaskData& Generator(const char* name) { return *(*Dravik::TaskDatabase::Instance())[name]; }
