@@ -25,8 +25,6 @@ class TaskData : public TypedDatabaseEntry<TaskDatabase, TaskData, TaskCategoryS
 public:
     using ProcessArgumentsDelegate = Engine::Event<ItemData*, Expression::Arguments&>;
 
-    class WeightedItems;
-
     /// A drawable thing: a group of items in content, or one parsed entry of a list.
     class WeightedItemBase {
     public:
