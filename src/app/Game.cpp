@@ -45,6 +45,7 @@
 #include "services/ads/AdEvents.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
+#include "tasks/orders/OrderItemSource.h"
 #include "town/GameCamera.h"
 #include "town/QueueConditionRestrictions.h"
 #include "town/map/QueueConditionMap.h"
@@ -161,6 +162,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
         Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
         Engine::SceneManager::AddBeforeFirstScene("BoardItemSource", [] { BoardItemSource::Install(); });
+        Engine::SceneManager::AddBeforeFirstScene("OrderItemSource", [] { OrderItemSource::Install(); });
         Engine::SceneManager::AddBeforeFirstScene("UIBuyEnergy", [] {
             // A tap on a tool box that cannot pay its energy opens the energy shop.
             UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;
