@@ -279,6 +279,26 @@ TEST_F(RepairTest, ARequirementOnRepairsIgnoresMissingBuildingsAndWaitsForTheRes
     EXPECT_TRUE(requirement.IsUnlocked());
 }
 
+TEST_F(RepairTest, TheRepairErrandLooksForThePlayersBuildingOfItsKind) {
+    EntityBase& entity = Board(false);
+    auto* errand = scene->CreateRoot("Errand")->AddComponent<QuestLogicRepairEntitySecond>();
+    errand->Target = board;
+    errand->InitObjectives(false);
+    EXPECT_EQ(errand->ent.Get(), &entity);
+    EXPECT_FALSE(errand->ShouldAbandon());
+    EXPECT_EQ(errand->GetObjectivesInfo()->progress, 0);
+    Repair(entity).IsRepaired(true);
+    EXPECT_EQ(errand->GetObjectivesInfo()->progress, 1);
+
+    // A kind without any repair has nothing to wait for: the errand asks to be given up.
+    errand->Target = (*EntityDatabase::Instance())["bakery"];
+    errand->InitObjectives(true);
+    EXPECT_TRUE(errand->ShouldAbandon());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Entity bakery does not contain ComponentRepairableData!");
+    errors.clear();
+}
+
 // The add-on form on the same kind of building.
 class CCRepairTest : public RepairTest {
 protected:
