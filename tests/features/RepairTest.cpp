@@ -165,6 +165,29 @@ TEST_F(RepairTest, TheNoticeBoardIsPaidForWaitedOnOrHurriedAndPaidForAgain) {
     EXPECT_FALSE(Tap(entity));  // the board's own tap from now on
 }
 
+TEST_F(RepairTest, ADelayedLookWaitsForItsAnimationAndAVisitorsTapDoesNothing) {
+    Pack free;
+    free.time = 60;
+    free.StartPrice = {Item(Coins, 10)};
+    boardTemplate->repairingDataPacks = {free};
+    EntityBase& entity = Board();
+    auto* view = entity.GetViewComponentInChildren<RepairableViewModeController>();
+    view->delayedModes = {Mode::Normal};
+
+    EXPECT_TRUE(view->OnTap(false));  // a friend's board on a visit: taken, and nothing happens
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_TRUE(Tap(entity));
+    Confirm();
+    Until(Repair(entity).RepairingFinishTime() + 1);
+    Frames(2);
+    EXPECT_EQ(Look(entity), Mode::Completed);
+    EXPECT_TRUE(Tap(entity));  // no final price: repaired at once
+    EXPECT_TRUE(Repair(entity).IsRepaired());
+    EXPECT_EQ(Look(entity), Mode::Completed);
+    view->OnAnimationEvent("done");
+    EXPECT_EQ(Look(entity), Mode::Normal);
+}
+
 TEST_F(RepairTest, ARepairTimeEndsOnTheClockAndARefusedPaymentChangesNothing) {
     EntityBase& entity = Board();
     Tap(entity);
