@@ -287,6 +287,32 @@ def coin():
     return [fade_out(low_pass(out, rate, 9000), rate, 0.05)], 0.45
 
 
+def repair_step():
+    """Two hammer knocks on wood, D5 then G5, with a short scrape of a saw: work on a building begins."""
+    rate = EFFECT_RATE
+    out = mallet(frequency("D5"), 0.18, rate, decay=0.03)
+    add(out, low_pass(noise(0.02, rate, 4, 3000), rate, 3000), 0, 0.3)
+    add(out, mallet(frequency("G5"), 0.2, rate, decay=0.035), int(0.16 * rate), 0.9)
+    add(out, low_pass(noise(0.02, rate, 5, 3000), rate, 3000), int(0.16 * rate), 0.3)
+    saw = noise(0.14, rate, 6, 2200)
+    count = len(saw)
+    for i in range(count):
+        saw[i] *= math.sin(math.pi * i / count) ** 2 * (0.6 + 0.4 * math.sin(TAU * 18 * i / rate))
+    add(out, saw, int(0.34 * rate), 0.22)
+    return [fade_out(low_pass(out, rate, 7000), rate, 0.04)], 0.55
+
+
+def repair_done():
+    """A building stands mended: a knock, then a warm rising G-C-E-G chime over a soft C pad."""
+    rate = EFFECT_RATE
+    out = mallet(frequency("C5"), 0.2, rate, decay=0.04)
+    for n, name in enumerate(["G5", "C6", "E6", "G6"]):
+        add(out, bell(frequency(name), 0.7, rate, index=0.9, decay=0.2), int((0.12 + n * 0.08) * rate), 0.7)
+    add(out, pad(frequency("C4"), 1.1, rate, attack=0.05, release=0.7), int(0.1 * rate), 0.22)
+    out = with_echo(low_pass(out, rate, 8000), rate, 0.12, 0.4, 0.22)
+    return [fade_out(out, rate, 0.25)], 0.6
+
+
 BEAT = 60 / 80
 BAR = 4 * BEAT
 CHORDS = {
@@ -394,10 +420,13 @@ EFFECTS = {
     "level_up": level_up,
     "purchase": purchase,
     "coin": coin,
+    "repair_step": repair_step,
+    "repair_done": repair_done,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
-ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin"]
+ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
+         "repair_done"]
 
 
 def main():

@@ -959,6 +959,189 @@ def clover(folder):
     return ["ground_clover"]
 
 
+# ------------------------------------------------------------------------------------------ the notice board
+
+BOARD_WOOD = "#c98d55"
+BOARD_NEW = "#e8b57c"
+CORK = "#d9a86a"
+ROOF = "#5aa6e0"
+
+
+def line3(pic, a, b, colour, width, opacity=1.0):
+    a, b = iso(*a), iso(*b)
+    pic.raw(f'<line x1="{fmt(a[0])}" y1="{fmt(a[1])}" x2="{fmt(b[0])}" y2="{fmt(b[1])}" stroke="{colour}" '
+            f'stroke-width="{width}" stroke-linecap="round" stroke-opacity="{opacity}"/>', [a, b], width)
+
+
+def paving(pic, broken):
+    """Flagstones of two by two cells under the board; a broken square has lost some and grown weeds."""
+    h = 0.9
+    pic.poly([(-h, 0, -h), (h, 0, -h), (h, 0, h), (-h, 0, h)], "#b49b7c" if broken else "#c9bba6")
+    rnd = random.Random(11)
+    step = 2 * h / 4
+    for i in range(4):
+        for j in range(4):
+            if broken and (i, j) in ((0, 0), (1, 0), (3, 1), (0, 2)):
+                continue
+            x0, z0 = -h + i * step + 0.03, -h + j * step + 0.03
+            tone = mix("#ddd3c4", "#c7baa6", rnd.random())
+            pic.poly([(x0, 0, z0), (x0 + step - 0.06, 0, z0), (x0 + step - 0.06, 0, z0 + step - 0.06),
+                      (x0, 0, z0 + step - 0.06)], tone)
+    if broken:
+        for x, z in ((-0.7, -0.75), (-0.25, -0.8), (0.7, -0.3), (-0.8, 0.2)):
+            cx, cy = iso(x, 0, z)
+            pic.raw(f'<path d="M{fmt(cx - 14)} {fmt(cy)} q4 -26 8 -2 q3 -30 8 0 q5 -22 8 2 z" fill="#6aa84a"/>',
+                    [(cx - 14, cy - 30), (cx + 14, cy)])
+
+
+def board_face(pic, left, right, z, colour, planks, gaps=()):
+    """The front of the board, facing -z, from x -0.66 to 0.66; `left` and `right` are (bottom, top) heights."""
+    x0, x1 = -0.66, 0.66
+    pic.poly([(x0, left[0], z - 0.08), (x0, left[0], z), (x0, left[1], z), (x0, left[1], z - 0.08)],
+             shade(colour, (-1, 0, 0)))
+    pic.poly([(x0, left[0], z - 0.08), (x1, right[0], z - 0.08), (x1, right[1], z - 0.08), (x0, left[1], z - 0.08)],
+             shade(colour, (0, 0, -1)))
+    pic.poly([(x0, left[1], z - 0.08), (x1, right[1], z - 0.08), (x1, right[1], z), (x0, left[1], z)],
+             shade(colour, (0, 1, 0)))
+    for k in range(1, planks):
+        t = k / planks
+        a = (x0 + 0.02, left[0] + (left[1] - left[0]) * t, z - 0.081)
+        b = (x1 - 0.02, right[0] + (right[1] - right[0]) * t, z - 0.081)
+        line3(pic, a, b, "#7a4a2c", 4, 0.45)
+    for u0, u1 in gaps:
+        def at(u, v):
+            return (x0 + (x1 - x0) * u, left[0] + (right[0] - left[0]) * u + ((left[1] - left[0]) + (
+                (right[1] - right[0]) - (left[1] - left[0])) * u) * v, z - 0.082)
+        pic.poly([at(u0, 0.3), at(u1, 0.38), at(u1, 0.62), at(u0, 0.55)], "#3d2a3a", ' fill-opacity="0.8"')
+
+
+def post(pic, x, top, colour=WOOD_DARK, jagged=False):
+    pic.box(x - 0.06, x + 0.06, -0.06, 0.06, 0, top, colour)
+    if jagged:
+        a, b, c = iso(x - 0.06, top, -0.06), iso(x, top + 0.12, -0.06), iso(x + 0.06, top + 0.04, -0.06)
+        pic.poly2([a, b, c], shade(colour, (0, 0, -1)))
+
+
+def board_roof(pic, colour, fresh=False):
+    x0, x1, y0, y1 = -0.86, 0.86, 1.5, 1.74
+    pic.poly([(x0, y0, -0.24), (x0, y1, 0), (x0, y0, 0.24)], shade(BOARD_NEW if fresh else BOARD_WOOD, (-1, 0, 0)))
+    pic.poly([(x0, y0, -0.24), (x1, y0, -0.24), (x1, y1, 0), (x0, y1, 0)], shade(colour, (0, 1, -1)))
+    pic.poly([(x0, y0, -0.24), (x1, y0, -0.24), (x1, y0 - 0.05, -0.26), (x0, y0 - 0.05, -0.26)],
+             shade(colour, (0, -0.3, -1)))
+    for k in range(1, 6):
+        u = x0 + (x1 - x0) * k / 6
+        line3(pic, (u, y0 + 0.01, -0.235), (u, y1 - 0.01, -0.01), "#2f6f9e", 3, 0.4)
+
+
+def notices(pic, z, papers):
+    """Papers pinned to the board's front, each (u, v, width, height, colour) with u, v from its lower left."""
+    for u, v, w, hgt, colour in papers:
+        x = -0.62 + u * 1.24
+        pic.poly(face_z(z - 0.083, x, x + w, v, v + hgt), colour)
+        for r in range(1, 4):
+            y = v + hgt * (1 - r / 4.2)
+            line3(pic, (x + 0.03, y, z - 0.084), (x + w - 0.05, y, z - 0.084), "#9a8a7a", 3, 0.7)
+        cx, cy = iso(x + w / 2, v + hgt - 0.03, z - 0.085)
+        pic.circle(cx, cy, 6, "#ef5347")
+
+
+def scaffold(pic, front):
+    """Poles and bars around the board: the back row first, the front row (z -0.32) over the board."""
+    colour = "#d9b27a"
+    if not front:
+        for x in (-0.88, 0.88):
+            pic.box(x - 0.03, x + 0.03, 0.26, 0.32, 0, 1.95, colour)
+        line3(pic, (-0.88, 1.0, 0.29), (0.88, 1.0, 0.29), "#a87c48", 6)
+        return
+    for x in (-0.88, 0.88):
+        pic.box(x - 0.03, x + 0.03, -0.32, -0.26, 0, 1.95, colour)
+        line3(pic, (x, 1.0, -0.29), (x, 1.0, 0.29), "#a87c48", 6)
+    for y in (1.0, 1.82):
+        line3(pic, (-0.88, y, -0.33), (0.88, y, -0.33), "#a87c48", 7)
+    line3(pic, (-0.86, 0.1, -0.33), (0.86, 0.98, -0.33), "#b98a52", 6)
+    # A plank to stand on at the lower bar.
+    pic.poly([(-0.9, 1.0, -0.42), (0.9, 1.0, -0.42), (0.9, 1.0, -0.26), (-0.9, 1.0, -0.26)], "#e9c48e")
+    pic.poly([(-0.9, 0.96, -0.42), (0.9, 0.96, -0.42), (0.9, 1.0, -0.42), (-0.9, 1.0, -0.42)], "#b98a52")
+
+
+def ladder(pic, x, z):
+    for dx in (-0.1, 0.1):
+        line3(pic, (x + dx, 0, z - 0.25), (x + dx, 1.05, z), "#a66e3e", 6)
+    for k in range(1, 6):
+        t = k / 6
+        line3(pic, (x - 0.1, 1.05 * t, z - 0.25 + 0.25 * t), (x + 0.1, 1.05 * t, z - 0.25 + 0.25 * t), "#a66e3e", 5)
+
+
+def planks_pile(pic, x, z):
+    for k in range(3):
+        y = 0.05 * k
+        pic.box(x - 0.34, x + 0.34, z - 0.08 + 0.02 * k, z + 0.04 + 0.02 * k, y, y + 0.05, BOARD_NEW)
+
+
+def paint_pot(pic, x, z):
+    cx, cy = iso(x, 0, z)
+    pic.raw(f'<path d="M{fmt(cx - 16)} {fmt(cy - 30)} L{fmt(cx - 13)} {fmt(cy)} Q{fmt(cx)} {fmt(cy + 6)} '
+            f'{fmt(cx + 13)} {fmt(cy)} L{fmt(cx + 16)} {fmt(cy - 30)} Z" fill="#8fa3b0"/>',
+            [(cx - 16, cy - 34), (cx + 16, cy + 6)])
+    pic.ellipse(cx, cy - 30, 16, 6, "#5aa6e0")
+    pic.raw(f'<path d="M{fmt(cx + 6)} {fmt(cy - 32)} l24 -38" stroke="#a66e3e" stroke-width="5" '
+            f'stroke-linecap="round"/>')
+
+
+def bow(pic, x, y, z):
+    """A ribbon tied across the mended board, to be cut."""
+    line3(pic, (-0.66, y, z), (0.66, y, z), "#ef5347", 9)
+    cx, cy = iso(x, y, z)
+    pic.raw(f'<path d="M{fmt(cx)} {fmt(cy)} l-26 -16 l0 32 z M{fmt(cx)} {fmt(cy)} l26 -16 l0 32 z" fill="#f0685c"/>',
+            [(cx - 26, cy - 16), (cx + 26, cy + 34)])
+    pic.raw(f'<path d="M{fmt(cx)} {fmt(cy)} l-12 34 l8 -4 M{fmt(cx)} {fmt(cy)} l12 34 l-8 -4" fill="none" '
+            f'stroke="#c94a3f" stroke-width="6" stroke-linejoin="round"/>')
+    pic.circle(cx, cy, 8, "#c94a3f")
+
+
+def notice_board(stage):
+    """The town's notice board on its flagstones, two by two cells, in the four looks of its repair."""
+    pic = Picture("notice_board" if stage == "repaired" else "notice_board_" + stage)
+    pic.ground_shadow(-0.8, 0.8, -0.25, 0.25, reach=0.4, opacity=0.2)
+    broken = stage in ("broken", "scaffolded")
+    paving(pic, stage == "broken")
+    if stage == "scaffolded":
+        scaffold(pic, front=False)
+    if broken:
+        post(pic, 0.72, 1.55)
+        post(pic, -0.72, 0.78, jagged=True)
+        board_face(pic, (0.22, 0.98), (0.55, 1.35), 0.04, BOARD_WOOD, 5, gaps=((0.12, 0.3), (0.5, 0.62)))
+        # The roof lies in front of the board where it fell, and a torn notice on the stones.
+        pic.poly([(-0.95, 0.04, -0.62), (0.45, 0.04, -0.82), (0.5, 0.2, -0.55), (-0.9, 0.2, -0.35)], shade(ROOF, (0, 1, -0.4)))
+        pic.poly([(-0.95, 0.0, -0.62), (0.45, 0.0, -0.82), (0.45, 0.04, -0.82), (-0.95, 0.04, -0.62)], "#2f6f9e")
+        pic.poly([(0.45, 0.01, -0.45), (0.7, 0.01, -0.5), (0.66, 0.01, -0.3), (0.46, 0.01, -0.28)], "#efe6d6")
+    else:
+        post(pic, 0.72, 1.6)
+        post(pic, -0.72, 1.6, colour="#a36f44" if stage == "repairing" else WOOD_DARK)
+        board_face(pic, (0.55, 1.35), (0.55, 1.35), 0.04, BOARD_NEW if stage == "repairing" else BOARD_WOOD, 5)
+        board_roof(pic, ROOF, fresh=stage == "repairing")
+    if stage == "scaffolded":
+        scaffold(pic, front=True)
+        ladder(pic, -0.45, -0.55)
+        planks_pile(pic, 0.35, -0.7)
+    elif stage == "repairing":
+        notices(pic, 0.04, [(0.08, 0.72, 0.3, 0.36, "#fff3dc")])
+        bow(pic, 0.0, 0.95, -0.045)
+        paint_pot(pic, 0.62, -0.62)
+        planks_pile(pic, -0.4, -0.72)
+    elif stage == "repaired":
+        notices(pic, 0.04, [(0.04, 0.7, 0.3, 0.4, "#fff3dc"), (0.36, 0.82, 0.26, 0.3, "#ffe3a3"),
+                            (0.64, 0.66, 0.28, 0.36, "#e3f1ff"), (0.36, 0.6, 0.22, 0.18, "#ffd7e0")])
+        for x in (-0.78, 0.78):
+            cx, cy = iso(x, 0, -0.62)
+            pic.raw(f'<path d="M{fmt(cx - 20)} {fmt(cy - 36)} L{fmt(cx - 15)} {fmt(cy)} L{fmt(cx + 15)} {fmt(cy)} '
+                    f'L{fmt(cx + 20)} {fmt(cy - 36)} Z" fill="#c87a5a"/>', [(cx - 24, cy - 70), (cx + 24, cy)])
+            for dx, colour in ((-10, "#ef5347"), (0, "#ffc94a"), (10, "#ff8fb1")):
+                pic.circle(cx + dx, cy - 46 + abs(dx), 9, colour)
+            pic.circle(cx, cy - 38, 10, "#58ab45")
+    return pic
+
+
 STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3", "#6cbf6a", "#ef8a5a"),
             lambda: cottage("cottage_white", "#fbf4ea", "#a9745a", "#5aa6e0"), vegetable_bed, plot, well, lambda: bench(False), lambda: bench(True),
             lambda: flower_pot("flower_pot_red", "#ef5347", "#ffd35a"),
@@ -966,7 +1149,9 @@ STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3"
             lambda: bush("bush", ("#4f9a3a", "#6cbf45", "#98dc67")),
             lambda: bush("bush_flowers", ("#3f8e3c", "#58ab45", "#84cc5c"), "#ff8fb1"),
             lambda: rock("rock", 1.0, moss=True), lambda: rock("rock_small", 0.6), lambda: fence(False),
-            lambda: fence(True), barrel, crates, hay_bale, signpost, flowers, duck, reeds, bridge]
+            lambda: fence(True), barrel, crates, hay_bale, signpost, flowers, duck, reeds, bridge,
+            lambda: notice_board("broken"), lambda: notice_board("scaffolded"),
+            lambda: notice_board("repairing"), lambda: notice_board("repaired")]
 
 
 def main():

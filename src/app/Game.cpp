@@ -25,6 +25,8 @@
 #include "engine/scene/World.h"
 #include "entities/custom/CustomComponentsController.h"
 #include "entities/shop/ComponentShop.h"
+#include "features/repair/CCRepairable.h"
+#include "features/repair/ComponentRepairable.h"
 #include "gui/windows/QueueConditionWindows.h"
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
@@ -155,6 +157,13 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
         Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
+        // Repairable buildings: the counts per kind start anew with every profile load; saved add-on repairs
+        // are rebuilt while their entities load.
+        Engine::SceneManager::AddAfterFirstScene("Repairable", [] {
+            ComponentRepairable::Init();
+            CCRepairable::RunInit();
+            CCRepairableController::Init();
+        });
         // The bonus registry registers its save section before the profile loads.
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
