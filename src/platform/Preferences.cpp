@@ -22,6 +22,9 @@ struct SqliteFailure {
     bool wrongShape = false;
 
     bool IsDamage() const { return wrongShape || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
+    // Opening and reading a file of a few pages never runs out of memory unless its pages claim sizes they do not
+    // have: such a file reads so every time, and could never be written again.
+    bool IsDamageWhenOpening() const { return IsDamage() || (code & 0xff) == SQLITE_NOMEM; }
 };
 
 void Check(int code, sqlite3* db, std::string_view doing) {
@@ -138,7 +141,7 @@ void Preferences::Load() {
         try {
             database = std::make_unique<Database>(file, true);
         } catch (const SqliteFailure& failure) {
-            if (failure.IsDamage() || !fs::exists(file, error)) throw;
+            if (failure.IsDamageWhenOpening() || !fs::exists(file, error)) throw;
             // The folder may be read-only while the file is fine: read what it holds, save nothing.
             Log::Error("{}: cannot be written ({}); changes are kept in memory only", file.string(), failure.message);
             database = std::make_unique<Database>(file, false);
@@ -148,7 +151,7 @@ void Preferences::Load() {
     } catch (const SqliteFailure& failure) {
         database.reset();
         values.clear();
-        if (!failure.IsDamage()) {
+        if (!failure.IsDamageWhenOpening()) {
             Log::Error("{}: cannot be read ({}); changes are kept in memory only", file.string(), failure.message);
             return;
         }

@@ -8,6 +8,7 @@
 
 #include "FaultyDisk.h"
 #include "TempFolder.h"
+#include "TestData.h"
 #include "base/Log.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -140,12 +141,17 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndNeverOverwritten) {
         }
         fs::resize_file(file, fs::file_size(file) / 2);
     };
+    // Its pages claim more than they hold, so that every read runs out of memory.
+    auto oversized = [](const fs::path& file) { fs::copy_file(Engine::Testing::TestData("oversized_pages.db"), file); };
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> damage;
     };
-    for (const Case& c :
-         {Case{"garbage", garbage}, {"a folder", folder}, {"another table", otherTable}, {"truncated", truncated}}) {
+    for (const Case& c : {Case{"garbage", garbage},
+                          {"a folder", folder},
+                          {"another table", otherTable},
+                          {"truncated", truncated},
+                          {"oversized pages", oversized}}) {
         SCOPED_TRACE(c.what);
         TempFolder here;
         fs::path file = here / Preferences::kFileName;
