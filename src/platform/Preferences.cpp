@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 #include "base/Log.h"
@@ -67,6 +68,12 @@ private:
     sqlite3* db;
     sqlite3_stmt* statement = nullptr;
 };
+
+/// SQLite takes a file whose header asks for a newer format as read-only; when the system lets the file be written,
+/// that header is damage, and the file would otherwise refuse every save from now on.
+bool RefusedByContent(const SqliteFailure& failure, const fs::path& file) {
+    return (failure.code & 0xff) == SQLITE_READONLY && std::ofstream(file, std::ios::binary | std::ios::app).is_open();
+}
 
 void Exec(sqlite3* db, const char* sql, std::string_view doing) {
     Check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, doing);
@@ -266,7 +273,7 @@ void Preferences::Flush() {
     try {
         Write();
     } catch (const SqliteFailure& failure) {
-        if (!failure.IsDamage()) throw SaveFailure(file, failure.message);
+        if (!failure.IsDamage() && !RefusedByContent(failure, file)) throw SaveFailure(file, failure.message);
         // The file was damaged under us: set it aside and write the whole store afresh.
         if (!MoveAside(failure.message)) throw SaveFailure(file, "the file is damaged: " + failure.message);
         Open();

@@ -70,11 +70,13 @@ private:
     std::unique_ptr<Engine::Application> application;
 };
 
-/// A key as the archive reader can give one: UTF-8 (it converts other names), not a folder's.
+/// A key as the archive reader can give one: UTF-8 without control characters but the carriage return (it reads
+/// other names in the old DOS code page), not a folder's.
 bool ReadableKey(std::string_view key) {
     if (!key.empty() && key.back() == '/') return false;
     for (size_t i = 0; i < key.size();) {
         const auto c = static_cast<unsigned char>(key[i]);
+        if (c < 0x20 && c != '\r') return false;
         const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         if (length == 0 || i + length > key.size()) return false;
         for (size_t k = 1; k < length; ++k)

@@ -190,6 +190,24 @@ TEST_F(PreferencesTest, FileDamagedWhileRunningIsSetAsideAndWrittenWhole) {
     EXPECT_EQ(ReadFile(temp / "preferences.db.damaged-20270301T120000Z").substr(0, 3), "zzz");
 }
 
+// A header that asks for a newer format to write leaves a writable file read-only to SQLite: every save would fail.
+TEST_F(PreferencesTest, FileThatRefusesWritesByItsHeaderIsSetAsideAndWrittenWhole) {
+    {
+        Preferences first(temp.Path(), clock);
+        first.Set("a", "1");
+    }
+    std::fstream header(File(), std::ios::binary | std::ios::in | std::ios::out);
+    header.seekp(18);
+    header.put(3);
+    header.close();
+    Preferences prefs(temp.Path(), clock);
+    EXPECT_EQ(prefs.Get("a"), "1");
+    prefs.Set("b", "2");
+    prefs.Flush();
+    EXPECT_EQ(OnDisk(), (Values{{"a", "1"}, {"b", "2"}}));
+    EXPECT_TRUE(fs::exists(temp / "preferences.db.damaged-20270301T120000Z"));
+}
+
 TEST_F(PreferencesTest, SecondDamageInTheSameSecondGetsItsOwnName) {
     for (int n = 0; n < 2; ++n) {
         std::ofstream(File()) << "not a database " << n << std::string(200, '.');
