@@ -22,20 +22,20 @@ namespace {
 
 class ContentRun {
 public:
-    ContentRun() : folder("content") {
+    explicit ContentRun(const std::filesystem::path& folder) : folder(folder) {
         Engine::Log::SetQuiet(true);
         setenv("ALSOFT_DRIVERS", "null", 0);
-        std::vector<std::filesystem::path> roots{folder.path};
+        std::vector<std::filesystem::path> roots{folder};
         for (const auto& root : Engine::ContentFolders()) roots.push_back(root);
         Engine::Assets::Main().SetRoots(roots);
-        std::filesystem::create_directories(folder.path / "prefabs");
-        std::filesystem::create_directories(folder.path / "data");
+        std::filesystem::create_directories(folder / "prefabs");
+        std::filesystem::create_directories(folder / "data");
         application =
             std::make_unique<Engine::Application>(Engine::ApplicationOptions{.headless = true, .clock = &clock});
     }
 
     void Write(const std::string& relative, FuzzTesting::Input input) const {
-        std::ofstream file(folder.path / relative, std::ios::binary);
+        std::ofstream file(folder / relative, std::ios::binary);
         file.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
     }
     void Step() {
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    FuzzTesting::Folder folder;
+    std::filesystem::path folder;
     Engine::SteppedClock clock;
     std::unique_ptr<Engine::Application> application;
 };
@@ -64,7 +64,9 @@ bool Loads(F&& load) {
 }  // namespace
 
 MENDWICK_FUZZ_TARGET(content) {
-    static ContentRun* run = new ContentRun();
+    // Never destroyed, as the game's objects are not; its folder goes at exit.
+    static const FuzzTesting::Folder folder("content");
+    static ContentRun* run = new ContentRun(folder.path);
     auto& assets = Engine::Assets::Main();
     run->Write("prefabs/fuzz.json", input);
     run->Write("data/fuzz.json", input);

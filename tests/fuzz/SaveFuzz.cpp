@@ -26,7 +26,7 @@ constexpr int kLoadFrames = 60;
 
 class RunningGame {
 public:
-    RunningGame() : folder("save"), clock(kSaveFuzzStart, 0.1) {
+    explicit RunningGame(const std::filesystem::path& folder) : folder(folder), clock(kSaveFuzzStart, 0.1) {
         Engine::Log::SetQuiet(true);
         // What went wrong when the game does not start, as the quiet log keeps it to itself.
         startSink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) {
@@ -36,7 +36,7 @@ public:
         application =
             std::make_unique<Engine::Application>(Engine::ApplicationOptions{.headless = true, .clock = &clock});
         std::string error;
-        Require(Dravik::Game::Start(*application, {folder.path, "town"}, error), "the game starts");
+        Require(Dravik::Game::Start(*application, {folder, "town"}, error), "the game starts");
         for (int frame = 0; frame < 600 && !LoadedOnce(); ++frame) Step();
         if (!LoadedOnce())
             for (const std::string& line : startErrors) std::fprintf(stderr, "%s\n", line.c_str());
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    FuzzTesting::Folder folder;
+    std::filesystem::path folder;
     std::vector<std::string> startErrors;
     int startSink = 0;
     Engine::SteppedClock clock;
@@ -103,7 +103,9 @@ Dravik::SaveDictionary Sections(std::string_view text) {
 
 MENDWICK_FUZZ_TARGET(save) {
     // Made once and never destroyed: the game's objects outlive every input, as they outlive the loads of a run.
-    static RunningGame* game = new RunningGame();
+    // Its data folder goes at exit.
+    static const FuzzTesting::Folder folder("save");
+    static RunningGame* game = new RunningGame(folder.path);
     if (!game->Load(Sections(FuzzTesting::Text(input)))) return;
     Dravik::Player* player = Dravik::Player::Current();
     player->Save(true);
