@@ -20,13 +20,15 @@ public:
     JsonArray() = default;
     JsonArray(std::initializer_list<JsonValue> values);
 
-    size_t Count() const { return items.size(); }
-    bool Empty() const { return items.empty(); }
-    const JsonValue& operator[](size_t index) const { return items.at(index); }
-    JsonValue& operator[](size_t index) { return items.at(index); }
+    // Defined below JsonValue: clang instantiates these vector members where they are written, and they need the
+    // element type whole.
+    size_t Count() const;
+    bool Empty() const;
+    const JsonValue& operator[](size_t index) const;
+    JsonValue& operator[](size_t index);
     void Add(JsonValue value);
-    void Reserve(size_t n) { items.reserve(n); }
-    void Clear() { items.clear(); }
+    void Reserve(size_t n);
+    void Clear();
     void RemoveAt(size_t index);
     /// Empties every nested object and array, depth first, then itself: releases a large tree's contents early.
     void ClearRecursive();
@@ -55,8 +57,9 @@ public:
     JsonObject() = default;
     JsonObject(std::initializer_list<Entry> entries);
 
-    size_t Count() const { return entries.size(); }
-    bool Empty() const { return entries.empty(); }
+    // Defined below JsonValue, as JsonArray's are.
+    size_t Count() const;
+    bool Empty() const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     /// The stored value, or nullptr when the key is missing.
     const JsonValue* Find(std::string_view key) const;
@@ -150,6 +153,15 @@ public:
 private:
     std::variant<std::monostate, bool, int64_t, float, double, std::string, JsonObject, JsonArray> data;
 };
+
+inline size_t JsonArray::Count() const { return items.size(); }
+inline bool JsonArray::Empty() const { return items.empty(); }
+inline const JsonValue& JsonArray::operator[](size_t index) const { return items.at(index); }
+inline JsonValue& JsonArray::operator[](size_t index) { return items.at(index); }
+inline void JsonArray::Reserve(size_t n) { items.reserve(n); }
+inline void JsonArray::Clear() { items.clear(); }
+inline size_t JsonObject::Count() const { return entries.size(); }
+inline bool JsonObject::Empty() const { return entries.empty(); }
 
 /// Writes `value` in the compact form to `out`.
 void WriteJson(const JsonValue& value, std::string& out);

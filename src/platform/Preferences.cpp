@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 #include "base/Log.h"
@@ -22,6 +23,9 @@ struct SqliteFailure {
     bool wrongShape = false;
 
     bool IsDamage() const { return wrongShape || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
+    // Opening and reading a file of a few pages never runs out of memory unless its pages claim sizes they do not
+    // have: such a file reads so every time, and could never be written again.
+    bool IsDamageWhenOpening() const { return IsDamage() || (code & 0xff) == SQLITE_NOMEM; }
 };
 
 void Check(int code, sqlite3* db, std::string_view doing) {
@@ -64,6 +68,12 @@ private:
     sqlite3* db;
     sqlite3_stmt* statement = nullptr;
 };
+
+/// SQLite takes a file whose header asks for a newer format as read-only; when the system lets the file be written,
+/// that header is damage, and the file would otherwise refuse every save from now on.
+bool RefusedByContent(const SqliteFailure& failure, const fs::path& file) {
+    return (failure.code & 0xff) == SQLITE_READONLY && std::ofstream(file, std::ios::binary | std::ios::app).is_open();
+}
 
 void Exec(sqlite3* db, const char* sql, std::string_view doing) {
     Check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, doing);
@@ -138,7 +148,7 @@ void Preferences::Load() {
         try {
             database = std::make_unique<Database>(file, true);
         } catch (const SqliteFailure& failure) {
-            if (failure.IsDamage() || !fs::exists(file, error)) throw;
+            if (failure.IsDamageWhenOpening() || !fs::exists(file, error)) throw;
             // The folder may be read-only while the file is fine: read what it holds, save nothing.
             Log::Error("{}: cannot be written ({}); changes are kept in memory only", file.string(), failure.message);
             database = std::make_unique<Database>(file, false);
@@ -148,7 +158,7 @@ void Preferences::Load() {
     } catch (const SqliteFailure& failure) {
         database.reset();
         values.clear();
-        if (!failure.IsDamage()) {
+        if (!failure.IsDamageWhenOpening()) {
             Log::Error("{}: cannot be read ({}); changes are kept in memory only", file.string(), failure.message);
             return;
         }
@@ -263,7 +273,7 @@ void Preferences::Flush() {
     try {
         Write();
     } catch (const SqliteFailure& failure) {
-        if (!failure.IsDamage()) throw SaveFailure(file, failure.message);
+        if (!failure.IsDamage() && !RefusedByContent(failure, file)) throw SaveFailure(file, failure.message);
         // The file was damaged under us: set it aside and write the whole store afresh.
         if (!MoveAside(failure.message)) throw SaveFailure(file, "the file is damaged: " + failure.message);
         Open();

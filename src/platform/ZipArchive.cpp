@@ -68,6 +68,8 @@ ZipError TooLarge(const std::string& key, const ZipArchive::Limits& limits) {
 }  // namespace
 
 std::vector<uint8_t> ZipArchive::Write(const std::vector<Entry>& entries, const std::string& password) {
+    // libzip writes nothing at all for an archive without entries; the archive is then its end record alone.
+    if (entries.empty()) return {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     zip_error_t error;
     zip_error_init(&error);
     std::unique_ptr<zip_source_t, SourceFree> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));

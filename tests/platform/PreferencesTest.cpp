@@ -8,6 +8,7 @@
 
 #include "FaultyDisk.h"
 #include "TempFolder.h"
+#include "TestData.h"
 #include "base/Log.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -140,12 +141,17 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndNeverOverwritten) {
         }
         fs::resize_file(file, fs::file_size(file) / 2);
     };
+    // Its pages claim more than they hold, so that every read runs out of memory.
+    auto oversized = [](const fs::path& file) { fs::copy_file(Engine::Testing::TestData("oversized_pages.db"), file); };
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> damage;
     };
-    for (const Case& c :
-         {Case{"garbage", garbage}, {"a folder", folder}, {"another table", otherTable}, {"truncated", truncated}}) {
+    for (const Case& c : {Case{"garbage", garbage},
+                          {"a folder", folder},
+                          {"another table", otherTable},
+                          {"truncated", truncated},
+                          {"oversized pages", oversized}}) {
         SCOPED_TRACE(c.what);
         TempFolder here;
         fs::path file = here / Preferences::kFileName;
@@ -182,6 +188,24 @@ TEST_F(PreferencesTest, FileDamagedWhileRunningIsSetAsideAndWrittenWhole) {
     prefs.Flush();
     EXPECT_EQ(OnDisk(), (Values{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
     EXPECT_EQ(ReadFile(temp / "preferences.db.damaged-20270301T120000Z").substr(0, 3), "zzz");
+}
+
+// A header that asks for a newer format to write leaves a writable file read-only to SQLite: every save would fail.
+TEST_F(PreferencesTest, FileThatRefusesWritesByItsHeaderIsSetAsideAndWrittenWhole) {
+    {
+        Preferences first(temp.Path(), clock);
+        first.Set("a", "1");
+    }
+    std::fstream header(File(), std::ios::binary | std::ios::in | std::ios::out);
+    header.seekp(18);
+    header.put(3);
+    header.close();
+    Preferences prefs(temp.Path(), clock);
+    EXPECT_EQ(prefs.Get("a"), "1");
+    prefs.Set("b", "2");
+    prefs.Flush();
+    EXPECT_EQ(OnDisk(), (Values{{"a", "1"}, {"b", "2"}}));
+    EXPECT_TRUE(fs::exists(temp / "preferences.db.damaged-20270301T120000Z"));
 }
 
 TEST_F(PreferencesTest, SecondDamageInTheSameSecondGetsItsOwnName) {

@@ -26,6 +26,12 @@ TEST(ZipFileTest, ARoundTripGivesBackEveryEntry) {
     expected.Remove("notes.txt");
     expected.Set("notes", "kept");
     EXPECT_EQ(static_cast<const SaveDictionary&>(read), expected);
+
+    // A save without entries is an archive too.
+    const auto none = ZipFile::Save(SaveDictionary(), "secret");
+    ZipFile empty;
+    EXPECT_TRUE(empty.Load(&none, "secret"));
+    EXPECT_TRUE(empty.Empty());
 }
 
 TEST(ZipFileTest, DamageOfEveryKindIsRefused) {

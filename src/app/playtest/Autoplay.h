@@ -11,7 +11,7 @@
 namespace Dravik {
 
 class Playtest;
-class ScreenObject;
+struct ScreenObject;
 class ScreenObjects;
 class BoardCells;
 class QuestData;

@@ -190,8 +190,9 @@ bool Assets::Release(std::string_view path) {
 }
 
 void Assets::Clear() {
-    for (auto& [path, asset] : assets) {
-        if (asset->enabled) Guard("OnAssetDisabled", [&] { asset->OnAssetDisabled(); });
+    for (auto& entry : assets) {
+        Asset* asset = entry.second.get();
+        if (asset->enabled) Guard("OnAssetDisabled", [asset] { asset->OnAssetDisabled(); });
     }
     assets.clear();
     prefabs.clear();

@@ -125,7 +125,7 @@ void RectTransform::NotifyResized() {
     const auto& components = GetNode().Components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->IsCreated() && c->IsAlive()) Guard("OnRectResized", [c, hook] { (c->*hook)(); });
+        if (c->IsCreated() && c->IsAlive()) Guard("OnRectResized", [c] { (c->*hook)(); });
     }
 }
 

@@ -20,7 +20,7 @@ void EnhancedButton::Describe(Engine::Type<EnhancedButton>& type) {
 
 namespace {
 Engine::Color Times(const Engine::Color& a, const Engine::Color& b) {
-    return Engine::Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+    return Engine::Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 template <typename T>
 const T& At(const std::vector<T>& list, size_t i, const T& fallback) {
@@ -53,7 +53,7 @@ void EnhancedButton::OnCreate() {
         tween->SetEnabled(false);
         tween->duration = settings.Duration;
         if (!isCustom) {
-            const Engine::Color rest = At(startColor, i, Engine::Color(1, 1, 1, 1));
+            const Engine::Color rest = At(startColor, i, Engine::Color{1, 1, 1, 1});
             tween->from = Times(settings.PressedStartColor, rest);
             tween->to = Times(settings.PressedColor, rest);
         }
@@ -64,9 +64,9 @@ void EnhancedButton::OnCreate() {
 void EnhancedButton::ColorReleased(size_t index) {
     Engine::TweenColor* tween = index < colorTweener.size() ? colorTweener[index].Get() : nullptr;
     if (!tween || tween->IsForward()) return;
-    tween->from = At(startColor, index, Engine::Color(1, 1, 1, 1));
+    tween->from = At(startColor, index, Engine::Color{1, 1, 1, 1});
     tween->Sample(0, true);
-    if (!isCustom) tween->from = Times(settings.PressedStartColor, At(startColor, index, Engine::Color(1, 1, 1, 1)));
+    if (!isCustom) tween->from = Times(settings.PressedStartColor, At(startColor, index, Engine::Color{1, 1, 1, 1}));
 }
 
 void EnhancedButton::OnEnable() { UpdateScale(); }
@@ -88,7 +88,7 @@ void EnhancedButton::UpdateScale() {
             continue;
         }
         const Engine::Color from = tween->from;
-        tween->from = At(startColor, i, Engine::Color(1, 1, 1, 1));
+        tween->from = At(startColor, i, Engine::Color{1, 1, 1, 1});
         tween->Sample(0);
         tween->from = from;
         tween->SetEnabled(false);

@@ -20,7 +20,7 @@ void SpriteToggle::Active(bool value) {
     if (!passiveSprite.Empty()) {
         image->SetSprite(value ? activeSprite : passiveSprite);
     } else {
-        image->SetColor(Engine::Color(1, 1, 1, value ? 1.0f : 0.5f));
+        image->SetColor(Engine::Color{1, 1, 1, value ? 1.0f : 0.5f});
     }
 }
 

@@ -60,7 +60,7 @@ public:
     std::vector<std::string> Tags{""};
     int32_t eraser = 1;
     std::vector<int32_t> RarityTags;
-    const std::vector<ItemData*> nullResult;
+    const std::vector<ItemData*> nullResult{};
     std::map<TagPair, std::vector<ItemData*>> tag2Items;
     std::vector<PricePreset> Presets;
 

@@ -90,7 +90,7 @@ void ItemPrefab::Init(ItemData* shown, double count, bool showWithOwnedCount, bo
              useFontColorSettings);
     } else {
         const Engine::Text* label = Text.Get();
-        Init(shown, label ? label->Color() : Engine::Color(1, 1, 1, 1), DoubleShortenedHelper::ToStringShortened(count),
+        Init(shown, label ? label->Color() : Engine::Color{1, 1, 1, 1}, DoubleShortenedHelper::ToStringShortened(count),
              isActive, useFontColorSettings);
     }
 }

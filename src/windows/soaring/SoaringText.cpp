@@ -89,7 +89,7 @@ void SoaringText::Init(const std::string& message, float duration, Engine::RectT
     }
     node.SetActive(true);
     node.SetLocalScale(Engine::Vec3(1));
-    label->SetColor(Engine::Color(1, 1, 1, 1));
+    label->SetColor(Engine::Color{1, 1, 1, 1});
     label->SetText(message);
     for (Engine::Tween* tween :
          {static_cast<Engine::Tween*>(colorTweener.Get()), static_cast<Engine::Tween*>(scaleTweener.Get())}) {

@@ -50,7 +50,7 @@ public:
     virtual void OnQuestEnd() {}
     virtual void OnQuestBegin() { InitObjectives(false); }
     virtual void CopyObjectiveTo(QuestLogic& /*destination*/) {}
-    virtual void OnStart() = 0;
+    void OnStart() override = 0;
     virtual std::optional<QuestActions::Objective> GetObjectivesInfo() = 0;
     virtual void Show() = 0;
     virtual bool CanSkip() { return true; }
