@@ -1,5 +1,7 @@
 #include "quests/ui/QuestJournalButton.h"
 
+#include <algorithm>
+
 #include "base/Describe.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
@@ -25,6 +27,12 @@ void QuestJournalButton::Open() {
 bool QuestJournalButton::CanBeHandedIn(QuestActionsOrder* order) {
     QuestActions* act = order && !order->IsComplete ? order->Active() : nullptr;
     if (!act || !act->IsConditionalStage()) return false;
+    // Until the act puts its reward up (a lesson may first lead the player to the journal), a claim would take
+    // what the errand wants and pay nothing.
+    const QuestManager* manager = QuestManager::Current();
+    if (!manager || std::ranges::none_of(manager->GetRewardsPending(),
+                                         [order](const auto& pending) { return pending.Get() == order; }))
+        return false;
     const auto objectives = act->GetObjectives();
     if (objectives.empty()) return false;
     for (const auto& model : objectives)
@@ -47,6 +55,7 @@ void QuestJournalButton::FollowQuests(const Engine::Object* owner, std::function
     QuestManager::OnQuestComplete.Add(owner, [refresh](QuestActionsOrder*) { refresh(); });
     QuestManager::OnQuestClaimed.Add(owner, [refresh](QuestData*, const std::vector<Dravik::Item>&) { refresh(); });
     QuestManager::OnQuestUpdateProgress.Add(owner, [refresh](QuestActions*, QuestLogic*) { refresh(); });
+    QuestManager::OnQuestWaitForClaim.Add(owner, [refresh](QuestData*) { refresh(); });
 }
 
 void QuestJournalButton::StopFollowing(const Engine::Object* owner) {
@@ -56,6 +65,7 @@ void QuestJournalButton::StopFollowing(const Engine::Object* owner) {
     QuestManager::OnQuestComplete.RemoveAll(key);
     QuestManager::OnQuestClaimed.RemoveAll(key);
     QuestManager::OnQuestUpdateProgress.RemoveAll(key);
+    QuestManager::OnQuestWaitForClaim.RemoveAll(key);
 }
 
 void QuestReadyBadge::OnEnable() {
