@@ -13,6 +13,7 @@
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "tasks/daily/EntityDailyTargets.h"
+#include "tasks/daily/ui/UIDailyTargetIndicator.h"
 #include "tasks/orders/TaskDatabase.h"
 #include "tasks/orders/Tasks.h"
 
@@ -219,6 +220,29 @@ TEST_F(DailyTargetsTest, TheCycleWaitsForTheRepairAndStartsWithIt) {
     EntityDailyTargets::OnRepaired.Raise(&board);
     EXPECT_EQ(board.Quests().size(), 8u);
     EXPECT_EQ(board.GeneratedPacksCount(), 1);
+}
+
+TEST_F(DailyTargetsTest, TheIndicatorFollowsTheEntitiesOfTheLatestLoad) {
+    Engine::Node* mark = scene->CreateRoot("Indicator");
+    auto* indicator = mark->AddComponent<UIDailyTargetIndicator>();
+    EXPECT_FALSE(mark->ActiveSelf());  // no notice board yet
+    const Engine::JsonObject daisies = Saved(2, "");
+    Board(&daisies);
+    Put(Daisy, 1);
+    EXPECT_FALSE(mark->ActiveSelf());
+    Put(Daisy, 1);
+    EXPECT_TRUE(mark->ActiveSelf());
+    // A later load replaces the notice board: the mark reads the new one's targets.
+    const Engine::JsonObject many = Saved(3, "");
+    EntityDailyTargets& again = Board(&many);
+    EXPECT_EQ(indicator->Targets(), &again);
+    EXPECT_FALSE(mark->ActiveSelf());
+    Put(Daisy, 1);
+    EXPECT_TRUE(mark->ActiveSelf());
+    // Without the merge board the mark stays hidden.
+    inn->Destroy(false, true);
+    Player::OnLoadFinished.Raise(owner, false);
+    EXPECT_FALSE(mark->ActiveSelf());
 }
 
 }  // namespace
