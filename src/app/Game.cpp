@@ -47,6 +47,7 @@
 #include "services/ads/AdEvents.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
+#include "tasks/daily/EntityDailyTargets.h"
 #include "tasks/orders/OrderItemSource.h"
 #include "town/GameCamera.h"
 #include "town/QueueConditionRestrictions.h"
@@ -163,6 +164,14 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             ComponentRepairable::Init();
             CCRepairable::RunInit();
             CCRepairableController::Init();
+            // The daily targets, a layer below the repairs, wait for their notice board's repair.
+            EntityDailyTargets::RepairedQuery = [](const EntityBase& entity) {
+                const auto* data = entity.GetData<ComponentRepairableData>();
+                return !data || data->IsRepaired();
+            };
+            ComponentRepairable::OnRepaired.RemoveAll("EntityDailyTargets");
+            ComponentRepairable::OnRepaired.Add(
+                "EntityDailyTargets", [](EntityBase* entity) { EntityDailyTargets::OnRepaired.Raise(entity); });
         });
         // The bonus registry registers its save section before the profile loads.
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
