@@ -37,7 +37,7 @@ int32_t ItemID(std::string_view name) {
 
 int32_t HammerID() { return ItemID("hammer"); }
 
-std::string Held(int32_t id) {
+std::string HeldCountText(int32_t id) {
     PlayerItems* items = PlayerItems::Current();
     return DoubleShortenedHelper::ToStringShortened(items ? items->ItemCount(id) : 0);
 }
@@ -56,7 +56,7 @@ void DialogShowcase::OnEnable() {
 void DialogShowcase::OnDisable() { PlayerItems::OnGlobalItemsUpdate.Remove(this, &DialogShowcase::Refresh); }
 
 void DialogShowcase::Refresh(int32_t, double, Engine::Node*) {
-    status->SetText(Language::Get("dlg_status", {Held(Item::GemID()), Held(HammerID())}));
+    status->SetText(Language::Get("dlg_status", {HeldCountText(Item::GemID()), HeldCountText(HammerID())}));
     answerLine->SetText(Language::Get(answer));
 }
 
