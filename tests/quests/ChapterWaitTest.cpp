@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "QuestsFixture.h"
+#include "items/PlayerItems.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestList.h"
 #include "quests/stages/Tutorials.h"
+#include "quests/ui/QuestButtonOverview.h"
 
 namespace QuestsTesting {
 namespace {
@@ -67,6 +69,31 @@ TEST_F(ChapterWaitTest, AChainCompletedInSilenceIsSeenOnTheNextFrame) {
     EXPECT_TRUE(ChapterWaits());
     Frame();
     EXPECT_FALSE(ChapterWaits());
+}
+
+TEST_F(ChapterWaitTest, AChapterEndingWithoutAClaimPaysFromTheChapterWidget) {
+    // As the game's chapters do: the chapter's last act is its closing, and its reward is paid as it ends.
+    Quests({{"chapter", R"([ { "name": "Act", "QuestActions": {}, "children": [
+               { "name": "All", "TutorialConditionWaitOnQuestGroupWasComplete": { "groupKey": "g" } } ] } ])"},
+            {"a", Keep(1)},
+            {"b", Keep(2)}},
+           {{"chapter", R"("Reward": [ { "id": 1, "count": 10 } ])"}});
+    StartChains();
+    Engine::Node* widget = scene->CreateRoot("Chapter widget");
+    widget->AddComponent<Dravik::QuestButtonOverview>();
+    std::vector<Engine::Node*> sources;
+    items->ItemUpdatedEventEnd.Add(Engine::Key("test"),
+                                   [&sources](int32_t id, double, Engine::Node* source, Dravik::DisplayType, bool) {
+                                       if (id == Gems) sources.push_back(source);
+                                   });
+    const double gems = Held(Gems);
+    group->MarkComplete(Quest("a"));
+    group->MarkComplete(Quest("b"));
+    Frames(3);
+    items->ItemUpdatedEventEnd.RemoveAll(Engine::Key("test"));
+    EXPECT_EQ(Running("chapter"), nullptr);
+    EXPECT_EQ(Held(Gems), gems + 10);
+    EXPECT_EQ(sources, std::vector<Engine::Node*>{widget}) << "not from wherever the player last tapped";
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ void QuestList::QuestEnded(QuestActionsOrder* instance) {
     QuestData* quest = instance->OwnerQuest;
     if (!instance->IsComplete && quest && Owner)
         if (PlayerItems* items = PlayerItems::Get(Owner->Player.Get()))
-            items->AddItems(&quest->Reward, nullptr, ProcessMethod::NoCheck, DisplayType::Normal);
+            items->AddItems(&quest->Reward, Owner->RewardOrigin.Get(), ProcessMethod::NoCheck, DisplayType::Normal);
     const auto same = [instance](const Engine::Ref<QuestActionsOrder>& each) {
         return !each || each.Get() == instance;
     };

@@ -50,6 +50,9 @@ public:
     std::vector<QuestData*> questsQueued;
     std::vector<Engine::Ref<QuestActionsOrder>> pendingReward;
     bool IsLoaded = false;
+    /// Where the reward of a quest that ends without a claim (a chapter's) leaves from: the interface's chapter
+    /// widget while it is shown, else the pointer.
+    Engine::Ref<Engine::Node> RewardOrigin;
 
     bool IsComplete(const QuestData* quest) const;
     bool IsPlaying(const QuestData* quest) const;

@@ -85,6 +85,8 @@ void QuestButtonOverview::ShowDone() {
 void QuestButtonOverview::UpdateList() {
     QuestManager* manager = QuestManager::Current();
     if (!manager) return;
+    // A chapter's reward flies from the widget that counts its quests.
+    manager->RewardOrigin = Engine::Ref<Engine::Node>(&GetNode());
     IQuestGroupWait* wait = nullptr;
     for (QuestActionsOrder* instance : manager->LiveQuests())
         if ((wait = QuestChapters::CurrentWait(*instance))) break;
