@@ -79,6 +79,9 @@ void PlayerEntities::RemoveEntity(EntityBase& entity, bool isClearing) {
     }
     Unlist(entityList, &entity);
     Unlist(ListOf(entity.EntityData()), &entity);
+    // A queued start or show comes after the entity is freed; the walks skip the emptied places.
+    std::replace(entitiesToStart.begin(), entitiesToStart.end(), &entity, static_cast<EntityBase*>(nullptr));
+    std::replace(entitiesToShow.begin(), entitiesToShow.end(), &entity, static_cast<EntityBase*>(nullptr));
     // Freed at the next frame, not now: the entity is still inside its own Destroy.
     auto held = std::find_if(entities.begin(), entities.end(), [&](const auto& e) { return e.get() == &entity; });
     if (held != entities.end()) {
@@ -301,7 +304,8 @@ Engine::Routine PlayerEntities::StartQueued() {
     // Entities queued while the walk runs are started in the same pass.
     for (size_t i = 0; i < entitiesToStart.size(); ++i) {
         EntityBase* entity = entitiesToStart[i];
-        if (!GetEntityByID(entity->PackedID()) || GetEntityByID(entity->PackedID()) != entity || entity->IsDestroyed())
+        if (!entity || !GetEntityByID(entity->PackedID()) || GetEntityByID(entity->PackedID()) != entity ||
+            entity->IsDestroyed())
             continue;
         try {
             entity->Start();
@@ -347,7 +351,7 @@ Engine::Routine PlayerEntities::ShowQueued() {
     int made = 0;
     for (size_t i = 0; i < entitiesToShow.size(); ++i) {
         EntityBase* entity = entitiesToShow[i];
-        if (GetEntityByID(entity->PackedID()) != entity || entity->IsDestroyed() || entity->View()) continue;
+        if (!entity || GetEntityByID(entity->PackedID()) != entity || entity->IsDestroyed() || entity->View()) continue;
         try {
             if (entity->ViewObjectCreate()) ++made;
         } catch (const std::exception& error) {
