@@ -17,6 +17,9 @@ namespace {
 
 // Without its rules the game would show an empty town at level 1 and save that over the progress.
 TEST(GameStart, RefusesSettingsThatDoNotLoadNamingFileAndFieldAndWritesNothing) {
+    // Settings an earlier test loaded would be found without reading the files again.
+    Engine::Assets::Main().Clear();
+    DataManager::Reset();
     const std::vector<std::filesystem::path> shipped = Engine::ContentFolders();
     Engine::Testing::TempFolder overlay, data;
     std::filesystem::create_directories(overlay / "settings");

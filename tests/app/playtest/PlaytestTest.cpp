@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include "../../platform/TempFolder.h"
 #include "base/Log.h"
 #include "core/tools/NativeTools.h"
 #include "engine/Application.h"
@@ -86,7 +88,8 @@ protected:
         const char* content = std::getenv("MENDWICK_CONTENT");
         const std::string roots = (fs::path(MENDWICK_TESTS_DIR) / "app" / "data").string() +
                                   (content ? std::string(":") + content : std::string());
-        setenv("MENDWICK_CONTENT", roots.c_str(), 1);
+        // The test scenes lie over the shipped content for these tests only; the next test sees the list as it was.
+        contentRoots.emplace("MENDWICK_CONTENT", roots.c_str());
         Engine::Log::SetQuiet(true);
         PlaytestProbe::received.clear();
         PlaytestProbe::clicks = 0;
@@ -95,6 +98,7 @@ protected:
     void TearDown() override {
         Engine::Log::SetQuiet(false);
         fs::remove_all(folder);
+        contentRoots.reset();
     }
 
     PlaytestResult Play(const std::string& source, const std::string& scene = "playtest_quiet",
@@ -106,6 +110,7 @@ protected:
     }
 
     fs::path folder;
+    std::optional<Engine::Testing::ScopedEnv> contentRoots;
 };
 
 TEST_F(PlaytestRun, InputReachesTheGameThroughItsEventStreamInScreenshotPixels) {
