@@ -74,10 +74,9 @@ Node* SceneLoader::BuildNode(const JsonObject& json, LoadContext& context, Node*
     if (parent) {
         node->parent = parent;
         parent->children.push_back(std::move(owned));
-    } else {
-        owned.release();  // the caller takes the root
     }
     Apply(*node, json, context);
+    owned.release();  // the caller takes the root, once it is whole; a failure above frees it
     return node;
 }
 
