@@ -23,9 +23,22 @@ struct SqliteFailure {
     bool wrongShape = false;
 
     bool IsDamage() const { return wrongShape || (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
-    // Opening and reading a file of a few pages never runs out of memory unless its pages claim sizes they do not
-    // have: such a file reads so every time, and could never be written again.
-    bool IsDamageWhenOpening() const { return IsDamage() || (code & 0xff) == SQLITE_NOMEM; }
+    // Opening and reading the file runs a few fixed statements on a file of a few pages: unless the system refused
+    // it (locks, permissions, the disk), whatever fails there fails because of what the file holds, every time, and
+    // the file could never be written again.
+    bool IsDamageWhenOpening() const {
+        switch (code & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+            case SQLITE_IOERR:
+            case SQLITE_CANTOPEN:
+            case SQLITE_PERM:
+            case SQLITE_READONLY:
+            case SQLITE_FULL:
+            case SQLITE_AUTH: return wrongShape;
+            default: return true;
+        }
+    }
 };
 
 void Check(int code, sqlite3* db, std::string_view doing) {
@@ -167,6 +180,13 @@ void Preferences::Load() {
 }
 
 void Preferences::ReadValues() {
+    // A file can read without an error and still be damaged where the next write lands, which then makes the whole
+    // file unreadable: check it whole before trusting it.
+    {
+        Statement check(database->db, "PRAGMA integrity_check(1)");
+        if (check.Step("checking") && check.Text(0) != std::optional<std::string_view>("ok"))
+            throw SqliteFailure{SQLITE_CORRUPT, fmt::format("checking: {}", check.Text(0).value_or("damaged"))};
+    }
     std::optional<Statement> select;
     try {
         select.emplace(database->db, "SELECT key, value FROM preferences");

@@ -141,8 +141,11 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndNeverOverwritten) {
         }
         fs::resize_file(file, fs::file_size(file) / 2);
     };
+    auto copyOf = [](const char* name) {
+        return [name](const fs::path& file) { fs::copy_file(Engine::Testing::TestData(name), file); };
+    };
     // Its pages claim more than they hold, so that every read runs out of memory.
-    auto oversized = [](const fs::path& file) { fs::copy_file(Engine::Testing::TestData("oversized_pages.db"), file); };
+    auto oversized = copyOf("oversized_pages.db");
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> damage;
@@ -151,7 +154,11 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndNeverOverwritten) {
                           {"a folder", folder},
                           {"another table", otherTable},
                           {"truncated", truncated},
-                          {"oversized pages", oversized}}) {
+                          {"oversized pages", oversized},
+                          // These three read without an error, but the first write leaves them unreadable.
+                          {"a schema that does not parse", copyOf("unparsable_schema.db")},
+                          {"cells outside their page", copyOf("misplaced_cells.db")},
+                          {"an index that lacks rows", copyOf("index_out_of_step.db")}}) {
         SCOPED_TRACE(c.what);
         TempFolder here;
         fs::path file = here / Preferences::kFileName;
