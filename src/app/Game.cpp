@@ -44,6 +44,7 @@
 #include "player/PlayerEvents.h"
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
+#include "rooms/model/RoomTargetSetter.h"
 #include "services/ads/AdEvents.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
@@ -186,6 +187,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;
         });
         Engine::SceneManager::AddAfterFirstScene("AdEvents", [] { AdEvents::SubscribeEvents(); });
+        Engine::SceneManager::AddAfterFirstScene("RoomAdEvents", [] { Rooms::AdEvents::SubscribeEvents(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
