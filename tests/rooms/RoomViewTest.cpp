@@ -3,13 +3,16 @@
 #include "RoomsFixture.h"
 #include "base/Describe.h"
 #include "core_ext/pools/SimplePool.h"
+#include "engine/render/sprites/AtlasLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "items/definitions/ItemData.h"
+#include "platform/Files.h"
 #include "rooms/model/RoomTargetSetter.h"
 #include "rooms/ui/UIInteriorControlPanel.h"
 #include "rooms/view/InteriorBubbles.h"
 #include "rooms/view/InteriorPositionTweener.h"
+#include "rooms/view/InteriorVariantHandle.h"
 #include "rooms/view/InteriorView.h"
 #include "rooms/view/RoomBackgroundController.h"
 #include "rooms/view/RoomViewHelpers.h"
@@ -158,6 +161,92 @@ TEST_F(RoomViewTest, ScrollingAimsAtTheBubbleAndStaysCentredOnAnAxisWithNothingT
         EXPECT_NEAR(target.x, c.target.x, 1e-4);
         EXPECT_NEAR(target.y, c.target.y, 1e-4);
     }
+}
+
+/// The background view with image slots, drawing from the built atlases.
+class RoomDrawingTest : public RoomViewTest {
+protected:
+    void SetUp() override {
+        Engine::AtlasLibrary::SetMain(&library);
+        RoomViewTest::SetUp();
+    }
+    void BeforePlayer() override {
+        RoomViewTest::BeforePlayer();
+        Engine::Node* slot = scene->CreateRoot("Slot");
+        slot->AddComponent<Engine::RectTransform>();
+        slot->AddComponent<Engine::Ui::Image>();
+        slot->AddComponent<Dravik::InteriorViewSlotTweened>();
+        Engine::Node* pool = scene->CreateRoot("Pool");
+        pool->SetActive(false);
+        pool->AddComponent<Dravik::SimplePool>()->_prefab = Engine::Ref<Engine::Node>(slot);
+        pool->SetActive(true);
+        view->root = Engine::Ref<Engine::Node>(scene->CreateRoot("Content"));
+        view->partPool = Engine::Ref<Dravik::SimplePool>(pool->GetComponent<Dravik::SimplePool>());
+        Engine::Node* preview = scene->CreateRoot("Preview");
+        preview->SetActive(false);
+        handle = preview->AddComponent<Dravik::InteriorVariantHandle>();
+        handle->_interiorView = Engine::Ref<Dravik::InteriorView>(view);
+        preview->SetActive(true);
+    }
+    void TearDown() override {
+        RoomViewTest::TearDown();
+        Engine::AtlasLibrary::SetMain(nullptr);
+    }
+    /// The sprite a slot shows, "" when it is hidden.
+    std::string Shown(const std::string& part) {
+        auto found = view->Parts().find(part);
+        if (found == view->Parts().end()) return "missing";
+        Engine::Node& node = found->second->Transform();
+        const auto* image = node.GetComponent<Engine::Ui::Image>();
+        if (!node.ActiveSelf() || !image || !image->Sprite()) return "";
+        return image->Sprite()->name;
+    }
+
+    Engine::AtlasLibrary library{(std::filesystem::path(Engine::ContentFolders().back()) / "atlases").string()};
+    Dravik::InteriorVariantHandle* handle = nullptr;
+};
+
+TEST_F(RoomDrawingTest, EachItemShowsTheLookItsProgressHoldsAndAChosenLookIsPreviewed) {
+    UntilShown();
+    EXPECT_EQ(view->Parts().size(), 6u);
+    EXPECT_EQ(view->CurrentLoadState(), Dravik::InteriorView::LoadState::Ready);
+    EXPECT_EQ(Shown("debris"), "box");
+    EXPECT_EQ(Shown("table"), "log");
+    EXPECT_EQ(Shown("table_p1"), "") << "the broken table has one part";
+    EXPECT_EQ(Shown("lamp"), "") << "no lamp yet";
+
+    Parlour().PickVariantInStage(Stage(Parlour(), "table", 1), "");
+    RunFor(0.3);
+    EXPECT_EQ(Shown("table"), "pie");
+    EXPECT_EQ(Shown("table_p1"), "cake");
+
+    EXPECT_FLOAT_EQ(view->AnimateItem("table", "v2"), 0.82f);
+    EXPECT_EQ(Shown("table_p1"), "") << "the other look's parts are hidden";
+    view->SetItem("table", "", false);
+    EXPECT_EQ(Shown("table"), "");
+
+    Parlour().SelectVariant(&Stage(Parlour(), "table", 2), "v3");
+    RunFor(0.2);
+    EXPECT_TRUE(handle->IsPreviewing());
+    RunFor(1.5);
+    EXPECT_EQ(Shown("table"), "cupcake");
+    EXPECT_EQ(Shown("chair"), "chair");
+    EXPECT_EQ(Parlour().GetItemState("table"), "v1") << "a preview changes nothing";
+    Parlour().SelectVariant(nullptr, "");
+    RunFor(0.3);
+    EXPECT_EQ(Shown("table"), "pie");
+    EXPECT_EQ(Shown("chair"), "saw");
+}
+
+TEST_F(RoomDrawingTest, ALockedRoomIsSkippedAndCountsAsLoaded) {
+    UntilShown();
+    view->skipLocked = true;
+    bool loaded = false;
+    view->LoadRoom(&Cellar(), [&loaded](bool success) { loaded = success; });
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(view->CurrentLoadRoom(), &Cellar());
+    EXPECT_EQ(Shown("barrel"), "missing");
+    EXPECT_EQ(Shown("debris"), "") << "the parlour's parts are put away";
 }
 
 /// A skipping controller beside the background view, closed by a control panel.

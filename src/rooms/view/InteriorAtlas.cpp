@@ -97,7 +97,15 @@ void InteriorAtlas::LoadAsync(IRoom* room) {
 }
 
 Engine::Routine InteriorAtlas::Request(IRoom* room, std::shared_ptr<Engine::LifeToken> life) {
+    auto mustLoad = std::make_shared<bool>(false);
+    co_await TryUnloadCurrentAsync(room, mustLoad);
+    if (*mustLoad && life->alive) co_await LoadRoomAsync(room, life);
+}
+
+Engine::Routine InteriorAtlas::TryUnloadCurrentAsync(IRoom* room, std::shared_ptr<bool> mustLoad) {
+    *mustLoad = false;
     if (current && current->Room() == room) {
+        // A load of this room that still runs raises the events itself.
         if (current->IsLoaded()) {
             LoadingUpdatePercent.Raise(100);
             LoadingEnd.Raise(room, current.get());
@@ -113,8 +121,7 @@ Engine::Routine InteriorAtlas::Request(IRoom* room, std::shared_ptr<Engine::Life
         if (current) current->Dispose();
         current.reset();
     }
-    if (!life->alive) co_return;
-    co_await LoadRoomAsync(room, life);
+    *mustLoad = true;
 }
 
 Engine::Routine InteriorAtlas::LoadRoomAsync(IRoom* room, std::shared_ptr<Engine::LifeToken> life) {

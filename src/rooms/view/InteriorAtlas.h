@@ -90,6 +90,9 @@ public:
 
 private:
     static Engine::Routine Request(IRoom* room, std::shared_ptr<Engine::LifeToken> life);
+    /// Sets `mustLoad` when a new load must start for the room, after releasing another room's set; the set of
+    /// this room, loaded, answers at once.
+    static Engine::Routine TryUnloadCurrentAsync(IRoom* room, std::shared_ptr<bool> mustLoad);
     static Engine::Routine LoadRoomAsync(IRoom* room, std::shared_ptr<Engine::LifeToken> life);
 
     static inline std::shared_ptr<RoomSpriteAtlas> current;

@@ -101,7 +101,7 @@ Engine::Routine InteriorView::AddPartsRoutine(Engine::Ref<InteriorView> self) {
     const std::vector<RoomSlot> slots = room->Data().Slots();
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!self || self->StoredRoom() != room) co_return;
-        self->AddPart(slots[i], static_cast<int32_t>(i));
+        self->AddPart(slots[i]);
         if ((i + 1) % 5 == 0) co_await Engine::NextFrame();
     }
     if (!self || self->StoredRoom() != room) co_return;
@@ -109,7 +109,7 @@ Engine::Routine InteriorView::AddPartsRoutine(Engine::Ref<InteriorView> self) {
     InteriorViewController::CallDrawRoom(room, nullptr);
 }
 
-void InteriorView::AddPart(const RoomSlot& slot, int32_t) {
+void InteriorView::AddPart(const RoomSlot& slot) {
     auto found = parts.find(slot.part);
     IInteriorViewSlot* made = found == parts.end() ? nullptr : found->second;
     if (!made && partPool && root) {
@@ -128,12 +128,18 @@ void InteriorView::AddPart(const RoomSlot& slot, int32_t) {
             parts[slot.part] = made;
         }
     }
-    if (!made) return;
+    if (made) SetIndexInHierarchy(slot);
+}
+
+void InteriorView::SetIndexInHierarchy(const RoomSlot& slot) {
     // The drawing order under the root follows the room's slot list; the last slot of a part's name counts.
-    const std::vector<RoomSlot>& all = StoredRoom()->Data().Slots();
+    auto made = parts.find(slot.part);
+    IRoom* room = StoredRoom();
+    if (made == parts.end() || !room) return;
+    const std::vector<RoomSlot>& all = room->Data().Slots();
     for (size_t i = all.size(); i-- > 0;) {
         if (all[i].part == slot.part) {
-            made->Transform().SetSiblingIndex(static_cast<int>(i));
+            made->second->Transform().SetSiblingIndex(static_cast<int>(i));
             break;
         }
     }

@@ -71,7 +71,8 @@ private:
     IRoom* StoredRoom() const;
     void OnAtlasLoaded(IRoom* room, RoomSpriteAtlas* atlas);
     static Engine::Routine AddPartsRoutine(Engine::Ref<InteriorView> self);
-    void AddPart(const RoomSlot& slot, int32_t index);
+    void AddPart(const RoomSlot& slot);
+    void SetIndexInHierarchy(const RoomSlot& slot);
     void EndLoadRoom(IRoom* room);
     void CalculateSize();
     void FinishLoad(bool success);
