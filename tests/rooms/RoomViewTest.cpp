@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../statistics/EventsRecorder.h"
 #include "RoomsFixture.h"
 #include "base/Describe.h"
 #include "core_ext/pools/SimplePool.h"
@@ -17,30 +18,6 @@
 #include "rooms/view/RoomBackgroundController.h"
 #include "rooms/view/RoomViewHelpers.h"
 #include "statistics/Statistics.h"
-
-namespace Dravik {
-
-/// Writes each event it receives as "NAME,param".
-class RoomEventsRecorder : public StatisticsHandle {
-    DESCRIBED(RoomEventsRecorder, StatisticsHandle)
-
-public:
-    std::string GetKey() const override { return "rooms"; }
-    void SetEvent(std::string_view name, int, const std::vector<StatParameter>& parameters) override {
-        std::string line(name);
-        for (const auto& p : parameters) line += "," + p.Value;
-        events.push_back(line);
-    }
-    void SetEventPayment(std::string_view, int, std::string_view, float) override {}
-    void SendEvents() override {}
-    std::optional<Engine::JsonObject> Serialize() override { return std::nullopt; }
-    void Deserialize(const Engine::JsonObject&) override {}
-    std::vector<std::string> events;
-};
-DESCRIBE(RoomEventsRecorder)
-void RoomEventsRecorder::Describe(Engine::Type<RoomEventsRecorder>&) {}
-
-}  // namespace Dravik
 
 namespace RoomsTesting {
 namespace {
@@ -312,7 +289,7 @@ protected:
         Dravik::Statistics::ResetStatics();
         Engine::Node* node = scene->CreateRoot("Statistics");
         node->SetActive(false);
-        recorder = node->AddComponent<Dravik::RoomEventsRecorder>();
+        recorder = node->AddComponent<Dravik::EventsRecorder>();
         recorder->supportedTags = {"ROOM_OPEN_FIRST", "ROOM_UNLOCK", "ROOM_PICK", "ROOM_GIFT_1", "ROOM_GIFT_2"};
         node->AddComponent<Dravik::Statistics>()->handles = {Engine::Ref<Dravik::StatisticsHandle>(recorder)};
         node->SetActive(true);
@@ -321,7 +298,7 @@ protected:
         RoomsFixture::TearDown();
         Dravik::Statistics::ResetStatics();
     }
-    Dravik::RoomEventsRecorder* recorder = nullptr;
+    Dravik::EventsRecorder* recorder = nullptr;
 };
 
 TEST_F(RoomStatisticsTest, RoomEventsNameTheRoomItemAndLook) {
