@@ -184,5 +184,31 @@ TEST_F(RoomProgressTest, DemandCountsEveryUnfinishedStageOfOpenRooms) {
     EXPECT_EQ(Controller().GetItemRequested(Wood), 1 + 5);
 }
 
+TEST_F(RoomProgressTest, LocksOpenOnceAndTheListsFindTheRoomThatNeedsThePlayer) {
+    Dravik::Room& room = Parlour();
+    const Dravik::RoomItemGroup& table = *room.Data().GetGroup("table");
+    ASSERT_NE(room.CheckItemVariantUnlock(table, "v2"), nullptr);
+    EXPECT_EQ(room.CheckItemVariantUnlock(table, "v1"), nullptr) << "a free look has no lock";
+    int unlocked = 0;
+    room.OnVariantUnlocked().Add(Engine::Key("test"), [&unlocked](std::string, std::string,
+                                                                  Dravik::RoomItemGroup::LockType) { ++unlocked; });
+    room.UnlockVariant(table, "v2", Dravik::RoomItemGroup::LockType::video);
+    room.UnlockVariant(table, "v2", Dravik::RoomItemGroup::LockType::video);
+    EXPECT_EQ(unlocked, 2) << "once for each item of the group, and not again";
+    EXPECT_EQ(room.CheckItemVariantUnlock(table, "v2"), nullptr);
+
+    Dravik::InteriorController& rooms = Controller();
+    EXPECT_EQ(rooms.GetRoomWithCompletableAction(), nullptr) << "the player holds no wood";
+    items->AddItem(Wood, 2);
+    EXPECT_EQ(rooms.GetRoomWithCompletableAction(), &room);
+    EXPECT_EQ(rooms.GetRoomWithPresent(), nullptr);
+    FinishFirstTwo();
+    EXPECT_EQ(rooms.GetRoomWithPresent(), &room);
+    room.GiveReward(nullptr, nullptr);
+    EXPECT_EQ(rooms.GetRoomWithPresent(), nullptr);
+    const std::vector<Dravik::IRoom*> cellarOnly{&Cellar()};
+    EXPECT_EQ(rooms.GetUncompletedRoom(&cellarOnly), &Cellar());
+}
+
 }  // namespace
 }  // namespace RoomsTesting
