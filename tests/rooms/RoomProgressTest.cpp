@@ -190,8 +190,8 @@ TEST_F(RoomProgressTest, LocksOpenOnceAndTheListsFindTheRoomThatNeedsThePlayer) 
     ASSERT_NE(room.CheckItemVariantUnlock(table, "v2"), nullptr);
     EXPECT_EQ(room.CheckItemVariantUnlock(table, "v1"), nullptr) << "a free look has no lock";
     int unlocked = 0;
-    room.OnVariantUnlocked().Add(Engine::Key("test"), [&unlocked](std::string, std::string,
-                                                                  Dravik::RoomItemGroup::LockType) { ++unlocked; });
+    room.OnVariantUnlocked().Add(
+        Engine::Key("test"), [&unlocked](std::string, std::string, Dravik::RoomItemGroup::LockType) { ++unlocked; });
     room.UnlockVariant(table, "v2", Dravik::RoomItemGroup::LockType::video);
     room.UnlockVariant(table, "v2", Dravik::RoomItemGroup::LockType::video);
     EXPECT_EQ(unlocked, 2) << "once for each item of the group, and not again";
