@@ -7,6 +7,8 @@
 #include "engine/render/sprites/AtlasLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "gui/lists/GUIList.h"
 #include "items/definitions/ItemData.h"
 #include "platform/Files.h"
 #include "rooms/model/RoomTargetSetter.h"
@@ -224,6 +226,42 @@ TEST_F(RoomDrawingTest, ALockedRoomIsSkippedAndCountsAsLoaded) {
     EXPECT_EQ(view->CurrentLoadRoom(), &Cellar());
     EXPECT_EQ(Shown("barrel"), "missing");
     EXPECT_EQ(Shown("debris"), "") << "the parlour's parts are put away";
+}
+
+TEST_F(RoomDrawingTest, BubblesComeOneAfterAnotherAtTheirGroupsWithTheirStagesIcons) {
+    UntilShown();
+    Engine::Node* node =
+        Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("room_bubbles"), scene->CreateRoot("Canvas"));
+    auto& offered = *node->GetComponent<Dravik::InteriorBubbles>();
+    auto bubbles = [&offered] {
+        std::vector<std::string> shown;
+        for (Dravik::GUIItem* entry : offered.StepButtons()->Items()) {
+            if (!entry->GetNode().ActiveSelf()) continue;
+            const Engine::Vec2 at = entry->GetNode().GetComponent<Engine::RectTransform>()->AnchoredPosition();
+            const auto* icon = entry->GetNode().Children().front()->GetComponent<Engine::Ui::Image>();
+            shown.push_back(fmt::format("{} at {},{}", icon->GetSprite().Path(), at.x, at.y));
+        }
+        return shown;
+    };
+    std::vector<std::string> tapped;
+    offered.OnOfferVariantSelect.Add(Engine::Key("test"), [&tapped](Dravik::IRoom*, const Dravik::RoomStage* stage) {
+        tapped.push_back(stage->name);
+    });
+    offered.OfferSteps(&Parlour(), false);
+    EXPECT_EQ(bubbles(), (std::vector<std::string>{"items/box at 600,200"}));
+    RunFor(0.2);
+    EXPECT_EQ(bubbles(), (std::vector<std::string>{"items/box at 600,200", "items/hammer at 300,300"}));
+    offered.StepButtons()->Items()[1]->GetNode().GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(tapped, (std::vector<std::string>{"table"}));
+
+    FinishFirstTwo();
+    Parlour().PickVariantInStage(Stage(Parlour(), "table", 2), "v1");
+    offered.OfferSteps(&Parlour(), true);
+    RunFor(0.5);
+    EXPECT_TRUE(offered.IsRepeatModeShow());
+    EXPECT_EQ(bubbles(), (std::vector<std::string>{"items/hammer at 300,300"})) << "the group's main icon";
+    offered.HideSteps();
+    EXPECT_TRUE(bubbles().empty());
 }
 
 /// A skipping controller beside the background view, closed by a control panel.
