@@ -148,6 +148,8 @@ Engine::Routine InteriorViewSlotTweened::Animate(Engine::Ref<InteriorViewSlotTwe
                                                  SlotEffects::Settings settings) {
     // The colour runs back and forth, resting cycleDelay between cycles; the size and the slide run once.
     const float duration = std::max(settings.duration, 0.001f);
+    // An additive or grey tint needs the scene's materials: without them the colour would darken the picture.
+    if (settings.mode != SpriteMode::Normal && !Materials::Instance()) settings.useColors = false;
     if (settings.useColors) self->SetMode(settings.mode);
     float elapsed = 0;
     for (;;) {
