@@ -79,8 +79,20 @@ void InteriorViewSlot::DisablePart() {
     GetNode().SetActive(false);
 }
 
+namespace {
+// The interface material of a tint; none for the normal look, and none when the scene lacks it.
+Materials::MaterialPtr SlotMaterial(SpriteMode mode) {
+    switch (mode) {
+        case SpriteMode::Additive: return Materials::Get(MaterialType::UIAdditive);
+        case SpriteMode::Grayscale: return Materials::Get(MaterialType::Grayscale);
+        case SpriteMode::Normal: break;
+    }
+    return nullptr;
+}
+}  // namespace
+
 void InteriorViewSlotTweened::SetMode(SpriteMode mode) {
-    if (image) image->SetMaterial(Materials::Swap(Engine::Key(this), nullptr, mode));
+    if (image) image->SetMaterial(SlotMaterial(mode));
 }
 
 void InteriorViewSlotTweened::StopEffect() {
@@ -149,7 +161,7 @@ Engine::Routine InteriorViewSlotTweened::Animate(Engine::Ref<InteriorViewSlotTwe
     // The colour runs back and forth, resting cycleDelay between cycles; the size and the slide run once.
     const float duration = std::max(settings.duration, 0.001f);
     // An additive or grey tint needs the scene's materials: without them the colour would darken the picture.
-    if (settings.mode != SpriteMode::Normal && !Materials::Instance()) settings.useColors = false;
+    if (settings.mode != SpriteMode::Normal && !SlotMaterial(settings.mode)) settings.useColors = false;
     if (settings.useColors) self->SetMode(settings.mode);
     float elapsed = 0;
     for (;;) {
