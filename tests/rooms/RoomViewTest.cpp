@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "core_ext/pools/SimplePool.h"
 #include "engine/render/sprites/AtlasLibrary.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -262,6 +263,26 @@ TEST_F(RoomDrawingTest, BubblesComeOneAfterAnotherAtTheirGroupsWithTheirStagesIc
     EXPECT_EQ(bubbles(), (std::vector<std::string>{"items/hammer at 300,300"})) << "the group's main icon";
     offered.HideSteps();
     EXPECT_TRUE(bubbles().empty());
+}
+
+TEST_F(RoomDrawingTest, AWorldSpriteSlotShowsItsPartWhereThePartStands) {
+    UntilShown();
+    Engine::Node* node = scene->CreateRoot("World slot");
+    node->AddComponent<Engine::SpriteRenderer>();
+    auto* slot = node->AddComponent<Dravik::SpiteViewSlot>();
+    Engine::Node* root = scene->CreateRoot("World room");
+    Dravik::RoomSlot place;
+    place.part = place.item = "debris";
+    slot->Init(*root, place);
+    EXPECT_EQ(node->Name(), "debris");
+    EXPECT_FALSE(node->ActiveSelf());
+    const Dravik::ItemPart& part = Parlour().Data().GetItem("debris")->variants[0].parts[0];
+    ASSERT_TRUE(slot->SetPart(view->Atlas()->GetSprite(part.image), part, 0));
+    EXPECT_EQ(slot->Sprite()->GetSprite().Path(), "items/box");
+    EXPECT_EQ(node->LocalPosition(), part.position);
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_FALSE(slot->SetPart(nullptr, part, 0));
+    EXPECT_FALSE(node->ActiveSelf());
 }
 
 /// A skipping controller beside the background view, closed by a control panel.
