@@ -45,6 +45,7 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "rooms/model/RoomTargetSetter.h"
+#include "rooms/view/InteriorAtlas.h"
 #include "services/ads/AdEvents.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
@@ -87,6 +88,8 @@ void Game::Stop() {
 void Game::End() {
     Engine::World::Main().Clear();
     Engine::RoutineScheduler::Main().Clear();
+    // The room's atlases hold textures, which must go while the graphics device is still there.
+    InteriorAtlas::ResetStatics();
     Stop();
     Engine::Assets::Main().Clear();
 }
