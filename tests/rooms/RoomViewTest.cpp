@@ -33,6 +33,10 @@ class RoomViewTest : public RoomsFixture {
 protected:
     void BeforePlayer() override {
         RoomsFixture::BeforePlayer();
+        MakeScreen();
+    }
+    /// The room screen's view, bubbles and background controller.
+    void MakeScreen() {
         Engine::Node* screen = scene->CreateRoot("Room screen");
         view = screen->AddComponent<Dravik::InteriorView>();
         bubbles = screen->AddComponent<Dravik::InteriorBubbles>();
@@ -70,6 +74,27 @@ TEST_F(RoomViewTest, TheBackgroundRoomIsRememberedByNameAndFallsBackToTheFirstUn
     Dravik::RoomBackgroundController::Deserialize(*owner, nullptr);
     EXPECT_EQ(background->CurrentRoom(), nullptr);
     EXPECT_EQ(background->Serialize(*owner), std::nullopt);
+}
+
+TEST_F(RoomViewTest, ARoomScreenMadeAgainShowsTheRoomTheLastOneShowed) {
+    Cellar().UnlockRoom();
+    background->SetRoom(&Cellar());
+    UntilShown();
+    Engine::World::Main().QueueDestroy(background->GetNode());
+    Frame();
+    ASSERT_EQ(Dravik::RoomBackgroundController::Instance(), nullptr);
+    owner->Save(true);
+    Restart(0, [](Dravik::SaveDictionary& save) {
+        EXPECT_NE(save.Find("cdt")->find(R"("room_ctrl":{"cr":"cellar"})"), std::string::npos)
+            << "a save while no room screen is there keeps the room";
+    });
+    EXPECT_EQ(background->CurrentRoom(), &Cellar());
+
+    background->SetRoom(&Parlour());
+    Engine::World::Main().QueueDestroy(background->GetNode());
+    Frame();
+    MakeScreen();
+    EXPECT_EQ(background->CurrentRoom(), &Parlour());
 }
 
 TEST_F(RoomViewTest, RoomTargetsAreThePricesOfTheBackgroundRoomsNextStages) {

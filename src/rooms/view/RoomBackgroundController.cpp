@@ -24,14 +24,22 @@ void RoomBackgroundController::OnCreate() {
     _instance = Engine::Ref<RoomBackgroundController>(this);
     Player::OnLoaded.Add(this, &RoomBackgroundController::OnPlayerLoaded);
     InteriorViewController::OnBubbleShowModeChange.Add(this, &RoomBackgroundController::BubbleShowModeChange);
-    // The section stays registered for the run: it answers through whichever controller is live.
-    PlayerData::SerializationSubscribe(
+    // The section stays registered for the run: it answers through whichever controller is live, and keeps the
+    // room last shown while none is.
+    const bool first = PlayerData::SerializationSubscribe(
         SectionKey,
         [](Player& player) -> std::optional<JsonValue> {
             RoomBackgroundController* live = Instance();
-            return live ? live->Serialize(player) : std::nullopt;
+            return live ? live->Serialize(player) : PlayerData::Get(SectionKey, false, &player);
         },
         [](Player& player, const JsonValue* json) { Deserialize(player, json); }, PlayerData::Pass::Default, false);
+    // A room screen made again after the player has loaded shows the room the last one showed.
+    Player* current = Player::Current();
+    if (!first && current && current->IsLoaded()) {
+        const std::optional<JsonValue> stored = PlayerData::Get(SectionKey, false, current);
+        Deserialize(*current, stored ? &*stored : nullptr);
+        OnPlayerLoaded(current, true);
+    }
 }
 
 void RoomBackgroundController::OnDestroy() {
@@ -44,6 +52,7 @@ void RoomBackgroundController::OnDestroy() {
 void RoomBackgroundController::SetRoom(IRoom* room) {
     _currentRoom = room;
     roomLife = room ? room->Life() : nullptr;
+    if (room) PlayerData::Set(SectionKey, JsonObject{{"cr", room->Data().Name()}});
     if (roomView) roomView->LoadRoom(room, nullptr);
     InteriorViewController::OnRoomWasView.Add(this, &RoomBackgroundController::OnRoomLoaded);
 }
