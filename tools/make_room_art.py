@@ -1371,7 +1371,7 @@ def bedroom_nightstand(v):
     return [p]
 
 
-def bedroom_dresser(v):
+def bedroom_corner(v):
     p = Pic()
     x0, x1, z0, z1, h = 1700, 2120, 0.28, 0.38, 0
     if v == "v0":
@@ -1488,7 +1488,7 @@ ROOMS = [
             ("bedroom_bed", bedroom_bed, [0.7]),
             ("bedroom_wardrobe", bedroom_wardrobe, [0.68]),
             ("bedroom_nightstand", bedroom_nightstand, [0.66]),
-            ("bedroom_dresser", bedroom_dresser, [0.4]),
+            ("bedroom_corner", bedroom_corner, [0.4]),
             ("bedroom_debris", bedroom_debris, [0.3]),
         ],
         "stages": [
@@ -1499,7 +1499,7 @@ ROOMS = [
             ("bedroom_wardrobe", "choose", price(coins=650), [], {"v3": ("video", [])}),
             ("bedroom_curtains", "choose", price(coins=700), [{"id": ENERGY, "count": 15}], {}),
             ("bedroom_nightstand", "choose", price(coins=750), [], {}),
-            ("bedroom_dresser", "choose", price(coins=800), [], {}),
+            ("bedroom_corner", "choose", price(coins=800), [], {}),
         ],
         "rewards": [(3, [{"id": GEMS, "count": 5}, {"id": ENERGY, "count": 20}]),
                     (6, [{"id": COINS, "count": 400}, {"id": GEMS, "count": 8}]),
@@ -1669,7 +1669,7 @@ def room_entry(room, looks, atlases):
                 {"variant": v, "lockType": lock, **({"price": cost_[0]} if cost_ else {})}
                 for v, (lock, cost_) in sorted(locks.items())]
         groups.append(group)
-        stage = {"name": name, "level": 1, "nameTag": name, "price": cost}
+        stage = {"name": name, "level": 1, "nameTag": f"room_{name}", "price": cost}
         if reward:
             stage["stepReward"] = reward
         stage["useSounds"] = True
@@ -1697,10 +1697,10 @@ EFFECTS = {
     "buildPreview": {"duration": 0.6, "cycleDelay": 0.2, "startColor": [0, 0, 0, 1],
                      "endColor": [0.3, 0.26, 0.16, 1], "mode": "Additive", "useSize": False, "useSlide": False},
     "appearEffects": [
+        # drops in from a little above, swelling, then settles with a warm flash
         {"name": "pop", "effectOrder": [
-            {"duration": 0.12, "useColors": False, "size": [0.6, 0.6], "useSlide": True, "slide": [0, 60]},
-            {"duration": 0.14, "useColors": False, "size": [1.06, 1.06], "useSlide": False},
-            {"duration": 0.1, "useColors": True, "startColor": [0.35, 0.3, 0.18, 1], "endColor": [0, 0, 0, 1],
+            {"duration": 0.18, "useColors": False, "size": [1.08, 1.08], "useSlide": True, "slide": [0, 80]},
+            {"duration": 0.22, "useColors": True, "startColor": [0.35, 0.3, 0.18, 1], "endColor": [0, 0, 0, 1],
              "mode": "Additive", "useSize": False, "useSlide": False}]},
         {"name": "settle", "effectOrder": [
             {"duration": 0.2, "useColors": True, "startColor": [0.3, 0.3, 0.3, 1], "endColor": [0, 0, 0, 1],
