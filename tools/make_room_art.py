@@ -1507,6 +1507,7 @@ ROOMS = [
     },
 ]
 
+ICON_PARTS = {"tables": [0, 1], "debris": [0]}  # which parts of a look its icon shows, by the item's kind
 STAGE_ICONS = {"clear": "1f9f9", "repair": "1f6e0"}  # a broom, a hammer and wrench
 
 
@@ -1565,6 +1566,9 @@ def write_parts(room, looks, folder):
             sprites.append((part.sprite, {"svg": f"rooms/{part.sprite}.svg", "size": [w, h]}, w * h))
         if item == room["shell"][0]:
             continue
+        # a look's icon shows its main part, the first, unless the look's parts stand together
+        together = ICON_PARTS.get(item.split("_", 1)[1], [0])
+        parts = [p for p in parts if p.index in together] or parts[:1]
         lo = [min(p.box[0] for p in parts), min(p.box[1] for p in parts)]
         hi = [max(p.box[2] for p in parts), max(p.box[3] for p in parts)]
         side = max(hi[0] - lo[0], hi[1] - lo[1]) * 1.08
@@ -1680,6 +1684,7 @@ def room_entry(room, looks, atlases):
         stages.append(stage)
         previous = name
     thumbs = atlases["_thumbs"]
+    check_room(room["name"], items, groups, stages, atlases)
     return {
         "id": room["id"], "name": room["name"],
         "LockedIcon": f"{thumbs}/{room['name']}_locked", "FinishIcon": f"{thumbs}/{room['name']}_finished",
@@ -1689,6 +1694,37 @@ def room_entry(room, looks, atlases):
         "stages": stages,
         "rewards": [{"stepCount": count, "items": items_} for count, items_ in room["rewards"]],
     }
+
+
+def check_room(room, items, groups, stages, atlases):
+    """The rules the room code relies on; a broken one stops the script before anything is written."""
+    by_name = {item["name"]: item for item in items}
+    group_names = {group["name"]: group for group in groups}
+    faults = []
+    for stage in stages:
+        group = group_names.get(stage["name"])
+        if group is None or stage["name"] not in by_name or stage["name"] not in group["itemList"]:
+            faults.append(f"stage {stage['name']}: needs a group and a main item of its name, listed in itemList")
+            continue
+        locked = {lock["variant"] for lock in group.get("lockedVariants", [])}
+        for level in group["levels"]:
+            for change in level["itemStates"]:
+                variants = [v["name"] for v in by_name[change["item"]]["variants"]]
+                if not [v for v in variants if v != "v0"]:
+                    faults.append(f"{change['item']}: changed by {stage['name']} but has no look besides v0")
+                if change["change"] == "Upgraded" and not [v for v in variants if v != "v0" and v not in locked]:
+                    faults.append(f"{stage['name']}: no free look to choose")
+                if change["change"] == "Empty" and "v0" not in variants:
+                    faults.append(f"{change['item']}: emptied by {stage['name']} but does not start in v0")
+    for item in items:
+        for variant in item["variants"]:
+            for part in variant["parts"]:
+                if part["image"] not in atlases:
+                    faults.append(f"{part['image']}: no such sprite")
+            if "icon" in variant and variant["icon"] not in atlases:
+                faults.append(f"{variant['icon']}: no such icon")
+    if faults:
+        raise SystemExit(f"{room}:\n  " + "\n  ".join(faults))
 
 
 EFFECTS = {
