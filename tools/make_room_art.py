@@ -821,14 +821,19 @@ def taproom_shelves(v):
     x0, x1, z = 1160, 1900, 0.985
     if v == "v0":
         # one board hanging from a bracket, the rest on the floor with broken bottles
-        p.wall_shadow(x0, x1, 900, 1350)
+        # the paler paint where the lower boards used to hang
+        for y in (820, 1080):
+            p.rect3(x0, x1, y - 6, y + 34, z, "#fbeed2", ' fill-opacity="0.8"')
+            for x in (x0 + 40, x1 - 40):
+                p.circle3(x, y + 14, z, 7, "#6d6460")
         shelf_board(p, x0, x1, 1300, z - 0.08, z, worn(WOOD, 0.45))
         plank3(p, (x0 + 20, 1000, z - 0.05), (x1 - 60, 760, z - 0.06), 36, 22, worn(WOOD, 0.45))
         for x in (x0 + 40, x1 - 40):
             p.box(x - 12, x + 12, 1240, 1300, z - 0.06, z, "#6d6460")
         bottle(p, x0 + 120, 1326, z - 0.04, 120, worn("#6fae5a", 0.5))
         bottle(p, x0 + 420, 1326, z - 0.04, 90, worn("#a0603a", 0.5))
-        p.rect3(x0 + 200, x0 + 520, 700, 1100, z, "#c9ad86", ' fill-opacity="0.6"')
+        shards(p, x0 + 300, 0.93, 12, 12, "#9fcf8a")
+        shards(p, x0 + 520, 0.92, 10, 13, "#c98a5a")
     elif v == "v1":
         # three plain shelves of bottles and mugs
         p.wall_shadow(x0, x1, 780, 1600)
