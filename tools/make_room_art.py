@@ -1654,7 +1654,9 @@ def room_entry(room, looks, atlases):
     groups, stages = [], []
     previous = None
     for number, (name, kind, cost, reward, locks) in enumerate(room["stages"]):
-        parts = [p for v in variants_of(kind) for p in looks[(name, v)]]
+        # the bubble sits on the main part of the look the player sees while the stage is offered
+        together = ICON_PARTS.get(name.split("_", 1)[1], [0])
+        parts = [p for p in looks[(name, "v0")] if p.index in together] or looks[(name, "v0")][:1]
         x0 = min(p.box[0] for p in parts)
         x1 = max(p.box[2] for p in parts)
         y0 = min(p.box[1] for p in parts)
@@ -1669,7 +1671,7 @@ def room_entry(room, looks, atlases):
         elif number > 1:
             level["prerequisites"] = [{"name": room["stages"][1][0], "level": 1}]
         group = {"name": name, "itemList": [name], "levels": [level],
-                 "bubbleNode": [round(centre[0]), round(min(ROOM_H - 120, ROOM_H - y0 + 70))],
+                 "bubbleNode": [round(centre[0]), round(min(ROOM_H - 120, max(120, centre[1])))],
                  "cameraNode": [round(min(1, max(0, centre[0] / ROOM_W)), 3),
                                 round(min(1, max(0, centre[1] / ROOM_H)), 3)],
                  "mainBubbleIndex": 1}
@@ -1809,7 +1811,7 @@ def main():
             with open(os.path.join(folder, name + ".svg"), "w") as out:
                 out.write(compose(parts_shown(looks, room_state(room, looks, count)), full, *THUMB))
             thumb_sprites.append((name, {"atlas": thumbs_atlas, "svg": f"rooms/{name}.svg"}))
-        drawn.append((room, looks))
+        drawn.append((room, looks, entries[-1]))
 
     write_manifest(os.path.join(root, "content", "art", "sprites.json"), manifest_atlases,
                    manifest_sprites + thumb_sprites)
@@ -1871,7 +1873,7 @@ def write_sheets(out, drawn):
     os.makedirs(out, exist_ok=True)
     converter = shutil.which("rsvg-convert")
     render = None if converter else librsvg_renderer()
-    for room, looks in drawn:
+    for room, looks, entry in drawn:
         chooser = [name for name, kind, *_ in room["stages"] if kind == "choose"]
         states = {"broken": room_state(room, looks, 0), "half": room_state(room, looks, 4),
                   **{f"finished_v{k}": room_state(room, looks, 8, {n: f"v{k}" for n in chooser}) for k in (1, 2, 3)}}
@@ -1884,14 +1886,23 @@ def write_sheets(out, drawn):
                         cw = ROOM_H * w / h
                         for at, tag in ((0.25, "left"), (0.75, "right")):
                             x = min(ROOM_W - cw, max(0, ROOM_W * at - cw / 2))
-                            pictures[f"{shape}_{tag}"] = ((round(x), 0, round(x + cw), ROOM_H), w // 2, h // 2)
+                            pictures[f"{shape}_{tag}"] = ((round(x), 0, round(x + cw), ROOM_H), w, h)
                     else:
                         ch = ROOM_W * h / w
-                        pictures[shape] = ((0, round(ROOM_H - ch), ROOM_W, ROOM_H), w // 2, h // 2)
+                        pictures[shape] = ((0, round(ROOM_H - ch), ROOM_W, ROOM_H), w, h)
             for tag, (box, w, h) in pictures.items():
                 name = os.path.join(out, f"{room['name']}_{label}_{tag}")
+                text = compose(shown, box, w, h, background="#3a2a26")
+                if label == "broken" and tag == "whole":
+                    # where each stage's bubble sits, numbered in stage order
+                    marks = "".join(
+                        f'<circle cx="{g["bubbleNode"][0]}" cy="{ROOM_H - g["bubbleNode"][1]}" r="44" fill="#fff6e3" '
+                        f'stroke="#2f9fe0" stroke-width="8"/><text x="{g["bubbleNode"][0]}" '
+                        f'y="{ROOM_H - g["bubbleNode"][1] + 16}" font-size="44" text-anchor="middle" '
+                        f'fill="#5b3a29">{k + 1}</text>' for k, g in enumerate(entry["itemGroups"]))
+                    text = text[: text.rindex("</svg>")] + marks + "</svg>\n"
                 with open(name + ".svg", "w") as f:
-                    f.write(compose(shown, box, w, h, background="#3a2a26"))
+                    f.write(text)
                 if converter:
                     subprocess.run([converter, "-o", name + ".png", name + ".svg"], check=True)
                 elif render:
