@@ -986,7 +986,8 @@ def taproom_decor(v):
         leaf_litter(corner, 2060, 2240, 0.38, 0.46, 14, 21, ("#7a7a50", "#8a7a48"))
     elif v == "v1":
         # a painted board with a foaming mug, two potted palms
-        sign(board, -20, 520, 1380, 1640, z, "#f1dcb4", WOOD_DARK, lambda x, y, zz: mug(board, x, y - 70, zz, h=130))
+        sign(board, -20, 520, 1380, 1640, z, WOOD, WOOD_DEEP,
+             lambda x, y, zz: mug(board, x, y - 70, zz, h=130, colour=CREAM))
         for x in (60, 440):
             board.line3((x, 1640, z - 0.006), (x, 1760, z - 0.006), "#6d6460", 5)
         plant(corner, 2150, 0, 0.42, 300, seed=3)
@@ -1576,21 +1577,25 @@ def write_parts(room, looks, folder):
         parts = [p for p in parts if p.index in together] or parts[:1]
         lo = [min(p.box[0] for p in parts), min(p.box[1] for p in parts)]
         hi = [max(p.box[2] for p in parts), max(p.box[3] for p in parts)]
-        side = max(hi[0] - lo[0], hi[1] - lo[1]) * 1.08
+        # a long flat look (a rug, a curtain seen edge on) is stretched up to twice its width or height, so that
+        # its icon fills the button
+        w, h = (hi[0] - lo[0]) * 1.08, (hi[1] - lo[1]) * 1.08
+        w, h = max(w, h / 2), max(h, w / 2)
         cx, cy = (lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2
-        box = (round(cx - side / 2), round(cy - side / 2), round(cx + side / 2), round(cy + side / 2))
+        box = (round(cx - w / 2), round(cy - h / 2), round(cx + w / 2), round(cy + h / 2))
         name = f"{item}_{variant}_icon"
         with open(os.path.join(folder, name + ".svg"), "w") as out:
-            out.write(compose(sorted(parts, key=lambda p: -p.depth), box, ICON_SIZE, ICON_SIZE))
+            out.write(compose(sorted(parts, key=lambda p: -p.depth), box, ICON_SIZE, ICON_SIZE, stretch=True))
         sprites.append((name, {"svg": f"rooms/{name}.svg", "size": ICON_SIZE}, ICON_SIZE * ICON_SIZE))
     return sprites
 
 
-def compose(parts, box, width, height, background=None):
-    """One SVG of several parts, each nested at its place in the room."""
+def compose(parts, box, width, height, background=None, stretch=False):
+    """One SVG of several parts, each nested at its place in the room; stretched to the size, or fitted in it."""
     x0, y0, x1, y1 = box
+    fit = ' preserveAspectRatio="none"' if stretch else ""
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="{x0} {y0} {x1 - x0} {y1 - y0}">']
+           f'viewBox="{x0} {y0} {x1 - x0} {y1 - y0}"{fit}>']
     if background:
         out.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{background}"/>')
     for part in parts:
