@@ -1790,18 +1790,19 @@ def main():
         for kind in ("clear", "repair"):
             sprites.append((f"{room['name']}_{kind}", {"emoji": STAGE_ICONS[kind], "size": ICON_SIZE},
                             ICON_SIZE * ICON_SIZE))
-        # pack the biggest first into as few atlases as hold them
+        # fill the atlases in drawing order, back to front, so that a room on screen switches atlas as seldom as
+        # it can (each switch is another draw call); the icons, drawn by the interface, come last
+        order = {}
+        for (_item, _variant), parts in looks.items():
+            for part in parts:
+                order[part.sprite] = (-part.depth, part.slot)
         atlases = {}
-        fill = []
-        for name, entry, area in sorted(sprites, key=lambda s: -s[2]):
-            for i, used in enumerate(fill):
-                if used + area <= ATLAS_AREA:
-                    fill[i] += area
-                    break
-            else:
-                fill.append(area)
-                i = len(fill) - 1
-            atlases[name] = f"room_{short}_{i + 1}"
+        fill = [0]
+        for name, entry, area in sorted(sprites, key=lambda s: (0, *order[s[0]]) if s[0] in order else (1, 0, s[0])):
+            if fill[-1] + area > ATLAS_AREA:
+                fill.append(0)
+            fill[-1] += area
+            atlases[name] = f"room_{short}_{len(fill)}"
         for i in range(len(fill)):
             manifest_atlases[f"room_{short}_{i + 1}"] = {"shadow": False}
         for name, entry, _area in sprites:
