@@ -564,6 +564,7 @@ def taproom_walls(v):
     """The two back windows, the cracked plaster and the water stain: broken or mended."""
     windows = Pic()
     wall = Pic()
+    light = Pic()
     if v == "v0":
         window_frame(windows, 720, 1060, 760, 1420, 1, frame=worn(CREAM, 0.4), broken=True, boards=True, seed=9)
         window_frame(windows, 1980, 2150, 760, 1420, 1, frame=worn(CREAM, 0.4), broken=True, seed=10)
@@ -585,7 +586,13 @@ def taproom_walls(v):
             wall.circle3(x, 1780, 1, 14, "#d98f5a")
             wall.circle3(x + 60, 1780, 1, 9, "#8fbf6a")
         wall.line3((LEFT_WALL, 1750, 1), (RIGHT_WALL, 1750, 1), "#c9774a", 6)
-    return [windows, wall]
+        # the afternoon falling through the mended windows onto the boards
+        for x0, x1 in ((720, 1060), (1980, 2150)):
+            beam = [project(x0, 1420, 1), project(x1, 1420, 1), project(x1 + 160, 0, 0.6), project(x0 + 80, 0, 0.6)]
+            light.poly(beam, "#fff4c8", ' fill-opacity="0.2"' + light.blur(18), 45)
+            pool = [project(x0, 0, 0.98), project(x1, 0, 0.98), project(x1 + 160, 0, 0.6), project(x0 + 80, 0, 0.6)]
+            light.poly(pool, "#ffe7a8", ' fill-opacity="0.34"' + light.blur(14), 35)
+    return [windows, wall, light]
 
 
 def taproom_bar(v):
@@ -871,9 +878,10 @@ def taproom_shelves(v):
         for y in (1086, 1366):
             for k in range(6):
                 x = x0 + 100 + k * (x1 - x0 - 200) / 5
-                p.circle3(x, y + 90, z - 0.052, 80, "#fbf4e2")
-                p.circle3(x, y + 90, z - 0.053, 56, ("#5c9fd6", "#d9604c", "#6fae5a")[k % 3])
-                p.circle3(x, y + 90, z - 0.054, 40, "#fbf4e2")
+                p.circle3(x, y + 80, z - 0.052, 56, "#fbf4e2")
+                p.circle3(x, y + 80, z - 0.053, 42, ("#5c9fd6", "#d9604c", "#6fae5a")[k % 3])
+                p.circle3(x, y + 80, z - 0.054, 30, "#fbf4e2")
+                p.circle3(x - 18, y + 98, z - 0.055, 8, "#ffffff")
         p.poly3([(x0 - 40, 1680, z - 0.06), (x1 + 40, 1680, z - 0.06), (x1, 1760, z - 0.06), (x0 + 360, 1800, z - 0.06),
                  (x0, 1760, z - 0.06)], "#a8c6d8")
         for k in range(5):
@@ -1462,7 +1470,7 @@ ROOMS = [
     {
         "id": 1, "name": "room_taproom", "defaultUnlock": True, "shell": ("taproom_room", taproom_room),
         "items": [  # name, drawing, depth of each part (smaller is drawn first)
-            ("taproom_walls", taproom_walls, [1.0, 0.999]),
+            ("taproom_walls", taproom_walls, [1.0, 0.999, 0.998]),
             ("taproom_hearth", taproom_hearth, [0.97]),
             ("taproom_shelves", taproom_shelves, [0.98]),
             ("taproom_decor", taproom_decor, [0.975, 0.42]),
@@ -1814,8 +1822,11 @@ def main():
         full = (0, 0, ROOM_W, ROOM_H)
         for label, count in (("locked", 0), ("finished", len(room["stages"]))):
             name = f"{room['name']}_{label}"
+            text = compose(parts_shown(looks, room_state(room, looks, count)), full, *THUMB)
+            if label == "locked":
+                text = text[: text.rindex("</svg>")] + PADLOCK + "</svg>\n"
             with open(os.path.join(folder, name + ".svg"), "w") as out:
-                out.write(compose(parts_shown(looks, room_state(room, looks, count)), full, *THUMB))
+                out.write(text)
             thumb_sprites.append((name, {"atlas": thumbs_atlas, "svg": f"rooms/{name}.svg"}))
         drawn.append((room, looks, entries[-1]))
 
@@ -1870,6 +1881,17 @@ def write_manifest(path, atlases, sprites):
     with open(path, "w") as f:
         f.write(text)
 
+
+# A locked room's thumbnail: the room as the storm left it under a dusky veil, with a padlock in the middle.
+PADLOCK = (f'<rect width="{ROOM_W}" height="{ROOM_H}" fill="#2b1d14" fill-opacity="0.45"/>'
+           f'<g transform="translate({ROOM_W // 2} {ROOM_H // 2})">'
+           '<path d="M-150 -60 V-170 A150 150 0 0 1 150 -170 V-60" fill="none" stroke="#5b3a29" stroke-width="96"/>'
+           '<path d="M-150 -60 V-170 A150 150 0 0 1 150 -170 V-60" fill="none" stroke="#d9dde2" stroke-width="60"/>'
+           '<rect x="-250" y="-90" width="500" height="400" rx="70" fill="#5b3a29"/>'
+           '<rect x="-226" y="-66" width="452" height="352" rx="54" fill="#ffc94a"/>'
+           '<rect x="-226" y="-66" width="452" height="110" rx="54" fill="#ffe08a"/>'
+           '<circle cx="0" cy="90" r="52" fill="#5b3a29"/><rect x="-22" y="100" width="44" height="120" rx="18" '
+           'fill="#5b3a29"/></g>')
 
 FRAMINGS = {"phone": (540, 960), "tablet": (1536, 2048), "wide": (1920, 1080)}
 
