@@ -107,7 +107,8 @@ def pts(points):
 class Pic:
     """SVG elements in picture units of the whole room; its bounds grow with what is drawn."""
 
-    def __init__(self):
+    def __init__(self, raster=None):
+        self.raster = raster or PART_SCALE  # pixels per room unit in the atlas
         self.items = []
         self.defs = {}
         self.lo = [math.inf, math.inf]
@@ -564,7 +565,7 @@ def taproom_walls(v):
     """The two back windows, the cracked plaster and the water stain: broken or mended."""
     windows = Pic()
     wall = Pic()
-    light = Pic()
+    light = Pic(raster=0.3)  # soft all over, so it keeps few pixels
     if v == "v0":
         window_frame(windows, 720, 1060, 760, 1420, 1, frame=worn(CREAM, 0.4), broken=True, boards=True, seed=9)
         window_frame(windows, 1980, 2150, 760, 1420, 1, frame=worn(CREAM, 0.4), broken=True, seed=10)
@@ -1574,7 +1575,7 @@ def write_parts(room, looks, folder):
         for part in parts:
             part.box = clip_to_room(part.box)
             x0, y0, x1, y1 = part.box
-            w, h = max(1, round((x1 - x0) * PART_SCALE)), max(1, round((y1 - y0) * PART_SCALE))
+            w, h = max(1, round((x1 - x0) * part.pic.raster)), max(1, round((y1 - y0) * part.pic.raster))
             with open(os.path.join(folder, part.sprite + ".svg"), "w") as out:
                 out.write(svg_text(part.pic, part.box, w, h))
             sprites.append((part.sprite, {"svg": f"rooms/{part.sprite}.svg", "size": [w, h]}, w * h))
