@@ -199,7 +199,8 @@ def inn_night(rng):
     for _ in range(40):
         x, y, r = rng.uniform(10, 890), rng.uniform(10, 200), rng.uniform(1.5, 3.5)
         body += f"<circle cx='{x:.1f}' cy='{y:.1f}' r='{r:.1f}' fill='#fff6c8'/>"
-    body += "<circle cx='780' cy='90' r='70' fill='#fff6c8' opacity='0.15'/><circle cx='780' cy='90' r='40' fill='#fff6c8'/>"
+    body += "<circle cx='780' cy='90' r='70' fill='#fff6c8' opacity='0.15'/>"
+    body += "<circle cx='780' cy='90' r='40' fill='#fff6c8'/>"
     body += "<rect y='470' width='900' height='90' fill='#2f4a2e'/>"
     # the inn, every window lit
     body += f"<rect x='150' y='200' width='600' height='300' fill='#d8c7a6' stroke='{INK}' stroke-width='6'/>"

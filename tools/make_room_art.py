@@ -24,6 +24,8 @@ import shutil
 import subprocess
 import sys
 
+from make_town_art import hex_rgb, mix  # the town's colour helpers
+
 ROOM_W, ROOM_H = 2048, 1536
 VX, VY = 1024.0, 400.0  # the vanishing point, in picture units from the top left
 FLOOR = 1700.0  # where the floor meets the front plane, below the picture's bottom edge
@@ -56,26 +58,15 @@ GREY_RUIN = "#8f877c"
 # ----------------------------------------------------------------------------------------------- colour and space
 
 
-def hex_rgb(colour):
-    colour = colour.lstrip("#")
-    return [int(colour[i : i + 2], 16) for i in (0, 2, 4)]
-
-
-def rgb_hex(rgb):
-    return "#" + "".join(f"{max(0, min(255, round(c))):02x}" for c in rgb)
-
-
-def mix(a, b, t):
-    return rgb_hex([x + (y - x) * t for x, y in zip(hex_rgb(a), hex_rgb(b))])
-
-
 def shade(colour, normal):
-    """The colour of a face with this outward normal under the room's light."""
-    length = math.sqrt(sum(c * c for c in LIGHT)) * math.sqrt(sum(c * c for c in normal))
-    facing = sum(a * b for a, b in zip(LIGHT, normal)) / length
-    if facing >= 0.45:
-        return mix(colour, "#fffaf0", (facing - 0.45) * 0.3)
-    return mix(colour, "#3d2a3a", (0.45 - facing) * 0.38)
+    """The colour of a face with this outward normal under the room's light: indoors the light is softer than in
+    the town, so faces turned from it darken less."""
+    facing = math.cos(angle_between(LIGHT, normal)) - 0.45
+    return mix(colour, "#fffaf0", facing * 0.3) if facing >= 0 else mix(colour, "#3d2a3a", -facing * 0.38)
+
+
+def angle_between(a, b):
+    return math.acos(sum(x * y for x, y in zip(a, b)) / (math.hypot(*a) * math.hypot(*b)))
 
 
 def worn(colour, t=0.45):
@@ -182,9 +173,9 @@ class Pic:
         """The faces of a box that the viewer sees: the side that faces the middle, the top and the front."""
         cx = (x0 + x1) / 2
         if x1 < VX:
-            self.poly3([(x1, y0, z0), (x1, y0, z1), (x1, y1, z1), (x1, y1, z0)], side or shade(colour, (1, 0, 0)))
+            self.side(x1, y0, y1, z0, z1, side or shade(colour, (1, 0, 0)))
         elif x0 > VX:
-            self.poly3([(x0, y0, z0), (x0, y0, z1), (x0, y1, z1), (x0, y1, z0)], side or shade(colour, (-1, 0, 0)))
+            self.side(x0, y0, y1, z0, z1, side or shade(colour, (-1, 0, 0)))
         eye = FLOOR - VY  # the height of the eye above the floor, in front-plane units
         if y1 < eye and not skip_top:
             self.poly3([(x0, y1, z0), (x1, y1, z0), (x1, y1, z1), (x0, y1, z1)], top or shade(colour, (0, 1, 0)))
@@ -192,6 +183,10 @@ class Pic:
             self.poly3([(x0, y0, z0), (x1, y0, z0), (x1, y0, z1), (x0, y0, z1)], shade(colour, (0, -1, 0)))
         self.poly3([(x0, y0, z0), (x1, y0, z0), (x1, y1, z0), (x0, y1, z0)], front or shade(colour, (0, 0, -1)))
         del cx
+
+    def side(self, x, y0, y1, z0, z1, fill, extra=""):
+        """A rectangle on a side wall (the plane at x), from height y0 to y1 and depth z0 to z1."""
+        self.poly3([(x, y0, z0), (x, y0, z1), (x, y1, z1), (x, y1, z0)], fill, extra)
 
     def rect3(self, x0, x1, y0, y1, z, fill, extra=""):
         """A flat rectangle facing the viewer at depth z."""
@@ -471,22 +466,21 @@ def taproom_room():
     p.poly3([(LEFT_WALL, 0, 1), (RIGHT_WALL, 0, 1), (RIGHT_WALL, 2700, 1), (LEFT_WALL, 2700, 1)],
             p.gradient("tap_wall", [(0, "#e9cb98"), (0.5, wall), (1, "#f6e2bd")]))
     # side walls, darker the further from the light
-    p.poly3([(LEFT_WALL, 0, 0), (LEFT_WALL, 0, 1), (LEFT_WALL, 2700, 1), (LEFT_WALL, 2700, 0)],
-            p.gradient("tap_left", [(0, shade(wall, (1, 0, 0))), (1, mix(shade(wall, (1, 0, 0)), wall, 0.5))], False))
-    p.poly3([(RIGHT_WALL, 0, 0), (RIGHT_WALL, 0, 1), (RIGHT_WALL, 2700, 1), (RIGHT_WALL, 2700, 0)],
-            p.gradient("tap_right", [(0, mix(shade(wall, (-1, 0, 0)), wall, 0.3)), (1, shade(wall, (-1, 0, 0)))],
-                       False))
+    left = shade(wall, (1, 0, 0))
+    p.side(LEFT_WALL, 0, 2700, 0, 1, p.gradient("tap_left", [(0, left), (1, mix(left, wall, 0.5))], False))
+    right = shade(wall, (-1, 0, 0))
+    p.side(RIGHT_WALL, 0, 2700, 0, 1, p.gradient("tap_right", [(0, mix(right, wall, 0.3)), (1, right)], False))
     # dado: vertical boards and a rail on all three walls
     dado = 420
     p.rect3(LEFT_WALL, RIGHT_WALL, 0, dado, 1, shade(WOOD, (0, 0, -1)))
     p.planks(LEFT_WALL, RIGHT_WALL, 0, dado, 1, 26, WOOD)
     p.box(LEFT_WALL, RIGHT_WALL, dado, dado + 30, 0.985, 1.0, OAK)
     for x, normal in ((LEFT_WALL, (1, 0, 0)), (RIGHT_WALL, (-1, 0, 0))):
-        p.poly3([(x, 0, 0), (x, 0, 1), (x, dado, 1), (x, dado, 0)], shade(WOOD, normal))
+        p.side(x, 0, dado, 0, 1, shade(WOOD, normal))
         for i in range(1, 12):
             z = i / 12
             p.line3((x, 4, z), (x, dado - 4, z), mix(WOOD, INK, 0.4), 3, ' stroke-opacity="0.5"')
-        p.poly3([(x, dado, 0), (x, dado, 1), (x, dado + 30, 1), (x, dado + 30, 0)], shade(OAK, normal))
+        p.side(x, dado, dado + 30, 0, 1, shade(OAK, normal))
     # floorboards towards the vanishing point, and two cross joints
     p.poly3([(LEFT_WALL, 0, 0), (RIGHT_WALL, 0, 0), (RIGHT_WALL, 0, 1), (LEFT_WALL, 0, 1)],
             p.gradient("tap_floor", [(0, "#a8703f"), (1, "#c98f57")]))
@@ -506,33 +500,31 @@ def taproom_room():
     for x in (LEFT_WALL + 40, RIGHT_WALL - 40):
         p.box(x - 50, x + 50, 0, 2000, 0.97, 1.0, WOOD_DARK)
     for x, normal in ((LEFT_WALL, (1, 0, 0)), (RIGHT_WALL, (-1, 0, 0))):
-        p.poly3([(x, 1830, 0), (x, 1830, 1), (x, 2400, 1), (x, 2400, 0)], shade(WOOD_DARK, normal))
+        p.side(x, 1830, 2400, 0, 1, shade(WOOD_DARK, normal))
     # warm light pooling on the floor in the middle of the room
     p.floor_disc(1024, 0.62, 900, 0.3, "#ffd79a", extra=' fill-opacity="0.22"' + p.blur(40), spread=100)
     # the door to the town in the left wall
     z0, z1, top = 0.42, 0.74, 920
-    p.poly3([(LEFT_WALL, 0, z0 - 0.03), (LEFT_WALL, 0, z1 + 0.03), (LEFT_WALL, top + 40, z1 + 0.03),
-             (LEFT_WALL, top + 40, z0 - 0.03)], shade(WOOD_DEEP, (1, 0, 0)))
-    p.poly3([(LEFT_WALL, 0, z0), (LEFT_WALL, 0, z1), (LEFT_WALL, top, z1), (LEFT_WALL, top, z0)],
-            shade(WOOD_DARK, (1, 0, 0)))
+    p.side(LEFT_WALL, 0, top + 40, z0 - 0.03, z1 + 0.03, shade(WOOD_DEEP, (1, 0, 0)))
+    p.side(LEFT_WALL, 0, top, z0, z1, shade(WOOD_DARK, (1, 0, 0)))
     for i in range(1, 4):
         z = z0 + (z1 - z0) * i / 4
         p.line3((LEFT_WALL, 10, z), (LEFT_WALL, top - 10, z), WOOD_DEEP, 4)
     for y in (200, top - 200):
-        p.poly3([(LEFT_WALL, y, z0), (LEFT_WALL, y, z1), (LEFT_WALL, y + 36, z1), (LEFT_WALL, y + 36, z0)],
-                "#6d6460")
+        p.side(LEFT_WALL, y, y + 36, z0, z1, "#6d6460")
     p.circle3(LEFT_WALL, 470, z1 - 0.04, 16, BRASS)
     # the right wall's little window onto the yard
-    z0, z1 = 0.5, 0.72
-    p.poly3([(RIGHT_WALL, 820, z0 - 0.02), (RIGHT_WALL, 820, z1 + 0.02), (RIGHT_WALL, 1420, z1 + 0.02),
-             (RIGHT_WALL, 1420, z0 - 0.02)], shade(CREAM, (-1, 0, 0)))
-    p.poly3([(RIGHT_WALL, 850, z0), (RIGHT_WALL, 850, z1), (RIGHT_WALL, 1390, z1), (RIGHT_WALL, 1390, z0)],
-            "#a9dcf3")
-    p.poly3([(RIGHT_WALL, 1110, z0), (RIGHT_WALL, 1110, z1), (RIGHT_WALL, 1130, z1), (RIGHT_WALL, 1130, z0)], CREAM)
-    zm = (z0 + z1) / 2
-    p.poly3([(RIGHT_WALL, 850, zm - 0.006), (RIGHT_WALL, 850, zm + 0.006), (RIGHT_WALL, 1390, zm + 0.006),
-             (RIGHT_WALL, 1390, zm - 0.006)], CREAM)
+    side_window(p, RIGHT_WALL, 850, 1390, 0.5, 0.72, "#a9dcf3", 1110, 0.006)
     return p
+
+
+def side_window(p, x, y0, y1, z0, z1, glass, transom, bar):
+    """A window in a side wall: its frame, the glass, a transom at that height and a glazing bar of that depth."""
+    p.side(x, y0 - 30, y1 + 30, z0 - 0.02, z1 + 0.02, shade(CREAM, (1 if x < VX else -1, 0, 0)))
+    p.side(x, y0, y1, z0, z1, glass)
+    p.side(x, transom, transom + 20, z0, z1, CREAM)
+    zm = (z0 + z1) / 2
+    p.side(x, y0, y1, zm - bar, zm + bar, CREAM)
 
 
 def taproom_debris(v):
@@ -1038,7 +1030,7 @@ def bedroom_room():
             p.circle3(x + 72, y + (i % 2) * 130, 1, 10, "#e3a99a")
             p.circle3(x + 84, y + 14 + (i % 2) * 130, 1, 7, "#9cc47e")
     for x, normal in ((LEFT_WALL, (1, 0, 0)), (RIGHT_WALL, (-1, 0, 0))):
-        p.poly3([(x, 0, 0), (x, 0, 1), (x, 2700, 1), (x, 2700, 0)], mix(shade(paper, normal), paper, 0.45))
+        p.side(x, 0, 2700, 0, 1, mix(shade(paper, normal), paper, 0.45))
     # the roof slopes in over both side walls
     for x, sx, normal in ((LEFT_WALL, 1, (1, -1, 0)), (RIGHT_WALL, -1, (-1, -1, 0))):
         p.poly3([(x, 1450, 0), (x, 1450, 1), (x + sx * 700, 2700, 1), (x + sx * 700, 2700, 0)],
@@ -1056,16 +1048,13 @@ def bedroom_room():
         p.line3((x, 0, 0), (x, 0, 1), "#9a6a40", 4, ' stroke-opacity="0.5"')
     p.box(LEFT_WALL, RIGHT_WALL, 0, 60, 0.985, 1.0, "#f3ead2")
     for x, normal in ((LEFT_WALL, (1, 0, 0)), (RIGHT_WALL, (-1, 0, 0))):
-        p.poly3([(x, 0, 0), (x, 0, 1), (x, 60, 1), (x, 60, 0)], shade("#f3ead2", normal))
+        p.side(x, 0, 60, 0, 1, shade("#f3ead2", normal))
     # the door in the right wall
     z0, z1, top = 0.64, 0.92, 900
-    p.poly3([(RIGHT_WALL, 0, z0 - 0.03), (RIGHT_WALL, 0, z1 + 0.03), (RIGHT_WALL, top + 40, z1 + 0.03),
-             (RIGHT_WALL, top + 40, z0 - 0.03)], shade("#f3ead2", (-1, 0, 0)))
-    p.poly3([(RIGHT_WALL, 0, z0), (RIGHT_WALL, 0, z1), (RIGHT_WALL, top, z1), (RIGHT_WALL, top, z0)],
-            shade("#a8c6d8", (-1, 0, 0)))
+    p.side(RIGHT_WALL, 0, top + 40, z0 - 0.03, z1 + 0.03, shade("#f3ead2", (-1, 0, 0)))
+    p.side(RIGHT_WALL, 0, top, z0, z1, shade("#a8c6d8", (-1, 0, 0)))
     for y0, y1 in ((80, 420), (480, 840)):
-        p.poly3([(RIGHT_WALL, y0, z0 + 0.04), (RIGHT_WALL, y0, z1 - 0.04), (RIGHT_WALL, y1, z1 - 0.04),
-                 (RIGHT_WALL, y1, z0 + 0.04)], shade("#98b8cc", (-1, 0, 0)))
+        p.side(RIGHT_WALL, y0, y1, z0 + 0.04, z1 - 0.04, shade("#98b8cc", (-1, 0, 0)))
     p.circle3(RIGHT_WALL, 450, z0 + 0.03, 16, BRASS)
     return p
 
@@ -1222,7 +1211,8 @@ def bedroom_wardrobe(v):
     p.box(x0, x1, 40, top, z0, z1, body)
     p.box(x0 - 20, x1 + 20, top, top + 40, z0 - 0.015, z1 + 0.01, mix(body, INK, 0.15))
     if v == "v3":
-        p.poly3([(x0 + 60, top + 40, z0 - 0.016), (x1 - 60, top + 40, z0 - 0.016), ((x0 + x1) / 2, top + 130, z0 - 0.016)],
+        p.poly3([(x0 + 60, top + 40, z0 - 0.016), (x1 - 60, top + 40, z0 - 0.016),
+                 ((x0 + x1) / 2, top + 130, z0 - 0.016)],
                 shade(body, (0, 0, -1)))
     for x in (x0 + 30, x1 - 60):
         p.box(x, x + 30, 0, 40, z0 + 0.005, z0 + 0.03, mix(body, INK, 0.25))
@@ -1298,13 +1288,8 @@ def bedroom_curtains(v):
     """Curtains at the tall side window on the left wall."""
     p = Pic()
     x, z0, z1, y0, y1 = LEFT_WALL, 0.28, 0.56, 500, 1380
-    p.poly3([(x, y0 - 30, z0 - 0.02), (x, y0 - 30, z1 + 0.02), (x, y1 + 30, z1 + 0.02), (x, y1 + 30, z0 - 0.02)],
-            shade(CREAM, (1, 0, 0)))
-    p.poly3([(x, y0, z0), (x, y0, z1), (x, y1, z1), (x, y1, z0)],
-            p.gradient(f"side_sky_{v}", [(0, "#a9dcf3"), (1, "#e4f6ff")]) if v != "v0" else "#9aacb6")
-    zm = (z0 + z1) / 2
-    p.poly3([(x, y0, zm - 0.005), (x, y0, zm + 0.005), (x, y1, zm + 0.005), (x, y1, zm - 0.005)], CREAM)
-    p.poly3([(x, 900, z0), (x, 900, z1), (x, 920, z1), (x, 920, z0)], CREAM)
+    sky = p.gradient(f"side_sky_{v}", [(0, "#a9dcf3"), (1, "#e4f6ff")]) if v != "v0" else "#9aacb6"
+    side_window(p, x, y0, y1, z0, z1, sky, 900, 0.005)
     xi = x + 40  # curtains hang a little into the room
     if v == "v0":
         # one torn curtain hanging from a bent rod
@@ -1509,7 +1494,8 @@ ROOMS = [
         "stages": [
             ("bedroom_debris", "clear", price(coins=400), [], {}),
             ("bedroom_walls", "repair", price(coins=500), [{"id": ENERGY, "count": 10}], {}),
-            ("bedroom_bed", "choose", price(coins=550), [{"id": COINS, "count": 80}], {"v3": ("price", price(gems=12))}),
+            ("bedroom_bed", "choose", price(coins=550), [{"id": COINS, "count": 80}],
+             {"v3": ("price", price(gems=12))}),
             ("bedroom_rug", "choose", price(coins=600), [], {}),
             ("bedroom_wardrobe", "choose", price(coins=650), [], {"v3": ("video", [])}),
             ("bedroom_curtains", "choose", price(coins=700), [{"id": ENERGY, "count": 15}], {}),
