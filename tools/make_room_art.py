@@ -455,6 +455,22 @@ def window_frame(pic, x0, x1, y0, y1, z, frame=CREAM, glass=GLASS, broken=False,
     pic.box(x0 - 50, x1 + 50, y0 - 52, y0 - 24, z - 0.06, z, shade(WOOD, (0, 0, -1)) if not broken else worn(WOOD))
 
 
+# ----------------------------------------------------------------------------------------------- the air of a room
+
+
+def room_air(warmth):
+    """Drawn over everything else: a soft darkening towards the picture's edges and a warm haze in the middle, so
+    that the room reads as one lamp-lit space. Smooth all over, so it is packed at a low resolution."""
+    p = Pic(raster=0.25)
+    p.defs["air"] = ('<radialGradient id="air" cx="0.5" cy="0.55" r="0.75">'
+                     f'<stop offset="0" stop-color="{warmth}" stop-opacity="0.05"/>'
+                     f'<stop offset="0.55" stop-color="{warmth}" stop-opacity="0"/>'
+                     '<stop offset="0.8" stop-color="#2b1d14" stop-opacity="0.1"/>'
+                     '<stop offset="1" stop-color="#2b1d14" stop-opacity="0.32"/></radialGradient>')
+    p.add(f'<rect width="{ROOM_W}" height="{ROOM_H}" fill="url(#air)"/>', [(0, 0), (ROOM_W, ROOM_H)])
+    return p
+
+
 # ----------------------------------------------------------------------------------------------- the taproom
 
 
@@ -1455,6 +1471,7 @@ def price(coins=0, gems=0):
 ROOMS = [
     {
         "id": 1, "name": "room_taproom", "defaultUnlock": True, "shell": ("taproom_room", taproom_room),
+        "warmth": "#ffb347",
         "items": [  # name, drawing, depth of each part (smaller is drawn first)
             ("taproom_walls", taproom_walls, [1.0, 0.999, 0.998]),
             ("taproom_hearth", taproom_hearth, [0.97]),
@@ -1481,6 +1498,7 @@ ROOMS = [
     },
     {
         "id": 2, "name": "room_bedroom", "defaultUnlock": False, "shell": ("bedroom_room", bedroom_room),
+        "warmth": "#ffd9a0",
         "items": [
             ("bedroom_walls", bedroom_walls, [1.0, 0.999]),
             ("bedroom_rug", bedroom_rug, [0.95]),
@@ -1540,7 +1558,8 @@ def draw_room(room):
     kinds = {name: kind for name, kind, *_ in room["stages"]}
     looks = {}
     shell_name, shell_draw = room["shell"]
-    looks[(shell_name, "v0")] = [Part(shell_name, "v0", 0, shell_draw(), 2.0)]
+    looks[(shell_name, "v0")] = [Part(shell_name, "v0", 0, shell_draw(), 2.0),
+                                 Part(shell_name, "v0", 1, room_air(room["warmth"]), -1.0)]
     for name, draw, depths in room["items"]:
         for variant in variants_of(kinds[name]):
             pics = draw(variant)
