@@ -328,6 +328,19 @@ def room_place():
     return [fade_out(out, rate, 0.15)], 0.55
 
 
+def swipe():
+    """A dragged stage icon reaches its target: a soft rising brush of air ending on a light A5."""
+    rate = EFFECT_RATE
+    air = noise(0.22, rate, 9, 2600)
+    count = len(air)
+    for i in range(count):
+        x = i / count
+        air[i] *= math.sin(math.pi * x) ** 2 * (0.4 + 0.6 * x)
+    out = low_pass(air, rate, 4000)
+    add(out, bell(frequency("A5"), 0.3, rate, index=0.5, decay=0.08), int(0.15 * rate), 0.35)
+    return [fade_out(out, rate, 0.06)], 0.45
+
+
 def room_stage_ready():
     """A stage that can be paid now: a light G5 to D6 call, like a bell over the door."""
     rate = EFFECT_RATE
@@ -469,11 +482,12 @@ EFFECTS = {
     "room_place": room_place,
     "room_stage_ready": room_stage_ready,
     "room_stage_done": room_stage_done,
+    "swipe": swipe,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
-         "repair_done", "room_place", "room_stage_ready", "room_stage_done"]
+         "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe"]
 
 
 def main():
