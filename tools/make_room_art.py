@@ -1122,8 +1122,17 @@ def bedroom_walls(v):
         window.add(f'<path d="M{fmt(cx - r * s)} {fmt(cy)} A{fmt(r * s)} {fmt(r * s)} 0 0 1 {fmt(cx)} '
                    f'{fmt(cy - r * s)} L{fmt(cx)} {fmt(cy)}Z" fill="#3c3a3e" fill-opacity="0.75"/>')
         # a stain spreading from a hole in the ceiling boards, and sacking stuffed in it
-        roof.poly3([(1300, 1950, 1), (1750, 1950, 1), (1700, 1500, 1), (1560, 1250, 1), (1380, 1550, 1)],
-                   "#c8ad86", ' fill-opacity="0.7"')
+        # a damp stain spreading down the paper in rings, and drops falling from it
+        for k, (dx, dy, r) in enumerate(((0, 0, 210), (-90, -160, 150), (70, -260, 110), (-20, -380, 80))):
+            roof.circle3(1530 + dx, 1800 + dy, 1, r, "#b89a70", f' fill-opacity="{0.3 + 0.08 * k:.2f}"' + roof.blur(9))
+            roof.add(f'<circle cx="{fmt(project(1530 + dx, 1800 + dy, 1)[0])}" '
+                     f'cy="{fmt(project(1530 + dx, 1800 + dy, 1)[1])}" r="{fmt(r * scale_at(1) * 0.92)}" fill="none" '
+                     f'stroke="#9a7a5e" stroke-width="3" stroke-opacity="0.35"/>')
+        for x, y in ((1500, 1320), (1560, 1240), (1520, 1120)):
+            cx, cy = project(x, y, 1)
+            roof.path(f"M{fmt(cx)} {fmt(cy - 12)} Q{fmt(cx + 8)} {fmt(cy + 2)} {fmt(cx)} {fmt(cy + 6)} "
+                      f"Q{fmt(cx - 8)} {fmt(cy + 2)} {fmt(cx)} {fmt(cy - 12)}Z", "#7fb6cf", [(cx - 8, cy - 12),
+                                                                                    (cx + 8, cy + 6)])
         roof.poly3([(1440, 1950, 1), (1620, 1950, 1), (1600, 1820, 1), (1470, 1840, 1)], "#2c2422")
         for k in range(4):
             roof.line3((1460 + k * 40, 1950, 0.998), (1470 + k * 40, 1830, 0.998), "#8a6a52", 8)
