@@ -529,6 +529,18 @@ def taproom_room():
     for y in (200, top - 200):
         p.side(LEFT_WALL, y, y + 36, z0, z1, "#6d6460")
     p.circle3(LEFT_WALL, 470, z1 - 0.04, 16, BRASS)
+    # a peg rail between the door and the corner, a coat and a scarf left on it
+    x = LEFT_WALL
+    p.side(x, 800, 830, 0.78, 0.96, shade(WOOD_DARK, (1, 0, 0)))
+    for z in (0.8, 0.86, 0.92):
+        p.circle3(x + 14, 790, z, 10, WOOD_DEEP)
+    p.poly3([(x + 6, 790, 0.79), (x + 6, 790, 0.81), (x + 6, 520, 0.835), (x + 6, 470, 0.8), (x + 6, 520, 0.77)],
+            shade("#5c7fa6", (1, 0, 0)))
+    p.poly3([(x + 6, 790, 0.85), (x + 6, 790, 0.87), (x + 6, 600, 0.875), (x + 6, 600, 0.86)],
+            shade("#d9604c", (1, 0, 0)))
+    p.poly3([(x + 8, 780, 0.91), (x + 8, 780, 0.93), (x + 8, 730, 0.94), (x + 8, 730, 0.9)], shade(WOOD, (1, 0, 0)))
+    p.poly3([(x + 8, 780, 0.9), (x + 8, 780, 0.94), (x + 8, 770, 0.945), (x + 8, 770, 0.895)],
+            shade(WOOD_DARK, (1, 0, 0)))
     # the right wall's little window onto the yard
     side_window(p, RIGHT_WALL, 850, 1390, 0.5, 0.72, "#a9dcf3", 1110, 0.006)
     return p
