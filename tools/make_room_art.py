@@ -1209,6 +1209,23 @@ def bed(p, v):
         x = x0 + k * (x1 - x0) / 6
         p.line3((x, 130, z0 - 0.011), (x, 315, z0 - 0.011), trim, 8)
     p.line3((x0 + 10, 310, z0 - 0.011), (x1 - 10, 310, z0 - 0.011), trim, 10)
+    # the quilt's own pattern on its top: patches, dots or little diamonds
+    rnd = random.Random({"v1": 41, "v2": 42, "v3": 43}[v])
+    top, za, zb = 321, z0, z1 - 0.13
+    for k in range(8):
+        for row in range(3):
+            xa, xb = x0 + 10 + k * (x1 - x0 - 20) / 8, x0 + 10 + (k + 1) * (x1 - x0 - 20) / 8
+            z_0, z_1 = za + (zb - za) * row / 3, za + (zb - za) * (row + 1) / 3
+            cx, cz = (xa + xb) / 2, (z_0 + z_1) / 2
+            if v == "v1":
+                tone = mix(quilt, rnd.choice(("#fff3dc", "#8a3e2c", "#ffc94a")), 0.28)
+                p.poly3([(xa + 3, top, z_0), (xb - 3, top, z_0), (xb - 3, top, z_1), (xa + 3, top, z_1)],
+                        shade(tone, (0, 1, 0)))
+            elif v == "v2":
+                p.floor_disc(cx, cz, 16, 0.008, "#ffffff", y=top, steps=12)
+            else:
+                p.poly3([(cx - 22, top, cz), (cx, top, cz - 0.012), (cx + 22, top, cz), (cx, top, cz + 0.012)],
+                        "#f3ead2")
     # footboard
     if v != "v2":
         p.box(x0 - 10, x1 + 10, 0, 260, z0 - 0.04, z0 - 0.01, frame)
@@ -1439,17 +1456,32 @@ def bedroom_corner(v):
         p.ellipse(cx, cy - 40, 110, 24, "#9ec3e6")
         p.box(x0 + 100, x0 + 180, 490, 640, z0 + 0.03, z0 + 0.06, "#fbf4e2")
     elif v == "v2":
-        # a deep armchair with a cushion and a footstool
+        # a deep buttoned armchair with a cushion, and a footstool to match
         body, cushion = "#6fae5a", "#f2d58a"
         p.shadow(x0, x1, z0, z1 + 0.06)
-        p.box(x0 + 40, x1 - 40, 0, 60, z0 + 0.01, z1, WOOD_DARK)
-        p.box(x0 + 60, x1 - 60, 60, 700, z1 - 0.03, z1 + 0.04, body)
-        p.box(x0 + 60, x1 - 60, 60, 300, z0, z1, body)
-        for x in (x0, x1 - 100):
-            p.box(x, x + 100, 60, 460, z0 - 0.01, z1, mix(body, "#fff3dc", 0.1))
-        p.box(x0 + 160, x1 - 160, 300, 560, z1 - 0.05, z1 - 0.03, cushion)
-        p.box(x0 - 260, x0 - 60, 0, 180, z0 - 0.04, z0 + 0.02, body)
-        p.box(x0 - 270, x0 - 50, 180, 210, z0 - 0.045, z0 + 0.025, mix(body, "#fff3dc", 0.2))
+
+        def soft(x_0, x_1, y_0, y_1, z, fill, r=40):
+            (ax, ay), (bx, by) = project(x_0, y_1, z), project(x_1, y_0, z)
+            k = scale_at(z)
+            p.add(f'<rect x="{fmt(ax)}" y="{fmt(ay)}" width="{fmt(bx - ax)}" height="{fmt(by - ay)}" '
+                  f'rx="{fmt(r * k)}" fill="{fill}"/>', [(ax, ay), (bx, by)])
+
+        for lx in (x0 + 70, x1 - 100):
+            p.box(lx, lx + 30, 0, 70, z0 + 0.01, z0 + 0.03, WOOD_DARK)
+        soft(x0 + 50, x1 - 50, 200, 760, z1, shade(body, (0, 0, -1)), 90)
+        for k in range(3):
+            p.circle3(x0 + 130 + k * 80, 640, z1 - 0.001, 9, mix(body, INK, 0.3))
+        soft(x0 + 30, x1 - 30, 60, 330, z0 + 0.02, shade(body, (0, 0, -1)), 40)
+        soft(x0 + 60, x1 - 60, 280, 380, (z0 + z1) / 2, mix(body, "#fff3dc", 0.12), 40)
+        soft(x0 + 150, x1 - 150, 330, 560, z1 - 0.03, cushion, 50)
+        p.line3((x0 + 170, 445, z1 - 0.031), (x1 - 170, 445, z1 - 0.031), mix(cushion, INK, 0.2), 4)
+        for ax in (x0 - 10, x1 - 110):
+            soft(ax, ax + 120, 60, 500, z0, mix(body, "#fff3dc", 0.08), 55)
+            soft(ax + 10, ax + 110, 440, 500, z0 - 0.001, mix(body, "#fff3dc", 0.25), 30)
+        for lx in (x0 - 240, x0 - 100):
+            p.box(lx, lx + 24, 0, 110, z0 - 0.02, z0, WOOD_DARK)
+        soft(x0 - 270, x0 - 50, 100, 230, z0 - 0.02, shade(body, (0, 0, -1)), 40)
+        soft(x0 - 260, x0 - 60, 190, 230, z0 - 0.021, mix(body, "#fff3dc", 0.25), 20)
     else:
         # a dressing table with a round mirror, a stool and a bottle of scent
         body = "#f3ead2"
