@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the pictures of Mendwick's opening comic as SVG files in content/art/comic/.
+"""Draws the pictures of Mendwick's comics as SVG files in content/art/comic/.
 
-Two pages of two pictures each: the storm over the town, the roof it tears at, the newcomer on the road at dawn and
-the door of the old inn. Every picture is 900 x 560 pixels with a rounded ink frame, in the colours of the game's
+The opening: two pages of two pictures each, the storm over the town, the roof it tears at, the newcomer on the road
+at dawn and the door of the old inn. The taproom reopened: one page, the neighbours by its fire and the inn lit at
+night. Every picture is 900 x 560 pixels with a rounded ink frame, in the colours of the game's
 kit. The output is the same on every run (the rain and the stars come from a seeded generator).
 
     tools/make_comic_art.py [--out DIR]
@@ -140,11 +141,93 @@ def arrival_inn(_rng):
     return frame(body, defs)
 
 
+# ----------------------------------------------------------------------------------------------- the taproom reopens
+
+
+def figure(x, y, s, coat, skin="#f3c9a0", hair="#7a4a2c", mug=False):
+    """A neighbour seen from behind the table: shoulders, a round head and, perhaps, a mug raised high."""
+    out = (f"<path d='M{x - 60 * s} {y} Q{x - 60 * s} {y - 90 * s} {x} {y - 96 * s} Q{x + 60 * s} {y - 90 * s} "
+           f"{x + 60 * s} {y}Z' fill='{coat}' stroke='{INK}' stroke-width='5'/>"
+           f"<circle cx='{x}' cy='{y - 130 * s}' r='{40 * s}' fill='{skin}' stroke='{INK}' stroke-width='5'/>"
+           f"<path d='M{x - 40 * s} {y - 136 * s} Q{x} {y - 190 * s} {x + 40 * s} {y - 136 * s} Q{x} {y - 156 * s} "
+           f"{x - 40 * s} {y - 136 * s}Z' fill='{hair}' stroke='{INK}' stroke-width='4'/>")
+    if mug:
+        out += (f"<line x1='{x + 40 * s}' y1='{y - 70 * s}' x2='{x + 80 * s}' y2='{y - 170 * s}' stroke='{coat}' "
+                f"stroke-width='{26 * s}' stroke-linecap='round'/>"
+                f"<rect x='{x + 62 * s}' y='{y - 230 * s}' width='{44 * s}' height='{52 * s}' rx='6' fill='#fff6e3' "
+                f"stroke='{INK}' stroke-width='4'/>"
+                f"<ellipse cx='{x + 84 * s}' cy='{y - 232 * s}' rx='{26 * s}' ry='{10 * s}' fill='#ffffff' "
+                f"stroke='{INK}' stroke-width='3'/>")
+    return out
+
+
+def taproom_evening(_rng):
+    defs = gradient("tap_wall", "#f6e2bd", "#e9cb98") + gradient("tap_floor", "#c98f57", "#a8703f")
+    body = "<rect width='900' height='560' fill='url(#tap_wall)'/>"
+    body += "<rect y='430' width='900' height='130' fill='url(#tap_floor)'/>"
+    body += f"<rect y='330' width='900' height='100' fill='{WOOD}' stroke='{INK}' stroke-width='5'/>"
+    # the hearth with its fire, and a window onto the night
+    body += f"<rect x='40' y='120' width='230' height='310' fill='#c87a5a' stroke='{INK}' stroke-width='6'/>"
+    body += f"<rect x='80' y='290' width='150' height='140' rx='20' fill='#3a2420' stroke='{INK}' stroke-width='5'/>"
+    body += ("<path d='M110 430 Q120 350 155 320 Q150 370 175 380 Q190 340 205 330 Q220 390 200 430Z' "
+             "fill='#ffa51f' stroke='#ef5347' stroke-width='4'/>")
+    body += f"<rect x='20' y='270' width='270' height='30' fill='#8a5a36' stroke='{INK}' stroke-width='5'/>"
+    body += f"<rect x='380' y='90' width='150' height='170' rx='10' fill='#2f3f6b' stroke='{INK}' stroke-width='6'/>"
+    body += "<circle cx='495' cy='130' r='18' fill='#fff6c8'/>"
+    body += f"<line x1='455' y1='90' x2='455' y2='260' stroke='{INK}' stroke-width='5'/>"
+    # bunting along the beam
+    flags = "".join(f"<polygon points='{x},34 {x + 50},34 {x + 25},78' fill='{c}' stroke='{INK}' stroke-width='3'/>"
+                    for x, c in zip(range(10, 900, 70), ["#ff8272", "#ffc94a", "#5cc4f5", "#86d93f"] * 4))
+    body += f"<rect width='900' height='34' fill='#8a5a36' stroke='{INK}' stroke-width='5'/>" + flags
+    # the counter, and Hattie behind it with a teapot
+    body += figure(760, 330, 0.9, "#5cc4f5", hair="#c9c2b8")
+    body += f"<rect x='600' y='300' width='300' height='150' fill='#c99458' stroke='{INK}' stroke-width='6'/>"
+    body += f"<rect x='590' y='286' width='320' height='26' fill='#8a5a36' stroke='{INK}' stroke-width='5'/>"
+    body += f"<ellipse cx='700' cy='270' rx='34' ry='26' fill='#d07a45' stroke='{INK}' stroke-width='4'/>"
+    # neighbours round a table, mugs up
+    body += figure(330, 480, 1.0, "#86d93f", mug=True)
+    body += figure(470, 490, 1.05, "#ff8272", hair="#3a2a26", mug=True)
+    body += figure(200, 500, 0.95, "#ffc94a", hair="#b9814f")
+    body += f"<ellipse cx='360' cy='500' rx='230' ry='40' fill='#b9814f' stroke='{INK}' stroke-width='6'/>"
+    body += f"<rect x='340' y='500' width='40' height='60' fill='#8a5a36' stroke='{INK}' stroke-width='5'/>"
+    return frame(body, defs)
+
+
+def inn_night(rng):
+    defs = gradient("night", "#1f2b52", "#3e4f85")
+    body = "<rect width='900' height='560' fill='url(#night)'/>"
+    for _ in range(40):
+        x, y, r = rng.uniform(10, 890), rng.uniform(10, 200), rng.uniform(1.5, 3.5)
+        body += f"<circle cx='{x:.1f}' cy='{y:.1f}' r='{r:.1f}' fill='#fff6c8'/>"
+    body += "<circle cx='780' cy='90' r='70' fill='#fff6c8' opacity='0.15'/>"
+    body += "<circle cx='780' cy='90' r='40' fill='#fff6c8'/>"
+    body += "<rect y='470' width='900' height='90' fill='#2f4a2e'/>"
+    # the inn, every window lit
+    body += f"<rect x='150' y='200' width='600' height='300' fill='#d8c7a6' stroke='{INK}' stroke-width='6'/>"
+    body += (f"<polygon points='120,210 450,80 780,210' fill='#7a3a30' stroke='{INK}' stroke-width='6' "
+             "stroke-linejoin='round'/>")
+    body += f"<rect x='600' y='70' width='50' height='90' fill='#8a6a52' stroke='{INK}' stroke-width='5'/>"
+    for k, (x, y) in enumerate(((630, 40), (650, 10), (620, -10))):
+        body += f"<circle cx='{x}' cy='{y}' r='{20 + 6 * k}' fill='#9aa3c0' opacity='0.5'/>"
+    for x in (190, 330, 490, 630):
+        body += (f"<rect x='{x - 10}' y='250' width='100' height='90' rx='8' fill='#ffd36b' opacity='0.35'/>"
+                 f"<rect x='{x}' y='260' width='80' height='70' rx='6' fill='#ffd36b' stroke='{INK}' stroke-width='5'/>"
+                 f"<line x1='{x + 40}' y1='260' x2='{x + 40}' y2='330' stroke='{INK}' stroke-width='4'/>")
+    body += f"<rect x='400' y='370' width='100' height='130' rx='46' fill='#ffc94a' stroke='{INK}' stroke-width='6'/>"
+    body += "<polygon points='400,500 500,500 560,560 340,560' fill='#ffd36b' opacity='0.35'/>"
+    body += f"<rect x='330' y='150' width='240' height='60' rx='16' fill='#ffc94a' stroke='{INK}' stroke-width='6'/>"
+    body += f"<circle cx='375' cy='180' r='14' fill='#fff6e3' stroke='{INK}' stroke-width='4'/>"
+    body += f"<rect x='400' y='170' width='140' height='20' rx='10' fill='#fff6e3' stroke='{INK}' stroke-width='4'/>"
+    return frame(body, defs)
+
+
 PICTURES = {
     "storm_town": storm_town,
     "storm_roof": storm_roof,
     "arrival_road": arrival_road,
     "arrival_inn": arrival_inn,
+    "taproom_evening": taproom_evening,
+    "inn_night": inn_night,
 }
 
 

@@ -313,6 +313,63 @@ def repair_done():
     return [fade_out(out, rate, 0.25)], 0.6
 
 
+# ----------------------------------------------------------------------------------------------- the inn's rooms
+
+
+def room_place():
+    """A look set down in a room: a soft low thump of furniture on boards, then a glint of E6 and G6."""
+    rate = EFFECT_RATE
+    out = mallet(frequency("C4"), 0.22, rate, decay=0.05)
+    add(out, mallet(frequency("G4"), 0.18, rate, decay=0.03), 0, 0.5)
+    add(out, low_pass(noise(0.05, rate, 7, 900), rate, 900), 0, 0.45)
+    for n, name in enumerate(["E6", "G6"]):
+        add(out, bell(frequency(name), 0.45, rate, index=0.7, decay=0.12), int((0.09 + n * 0.07) * rate), 0.45)
+    out = with_echo(low_pass(out, rate, 7500), rate, 0.1, 0.35, 0.18)
+    return [fade_out(out, rate, 0.15)], 0.55
+
+
+def swipe():
+    """A dragged stage icon reaches its target: a soft rising brush of air ending on a light A5."""
+    rate = EFFECT_RATE
+    air = noise(0.22, rate, 9, 2600)
+    count = len(air)
+    for i in range(count):
+        x = i / count
+        air[i] *= math.sin(math.pi * x) ** 2 * (0.4 + 0.6 * x)
+    out = low_pass(air, rate, 4000)
+    add(out, bell(frequency("A5"), 0.3, rate, index=0.5, decay=0.08), int(0.15 * rate), 0.35)
+    return [fade_out(out, rate, 0.06)], 0.45
+
+
+def room_stage_ready():
+    """A stage that can be paid now: a light G5 to D6 call, like a bell over the door."""
+    rate = EFFECT_RATE
+    out = []
+    for n, name in enumerate(["G5", "D6"]):
+        add(out, bell(frequency(name), 0.5, rate, index=0.8, decay=0.14, detune=0.002), int(n * 0.09 * rate),
+            1.0 - 0.15 * n)
+    out = with_echo(low_pass(out, rate, 7000), rate, 0.12, 0.35, 0.2)
+    return [fade_out(out, rate, 0.12)], 0.45
+
+
+def room_stage_done():
+    """A stage of a room finished: a knock and a warm C-E-G-C-E run over a soft pad, with a shimmer at the top."""
+    rate = EFFECT_RATE
+    out = mallet(frequency("G4"), 0.2, rate, decay=0.04)
+    for n, name in enumerate(["C5", "E5", "G5", "C6", "E6"]):
+        add(out, bell(frequency(name), 0.8, rate, index=0.9, decay=0.22), int((0.08 + n * 0.07) * rate),
+            0.75 - 0.05 * n)
+    add(out, pad(frequency("C4"), 1.3, rate, attack=0.06, release=0.8), int(0.08 * rate), 0.2)
+    add(out, pad(frequency("G4"), 1.1, rate, attack=0.1, release=0.7), int(0.2 * rate), 0.12)
+    shimmer = noise(0.4, rate, 8, 6000)
+    count = len(shimmer)
+    for i in range(count):
+        shimmer[i] *= math.sin(math.pi * i / count) ** 2 * 0.5
+    add(out, shimmer, int(0.4 * rate), 0.12)
+    out = with_echo(low_pass(out, rate, 8500), rate, 0.13, 0.4, 0.25)
+    return [fade_out(out, rate, 0.3)], 0.62
+
+
 BEAT = 60 / 80
 BAR = 4 * BEAT
 CHORDS = {
@@ -422,11 +479,15 @@ EFFECTS = {
     "coin": coin,
     "repair_step": repair_step,
     "repair_done": repair_done,
+    "room_place": room_place,
+    "room_stage_ready": room_stage_ready,
+    "room_stage_done": room_stage_done,
+    "swipe": swipe,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
-         "repair_done"]
+         "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe"]
 
 
 def main():

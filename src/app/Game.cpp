@@ -44,6 +44,8 @@
 #include "player/PlayerEvents.h"
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
+#include "rooms/model/RoomTargetSetter.h"
+#include "rooms/view/InteriorAtlas.h"
 #include "services/ads/AdEvents.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
@@ -86,6 +88,8 @@ void Game::Stop() {
 void Game::End() {
     Engine::World::Main().Clear();
     Engine::RoutineScheduler::Main().Clear();
+    // The room's atlases hold textures, which must go while the graphics device is still there.
+    InteriorAtlas::ResetStatics();
     Stop();
     Engine::Assets::Main().Clear();
 }
@@ -186,6 +190,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             UIBuyEnergy::shortageSignal = &ToolBoxState::OnTapDecline;
         });
         Engine::SceneManager::AddAfterFirstScene("AdEvents", [] { AdEvents::SubscribeEvents(); });
+        Engine::SceneManager::AddAfterFirstScene("RoomAdEvents", [] { Rooms::AdEvents::SubscribeEvents(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

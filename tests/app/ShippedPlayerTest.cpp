@@ -65,9 +65,9 @@ TEST_F(ShippedPlayerTest, KeepsThePurchasesAndFindsEveryStoredComponentItShips) 
     Player& first = Launch();
     const std::vector<std::string> shipped = Sections(first);
     // None made beside the shipped ones, each found by its class.
-    EXPECT_EQ(shipped, (std::vector<std::string>{"it", "cq", "en", "ltv", "tut", "qm", "IT", "cdt", "CNS"}));
+    EXPECT_EQ(shipped, (std::vector<std::string>{"it", "cq", "en", "ltv", "tut", "qm", "IT", "room", "cdt", "CNS"}));
     ASSERT_NE(ItemTargets::Current(), nullptr);
-    EXPECT_EQ(ItemTargets::Current()->_targetsSetters.size(), 2u);
+    EXPECT_EQ(ItemTargets::Current()->_targetsSetters.size(), 3u);
     ASSERT_NE(PlayerValue::Current(), nullptr);
     PlayerValue::Current()->RecordPurchase("energy_pack", 0.99f, "USD");
     first.Save(true);

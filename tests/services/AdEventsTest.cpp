@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "../statistics/EventsRecorder.h"
 #include "base/Describe.h"
 #include "services/ads/AdEvents.h"
 #include "services/ads/AdsDravik.h"
@@ -9,27 +10,6 @@
 #include "statistics/Statistics.h"
 
 namespace Dravik {
-
-/// Writes each event it receives as "NAME,param,name=param".
-class AdEventsRecorder : public StatisticsHandle {
-    DESCRIBED(AdEventsRecorder, StatisticsHandle)
-
-public:
-    std::string GetKey() const override { return "recorder"; }
-    void SetEvent(std::string_view name, int, const std::vector<StatParameter>& parameters) override {
-        std::string line(name);
-        for (const auto& p : parameters) line += "," + (p.HasName() ? p.Name + "=" : "") + p.Value;
-        events.push_back(line);
-    }
-    void SetEventPayment(std::string_view, int, std::string_view, float) override {}
-    void SendEvents() override {}
-    std::optional<Engine::JsonObject> Serialize() override { return std::nullopt; }
-    void Deserialize(const Engine::JsonObject&) override {}
-    std::vector<std::string> events;
-};
-DESCRIBE(AdEventsRecorder)
-void AdEventsRecorder::Describe(Engine::Type<AdEventsRecorder>&) {}
-
 namespace {
 
 class AdEventsTest : public CoreTesting::CoreFixture {
@@ -41,7 +21,7 @@ protected:
         InterstitialsDravik::ResetStatics();
         Engine::Node* node = scene->CreateRoot("Statistics");
         node->SetActive(false);
-        recorder = node->AddComponent<AdEventsRecorder>();
+        recorder = node->AddComponent<EventsRecorder>();
         recorder->supportedTags = {"AD", "REVENUE", "EVENT"};
         node->AddComponent<Statistics>()->handles = {Engine::Ref<StatisticsHandle>(recorder)};
         node->SetActive(true);
@@ -52,7 +32,7 @@ protected:
         InterstitialsDravik::ResetStatics();
         Statistics::ResetStatics();
     }
-    AdEventsRecorder* recorder = nullptr;
+    EventsRecorder* recorder = nullptr;
 };
 
 TEST_F(AdEventsTest, ReportsWatchedAdsTheirRevenueAndTheirTotals) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "items/definitions/ItemDatabase.h"
 #include "quests/quests/QuestData.h"
+#include "rooms/model/RoomData.h"
 
 namespace Dravik {
 
@@ -114,6 +115,15 @@ void TextKeyCheck::CheckTable(const Engine::Asset& table) {
                 CheckKey(item->Name(), file, item->Name());
                 CheckCountedKey(item->Name(), file, item->Name());
             }
+    } else if (const auto* rooms = dynamic_cast<const RoomDatabase*>(&table)) {
+        // A room's name is its text key; a stage shows its title.
+        for (const RoomData* room : rooms->TypedEntries()) {
+            if (!room) continue;
+            CheckKey(room->Name(), file, room->Name());
+            for (const RoomStage& stage : room->stages)
+                if (!stage.nameTag.empty())
+                    CheckKey(stage.nameTag, file, fmt::format("{}.stages.{}.nameTag", room->Name(), stage.name));
+        }
     } else if (const auto* quests = dynamic_cast<const QuestDatabase*>(&table)) {
         for (const QuestData* quest : quests->TypedEntries()) {
             if (!quest) continue;

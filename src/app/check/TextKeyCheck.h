@@ -29,8 +29,9 @@ public:
     int CheckTables();
     /// Checks the keys of the localized labels in a loaded tree; `file` names it in the messages.
     void CheckLabels(const Engine::Node& root, std::string_view file);
-    /// Checks the text keys of a loaded content table: the names of items, the titles and descriptions of
-    /// quests, the phrases and answers of conversations. Other assets have none to check.
+    /// Checks the text keys of a loaded content table: the names of items and rooms, the titles of room stages,
+    /// the titles and descriptions of quests, the phrases and answers of conversations. Other assets have none to
+    /// check.
     void CheckTable(const Engine::Asset& table);
 
 private:
