@@ -173,5 +173,23 @@ TEST_F(RouletteTest, TheSaveKeepsPrizesWithinADayAndAWaitingPrizeAcrossDays) {
     EXPECT_FALSE(nextDay.Serialize().Has("r"));
 }
 
+TEST_F(RouletteTest, ADayThatTurnsWhileTheGameRunsMovesTheWheelOnOnce) {
+    roulette->CurrentPrizes = {Item(Coins, 70)};
+    roulette->CurrentReward = Item(Gems, 2);
+    const double chips = Held(Chip);
+    // The save that finds a day passed since the last one raises it.
+    Player::OnDaysPlayedChanged.Raise(owner);
+    EXPECT_TRUE(roulette->CurrentPrizes.empty());
+    EXPECT_TRUE(roulette->CurrentReward);
+    EXPECT_EQ(Held(Chip), chips + 1);
+
+    // A load on a new day raises it before the entities are read: the load itself moves the wheel on.
+    roulette->CurrentPrizes = {Item(Coins, 70)};
+    owner->LoadingPhase = Player::LoadPhase::BeforeDeserialize;
+    Player::OnDaysPlayedChanged.Raise(owner);
+    EXPECT_EQ(roulette->CurrentPrizes.size(), 1u);
+    EXPECT_EQ(Held(Chip), chips + 1);
+}
+
 }  // namespace
 }  // namespace Dravik

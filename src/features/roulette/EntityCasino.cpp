@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "entities/PlayerEntities.h"
 #include "items/PlayerItems.h"
 #include "items/values/ItemCodec.h"
 #include "player/Player.h"
@@ -104,9 +105,31 @@ void EntityCasino::Deserialize(const Engine::JsonObject& record) {
         }
         return;
     }
+    NewDay();
+}
+
+void EntityCasino::Init() {
+    EntityBase::Init();
+    Player::OnDaysPlayedChanged.Add(this, &EntityCasino::DaysPlayedChanged);
+}
+
+void EntityCasino::Destroy(bool isClearing, bool removeViewObject) {
+    EntityBase::Destroy(isClearing, removeViewObject);
+    Player::OnDaysPlayedChanged.Remove(this, &EntityCasino::DaysPlayedChanged);
+}
+
+void EntityCasino::NewDay() {
+    CurrentPrizes.clear();
     if (restoreCount > 0)
         if (PlayerItems* items = PlayerItems::Current())
             items->AddItem(ChipId(), restoreCount, ViewObject(), ProcessMethod::Reject, DisplayType::Normal);
+}
+
+void EntityCasino::DaysPlayedChanged(Player* player) {
+    // A load on a new day raises it too, before its entities are read; Deserialize answers that one.
+    const PlayerEntities* registry = Controller();
+    if (!player || !player->Loaded() || !player->IsCurrent() || !registry || registry->Player.Get() != player) return;
+    NewDay();
 }
 
 void CasinoController::GenerateRewards(EntityCasino& ent, int32_t count) {

@@ -15,6 +15,7 @@
 
 namespace Dravik {
 
+class Player;
 class TaskData;
 
 /// Makes the prizes of a new wheel. A generator that cannot make a prize logs it and gives what it can.
@@ -53,7 +54,8 @@ public:
 
 /// The roulette entity: the wheel's prizes (kept within a game day), the prize won and not taken (kept until it is
 /// taken), the chips a spin costs and the video tags of a free spin and of a doubled prize. The first load on a
-/// new game day forgets the prizes and grants `restoreCount` chips.
+/// new game day, or the first save of one that began while the game ran, forgets the prizes and grants
+/// `restoreCount` chips.
 class EntityCasino : public EntityBase {
     DESCRIBED(EntityCasino, EntityBase)
 
@@ -66,6 +68,8 @@ public:
     const std::string& AdTag() const { return adTag; }
     const std::string& AdTagDB() const { return adTagDB; }
 
+    void Init() override;
+    void Destroy(bool isClearing, bool removeViewObject) override;
     Engine::JsonObject Serialize() override;
     void Deserialize(const Engine::JsonObject& record) override;
 
@@ -79,6 +83,10 @@ public:
     std::optional<Item> CurrentReward;
     std::vector<Item> CurrentPrizes;
     std::shared_ptr<CasinoRewardGenerator> casinoRewardGenerator;
+
+private:
+    void NewDay();
+    void DaysPlayedChanged(Player* player);
 };
 
 /// Makes a roulette's prizes and pays its won prize.

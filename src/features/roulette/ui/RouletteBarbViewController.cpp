@@ -226,7 +226,8 @@ void RouletteBarbViewController::OnDisable() {
 void RouletteBarbViewController::Update() {
     // The flap swings back to rest after each knock.
     if (flapAngle > 0) flapAngle = std::max(0.0f, flapAngle - static_cast<float>(Engine::Time::Delta()) * 160.0f);
-    if (pointerFlap) pointerFlap->GetNode().SetLocalEuler({0, 0, flapAngle});
+    // The wheel turns anticlockwise, so its pegs push the hanging flap clockwise.
+    if (pointerFlap) pointerFlap->GetNode().SetLocalEuler({0, 0, -flapAngle});
     if (rolling) return;
     if (dragging || coasting) {
         const float speed = rouletteBody ? std::abs(rouletteBody->AngularVelocity()) : 0;

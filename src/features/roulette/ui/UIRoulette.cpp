@@ -151,6 +151,9 @@ bool UIRoulette::TryClose() { return !isRoll; }
 
 void UIRoulette::OnOpen() {
     isRoll = false;
+    // The looks are applied whole at the first choice after opening, whatever the content left switched on.
+    if (rouletteMode) rouletteMode->ResetMode();
+    if (rollButtonMode) rollButtonMode->ResetMode();
     RefreshPrizes();
     RefreshPrice();
     StartingSector();
