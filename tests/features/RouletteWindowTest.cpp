@@ -198,6 +198,32 @@ TEST_F(RouletteWindowTest, WithoutChipsOrPurchasesTheButtonDoesNothing) {
     EXPECT_EQ(window->ButtonMode(), UIRoulette::ButtonState::Roll);
 }
 
+TEST_F(RouletteWindowTest, ThePriceShowsTheChipsHeldAndThoseOfAPendingSpinAsSpent) {
+    roulette->price = Item(Chip, 2);
+    items->AddItem(Chip, 5);
+    ASSERT_TRUE(window->Open());
+    EXPECT_EQ(PriceText(), "2/5");
+    window->DoRoll();
+    EXPECT_EQ(PriceText(), "2/3");
+}
+
+TEST_F(RouletteWindowTest, OpeningOnAWaitingPrizeShowsItAtOnce) {
+    CasinoController::GenerateRewards(*roulette, 8);
+    roulette->CurrentReward = roulette->CurrentPrizes[5];
+    int shown = 0;
+    UIRoulette::OnRolled.Add(kCatcher, [&shown](const Item&) { ++shown; });
+    ASSERT_TRUE(window->Open());
+    UIRoulette::OnRolled.RemoveAll(kCatcher);
+    EXPECT_EQ(window->State(), State::GetPrize);
+    EXPECT_GT(shown, 0);
+    // The wheel stands on the sector of the waiting prize.
+    EXPECT_EQ(wheel->GetCurrentSector(), 5);
+    // Spinning now collects it instead.
+    const double before = Held(roulette->CurrentPrizes[5].id());
+    window->DoRoll();
+    EXPECT_EQ(Held(roulette->CurrentPrizes[5].id()), before + roulette->CurrentPrizes[5].Count());
+}
+
 TEST_F(RouletteWindowTest, ARouletteUnderRepairDoesNotOpen) {
     roulette->GetData<ComponentRepairableData>()->IsRepaired(false);
     EXPECT_FALSE(window->Open());
