@@ -83,11 +83,13 @@ void UIRoulette::Initialize() {
     if (barbViewController) barbViewController->OnFlick.Add(this, &UIRoulette::Flicked);
     Player::OnLevelUp.Add(this, &UIRoulette::LevelUp);
     CasinoController::OnGenerateRewards.Add(this, &UIRoulette::PrizesGenerated);
+    AdsDravik::OnVideoReady.Add(this, &UIRoulette::VideoReady);
 }
 
 void UIRoulette::OnDestroy() {
     Player::OnLevelUp.Remove(this, &UIRoulette::LevelUp);
     CasinoController::OnGenerateRewards.Remove(this, &UIRoulette::PrizesGenerated);
+    AdsDravik::OnVideoReady.Remove(this, &UIRoulette::VideoReady);
     WindowBase::OnDestroy();
 }
 
@@ -292,6 +294,11 @@ void UIRoulette::StopRolling(const Item& prize) {
     }
     if (EntityCasino* owner = Owner()) owner->CurrentReward = prize;
     CheckState();
+}
+
+void UIRoulette::VideoReady() {
+    // A video that finished loading while the window is open offers its free spin at once.
+    if (IsOpened() && !isRoll) CheckState();
 }
 
 void UIRoulette::OnBarbRoll() {

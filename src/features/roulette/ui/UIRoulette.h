@@ -101,6 +101,7 @@ private:
     void ShowPrizes(bool generate);
     void PrizesGenerated(EntityCasino* ent);
     void LevelUp(Player* player);
+    void VideoReady();
     void Flicked();
     void StartingSector();
 
