@@ -468,6 +468,31 @@ def music():
     return [left, right], 0.8
 
 
+# ------------------------------------------------------------------------------------------------- the roulette
+
+
+def roulette_tick():
+    """The wheel's flap striking a peg: a dry, short click of wood with a tiny bright knock on top."""
+    rate = EFFECT_RATE
+    out = mallet(frequency("E6"), 0.05, rate, decay=0.008)
+    add(out, low_pass(noise(0.012, rate, 21, 6000), rate, 6000), 0, 0.5)
+    add(out, mallet(frequency("B6"), 0.03, rate, decay=0.004), int(0.002 * rate), 0.35)
+    return [fade_out(low_pass(out, rate, 9000), rate, 0.01)], 0.5
+
+
+def roulette_prize():
+    """A prize won: a quick rising run, C-E-G-C-E, ending on a ringing chord with a glint on top."""
+    rate = EFFECT_RATE
+    out = []
+    for n, name in enumerate(["C5", "E5", "G5", "C6", "E6"]):
+        add(out, bell(frequency(name), 0.5, rate, index=1.0, decay=0.14), int(n * 0.07 * rate), 0.65)
+    for name in ["C6", "E6", "G6"]:
+        add(out, bell(frequency(name), 1.0, rate, index=0.8, decay=0.35), int(0.36 * rate), 0.45)
+    add(out, pad(frequency("C4"), 1.2, rate, attack=0.04, release=0.8), int(0.3 * rate), 0.2)
+    out = with_echo(low_pass(out, rate, 9000), rate, 0.11, 0.35, 0.2)
+    return [fade_out(out, rate, 0.3)], 0.6
+
+
 EFFECTS = {
     "tap": tap,
     "pop": pop,
@@ -483,11 +508,14 @@ EFFECTS = {
     "room_stage_ready": room_stage_ready,
     "room_stage_done": room_stage_done,
     "swipe": swipe,
+    "roulette_tick": roulette_tick,
+    "roulette_prize": roulette_prize,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
-         "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe"]
+         "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe", "roulette_tick",
+         "roulette_prize"]
 
 
 def main():

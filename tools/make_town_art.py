@@ -1142,6 +1142,102 @@ def notice_board(stage):
     return pic
 
 
+# ------------------------------------------------------------------------------------------------ the roulette
+
+WHEEL_COLOURS = ("#ef5347", "#ffc94a", "#5aa6e0", "#6cbf45", "#ef5347", "#ffc94a", "#b07ad8", "#6cbf45")
+STALL_RED = "#d9534a"
+
+
+def wheel_disc(pic, cx, cy, z, r, turn=0.0, colours=WHEEL_COLOURS, missing=()):
+    """An upright wheel of eight wedges facing -z, its hub at (cx, cy, z); `missing` wedges are bare planks."""
+    rim = [(cx + (r + 0.05) * math.cos(a), cy + (r + 0.05) * math.sin(a), z + 0.01)
+           for a in (2 * math.pi * k / 32 for k in range(32))]
+    pic.poly(rim, "#8a5a36")
+    for k in range(8):
+        a0 = turn + 2 * math.pi * k / 8
+        a1 = a0 + 2 * math.pi / 8
+        arc = [(cx + r * math.cos(a0 + (a1 - a0) * t / 4), cy + r * math.sin(a0 + (a1 - a0) * t / 4), z)
+               for t in range(5)]
+        colour = BOARD_WOOD if k in missing else colours[k]
+        pic.poly([(cx, cy, z)] + arc, shade(colour, (0, 0.2, -1)))
+    for k in range(8):
+        a = turn + 2 * math.pi * k / 8
+        line3(pic, (cx, cy, z - 0.002), (cx + r * math.cos(a), cy + r * math.sin(a), z - 0.002), CREAM, 3, 0.8)
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        x, y = iso(cx + (r + 0.025) * math.cos(a), cy + (r + 0.025) * math.sin(a), z - 0.005)
+        pic.circle(x, y, 4.5, "#ffe9a8")
+    hx, hy = iso(cx, cy, z - 0.01)
+    pic.circle(hx, hy, 11, "#ffc94a")
+    pic.circle(hx, hy, 5, "#8a5a36")
+
+
+def wheel_pointer(pic, cx, top, z):
+    """The flap at the top of the wheel that points at the winning wedge."""
+    a, b, c = iso(cx - 0.07, top + 0.12, z - 0.02), iso(cx + 0.07, top + 0.12, z - 0.02), iso(cx, top - 0.1, z - 0.02)
+    pic.poly2([a, b, c], "#fff3dc", ' stroke="#8a5a36" stroke-width="3" stroke-linejoin="round"')
+
+
+def stall_awning(pic, fresh=False):
+    """A striped awning over the wheel, sloping down to the front."""
+    x0, x1, y0, y1 = -0.9, 0.9, 1.95, 2.2
+    stripes = 6
+    for k in range(stripes):
+        u0 = x0 + (x1 - x0) * k / stripes
+        u1 = x0 + (x1 - x0) * (k + 1) / stripes
+        colour = (STALL_RED if not fresh else "#e8675d") if k % 2 == 0 else CREAM
+        pic.poly([(u0, y0, -0.5), (u1, y0, -0.5), (u1, y1, 0.3), (u0, y1, 0.3)], shade(colour, (0, 1, -1)))
+        cx, cy = iso((u0 + u1) / 2, y0, -0.5)
+        left, right = iso(u0, y0, -0.5), iso(u1, y0, -0.5)
+        pic.raw(f'<path d="M{fmt(left[0])} {fmt(left[1])} Q{fmt(cx)} {fmt(cy + 26)} {fmt(right[0])} {fmt(right[1])} Z" '
+                f'fill="{shade(colour, (0, 0, -1))}"/>', [left, right, (cx, cy + 26)])
+
+
+def roulette(stage):
+    """The wheel of luck on its stall, two by two cells, in the four looks of its repair."""
+    pic = Picture("roulette" if stage == "repaired" else "roulette_" + stage)
+    pic.ground_shadow(-0.85, 0.85, -0.35, 0.35, reach=0.45, opacity=0.2)
+    paving(pic, stage == "broken")
+    if stage == "scaffolded":
+        scaffold(pic, front=False)
+    # The counter in front and the posts that carry the awning.
+    fresh = stage == "repairing"
+    for x in (-0.8, 0.8):
+        if stage == "broken" and x < 0:
+            post(pic, x, 0.9, jagged=True)
+        elif stage != "broken":
+            post(pic, x, 1.98, colour="#a36f44" if fresh else WOOD_DARK)
+    if stage == "broken":
+        # The wheel has come off its stand and leans against the counter, wedges missing; the awning lies torn.
+        post(pic, 0.8, 1.4)
+        wheel_disc(pic, 0.05, 0.62, 0.1, 0.56, turn=0.3, missing=(1, 4, 6))
+        pic.poly([(-0.95, 0.04, -0.75), (0.5, 0.04, -0.9), (0.55, 0.18, -0.6), (-0.9, 0.18, -0.45)],
+                 shade(STALL_RED, (0, 1, -0.4)))
+        pic.poly([(-0.95, 0.0, -0.75), (0.5, 0.0, -0.9), (0.5, 0.04, -0.9), (-0.95, 0.04, -0.75)], "#9e3a33")
+        pic.box(-0.7, 0.7, -0.62, -0.42, 0, 0.34, BOARD_WOOD)
+        return pic
+    pic.box(-0.08, 0.08, 0.02, 0.14, 0, 1.0, WOOD_DARK)
+    wheel_disc(pic, 0.0, 1.12, 0.0, 0.62, colours=WHEEL_COLOURS if stage != "scaffolded" else
+               tuple(BOARD_NEW if k % 3 == 0 else c for k, c in enumerate(WHEEL_COLOURS)))
+    wheel_pointer(pic, 0.0, 1.12 + 0.62, 0.0)
+    stall_awning(pic, fresh)
+    pic.box(-0.72, 0.72, -0.62, -0.42, 0, 0.46, BOARD_NEW if fresh else BOARD_WOOD)
+    if stage == "scaffolded":
+        scaffold(pic, front=True)
+        ladder(pic, 0.45, -0.55)
+        planks_pile(pic, -0.35, -0.78)
+    elif stage == "repairing":
+        bow(pic, 0.0, 0.3, -0.63)
+        paint_pot(pic, 0.66, -0.78)
+    else:
+        # Chips stacked on the counter.
+        for k, (x, colour) in enumerate(((-0.45, "#ef5347"), (-0.3, "#5aa6e0"), (0.38, "#ffc94a"))):
+            for level in range(3 - k % 2):
+                cx, cy = iso(x, 0.48 + 0.035 * level, -0.52)
+                pic.ellipse(cx, cy, 15, 7, colour, ' stroke="#fff3dc" stroke-width="2"')
+    return pic
+
+
 STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3", "#6cbf6a", "#ef8a5a"),
             lambda: cottage("cottage_white", "#fbf4ea", "#a9745a", "#5aa6e0"), vegetable_bed, plot, well, lambda: bench(False), lambda: bench(True),
             lambda: flower_pot("flower_pot_red", "#ef5347", "#ffd35a"),
@@ -1151,7 +1247,9 @@ STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3"
             lambda: rock("rock", 1.0, moss=True), lambda: rock("rock_small", 0.6), lambda: fence(False),
             lambda: fence(True), barrel, crates, hay_bale, signpost, flowers, duck, reeds, bridge,
             lambda: notice_board("broken"), lambda: notice_board("scaffolded"),
-            lambda: notice_board("repairing"), lambda: notice_board("repaired")]
+            lambda: notice_board("repairing"), lambda: notice_board("repaired"),
+            lambda: roulette("broken"), lambda: roulette("scaffolded"), lambda: roulette("repairing"),
+            lambda: roulette("repaired")]
 
 
 def main():

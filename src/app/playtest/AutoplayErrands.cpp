@@ -5,8 +5,12 @@
 #include "app/playtest/OpenWindows.h"
 #include "app/playtest/Playtest.h"
 #include "app/playtest/ScreenObjects.h"
+#include "core/clock/Clocks.h"
 #include "core_ext/localization/Language.h"
+#include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "features/repair/ComponentRepairable.h"
+#include "features/repair/RepairQuests.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/objectives/QuestLogicExtendStorage.h"
 
@@ -15,6 +19,7 @@ namespace {
 
 using AutoplayGoals::Claimable;
 using AutoplayGoals::Quests;
+using AutoplayGoals::RepairWanted;
 using AutoplayGoals::StorageWanted;
 
 // A journal opened for a claim that showed none is not opened again for this long (game seconds).
@@ -97,6 +102,31 @@ Autoplay::Turn Autoplay::OnStorageUpgrade(const ScreenObjects& screen, bool inTo
             // The building itself: a tap on it opens the storage's window.
             const std::string building = "Entities/" + upgrade->StorageEntity->Name();
             target = Button(screen, {building});
+        }
+    }
+    if (!target) return Turn::Idle;
+    Tap(target->Centre()->x, target->Centre()->y);
+    Rest(1);
+    return Turn::Played;
+}
+
+Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
+    const QuestLogicRepairEntitySecond* repair = RepairWanted();
+    if (!repair) return Turn::Idle;
+    // The payments to start and to finish the repair ask first.
+    const ScreenObject* target = Button(screen, {"Dialog/Buttons/ButtonConfirm"});
+    if (!target && OpenWindows().empty()) {
+        if (!inTown) {
+            target = Button(screen, {"Merge/Bar/Home"});
+        } else {
+            const EntityBase* building = repair->ent.Get();
+            const auto* data = building ? building->GetData<ComponentRepairableData>() : nullptr;
+            if (data && data->IsRepairing() && !data->IsRepairTimeout()) {
+                // The builders are at work: a person comes back when they are done.
+                WaitFor(static_cast<double>(data->RepairingFinishTime() - Clocks::time() + 2));
+                return Turn::Played;
+            }
+            target = Button(screen, {"Entities/" + repair->Target->Name()});
         }
     }
     if (!target) return Turn::Idle;

@@ -6,6 +6,7 @@
 #include "board/model/definitions/ElementData.h"
 #include "board/model/definitions/ElementDatabase.h"
 #include "board/model/definitions/IRecipe.h"
+#include "features/repair/RepairQuests.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
 #include "quests/quests/QuestActions.h"
@@ -57,17 +58,30 @@ bool EnergyWanted() {
     return false;
 }
 
-const QuestLogicExtendStorage* StorageWanted() {
+namespace {
+/// The first objective of a running act that is a T and still wanted; null when none is.
+template <typename T, typename F>
+T* FirstLiveObjective(F&& stillWanted) {
     QuestManager* quests = Quests();
     if (!quests) return nullptr;
     for (QuestActionsOrder* quest : quests->LiveQuests()) {
         QuestActions* act = quest ? quest->Active() : nullptr;
         if (!act) continue;
         for (const auto& logic : act->AllObjectives())
-            if (auto* upgrade = dynamic_cast<QuestLogicExtendStorage*>(logic.Get()); upgrade && !upgrade->isComplete)
-                return upgrade;
+            if (auto* objective = dynamic_cast<T*>(logic.Get()); objective && stillWanted(*objective)) return objective;
     }
     return nullptr;
+}
+}  // namespace
+
+const QuestLogicExtendStorage* StorageWanted() {
+    return FirstLiveObjective<QuestLogicExtendStorage>(
+        [](const QuestLogicExtendStorage& upgrade) { return !upgrade.isComplete; });
+}
+
+const QuestLogicRepairEntitySecond* RepairWanted() {
+    return FirstLiveObjective<QuestLogicRepairEntitySecond>(
+        [](const QuestLogicRepairEntitySecond& repair) { return repair.Target && !repair.IsRepaired(); });
 }
 
 std::vector<Wanted> WantedElements(const IBoard& board) {
