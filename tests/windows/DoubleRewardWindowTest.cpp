@@ -18,7 +18,7 @@ class DoubleRewardWindowTest : public HudTesting::HudFixture {
 protected:
     UIDoubleReward& Make(double coefficient = 2, const std::string& tag = "double_reward_double") {
         Engine::Node* node = Build(R"({ "name": "Double", "active": false, "RectTransform": {},
-            "UIDoubleReward": { "takeReward": "@Take", "increaseReward": "@Increase", "increaseText": "@Increase/Caption",
+            "UIDoubleReward": { "settings": ["NoCloseallOnOpen"], "takeReward": "@Take", "increaseReward": "@Increase", "increaseText": "@Increase/Caption",
                                 "rewards": "@Rewards", "increaseCoefficient": )" +
                                    std::to_string(coefficient) + R"(, "doubleLocalTag": ")" + tag + R"(" },
             "children": [
@@ -55,7 +55,6 @@ TEST_F(DoubleRewardWindowTest, TakingPlaysTheGrantedRewardAndAWatchedVideoAddsTh
     shown.Show({Item(Coins, 30), Item(Gems, 2)}, "gallery", "Default");
     Frames(2);
     ASSERT_TRUE(shown.IsOpened());
-    EXPECT_EQ(Caption(), Language::Get("double_reward_double"));
 
     // Closed early the video pays nothing and the window waits.
     Tap("Increase");
@@ -64,6 +63,7 @@ TEST_F(DoubleRewardWindowTest, TakingPlaysTheGrantedRewardAndAWatchedVideoAddsTh
     EXPECT_EQ(Held(Coins), coins);
     EXPECT_TRUE(played.empty());
 
+    RunFor(2);  // the next video loads
     Tap("Increase");
     Watch(3.5);
     EXPECT_EQ(Held(Coins), coins + 30);
@@ -88,6 +88,9 @@ TEST_F(DoubleRewardWindowTest, TakingPlaysTheGrantedRewardAndAWatchedVideoAddsTh
 }
 
 TEST_F(DoubleRewardWindowTest, TheIncreaseCaptionNamesTheMultiple) {
+    Language::Init();
+    Language::SwitchLanguage(LanguageCode::EN);
+    ASSERT_TRUE(Language::Has("double_reward_double"));
     struct Case {
         double coefficient;
         const char* tag;
@@ -101,6 +104,7 @@ TEST_F(DoubleRewardWindowTest, TheIncreaseCaptionNamesTheMultiple) {
         EXPECT_EQ(Caption(), c.caption) << c.coefficient << " " << c.tag;
         items->ItemUpdatedEventEnd.RemoveAll(Engine::Key("test"));
     }
+    Language::Reset();
 }
 
 }  // namespace
