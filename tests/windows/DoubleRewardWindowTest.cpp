@@ -88,6 +88,7 @@ TEST_F(DoubleRewardWindowTest, TakingPlaysTheGrantedRewardAndAWatchedVideoAddsTh
 }
 
 TEST_F(DoubleRewardWindowTest, TheIncreaseCaptionNamesTheMultiple) {
+    Language::Reset();  // an earlier test may have left texts of an asset store that is gone
     Language::Init();
     Language::SwitchLanguage(LanguageCode::EN);
     ASSERT_TRUE(Language::Has("double_reward_double"));
