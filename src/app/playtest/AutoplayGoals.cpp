@@ -58,31 +58,30 @@ bool EnergyWanted() {
     return false;
 }
 
-const QuestLogicExtendStorage* StorageWanted() {
+namespace {
+/// The first objective of the kind that a live quest's current act runs and that `met` does not call met; null when
+/// none does.
+template <typename T, typename Met>
+const T* FirstUnmet(Met met) {
     QuestManager* quests = Quests();
     if (!quests) return nullptr;
     for (QuestActionsOrder* quest : quests->LiveQuests()) {
         QuestActions* act = quest ? quest->Active() : nullptr;
         if (!act) continue;
         for (const auto& logic : act->AllObjectives())
-            if (auto* upgrade = dynamic_cast<QuestLogicExtendStorage*>(logic.Get()); upgrade && !upgrade->isComplete)
-                return upgrade;
+            if (auto* wanted = dynamic_cast<T*>(logic.Get()); wanted && !met(*wanted)) return wanted;
     }
     return nullptr;
 }
+}  // namespace
+
+const QuestLogicExtendStorage* StorageWanted() {
+    return FirstUnmet<QuestLogicExtendStorage>([](const QuestLogicExtendStorage& upgrade) { return upgrade.isComplete; });
+}
 
 const QuestLogicRepairEntitySecond* RepairWanted() {
-    QuestManager* quests = Quests();
-    if (!quests) return nullptr;
-    for (QuestActionsOrder* quest : quests->LiveQuests()) {
-        QuestActions* act = quest ? quest->Active() : nullptr;
-        if (!act) continue;
-        for (const auto& logic : act->AllObjectives())
-            if (auto* repair = dynamic_cast<QuestLogicRepairEntitySecond*>(logic.Get());
-                repair && !repair->IsComplete())
-                return repair;
-    }
-    return nullptr;
+    return FirstUnmet<QuestLogicRepairEntitySecond>(
+        [](const QuestLogicRepairEntitySecond& repair) { return repair.IsComplete(); });
 }
 
 std::vector<Wanted> WantedElements(const IBoard& board) {
