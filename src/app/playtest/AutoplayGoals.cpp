@@ -76,7 +76,8 @@ const T* FirstUnmet(Met met) {
 }  // namespace
 
 const QuestLogicExtendStorage* StorageWanted() {
-    return FirstUnmet<QuestLogicExtendStorage>([](const QuestLogicExtendStorage& upgrade) { return upgrade.isComplete; });
+    return FirstUnmet<QuestLogicExtendStorage>(
+        [](const QuestLogicExtendStorage& upgrade) { return upgrade.isComplete; });
 }
 
 const QuestLogicRepairEntitySecond* RepairWanted() {
