@@ -478,6 +478,12 @@ def plot():
 
 def well():
     pic = Picture("water_well")
+    well_parts(pic, "repaired")
+    return pic
+
+
+def well_parts(pic, stage):
+    """The well's stone ring, its posts, roof and bucket; a broken well has lost its roof and a post."""
     pic.round_shadow(30, 10, 120, 52)
     r = 0.48
     top = 0.55
@@ -496,8 +502,12 @@ def well():
             x = -rx * math.cos(a)
             pic.ellipse(x, y + ry * math.sin(a), 14, 9, "#8f877d", ' fill-opacity="0.35"')
     pic.ellipse(0, cy - h, rx, ry, "#a59e95")
-    pic.ellipse(0, cy - h, rx * 0.78, ry * 0.78, "#3c6f8f")
-    pic.ellipse(-6, cy - h - 3, rx * 0.5, ry * 0.4, "#5c9fc4")
+    pic.ellipse(0, cy - h, rx * 0.78, ry * 0.78, "#3c6f8f" if stage != "broken" else "#4b5a4a")
+    if stage != "broken":
+        pic.ellipse(-6, cy - h - 3, rx * 0.5, ry * 0.4, "#5c9fc4")
+    if stage == "broken":
+        well_broken_parts(pic, rx, ry, cy, h)
+        return
     # Two posts, a roof and a bucket on its rope.
     for k in (-1, 1):
         px = k * rx * 0.92
@@ -506,12 +516,12 @@ def well():
     pic.raw(f'<rect x="{fmt(-rx)}" y="{fmt(cy - h - 112)}" width="{fmt(2 * rx)}" height="9" rx="4" fill="#8a5a36"/>')
     pic.raw(f'<line x1="0" y1="{fmt(cy - h - 104)}" x2="0" y2="{fmt(cy - h - 48)}" stroke="#e8d5aa" stroke-width="3"/>')
     pic.raw(f'<path d="M-13 {fmt(cy - h - 50)} h26 l-4 26 h-18 z" fill="#c98a4e"/>')
-    ry0 = cy - h - 150
-    pic.poly2([(-rx - 26, ry0 + 24), (0, ry0 - 40), (rx * 0.15, ry0 - 36), (-rx * 0.7, ry0 + 34)], "#f07a5f")
-    pic.poly2([(0, ry0 - 40), (rx + 26, ry0 + 24), (rx * 0.7, ry0 + 34), (rx * 0.15, ry0 - 36)], "#cf5a45")
-    pic.poly2([(-rx - 26, ry0 + 24), (-rx * 0.7, ry0 + 34), (-rx * 0.7, ry0 + 42), (-rx - 26, ry0 + 32)], "#b84a38")
-    pic.poly2([(rx + 26, ry0 + 24), (rx * 0.7, ry0 + 34), (rx * 0.7, ry0 + 42), (rx + 26, ry0 + 32)], "#a13f30")
-    return pic
+    if stage == "scaffolded":
+        well_scaffold_parts(pic, rx, ry, cy, h)
+        return
+    well_roof_parts(pic, rx, cy - h - 150, WELL_ROOF)
+    if stage == "repairing":
+        well_ribbon(pic, rx, cy - h - 84)
 
 
 def bench(along_z=False):
@@ -1235,6 +1245,89 @@ def roulette(stage):
             for level in range(3 - k % 2):
                 cx, cy = iso(x, 0.48 + 0.035 * level, -0.52)
                 pic.ellipse(cx, cy, 15, 7, colour, ' stroke="#fff3dc" stroke-width="2"')
+# ------------------------------------------------------------------------------------------ the well's repair
+
+WELL_ROOF = ("#f07a5f", "#cf5a45", "#b84a38", "#a13f30")
+
+
+def well_roof_parts(pic, rx, ry0, colours, dx=0.0, dy=0.0):
+    """The well's pitched roof with its eaves; `dx`, `dy` move it, as when it lies on the ground."""
+    def at(points):
+        return [(x + dx, y + dy) for x, y in points]
+    pic.poly2(at([(-rx - 26, ry0 + 24), (0, ry0 - 40), (rx * 0.15, ry0 - 36), (-rx * 0.7, ry0 + 34)]), colours[0])
+    pic.poly2(at([(0, ry0 - 40), (rx + 26, ry0 + 24), (rx * 0.7, ry0 + 34), (rx * 0.15, ry0 - 36)]), colours[1])
+    pic.poly2(at([(-rx - 26, ry0 + 24), (-rx * 0.7, ry0 + 34), (-rx * 0.7, ry0 + 42), (-rx - 26, ry0 + 32)]), colours[2])
+    pic.poly2(at([(rx + 26, ry0 + 24), (rx * 0.7, ry0 + 34), (rx * 0.7, ry0 + 42), (rx + 26, ry0 + 32)]), colours[3])
+
+
+def well_broken_parts(pic, rx, ry, cy, h):
+    """After the storm: one post stands, the other is snapped, and the roof and the bucket lie by the ring."""
+    px = -rx * 0.92
+    pic.raw(f'<rect x="{fmt(px - 7)}" y="{fmt(cy - h - 150)}" width="14" height="150" rx="4" fill="#a66e3e"/>',
+            [(px - 7, cy - h - 150)])
+    px = rx * 0.92
+    stump = cy - h - 58
+    pic.raw(f'<path d="M{fmt(px - 7)} {fmt(cy - h)} L{fmt(px - 7)} {fmt(stump)} L{fmt(px - 2)} {fmt(stump - 14)} '
+            f'L{fmt(px + 2)} {fmt(stump - 4)} L{fmt(px + 7)} {fmt(stump - 18)} L{fmt(px + 7)} {fmt(cy - h)} Z" '
+            f'fill="#a66e3e"/>', [(px - 7, stump - 18), (px + 7, cy - h)])
+    # The roof on the grass in front, its ridge broken, with the crossbar and the bucket beside it.
+    ry0 = cy - h - 150
+    well_roof_parts(pic, rx * 0.8, ry0, ("#d9806a", "#b8604d", "#a45142", "#8f4638"), dx=rx * 0.55, dy=cy + ry + 34 - ry0)
+    pic.raw(f'<rect x="{fmt(-rx * 1.2)}" y="{fmt(cy + ry * 0.6)}" width="{fmt(1.3 * rx)}" height="9" rx="4" '
+            f'fill="#8a5a36" transform="rotate(-12 {fmt(-rx * 0.6)} {fmt(cy + ry * 0.6)})"/>',
+            [(-rx * 1.25, cy + ry * 0.4), (rx * 0.15, cy + ry * 0.9)])
+    pic.raw(f'<path d="M{fmt(-rx * 1.1)} {fmt(cy + ry + 4)} l26 -8 l10 22 l-22 8 z" fill="#c98a4e"/>',
+            [(-rx * 1.1, cy + ry - 6), (-rx * 1.1 + 36, cy + ry + 28)])
+
+
+def well_scaffold_parts(pic, rx, ry, cy, h):
+    """The posts stand again; a pole frame holds the new roof's rafters and a ladder leans on the ring."""
+    colour = "#d9b27a"
+    top = cy - h - 186
+    for k in (-1, 1):
+        x = k * (rx + 30)
+        pic.raw(f'<rect x="{fmt(x - 5)}" y="{fmt(top)}" width="10" height="{fmt(cy + 10 - top)}" rx="3" fill="{colour}"/>',
+                [(x - 5, top), (x + 5, cy + 10)])
+    for y in (top + 26, cy - h - 40):
+        pic.raw(f'<rect x="{fmt(-rx - 34)}" y="{fmt(y)}" width="{fmt(2 * rx + 68)}" height="8" rx="3" fill="#a87c48"/>')
+    # Bare rafters where the roof goes.
+    ry0 = cy - h - 150
+    for a, b in (((-rx - 20, ry0 + 26), (0, ry0 - 38)), ((0, ry0 - 38), (rx + 20, ry0 + 26))):
+        pic.raw(f'<line x1="{fmt(a[0])}" y1="{fmt(a[1])}" x2="{fmt(b[0])}" y2="{fmt(b[1])}" stroke="#e9c48e" '
+                f'stroke-width="9" stroke-linecap="round"/>', [a, b], 9)
+    # A ladder against the ring and a pile of new shingles on the grass.
+    for dx in (0, 26):
+        x0 = -rx * 0.55 + dx
+        pic.raw(f'<line x1="{fmt(x0)}" y1="{fmt(cy + ry + 10)}" x2="{fmt(x0 + 30)}" y2="{fmt(cy - h - 30)}" '
+                f'stroke="#a66e3e" stroke-width="6" stroke-linecap="round"/>',
+                [(x0, cy + ry + 10), (x0 + 30, cy - h - 30)], 6)
+    for k in range(1, 5):
+        t = k / 5
+        y = cy + ry + 10 - t * (ry + 10 + h + 30)
+        x0 = -rx * 0.55 + 30 * t
+        pic.raw(f'<line x1="{fmt(x0)}" y1="{fmt(y)}" x2="{fmt(x0 + 26)}" y2="{fmt(y)}" stroke="#a66e3e" '
+                f'stroke-width="5" stroke-linecap="round"/>')
+    for k in range(3):
+        y = cy + ry + 16 - 10 * k
+        pic.raw(f'<rect x="{fmt(rx * 0.35)}" y="{fmt(y)}" width="70" height="12" rx="3" fill="#f07a5f"/>',
+                [(rx * 0.35, y), (rx * 0.35 + 70, y + 12)])
+
+
+def well_ribbon(pic, rx, y):
+    """A ribbon tied between the posts of the mended well, to be cut."""
+    pic.raw(f'<line x1="{fmt(-rx * 0.92)}" y1="{fmt(y)}" x2="{fmt(rx * 0.92)}" y2="{fmt(y)}" stroke="#ef5347" '
+            f'stroke-width="8" stroke-linecap="round"/>')
+    pic.raw(f'<path d="M0 {fmt(y)} l-24 -15 l0 30 z M0 {fmt(y)} l24 -15 l0 30 z" fill="#f0685c"/>',
+            [(-24, y - 15), (24, y + 15)])
+    pic.raw(f'<path d="M0 {fmt(y)} l-11 32 l8 -4 M0 {fmt(y)} l11 32 l-8 -4" fill="none" stroke="#c94a3f" '
+            f'stroke-width="5" stroke-linejoin="round"/>', [(-11, y), (11, y + 32)])
+    pic.circle(0, y, 7, "#c94a3f")
+
+
+def well_stage(stage):
+    """The well in the looks of its repair; the repaired look is the well itself."""
+    pic = Picture("water_well_" + stage)
+    well_parts(pic, stage)
     return pic
 
 
@@ -1249,7 +1342,8 @@ STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3"
             lambda: notice_board("broken"), lambda: notice_board("scaffolded"),
             lambda: notice_board("repairing"), lambda: notice_board("repaired"),
             lambda: roulette("broken"), lambda: roulette("scaffolded"), lambda: roulette("repairing"),
-            lambda: roulette("repaired")]
+            lambda: roulette("repaired"),
+            lambda: well_stage("broken"), lambda: well_stage("scaffolded"), lambda: well_stage("repairing")]
 
 
 def main():

@@ -42,8 +42,9 @@ private:
     /// Enlarges a storage that a running objective asks for: from the town its building, then the storage's
     /// window and the upgrade dialog.
     Turn OnStorageUpgrade(const ScreenObjects& screen, bool inTown);
-    /// Repairs a building that a running objective asks for: from the town its building and the payment dialogs,
-    /// waiting out the builders' time in between.
+    /// Repairs the building a running objective asks for: from the town a tap on it, the repair dialog's confirm,
+    /// the builders' time waited out, and the tap and confirm of the final step. A building out of view is brought
+    /// into it by a drag of the town.
     Turn OnRepair(const ScreenObjects& screen, bool inTown);
     /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
     static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);

@@ -1,5 +1,8 @@
 // The automatic player away from the board's cells: windows, conversations and comics, claims in the journal, the
 // way from the town to the board, and storage upgrades.
+#include <algorithm>
+#include <cmath>
+
 #include "app/playtest/Autoplay.h"
 #include "app/playtest/AutoplayGoals.h"
 #include "app/playtest/OpenWindows.h"
@@ -9,8 +12,10 @@
 #include "core_ext/localization/Language.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "entities/PlayerEntities.h"
 #include "features/repair/ComponentRepairable.h"
 #include "features/repair/RepairQuests.h"
+#include "player/Player.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/objectives/QuestLogicExtendStorage.h"
 
@@ -112,27 +117,52 @@ Autoplay::Turn Autoplay::OnStorageUpgrade(const ScreenObjects& screen, bool inTo
 
 Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
     const QuestLogicRepairEntitySecond* repair = RepairWanted();
-    if (!repair) return Turn::Idle;
-    // The payments to start and to finish the repair ask first.
-    const ScreenObject* target = Button(screen, {"Dialog/Buttons/ButtonConfirm"});
-    if (!target && OpenWindows().empty()) {
-        if (!inTown) {
-            target = Button(screen, {"Merge/Bar/Home"});
-        } else {
-            const EntityBase* building = repair->ent.Get();
-            const auto* data = building ? building->GetData<ComponentRepairableData>() : nullptr;
-            if (data && data->IsRepairing() && !data->IsRepairTimeout()) {
-                // The builders are at work: a person comes back when they are done.
-                WaitFor(static_cast<double>(data->RepairingFinishTime() - Clocks::time() + 2));
-                return Turn::Played;
-            }
-            target = Button(screen, {"Entities/" + repair->Target->Name()});
-        }
+    if (!repair || !repair->Target) return Turn::Idle;
+    // The start and the final step each ask in a dialog, which is confirmed.
+    if (const ScreenObject* confirm = Button(screen, {"Dialog/Buttons/ButtonConfirm"})) {
+        Tap(confirm->Centre()->x, confirm->Centre()->y);
+        Rest(1);
+        return Turn::Played;
     }
-    if (!target) return Turn::Idle;
-    Tap(target->Centre()->x, target->Centre()->y);
-    Rest(1);
-    return Turn::Played;
+    if (!OpenWindows().empty()) return Turn::Idle;
+    if (!inTown) {
+        const ScreenObject* home = Button(screen, {"Merge/Bar/Home"});
+        if (!home) return Turn::Idle;
+        Tap(home->Centre()->x, home->Centre()->y);
+        Rest(1);
+        return Turn::Played;
+    }
+    PlayerEntities* entities = EntitiesHelpers::Entities(Player::Current());
+    EntityBase* building = entities ? entities->GetEntity(repair->Target) : nullptr;
+    const auto* data = building ? building->GetData<ComponentRepairableData>() : nullptr;
+    if (!data || data->IsRepaired()) return Turn::Idle;
+    if (data->RepairingFinishTime() > 0 && !data->IsRepairTimeout()) {
+        // The builders are at work: a player comes back when they are done.
+        WaitFor(static_cast<double>(data->RepairingFinishTime() - Clocks::time() + 1));
+        return Turn::Played;
+    }
+    const std::string name = "Entities/" + repair->Target->Name();
+    if (const ScreenObject* tapped = Button(screen, {name})) {
+        Tap(tapped->Centre()->x, tapped->Centre()->y);
+        Rest(1);
+        return Turn::Played;
+    }
+    // Out of view: the town is dragged so that the building comes towards the middle of the screen.
+    for (const auto& object : screen.All()) {
+        if (!object.PathEndsWith(name) || !object.Centre()) continue;
+        const float midX = static_cast<float>(driver.ScreenPixels().x) * 0.5f;
+        const float midY = static_cast<float>(driver.ScreenPixels().y) * 0.5f;
+        float dx = midX - object.Centre()->x, dy = midY - object.Centre()->y;
+        const float reach = std::min(midX, midY) * 0.8f;
+        if (const float length = std::sqrt(dx * dx + dy * dy); length > reach) {
+            dx *= reach / length;
+            dy *= reach / length;
+        }
+        Drag(midX - dx * 0.5f, midY - dy * 0.5f, midX + dx * 0.5f, midY + dy * 0.5f);
+        Rest(1);
+        return Turn::Played;
+    }
+    return Turn::Idle;
 }
 
 }  // namespace Dravik

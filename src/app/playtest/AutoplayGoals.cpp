@@ -59,29 +59,30 @@ bool EnergyWanted() {
 }
 
 namespace {
-/// The first objective of a running act that is a T and still wanted; null when none is.
-template <typename T, typename F>
-T* FirstLiveObjective(F&& stillWanted) {
+/// The first objective of the kind that a live quest's current act runs and that `met` does not call met; null when
+/// none does.
+template <typename T, typename Met>
+const T* FirstUnmet(Met met) {
     QuestManager* quests = Quests();
     if (!quests) return nullptr;
     for (QuestActionsOrder* quest : quests->LiveQuests()) {
         QuestActions* act = quest ? quest->Active() : nullptr;
         if (!act) continue;
         for (const auto& logic : act->AllObjectives())
-            if (auto* objective = dynamic_cast<T*>(logic.Get()); objective && stillWanted(*objective)) return objective;
+            if (auto* wanted = dynamic_cast<T*>(logic.Get()); wanted && !met(*wanted)) return wanted;
     }
     return nullptr;
 }
 }  // namespace
 
 const QuestLogicExtendStorage* StorageWanted() {
-    return FirstLiveObjective<QuestLogicExtendStorage>(
-        [](const QuestLogicExtendStorage& upgrade) { return !upgrade.isComplete; });
+    return FirstUnmet<QuestLogicExtendStorage>(
+        [](const QuestLogicExtendStorage& upgrade) { return upgrade.isComplete; });
 }
 
 const QuestLogicRepairEntitySecond* RepairWanted() {
-    return FirstLiveObjective<QuestLogicRepairEntitySecond>(
-        [](const QuestLogicRepairEntitySecond& repair) { return repair.Target && !repair.IsRepaired(); });
+    return FirstUnmet<QuestLogicRepairEntitySecond>(
+        [](const QuestLogicRepairEntitySecond& repair) { return repair.IsComplete(); });
 }
 
 std::vector<Wanted> WantedElements(const IBoard& board) {

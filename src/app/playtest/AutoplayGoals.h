@@ -39,7 +39,7 @@ std::string Claimable();
 bool EnergyWanted();
 /// The storage upgrade a running objective waits for; null when none does.
 const QuestLogicExtendStorage* StorageWanted();
-/// The building repair a running objective waits for; null when none does.
+/// The repair a running objective waits for; null when none does.
 const QuestLogicRepairEntitySecond* RepairWanted();
 /// Every element that a running objective asks for, met ones too: what they ask for must be there at the claim.
 std::vector<Wanted> WantedElements(const IBoard& board);

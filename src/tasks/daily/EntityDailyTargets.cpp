@@ -84,6 +84,20 @@ int64_t EntityDailyTargets::DayStart(int64_t time) {
     return time % SecondsPerDay < change ? midnight + change - SecondsPerDay : midnight + change;
 }
 
+EntityDailyTargets* EntityDailyTargets::OfPlayer(Dravik::Player* player) {
+    PlayerEntities* entities = player ? EntitiesHelpers::Entities(player) : nullptr;
+    if (!entities) return nullptr;
+    return dynamic_cast<EntityDailyTargets*>(entities->GetEntity(
+        [](const EntityBase& entity) { return dynamic_cast<const EntityDailyTargets*>(&entity) != nullptr; }));
+}
+
+bool EntityDailyTargets::Asks(const ItemData& item) const {
+    return std::any_of(quests.begin(), quests.end(), [&item](const QuestPtr& order) {
+        const QuestTask* line = order && !order->IsComplete() ? FirstTask(*order) : nullptr;
+        return line && line->Data() == &item;
+    });
+}
+
 bool EntityDailyTargets::Due() const { return Clocks::time() >= startTime + cooldown; }
 
 Player* EntityDailyTargets::OwnerPlayer() const {
@@ -119,8 +133,13 @@ void EntityDailyTargets::EntityRepaired(EntityBase* entity) {
 void EntityDailyTargets::PlayerLoadFinished(Dravik::Player* player, bool /*firstLoad*/) {
     if (player != OwnerPlayer()) return;
     board.reset();
-    if (PlayerEntities* registry = Controller(); registry && boardData) {
-        if (auto* merge = dynamic_cast<MergeContext*>(registry->GetEntity(boardData))) board = merge->_board;
+    if (PlayerEntities* registry = Controller()) {
+        // Left out, the board is the player's first merge board: the town's table cannot name its own entries.
+        EntityBase* linked =
+            boardData ? registry->GetEntity(boardData) : registry->GetEntity([](const EntityBase& entity) {
+                return dynamic_cast<const MergeContext*>(&entity) != nullptr;
+            });
+        if (auto* merge = dynamic_cast<MergeContext*>(linked)) board = merge->_board;
     }
     if (IsUnlocked()) {
         const bool lost = std::any_of(quests.begin(), quests.end(), [](const QuestPtr& order) { return !order; });

@@ -14,6 +14,7 @@
 namespace Dravik {
 
 class Board;
+class ItemData;
 class Player;
 class TaskData;
 class WindowBase;
@@ -64,6 +65,11 @@ public:
     /// The final reward of a finished cycle is queued or waiting for windows to close, not yet paid.
     bool FinalRewardOwed() const { return finalRewardOwed; }
 
+    /// The player's notice board: the first entity of this class among its entities; none without one.
+    static EntityDailyTargets* OfPlayer(Dravik::Player* player);
+    /// Whether some target of the cycle that is not complete asks in its first line for the item.
+    bool Asks(const ItemData& item) const;
+
     /// The second of the game clock at which the game day holding `time` began (at `DayChangeHour`).
     static int64_t DayStart(int64_t time);
     static constexpr int DayChangeHour = 5;
@@ -80,6 +86,7 @@ public:
     Engine::Event<> OnTargetUpdate;
 
     int32_t taskDataId = 0;
+    /// The merge entity whose board pays the targets; none: the player's first merge board.
     Dravik::EntityData* boardData = nullptr;
     Expression targetCountExpression{"8"};
     int32_t cooldown = 86400;

@@ -113,6 +113,8 @@ std::optional<std::vector<QuestPtr>> Tasks::AddQuests(TaskData* generator, int c
             ActiveQuests.push_back(order);
         }
     }
+    // The new orders are item demand at once: the board's marks and the item queries read it.
+    if (!result.empty()) onUpdate.Raise();
     return result;
 }
 

@@ -1,101 +1,30 @@
 // The notice board's daily targets on the shipped player: cycles, completing targets, rewards and the save.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "../../items/PlayerItemsFixture.h"
-#include "board/model/MergeContext.h"
-#include "board/model/definitions/ElementData.h"
-#include "board/model/definitions/ElementDatabase.h"
-#include "core/clock/Clocks.h"
-#include "entities/EntityData.h"
+#include "DailyTargetsFixture.h"
 #include "entities/EntityDatabase.h"
-#include "entities/PlayerEntities.h"
-#include "tasks/daily/EntityDailyTargets.h"
 #include "tasks/daily/ui/UIDailyTargetIndicator.h"
-#include "tasks/orders/TaskDatabase.h"
-#include "tasks/orders/Tasks.h"
 
 namespace Dravik {
 namespace {
 
-constexpr int32_t Daisy = 102, Bun = 109, Wood = 4;
+using DailyTesting::Daisy;
+using DailyTesting::Wood;
+using DailyTargetsTest = DailyTesting::DailyTargetsFixture;
 
-/// The shipped player's registry holding the inn (the board) and a notice board made here: the town's own notice
-/// board is not in the content yet, so the entity stands on a definition of the test's.
-class DailyTargetsTest : public ItemsTesting::PlayerItemsFixture {
-protected:
-    void SetUp() override {
-        PlayerItemsFixture::SetUp();
-        TaskData::ResetStatics();
-        EntityDailyTargets::RepairedQuery = nullptr;
-        registry = &PlayerTesting::ShippedPart<PlayerEntities>(*owner, "Entities");
-        tasks = Tasks::Current();
-        ASSERT_NE(tasks, nullptr);
-        innData = (*EntityDatabase::Instance())["inn"];
-        ASSERT_NE(innData, nullptr);
-        inn = EntityBase::Create(innData, {}, *registry);
-        ASSERT_NE(Inn(), nullptr);
-        Inn()->Board()->Clear();
-        definition.SerializedBahaviour = std::make_shared<EntityDailyTargets>();
-        Template().taskDataId = (*TaskDatabase::Instance())["daily_targets"]->ID();
-        Template().boardData = innData;
-        Template().finalReward = Item(Wood, 10);
-    }
-    void TearDown() override {
-        EntityDailyTargets::RepairedQuery = nullptr;
-        EntityDailyTargets::OnRewardTaken.RemoveAll(Engine::Key("test"));
-        if (registry) registry->Unload();
-        inn.reset();
-        made.reset();
-        PlayerItemsFixture::TearDown();
-        TaskData::ResetStatics();
-    }
-
-    EntityDailyTargets& Template() { return static_cast<EntityDailyTargets&>(*definition.SerializedBahaviour); }
-    MergeContext* Inn() const { return dynamic_cast<MergeContext*>(inn.get()); }
-    /// A new notice board, loaded from `record` when given, after which the player's load finishes.
-    EntityDailyTargets& Board(const Engine::JsonObject* record = nullptr) {
-        if (made) made->Destroy(false, true);
-        made = EntityBase::Create(&definition, {}, *registry);
-        auto& board = static_cast<EntityDailyTargets&>(*made);
-        if (record) board.Deserialize(*record);
-        Player::OnLoadFinished.Raise(owner, false);
-        return board;
-    }
-    /// A saved notice board whose one target asks for `count` daisies and pays `reward` (none: no reward line).
-    /// Its cycle began now.
-    static Engine::JsonObject Saved(int count, const std::string& reward) {
-        const std::string text = R"({"t": )" + std::to_string(Clocks::time()) +
-                                 R"(, "gp": 1, "ql": [{"st": "Active", "task": [{"n": 102, "c": ")" +
-                                 std::to_string(count) + R"("}], "rew": [)" + reward + "]}]}";
-        return *Engine::JsonObject::FromJson(text);
-    }
-    void Put(int32_t itemId, int count, bool enabled = true) {
-        ElementData* data = ElementDatabase::GetElementDataFromItemData(Item::Get(itemId));
-        ASSERT_NE(data, nullptr);
-        for (int i = 0; i < count; ++i) {
-            ElementPtr element = data->GetElementCopy();
-            element->IsEnable(enabled);
-            Inn()->Board()->Add(element);
-        }
-    }
-    double Held(int32_t id) { return items->ItemCount(id); }
-    /// Elements of the item on the inn's board, disabled ones too.
-    int OnBoard(int32_t itemId) const {
-        const ElementData* data = ElementDatabase::GetElementDataFromItemData(Item::Get(itemId));
-        int found = 0;
-        Inn()->Board()->ForEach([&](const ElementPtr& element) { found += element->Data() == data; });
-        return found;
-    }
-
-    PlayerEntities* registry = nullptr;
-    Tasks* tasks = nullptr;
-    EntityData* innData = nullptr;
-    EntityData definition;
-    std::shared_ptr<EntityBase> inn, made;
-};
+TEST_F(DailyTargetsTest, TheTownsNoticeBoardPostsTheDailyGeneratorsTargetsFromThePlayersBoard) {
+    EntityData* shipped = (*EntityDatabase::Instance())["notice_board"];
+    ASSERT_NE(shipped, nullptr);
+    std::shared_ptr<EntityBase> town = EntityBase::Create(shipped, {}, *registry);
+    auto* daily = dynamic_cast<EntityDailyTargets*>(town.get());
+    ASSERT_NE(daily, nullptr);
+    Player::OnLoadFinished.Raise(owner, false);
+    EXPECT_EQ(daily->LinkedBoard(), &*Inn()->Board());
+    EXPECT_EQ(daily->taskData(), (*TaskDatabase::Instance())["daily_targets"]);
+    EXPECT_EQ(daily->Quests().size(), 8u);
+    EXPECT_GT(daily->finalReward.Count(), 0);
+    town->Destroy(false, true);
+}
 
 TEST_F(DailyTargetsTest, ACycleStartsAtTheLoadAndTurnsOverAtTheGameDaysChange) {
     Template().targetCountExpression.SetFormula("8 + C");
@@ -195,7 +124,7 @@ TEST_F(DailyTargetsTest, MissingPartsGiveNoTargetsAndNothingToComplete) {
     EXPECT_EQ(restored.Quests().size(), 8u);  // the empty list of the save is replaced at the load's end
     EXPECT_EQ(restored.GeneratedPacksCount(), 4);
 
-    Template().boardData = nullptr;
+    Template().boardData = &definition;  // no merge board
     const Engine::JsonObject record = Saved(1, R"({"n": 0, "c": "40"})");
     EntityDailyTargets& unboarded = Board(&record);
     Put(Daisy, 1);

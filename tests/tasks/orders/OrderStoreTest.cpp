@@ -128,6 +128,10 @@ TEST_F(OrderStoreTest, SeveralOrdersAtOnceEndWhenTheGeneratorHasNothingToAskFor)
         EXPECT_EQ((*three)[i]->Tasks.size(), 1u);
     }
     EXPECT_EQ(tasks->ActiveQuests.size(), 3u);
+    // What they ask for is item demand at once, as for an order added alone.
+    for (const QuestPtr& order : *three)
+        EXPECT_GE(tasks->GetItemRequested(order->Tasks.front().id()), order->Tasks.front().Count())
+            << order->Tasks.front().Name();
     EXPECT_FALSE(tasks->AddQuests(nullptr, 1));
 
     // A generator whose every group opens above the player's level.

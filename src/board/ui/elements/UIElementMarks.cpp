@@ -12,42 +12,55 @@
 
 namespace Dravik {
 
+DESCRIBE(UIElementMark)
 DESCRIBE(UIElementTargetIcon)
 DESCRIBE(UIElementMaxRecipeLevelView)
-void UIElementTargetIcon::Describe(Engine::Type<UIElementTargetIcon>& type) {
-    type.Field("modeSwitcher", &UIElementTargetIcon::_modeSwitcher);
+void UIElementMark::Describe(Engine::Type<UIElementMark>& type) {
+    type.Field("modeSwitcher", &UIElementMark::_modeSwitcher);
 }
+void UIElementTargetIcon::Describe(Engine::Type<UIElementTargetIcon>&) {}
 void UIElementMaxRecipeLevelView::Describe(Engine::Type<UIElementMaxRecipeLevelView>& type) {
     type.Field("ViewSwitcher", &UIElementMaxRecipeLevelView::ViewSwitcher);
 }
 
-void UIElementTargetIcon::OnInitialize() {
+void UIElementMark::OnInitialize() {
     element = Owner()->Element();
     if (auto* state = dynamic_cast<StateMergeElement*>(element.get()); state && state->Machine())
-        state->Machine()->OnStateChange().Add(this, &UIElementTargetIcon::OnStateChange);
-    if (element) element->OnEnableStateChange().Add(this, &UIElementTargetIcon::OnEnableChange);
-    targets = Engine::Ref<ItemTargets>(ItemTargets::Current());
-    if (targets) targets->OnTargetsChangedEvent.Add(this, &UIElementTargetIcon::Refresh);
+        state->Machine()->OnStateChange().Add(this, &UIElementMark::OnStateChange);
+    if (element) element->OnEnableStateChange().Add(this, &UIElementMark::OnEnableChange);
+    Listen();
     Refresh();
 }
 
-void UIElementTargetIcon::OnDeInitialize() {
+void UIElementMark::OnDeInitialize() {
+    StopListening();
     if (auto* state = dynamic_cast<StateMergeElement*>(element.get()); state && state->Machine())
-        state->Machine()->OnStateChange().Remove(this, &UIElementTargetIcon::OnStateChange);
-    if (element) element->OnEnableStateChange().Remove(this, &UIElementTargetIcon::OnEnableChange);
-    if (targets) targets->OnTargetsChangedEvent.Remove(this, &UIElementTargetIcon::Refresh);
-    targets = {};
+        state->Machine()->OnStateChange().Remove(this, &UIElementMark::OnStateChange);
+    if (element) element->OnEnableStateChange().Remove(this, &UIElementMark::OnEnableChange);
     element.reset();
+    if (_modeSwitcher) _modeSwitcher->Mode(0);
 }
 
-void UIElementTargetIcon::OnStateChange(MergeElementState*) { Refresh(); }
-void UIElementTargetIcon::OnEnableChange(bool) { Refresh(); }
+void UIElementMark::OnStateChange(MergeElementState*) { Refresh(); }
+void UIElementMark::OnEnableChange(bool) { Refresh(); }
 
-void UIElementTargetIcon::Refresh() {
-    const bool marked = element && element->IsEnable() && element->CanMove() && element->Data() && targets &&
-                        targets->Contains(element->Data()->Item());
+void UIElementMark::Refresh() {
+    const bool marked = element && element->IsEnable() && element->CanMove() && element->Data() &&
+                        element->Data()->Item() && Wants(*element->Data()->Item());
     if (_modeSwitcher) _modeSwitcher->Mode(marked ? 1 : 0);
 }
+
+void UIElementTargetIcon::Listen() {
+    targets = Engine::Ref<ItemTargets>(ItemTargets::Current());
+    if (targets) targets->OnTargetsChangedEvent.Add(static_cast<UIElementMark*>(this), &UIElementMark::Refresh);
+}
+
+void UIElementTargetIcon::StopListening() {
+    if (targets) targets->OnTargetsChangedEvent.Remove(static_cast<UIElementMark*>(this), &UIElementMark::Refresh);
+    targets = {};
+}
+
+bool UIElementTargetIcon::Wants(const ItemData& item) const { return targets && targets->Contains(&item); }
 
 void UIElementMaxRecipeLevelView::OnInitialize() {
     _element = Owner()->Element();

@@ -46,8 +46,7 @@ void UIDailyTargetIndicator::PlayerLoadFinished(Dravik::Player* player, bool /*f
     if (player != Player::Current()) return;
     Leave();
     if (PlayerEntities* entities = EntitiesHelpers::Entities(player)) {
-        _entityDailyTargets = Engine::Ref<EntityDailyTargets>(dynamic_cast<EntityDailyTargets*>(entities->GetEntity(
-            [](const EntityBase& entity) { return dynamic_cast<const EntityDailyTargets*>(&entity) != nullptr; })));
+        _entityDailyTargets = Engine::Ref<EntityDailyTargets>(EntityDailyTargets::OfPlayer(player));
         if (auto* merge = dynamic_cast<MergeContext*>(entities->GetEntity(
                 [](const EntityBase& entity) { return dynamic_cast<const MergeContext*>(&entity) != nullptr; })))
             _board = merge->_board;
