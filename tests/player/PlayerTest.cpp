@@ -67,7 +67,8 @@ TEST_F(PlayerSaveTest, ANewProfileStartsFromTheDefaults) {
     // The children's order is the order of the sections.
     std::vector<std::string> sections;
     for (const auto& component : owner->Components()) sections.push_back(component->GetNameShort());
-    EXPECT_EQ(sections, (std::vector<std::string>{"it", "tst", "cdt", "CNS", "room", "IT", "en", "ltv", "qm", "cq", "tut"}));
+    EXPECT_EQ(sections,
+              (std::vector<std::string>{"it", "tst", "cdt", "CNS", "room", "IT", "en", "ltv", "qm", "cq", "tut"}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -82,7 +83,8 @@ TEST_F(PlayerSaveTest, ASaveComesBackInANewRun) {
     for (const char* key :
          {"tst", "cdt", "lvl", "days", "time", "last", "nick", "avatar", "imei", "sno", "ver", "sver", "smeta"})
         EXPECT_TRUE(stored.Has(key)) << key;
-    EXPECT_EQ(*stored.Find("smeta"), R"({"it":0,"tst":0,"cdt":1,"CNS":0,"room":0,"IT":0,"en":1,"ltv":0,"qm":1,"cq":0,"tut":0})");
+    EXPECT_EQ(*stored.Find("smeta"),
+              R"({"it":0,"tst":0,"cdt":1,"CNS":0,"room":0,"IT":0,"en":1,"ltv":0,"qm":1,"cq":0,"tut":0})");
 
     Player* again = NewRun();
     EXPECT_EQ(again->LoadingPhase, Player::LoadPhase::Success);

@@ -149,10 +149,13 @@ Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
     }
     // Out of view: the town is dragged so that the building comes towards the middle of the screen.
     for (const auto& object : screen.All()) {
-        if (!object.PathEndsWith(name) || !object.Centre()) continue;
+        // The building, or a part of it: a building's looks are drawn by its children.
+        const bool part = object.PathEndsWith(name) || object.path.find("/" + name + "/") != std::string::npos;
+        const std::optional<Engine::Vec2> at = object.Centre() ? object.Centre() : object.offScreenCentre;
+        if (!part || !at) continue;
         const float midX = static_cast<float>(driver.ScreenPixels().x) * 0.5f;
         const float midY = static_cast<float>(driver.ScreenPixels().y) * 0.5f;
-        float dx = midX - object.Centre()->x, dy = midY - object.Centre()->y;
+        float dx = midX - at->x, dy = midY - at->y;
         const float reach = std::min(midX, midY) * 0.8f;
         if (const float length = std::sqrt(dx * dx + dy * dy); length > reach) {
             dx *= reach / length;

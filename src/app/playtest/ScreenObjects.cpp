@@ -96,6 +96,14 @@ std::optional<Engine::Rect> ProjectedRect(const Engine::Bounds& box, const Engin
                         shown->height};
 }
 
+/// Where the box's centre is projected, in screenshot pixels, wherever that lies; none behind the camera.
+std::optional<Engine::Vec2> ProjectedCentre(const Engine::Bounds& box, const Engine::WorldCamera& camera,
+                                            Engine::IVec2 screen) {
+    const Engine::Vec3 at = camera.WorldToScreen((box.min + box.max) * 0.5f);
+    if (!(at.z >= 0) || !std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
+    return Engine::Vec2{at.x, static_cast<float>(screen.y) - at.y};
+}
+
 /// Brings the interface's layout up to date, as a drawn frame would: frames that are not drawn leave it as it was.
 void PrepareInterface(Engine::IVec2 screen) {
     Engine::SceneCamera::SetScreenSize(screen);
@@ -203,6 +211,7 @@ Subtree Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject
         if (const Engine::WorldCamera* camera = CameraFor(node)) {
             object.rect = ProjectedRect(*box, *camera, screen);
             object.outOfView = !object.rect;
+            if (object.outOfView) object.offScreenCentre = ProjectedCentre(*box, *camera, screen);
             object.tappable = subtree.collider && TappableInWorld(node, object, *camera, screen);
         }
     }

@@ -29,6 +29,9 @@ struct ScreenObject {
     bool clipped = false;
     /// A world object whose renderers its camera does not show: listed, but not on screen.
     bool outOfView = false;
+    /// For a world object out of view, where its centre would be, in screenshot pixels (off the screen): the way a
+    /// drag of the world brings it into view.
+    std::optional<Engine::Vec2> offScreenCentre;
     /// A label whose text, even at its smallest best-fit size, runs past the sides of its rectangle, or whose
     /// wrapped lines run past its top and bottom by more than a tenth of the rectangle's height.
     bool overflows = false;
