@@ -11,6 +11,7 @@
 #include "core/scene/SceneData.h"
 #include "dialogue/comics/UIComics.h"
 #include "dialogue/conversations/ui/UIConversation.h"
+#include "economy/bank/UIBank.h"
 #include "effects/flights/DropAnimator.h"
 #include "effects/flights/ItemDropInterface.h"
 #include "effects/sound/SoundManager.h"
@@ -99,6 +100,7 @@ const std::vector<Lookup>& Lookups() {
         {"GUIManager::GetWindow<UILanguageSelect>()", UILanguageSelect::StaticType(), Where::GameScene},
         {"GUIManager::GetWindow<BlackWindowWithTextHandler>()", BlackWindowWithTextHandler::StaticType(),
          Where::GameScene},
+        {"GUIManager::GetWindow<UIBank>()", UIBank::StaticType(), Where::GameScene},
         {"ItemDropInterface::Instance()", ItemDropInterface::StaticType(), Where::Anywhere},
         {"PlayerSceneManager::Instance()", PlayerSceneManager::StaticType(), Where::Anywhere},
         {"FontSizeSettings::Instance()", FontSizeSettings::StaticType(), Where::Anywhere},
