@@ -250,12 +250,12 @@ TEST_F(BankTest, ASaleTheStoreFinishesWhileTheGameIsClosedIsGrantedOnceAfterTheN
 /// An offer row with a name, prices, discount, goods and a list of further goods.
 constexpr const char* kOfferRow = R"({ "name": "Offer", "RectTransform": {},
     "OfferItem": { "newPriceText": "@New", "oldPriceText": "@Old", "offerNameText": "@Name", "offerSaleCountText": "@Sale",
-                   "countText": "@Count", "rewards": "@Rewards", "modeSwitcher": "@", "InstantiateIcon": false },
+                   "countText": "@Count", "rewards": "@Rewards", "modeSwitcher": "@", "itemImage": "@Picture" },
     "ModeSwitcher": { "ModeObjects": [ { "ModeName": "sale" }, { "ModeName": "plain" } ] },
     "children": [
       { "name": "New", "RectTransform": {}, "Text": {} }, { "name": "Old", "RectTransform": {}, "Text": {} },
       { "name": "Name", "RectTransform": {}, "Text": {} }, { "name": "Sale", "RectTransform": {}, "Text": {} },
-      { "name": "Count", "RectTransform": {}, "Text": {} },
+      { "name": "Count", "RectTransform": {}, "Text": {} }, { "name": "Picture", "RectTransform": {} },
       { "name": "Rewards", "RectTransform": {}, "GUIList": { "prefab": "@../Reward" } },
       { "name": "Reward", "active": false, "RectTransform": {}, "ItemPrefab": { "Text": "@Text" },
         "children": [ { "name": "Text", "RectTransform": {}, "Text": {} } ] } ] })";
@@ -303,6 +303,10 @@ TEST_F(OfferRowTest, AReusedRowKeepsNothingOfThePreviousOffer) {
     ASSERT_FALSE(Shown("Sale").empty());
 
     Row().SetOfferInfo(&Priced("coins_small", 0.99f), nullptr);
+    Frames(1);
+    const auto& pictures = Row().GetNode().Find("Picture")->Children();
+    ASSERT_EQ(pictures.size(), 1u) << "the previous offer's picture is gone";
+    EXPECT_EQ(pictures[0]->Name(), "coins_small");
     EXPECT_EQ(Row().GetNode().Find("Rewards")->GetComponent<GUIList>()->Count(), 0);
     EXPECT_EQ(Shown("Sale"), "");
     EXPECT_EQ(Shown("Old"), "");

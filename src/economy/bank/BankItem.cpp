@@ -31,9 +31,7 @@ void BankItem::Describe(Engine::Type<BankItem>& type) {
     type.Field("addItemsList", &BankItem::addItemsList);
 }
 
-namespace {
-// A copy of a template as the last child of `parent`, at its origin and natural size.
-Engine::Node* PlaceBankCopy(const Engine::Node& templ, Engine::Node& parent) {
+Engine::Node* BankItem::PlaceCopy(const Engine::Node& templ, Engine::Node& parent) {
     Engine::Node* copy = Engine::World::Main().Instantiate(templ, &parent);
     copy->SetLocalScale(Engine::Vec3(1));
     copy->SetLocalPosition(Engine::Vec3(0));
@@ -41,7 +39,6 @@ Engine::Node* PlaceBankCopy(const Engine::Node& templ, Engine::Node& parent) {
     copy->SetActive(true);
     return copy;
 }
-}  // namespace
 
 void BankItem::OnEnable() {
     GUIItem::OnEnable();
@@ -61,7 +58,7 @@ void BankItem::Init(BonusBundle* bundle, const Engine::SpriteHandle& icon, Engin
                     bool sticker) {
     GUIItem::Init();
     if (Engine::Node* previous = itemObject.Get()) previous->Destroy();
-    itemObject = templ ? Engine::Ref<Engine::Node>(PlaceBankCopy(*templ, *bg)) : Engine::Ref<Engine::Node>();
+    itemObject = templ ? Engine::Ref<Engine::Node>(PlaceCopy(*templ, *bg)) : Engine::Ref<Engine::Node>();
     good = bundle;
     if (Engine::Ui::Image* image = typeImage.Get()) image->SetSprite(icon);
     if (!bundle) return;
@@ -103,7 +100,7 @@ void BankItem::PlaceBadge(Engine::Node* badge) {
     if (currentBadge && badgeSource == badge->Name()) return;
     if (Engine::Node* current = currentBadge.Get()) current->Destroy();
     Engine::Node* place = bagePlace.Get();
-    currentBadge = Engine::Ref<Engine::Node>(PlaceBankCopy(*badge, place ? *place : GetNode()));
+    currentBadge = Engine::Ref<Engine::Node>(PlaceCopy(*badge, place ? *place : GetNode()));
     badgeSource = badge->Name();
 }
 

@@ -32,6 +32,9 @@ public:
               bool sticker);
     using GUIItem::Init;
 
+    /// A shown copy of a template as the last child of `parent`, at its origin and natural size.
+    static Engine::Node* PlaceCopy(const Engine::Node& templ, Engine::Node& parent);
+
     BonusBundle* Good() const { return good; }
     Engine::Node* ItemObject() const { return itemObject.Get(); }
     Engine::Node* CurrentBadge() const { return currentBadge.Get(); }

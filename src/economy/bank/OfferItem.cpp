@@ -7,11 +7,10 @@
 #include "billing/bonuses/BonusBundle.h"
 #include "billing/bundles/BundleShop.h"
 #include "core_ext/localization/Language.h"
+#include "economy/bank/BankItem.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIList.h"
@@ -81,15 +80,9 @@ void OfferItem::SetOfferInfo(GoodBundle* offer, GoodBundle* base) {
         for (const auto& child : holder->Children()) child->Destroy();
         itemObject = {};
         auto* bonusBundle = dynamic_cast<BonusBundle*>(offer);
-        if (bonusBundle && !bonusBundle->Image().empty()) {
-            Engine::Node* copy =
-                Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(bonusBundle->Image()), holder);
-            copy->SetLocalScale(Engine::Vec3(1));
-            copy->SetLocalPosition(Engine::Vec3(0));
-            if (auto* rect = copy->GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-            copy->SetActive(true);
-            itemObject = Engine::Ref<Engine::Node>(copy);
-        }
+        if (bonusBundle && !bonusBundle->Image().empty())
+            itemObject = Engine::Ref<Engine::Node>(
+                BankItem::PlaceCopy(Engine::Assets::Main().Prefab(bonusBundle->Image()), *holder));
     }
 
     if (Engine::Text* text = offerNameText.Get())
