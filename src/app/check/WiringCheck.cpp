@@ -12,6 +12,7 @@
 #include "dialogue/comics/UIComics.h"
 #include "dialogue/conversations/ui/UIConversation.h"
 #include "economy/bank/UIBank.h"
+#include "economy/offers/OfferManager.h"
 #include "effects/flights/DropAnimator.h"
 #include "effects/flights/ItemDropInterface.h"
 #include "effects/sound/SoundManager.h"
@@ -69,6 +70,7 @@ const std::vector<Lookup>& Lookups() {
         {"Statistics::Instance()", Statistics::StaticType(), Where::Persistent},
         {"GamePricing::Instance()", GamePricing::StaticType(), Where::Persistent},
         {"RenewableItemManager::Instance()", RenewableItemManager::StaticType(), Where::Persistent},
+        {"OfferManager::Instance()", OfferManager::StaticType(), Where::Persistent},
         {"AdsDravik::Instance()", AdsDravik::StaticType(), Where::Persistent},
         {"InterstitialsDravik::Instance()", InterstitialsDravik::StaticType(), Where::Persistent},
         {"BannersDravik::Instance()", BannersDravik::StaticType(), Where::Persistent},
