@@ -60,8 +60,9 @@ const Engine::TypeInfo& TimedOfferOptions::OfferType() const { return TimedOffer
 
 namespace {
 
-/// Two groups: three boxes that keep one of them active and pass over the last two that ended, a day apart; and two
-/// specials of which at most one runs, the dearer band tried first. One box is switched off.
+/// Three boxes that keep one of them active and pass over the last two that ended, a day apart (a fourth is switched
+/// off); two specials of which at most one runs, the dearer band tried first; a gift that starts by itself at level 3
+/// beside one that runs from the start; and a group whose only entry waits for level 3.
 constexpr const char* kOffers = R"({
   "class": "OfferDatabase",
   "folders": [
@@ -74,7 +75,16 @@ constexpr const char* kOffers = R"({
     { "name": "Specials", "settings": { "maxOfferCount": "1", "usePriorityGrouping": true, "cooldownTime": 60 },
       "entries": [
         { "id": 10, "name": "special_plain", "priority": 2, "options": { "class": "TimedOfferOptions" } },
-        { "id": 11, "name": "special_big", "priority": 5, "options": { "class": "TimedOfferOptions" } } ] }
+        { "id": 11, "name": "special_big", "priority": 5, "options": { "class": "TimedOfferOptions" } } ] },
+    { "name": "Gifts", "settings": { "cooldownTime": 60 },
+      "entries": [
+        { "id": 20, "name": "gift_early", "priority": 1, "options": { "class": "TimedOfferOptions" } },
+        { "id": 21, "name": "gift_level", "priority": 3, "autoStart": true, "unlockCondition": { "class": "UnlockConditionLevel", "RequiredLevel": 3 },
+          "options": { "class": "TimedOfferOptions" } } ] },
+    { "name": "Late", "settings": { "cooldownTime": 60 },
+      "entries": [
+        { "id": 30, "name": "late", "unlockCondition": { "class": "UnlockConditionLevel", "RequiredLevel": 3 },
+          "options": { "class": "TimedOfferOptions" } } ] }
   ]
 })";
 
@@ -141,10 +151,10 @@ TEST_F(OfferManagerTest, EachGroupStartsItsOffersAndTheFilterFindsThem) {
     EXPECT_EQ(Active("Specials"), std::vector<int32_t>{11}) << "the dearer band first";
     EXPECT_EQ(restored.size(), 0u);
 
-    EXPECT_EQ(LimitedOfferFilter().GetOffers().size(), 2u);
+    EXPECT_EQ(LimitedOfferFilter().GetOffers().size(), 3u) << "a box, a special and the early gift";
     EXPECT_EQ(LimitedOfferFilter("", {11}, {}).GetOffer()->ID(), 11);
     EXPECT_EQ(LimitedOfferFilter("", {10}, {}).GetOffer(), nullptr);
-    EXPECT_EQ(LimitedOfferFilter("TimedOffer", true).GetOffers<TimedOffer>().size(), 2u);
+    EXPECT_EQ(LimitedOfferFilter("TimedOffer", true).GetOffers<TimedOffer>().size(), 3u);
     EXPECT_FALSE(LimitedOfferFilter().IsMatch(static_cast<const ILimitedOffer*>(nullptr)));
 
     // At most one special: a request for the cheaper one changes nothing.
@@ -159,7 +169,7 @@ TEST_F(OfferManagerTest, RunningOffersComeBackAfterARestartAndAnExpiredOneEndsAt
     Restart(60);
     EXPECT_EQ(Active("Boxes"), std::vector<int32_t>{box});
     EXPECT_EQ(OfferManager::Instance()->GetOffer(Entry(box))->EndTime(), end) << "its end is kept";
-    EXPECT_EQ(restored.size(), 2u) << "restored, not started anew";
+    EXPECT_EQ(restored.size(), 3u) << "restored, not started anew";
     EXPECT_EQ(started.size(), 0u);
 
     // Two days away: the box ran out while the game was closed. It ends at the load without being restored, its
@@ -191,6 +201,33 @@ TEST_F(OfferManagerTest, AnEndedOfferWaitsOutTheCooldownAndTheLastTwoAreNotOffer
     std::vector<int32_t> sorted = shown;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int32_t>{1, 2, 3}));
+}
+
+TEST_F(OfferManagerTest, ALockedEntryAppearsWhenItsConditionComesTrue) {
+    EXPECT_EQ(Active("Gifts"), std::vector<int32_t>{20});
+    EXPECT_TRUE(Active("Late").empty()) << "its only entry is locked";
+    owner->level(3);
+    // The gift starts by itself beside the running one; the late group's unlocked entry comes by its random pick.
+    EXPECT_EQ(Active("Gifts"), (std::vector<int32_t>{20, 21}));
+    EXPECT_EQ(Active("Late"), std::vector<int32_t>{30});
+}
+
+TEST_F(OfferManagerTest, ASavedGroupKeepsWhatFitsAndSkipsTheRest) {
+    OfferManager::Instance()->Deinit();
+    const auto stored = Engine::JsonValue::Parse(R"({ "nxt": 5, "uns": [3, 1, 2, 1, 3],
+        "aof": [ { "id": 2, "data": { "end": 1 } }, { "id": 99, "data": {} }, { "id": 10, "data": {} },
+                 { "id": -1, "data": {} }, { "id": 3 }, "box" ] })");
+    Boxes().Deserialize(*stored->TryObject());
+    EXPECT_EQ(Boxes().NextOfferTime(), 5);
+    EXPECT_EQ(std::vector<int32_t>(Boxes().UniqueSequence().begin(), Boxes().UniqueSequence().end()),
+              (std::vector<int32_t>{3, 1}))
+        << "the oldest two of five";
+    ended.clear();
+    OfferManager::Instance()->Init();
+    // Box 2 came back with an end long past: it ends as it starts and joins the sequence, which then holds 1 and 2,
+    // so box 3 is the one that starts.
+    EXPECT_EQ(ended, std::vector<int32_t>{2});
+    EXPECT_EQ(Active("Boxes"), std::vector<int32_t>{3});
 }
 
 }  // namespace
