@@ -157,7 +157,12 @@ TEST_F(BankTest, AShortageOpensTheCurrencysPageWithEveryPriceAndGoodOnItsRows) {
     }
 
     // The same bank on another page: the rows are refilled, not added to, and keep no badge of the page before.
+    // Until a row is filled again, a tap on it sells nothing, least of all what it showed on the page before.
+    errors.clear();
     GUIController::ShowBank(Energy);
+    Tap(rows[2]->GetNode());
+    EXPECT_TRUE(store->asked.empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
     rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Good()->ID(), "energy_pack");

@@ -52,7 +52,15 @@ void BankItem::OnDisable() {
     GUIItem::OnDisable();
 }
 
-void BankItem::Clicked() { UIBank::Buy(good); }
+// Rows are shown before they are filled, one after another; until then a tap would buy what the row showed last.
+void BankItem::Clicked() {
+    if (good) UIBank::Buy(good);
+}
+
+void BankItem::Deinit() {
+    good = nullptr;
+    GUIItem::Deinit();
+}
 
 void BankItem::Init(BonusBundle* bundle, const Engine::SpriteHandle& icon, Engine::Node* templ, Engine::Node* badge,
                     bool sticker) {

@@ -22,8 +22,9 @@ class GUIList;
 class ModeSwitcher;
 
 /// A bundle for sale: its picture (a copy of the page's template for the bundle), the main item's count, the
-/// further items, the price, a badge and the ads sticker. A tap on the row buys the bundle through the bank. A
-/// bundle without items is logged and its row keeps only the picture, the page icon and the price.
+/// further items, the price, a badge and the ads sticker. A tap on the row buys the bundle through the bank; a row
+/// not filled yet ignores taps. A bundle without items is logged and its row keeps only the picture, the page icon
+/// and the price.
 class BankItem : public GUIItem {
     DESCRIBED(BankItem, GUIItem)
 
@@ -31,6 +32,8 @@ public:
     void Init(BonusBundle* bundle, const Engine::SpriteHandle& icon, Engine::Node* templ, Engine::Node* badge,
               bool sticker);
     using GUIItem::Init;
+    /// Forgets the bundle: a row that waits to be filled again sells nothing.
+    void Deinit() override;
 
     /// A shown copy of a template as the last child of `parent`, at its origin and natural size.
     static Engine::Node* PlaceCopy(const Engine::Node& templ, Engine::Node& parent);
