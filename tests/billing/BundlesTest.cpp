@@ -63,8 +63,12 @@ TEST_F(BundlesTest, BundlesAreFoundByTagAndShopTagAndAnUnknownIdGrantsNothing) {
     const std::string autumn = Bundle("autumn").ShopTag();
     EXPECT_EQ(Dravik::BundlesController::GetBundle(autumn), &Bundle("autumn"));
     EXPECT_EQ(Dravik::BundlesController::GetBundle("nothing"), nullptr);
+    // Every bundle but the seasonal one, in the table's order.
     EXPECT_EQ(Dravik::BundlesController::ShopTags(),
-              (std::vector<std::string>{"gems_small.net.mendwick.game", kEnergyPack, "pass.net.mendwick.game"}));
+              (std::vector<std::string>{"gems_small.net.mendwick.game", "gems_medium.net.mendwick.game",
+                                        "gems_large.net.mendwick.game", "coins_small.net.mendwick.game",
+                                        "coins_medium.net.mendwick.game", "coins_large.net.mendwick.game", kEnergyPack,
+                                        "energy_large.net.mendwick.game", "pass.net.mendwick.game"}));
 
     // A seasonal bundle bought by its shop tag grants and stays active.
     GoodBundleController::Purchase(autumn);

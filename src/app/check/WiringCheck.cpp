@@ -11,6 +11,8 @@
 #include "core/scene/SceneData.h"
 #include "dialogue/comics/UIComics.h"
 #include "dialogue/conversations/ui/UIConversation.h"
+#include "economy/bank/UIBank.h"
+#include "economy/offers/OfferManager.h"
 #include "effects/flights/DropAnimator.h"
 #include "effects/flights/ItemDropInterface.h"
 #include "effects/sound/SoundManager.h"
@@ -68,6 +70,7 @@ const std::vector<Lookup>& Lookups() {
         {"Statistics::Instance()", Statistics::StaticType(), Where::Persistent},
         {"GamePricing::Instance()", GamePricing::StaticType(), Where::Persistent},
         {"RenewableItemManager::Instance()", RenewableItemManager::StaticType(), Where::Persistent},
+        {"OfferManager::Instance()", OfferManager::StaticType(), Where::Persistent},
         {"AdsDravik::Instance()", AdsDravik::StaticType(), Where::Persistent},
         {"InterstitialsDravik::Instance()", InterstitialsDravik::StaticType(), Where::Persistent},
         {"BannersDravik::Instance()", BannersDravik::StaticType(), Where::Persistent},
@@ -99,6 +102,7 @@ const std::vector<Lookup>& Lookups() {
         {"GUIManager::GetWindow<UILanguageSelect>()", UILanguageSelect::StaticType(), Where::GameScene},
         {"GUIManager::GetWindow<BlackWindowWithTextHandler>()", BlackWindowWithTextHandler::StaticType(),
          Where::GameScene},
+        {"GUIManager::GetWindow<UIBank>()", UIBank::StaticType(), Where::GameScene},
         {"ItemDropInterface::Instance()", ItemDropInterface::StaticType(), Where::Anywhere},
         {"PlayerSceneManager::Instance()", PlayerSceneManager::StaticType(), Where::Anywhere},
         {"FontSizeSettings::Instance()", FontSizeSettings::StaticType(), Where::Anywhere},

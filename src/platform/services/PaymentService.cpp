@@ -24,6 +24,21 @@ void PaymentService::SetOnPurchased(Purchased handler) {
     onPurchased = std::move(handler);
 }
 
+void PaymentService::SetOnFailed(Failed handler) {
+    std::lock_guard guard(lock);
+    onFailed = std::move(handler);
+}
+
+void PaymentService::Fail(const std::string& productId, const std::string& reason) {
+    Failed handler;
+    {
+        std::lock_guard guard(lock);
+        handler = onFailed;
+    }
+    Log::Warning("The store could not sell " + productId + ": " + reason);
+    if (handler) handler(productId, reason);
+}
+
 void PaymentService::Complete(const std::string& productId) {
     Purchased handler;
     {

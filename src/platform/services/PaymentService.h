@@ -7,12 +7,14 @@
 
 namespace Engine {
 
-/// Asks the store to sell a product by its id and reports each completed sale through `SetOnPurchased`, possibly
-/// from another thread. A refused or cancelled sale reports nothing. The local stand-in is in use until another
-/// service is installed.
+/// Asks the store to sell a product by its id and reports each completed sale through `SetOnPurchased` and each
+/// failed one through `SetOnFailed`, possibly from another thread and possibly in a later run of the game (a sale
+/// the store completed while the game was closed). A sale the player cancelled reports nothing. The local stand-in
+/// is in use until another service is installed.
 class PaymentService {
 public:
     using Purchased = std::function<void(const std::string& productId)>;
+    using Failed = std::function<void(const std::string& productId, const std::string& reason)>;
 
     virtual ~PaymentService() = default;
 
@@ -23,6 +25,8 @@ public:
 
     /// The handler of completed sales; replaces the previous one.
     void SetOnPurchased(Purchased handler);
+    /// The handler of failed sales; replaces the previous one.
+    void SetOnFailed(Failed handler);
 
     static PaymentService& Current();
     /// Installs a service; null returns to the local stand-in.
@@ -31,10 +35,13 @@ public:
 protected:
     /// Hands a completed sale to the handler; safe from any thread.
     void Complete(const std::string& productId);
+    /// Hands a sale that did not go through to the handler; safe from any thread.
+    void Fail(const std::string& productId, const std::string& reason);
 
 private:
     std::mutex lock;
     Purchased onPurchased;
+    Failed onFailed;
 };
 
 /// The desktop's store: no money changes hands. Each sale is first put to the player through the confirmation that
