@@ -313,6 +313,22 @@ def repair_done():
     return [fade_out(out, rate, 0.25)], 0.6
 
 
+def daily_reward():
+    """The day's gifts are taken: a ribbon pulled (a soft rising swish), then a glittering A-C#-E-A run with a bell."""
+    rate = EFFECT_RATE
+    swish = noise(0.22, rate, 7, 4200)
+    count = len(swish)
+    for i in range(count):
+        swish[i] *= math.sin(math.pi * i / count) ** 2
+    out = low_pass(swish, rate, 4200)
+    for n, name in enumerate(["A5", "C#6", "E6", "A6"]):
+        add(out, bell(frequency(name), 0.45, rate, index=1.1, ratio=3.0, decay=0.12), int((0.14 + n * 0.06) * rate),
+            0.75)
+    add(out, bell(frequency("A6"), 0.9, rate, index=0.7, decay=0.35), int(0.4 * rate), 0.5)
+    out = with_echo(low_pass(out, rate, 9000), rate, 0.1, 0.35, 0.2)
+    return [fade_out(out, rate, 0.2)], 0.55
+
+
 BEAT = 60 / 80
 BAR = 4 * BEAT
 CHORDS = {
@@ -412,6 +428,7 @@ def music():
 
 
 EFFECTS = {
+    "daily_reward": daily_reward,
     "tap": tap,
     "pop": pop,
     "window_open": window_open,
@@ -426,7 +443,7 @@ EFFECTS = {
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
-         "repair_done"]
+         "repair_done", "daily_reward"]
 
 
 def main():
