@@ -10,6 +10,8 @@
 #include "core/clock/Clocks.h"
 #include "core/conditions/ICondition.h"
 #include "core/json/JSONHelper.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/SceneLoader.h"
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "entities/custom/CustomComponentsController.h"
@@ -18,6 +20,7 @@
 #include "features/daily_bonus/ui/UIDailyRewardBox.h"
 #include "features/repair/CCRepairable.h"
 #include "gui/GUIManager.h"
+#include "player/conditions/ConditionPlayer.h"
 
 namespace Dravik {
 namespace {
@@ -186,6 +189,61 @@ TEST_F(DailyBonusTest, AnUncollectedDayWaitsWhenTheGiftMustBeTakenAndAnOldSaveSt
     kept.Deserialize(record);
     EXPECT_EQ(kept.CurrentDay(), 0);
     EXPECT_EQ(kept.CurrentDayClamped(), 1);
+}
+
+TEST_F(DailyBonusTest, TheWindowWaitsForTheRepairBeforeItOpensByItself) {
+    EntityDaily& stall = Stall();
+    ASSERT_EQ(CCRepairableController::GetRepairState(&stall), CCRepairable::State::Broken);
+    auto* window = scene->CreateRoot("DailyBonus")->AddComponent<UIDailyBonus>();
+    window->autoOpen = true;
+    window->autoOpenDelay = 3;
+    auto condition = std::make_shared<ConditionLevel>();
+    condition->Level = 1;
+    window->autoShowCondition = condition;
+    window->Initialize();
+
+    window->AutoOpeningWindow();
+    ASSERT_TRUE(condition->IsTrue());
+    EXPECT_TRUE(delay->Entries().empty());
+    condition->OnChanged.Raise(condition.get());
+    EXPECT_TRUE(delay->Entries().empty());
+
+    // Mended, the opening follows, under the window's token, so that opening by hand withdraws it.
+    CCRepairableController::RepairComplete(&stall);
+    EXPECT_EQ(delay->Entries().size(), 1u);
+    window->RemoveQueue();
+    EXPECT_TRUE(delay->Entries().empty());
+}
+
+TEST_F(DailyBonusTest, TheGiftBoxDoesNotWaitForAnItemThatFliesNoParticle) {
+    Engine::LoadContext context("test");
+    auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(R"({ "name": "Box", "active": false,
+        "RectTransform": {}, "UIDailyRewardBox": { "items": "@Cells", "particles": "@Flight" },
+        "children": [
+          { "name": "Cells", "RectTransform": {}, "GUIList": { "prefab": "@Cell" }, "children": [
+            { "name": "Cell", "active": false, "RectTransform": {}, "UIRewardBoxItem": { "Text": "@Count", "mask": "x{0}" },
+              "children": [ { "name": "Count", "RectTransform": {}, "Text": {} } ] } ] },
+          { "name": "Flight", "active": false,
+            "ParticleSystem": { "loop": false, "playOnEnable": false, "duration": 0.05, "rate": 0, "speed": 0,
+                                "lifetime": 0.05, "space": "World" },
+            "AttractedParticles": { "emissionDelayCurve": [[0, 1], [1, 1]] } } ] })")
+                                                        ->TryObject(),
+                                                   context);
+    context.ThrowIfErrors();
+    Engine::Node* node = Engine::World::Main().Instantiate(*made, scene->CreateRoot("Window"));
+    auto* box = node->GetComponent<UIDailyRewardBox>();
+    bool taken = false;
+    box->Init({Item(Gems, 10), Item(Energy, 0.4)}, [&taken] { taken = true; });
+    Frames(3);
+    Engine::PointerEventData tap;
+    EXPECT_EQ(box->State(), UIDailyRewardBox::WindowState::Idle);
+    box->OnPointerClick(tap);
+    for (int i = 0; i < 60 && box->State() != UIDailyRewardBox::WindowState::Open; ++i) Frame();
+    ASSERT_EQ(box->State(), UIDailyRewardBox::WindowState::Open);
+    EXPECT_FALSE(taken);
+    box->OnPointerClick(tap);
+    Frames(3);
+    EXPECT_TRUE(taken);
 }
 
 }  // namespace

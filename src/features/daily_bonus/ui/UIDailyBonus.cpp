@@ -77,11 +77,13 @@ void UIDailyBonus::Initialize() {
     EntityWindowBase::Initialize();
     PlayerEntities::OnLoaded.Add(this, &UIDailyBonus::OnEntitiesLoaded);
     Player::OnUnload.Add(this, &UIDailyBonus::OnPlayerUnload);
+    CCRepairableController::OnRepairComplete.Add(this, &UIDailyBonus::OnRepairComplete);
 }
 
 void UIDailyBonus::OnDestroy() {
     PlayerEntities::OnLoaded.Remove(this, &UIDailyBonus::OnEntitiesLoaded);
     Player::OnUnload.Remove(this, &UIDailyBonus::OnPlayerUnload);
+    CCRepairableController::OnRepairComplete.Remove(this, &UIDailyBonus::OnRepairComplete);
     if (autoShowCondition) autoShowCondition->OnChanged.Remove(this, &UIDailyBonus::OnAutoShowConditionValueChanged);
     EntityWindowBase::OnDestroy();
 }
@@ -231,6 +233,12 @@ void UIDailyBonus::OnEntitiesLoaded(PlayerEntities* registry) {
     if (!registry || registry->Player.Get() != Player::Current()) return;
     entityDaily = nullptr;
     AutoOpeningWindow();
+}
+
+void UIDailyBonus::OnRepairComplete(EntityBase* entity) {
+    // The opening held back while the building was under repair may follow now.
+    if (!entity || entity != EntityDaily() || !autoOpen || !autoShowCondition) return;
+    OnAutoShowConditionValueChanged(autoShowCondition.get());
 }
 
 void UIDailyBonus::AutoOpeningWindow() {

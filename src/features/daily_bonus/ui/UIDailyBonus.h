@@ -85,6 +85,7 @@ protected:
 
 private:
     void OnEntitiesLoaded(PlayerEntities* registry);
+    void OnRepairComplete(EntityBase* entity);
     void QueueOpening();
     void Redraw();
     bool UnderRepair() const;
