@@ -19,6 +19,7 @@
 #include "features/daily_bonus/ui/UIDailyBonus.h"
 #include "features/daily_bonus/ui/UIDailyRewardBox.h"
 #include "features/repair/CCRepairable.h"
+#include "features/repair/RepairQuests.h"
 #include "gui/GUIManager.h"
 #include "player/conditions/ConditionPlayer.h"
 
@@ -244,6 +245,14 @@ TEST_F(DailyBonusTest, TheGiftBoxDoesNotWaitForAnItemThatFliesNoParticle) {
     box->OnPointerClick(tap);
     Frames(3);
     EXPECT_TRUE(taken);
+}
+
+TEST_F(DailyBonusTest, TheRepairErrandTakesTheStallsAddOnRepair) {
+    QuestLogicRepairEntitySecond errand;
+    errand.Target = (*EntityDatabase::Instance())["daily_bonus"];
+    EXPECT_EQ(errand.GetObjectivesCorrect(), std::nullopt);
+    errand.Target = (*EntityDatabase::Instance())["bakery"];
+    EXPECT_NE(errand.GetObjectivesCorrect(), std::nullopt);
 }
 
 }  // namespace

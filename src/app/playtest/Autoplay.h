@@ -42,6 +42,9 @@ private:
     /// Enlarges a storage that a running objective asks for: from the town its building, then the storage's
     /// window and the upgrade dialog.
     Turn OnStorageUpgrade(const ScreenObjects& screen, bool inTown);
+    /// Repairs a building that a running objective asks for: from the town a tap on it for each step (the town
+    /// dragged until it is on screen), the confirm button of its repair dialog, and waits while the builders work.
+    Turn OnRepair(const ScreenObjects& screen, bool inTown);
     /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
     static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);
     /// Moves the wall clock on, as a player who puts the game down and comes back.

@@ -1,20 +1,30 @@
 // The automatic player away from the board's cells: windows, conversations and comics, claims in the journal, the
 // way from the town to the board, and storage upgrades.
+#include <algorithm>
+#include <cmath>
+
 #include "app/playtest/Autoplay.h"
 #include "app/playtest/AutoplayGoals.h"
 #include "app/playtest/OpenWindows.h"
 #include "app/playtest/Playtest.h"
 #include "app/playtest/ScreenObjects.h"
+#include "core/clock/Clocks.h"
 #include "core_ext/localization/Language.h"
+#include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "features/repair/CCRepairable.h"
+#include "features/repair/ComponentRepairable.h"
+#include "features/repair/RepairQuests.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/objectives/QuestLogicExtendStorage.h"
+#include "town/GameCamera.h"
 
 namespace Dravik {
 namespace {
 
 using AutoplayGoals::Claimable;
 using AutoplayGoals::Quests;
+using AutoplayGoals::RepairWanted;
 using AutoplayGoals::StorageWanted;
 
 // A journal opened for a claim that showed none is not opened again for this long (game seconds).
@@ -102,6 +112,55 @@ Autoplay::Turn Autoplay::OnStorageUpgrade(const ScreenObjects& screen, bool inTo
     if (!target) return Turn::Idle;
     Tap(target->Centre()->x, target->Centre()->y);
     Rest(1);
+    return Turn::Played;
+}
+
+Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
+    const QuestLogicRepairEntitySecond* repair = RepairWanted();
+    EntityBase* building = repair ? repair->ent.Get() : nullptr;
+    if (!building) return Turn::Idle;
+    // The repair's own dialogs are titled with the building's name; another dialog's confirm is not for this.
+    const std::string title = ComponentRepairable::EntityTitle(*building);
+    if (const ScreenObject* confirm = Button(screen, {"Dialog/Buttons/ButtonConfirm"})) {
+        for (const auto& object : screen.All()) {
+            if (object.PathEndsWith("Dialog/Title/Label") && object.text == title) {
+                Tap(confirm->Centre()->x, confirm->Centre()->y);
+                Rest(1);
+                return Turn::Played;
+            }
+        }
+    }
+    if (!OpenWindows().empty()) return Turn::Idle;
+    const auto* data = building->GetData<ComponentRepairableData>();
+    const bool working = (data && data->IsRepairing() && data->RepairingFinishTime() > Clocks::time()) ||
+                         CCRepairableController::GetRepairState(building) == CCRepairable::State::InProgress;
+    // While the builders work there is nothing to tap; the idle turns let their time pass.
+    if (working) return Turn::Idle;
+    if (!inTown) {
+        const ScreenObject* home = Button(screen, {"Merge/Bar/Home"});
+        if (!home) return Turn::Idle;
+        Tap(home->Centre()->x, home->Centre()->y);
+        Rest(1.5);
+        return Turn::Played;
+    }
+    if (const ScreenObject* target = Button(screen, {"Entities/" + building->Name()})) {
+        Tap(target->Centre()->x, target->Centre()->y);
+        Rest(1);
+        return Turn::Played;
+    }
+    // Off screen: a drag that brings it towards the middle. The town's x runs up and to the right on screen, its z
+    // up and to the left, at half the height.
+    const GameCamera* camera = GameCamera::Instance();
+    if (!camera) return Turn::Idle;
+    const Engine::Vec3 delta = building->Position() - camera->GetPosition();
+    const float right = delta.x - delta.z, up = (delta.x + delta.z) * 0.5f;
+    const float length = std::sqrt(right * right + up * up);
+    if (length < 1e-3f) return Turn::Idle;
+    const Engine::IVec2 size = driver.ScreenPixels();
+    const float step = 0.3f * static_cast<float>(std::min(size.x, size.y));
+    const float cx = static_cast<float>(size.x) * 0.5f, cy = static_cast<float>(size.y) * 0.5f;
+    Drag(cx, cy, cx - right / length * step, cy + up / length * step);
+    Rest(0.5);
     return Turn::Played;
 }
 

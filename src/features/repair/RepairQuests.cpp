@@ -81,7 +81,7 @@ void QuestLogicRepairEntitySecond::OnEnd() {
 
 std::optional<QuestActions::Objective> QuestLogicRepairEntitySecond::GetObjectivesInfo() {
     const std::string name = Target ? ComponentRepairable::KindTitle(*Target) : std::string();
-    return QuestActions::Objective(this, Language::Get("QuestRepairEntity", {name}), {},
+    return QuestActions::Objective(this, Language::Get("repair_objective", {name}), {},
                                    Target ? Target->Icon() : Engine::SpriteHandle(), IsRepaired());
 }
 
@@ -92,7 +92,13 @@ void QuestLogicRepairEntitySecond::Show() {
 std::optional<std::string> QuestLogicRepairEntitySecond::GetObjectivesCorrect() {
     if (!Target) return std::string("Target is not specified");
     const ComponentRepairableData* repair = Target->GetData<ComponentRepairableData>();
-    if (!repair || !repair->isRepairable) return std::string("Target has no repairable data");
+    if (repair && repair->isRepairable) return std::nullopt;
+    // The repair may come as the template's add-on instead.
+    if (const EntityBase* shape = Target->SerializedBahaviour.get()) {
+        for (const auto& component : shape->Components())
+            if (dynamic_cast<const CCRepairable*>(component.get())) return std::nullopt;
+    }
+    return std::string("Target has no repairable data");
     return std::nullopt;
 }
 
