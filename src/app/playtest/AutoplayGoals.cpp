@@ -58,31 +58,30 @@ bool EnergyWanted() {
     return false;
 }
 
-const QuestLogicExtendStorage* StorageWanted() {
+namespace {
+/// The first objective of kind T in the running acts that `open` says is still to do.
+template <typename T, typename F>
+const T* FirstOpenObjective(F open) {
     QuestManager* quests = Quests();
     if (!quests) return nullptr;
     for (QuestActionsOrder* quest : quests->LiveQuests()) {
         QuestActions* act = quest ? quest->Active() : nullptr;
         if (!act) continue;
         for (const auto& logic : act->AllObjectives())
-            if (auto* upgrade = dynamic_cast<QuestLogicExtendStorage*>(logic.Get()); upgrade && !upgrade->isComplete)
-                return upgrade;
+            if (auto* objective = dynamic_cast<T*>(logic.Get()); objective && open(*objective)) return objective;
     }
     return nullptr;
 }
+}  // namespace
+
+const QuestLogicExtendStorage* StorageWanted() {
+    return FirstOpenObjective<QuestLogicExtendStorage>(
+        [](const QuestLogicExtendStorage& upgrade) { return !upgrade.isComplete; });
+}
 
 const QuestLogicRepairEntitySecond* RepairWanted() {
-    QuestManager* quests = Quests();
-    if (!quests) return nullptr;
-    for (QuestActionsOrder* quest : quests->LiveQuests()) {
-        QuestActions* act = quest ? quest->Active() : nullptr;
-        if (!act) continue;
-        for (const auto& logic : act->AllObjectives())
-            if (auto* repair = dynamic_cast<QuestLogicRepairEntitySecond*>(logic.Get());
-                repair && repair->ent && !repair->IsRepaired())
-                return repair;
-    }
-    return nullptr;
+    return FirstOpenObjective<QuestLogicRepairEntitySecond>(
+        [](const QuestLogicRepairEntitySecond& repair) { return repair.ent && !repair.IsRepaired(); });
 }
 
 std::vector<Wanted> WantedElements(const IBoard& board) {

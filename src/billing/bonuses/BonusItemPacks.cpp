@@ -13,6 +13,25 @@ bool CurrentPlayerLoaded() {
     return player && player->Loaded();
 }
 
+/// Each entry's item with a count of its own (a fresh draw for the may-contain kind).
+template <typename Pack>
+std::vector<Item> PackItems(Pack& pack) {
+    std::vector<Item> items;
+    for (auto& entry : pack.list) items.push_back(entry.Item());
+    return items;
+}
+
+/// Adds every entry in order without a capacity check; false when the pack cannot be used or there are no items.
+template <typename Pack>
+bool AddPackItems(Pack& pack) {
+    if (!pack.CanUse()) return false;
+    PlayerItems* items = PlayerItems::Current();
+    if (!items) return false;
+    for (Item& item : PackItems(pack))
+        items->AddItem(item.id(), item.Count(), nullptr, ProcessMethod::NoCheck, DisplayType::Normal);
+    return true;
+}
+
 Expression::Arguments PackArguments(const Bonus* owner, int32_t item) {
     return {{"L", Bonus::ActivePlayerLevel()},
             {"LB", owner ? static_cast<double>(owner->Level()) : 0.0},
@@ -37,11 +56,7 @@ void BonusAddItemsPack::Describe(Engine::Type<BonusAddItemsPack>& type) {
 
 int32_t BonusAddItemsPack::BonusItem::Count() { return itemCount.EvaluateToInt(PackArguments(owner.Get(), item)); }
 
-std::vector<Item> BonusAddItemsPack::Items() {
-    std::vector<Dravik::Item> items;
-    for (BonusItem& entry : list) items.push_back(entry.Item());
-    return items;
-}
+std::vector<Item> BonusAddItemsPack::Items() { return PackItems(*this); }
 
 void BonusAddItemsPack::AfterInit() {
     for (BonusItem& entry : list) entry.owner = this;
@@ -53,14 +68,7 @@ void BonusAddItemsPack::Activate(int32_t n) {
     activationCount += n;
 }
 
-bool BonusAddItemPackController::Use(BonusAddItemsPack& pack) {
-    if (!pack.CanUse()) return false;
-    PlayerItems* items = PlayerItems::Current();
-    if (!items) return false;
-    for (BonusAddItemsPack::BonusItem& entry : pack.list)
-        items->AddItem(entry.item, entry.Count(), nullptr, ProcessMethod::NoCheck, DisplayType::Normal);
-    return true;
-}
+bool BonusAddItemPackController::Use(BonusAddItemsPack& pack) { return AddPackItems(pack); }
 
 void BonusMayContainItemsPack::BonusItem::Describe(Engine::Type<BonusItem>& type) {
     type.Field("item", &BonusItem::item).Required();
@@ -87,11 +95,7 @@ int32_t BonusMayContainItemsPack::BonusItem::ItemCount() {
     return Engine::Random::Shared().Range(low, high);
 }
 
-std::vector<Item> BonusMayContainItemsPack::Items() {
-    std::vector<Dravik::Item> items;
-    for (BonusItem& entry : list) items.push_back(entry.Item());
-    return items;
-}
+std::vector<Item> BonusMayContainItemsPack::Items() { return PackItems(*this); }
 
 void BonusMayContainItemsPack::AfterInit() {
     for (BonusItem& entry : list) entry.owner = this;
@@ -102,13 +106,6 @@ void BonusMayContainItemsPack::Activate(int32_t n) {
     activationCount += n;
 }
 
-bool BonusMayContainItemsPackController::Use(BonusMayContainItemsPack& pack) {
-    if (!pack.CanUse()) return false;
-    PlayerItems* items = PlayerItems::Current();
-    if (!items) return false;
-    for (BonusMayContainItemsPack::BonusItem& entry : pack.list)
-        items->AddItem(entry.item, entry.ItemCount(), nullptr, ProcessMethod::NoCheck, DisplayType::Normal);
-    return true;
-}
+bool BonusMayContainItemsPackController::Use(BonusMayContainItemsPack& pack) { return AddPackItems(pack); }
 
 }  // namespace Dravik
