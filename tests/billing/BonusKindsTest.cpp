@@ -202,6 +202,7 @@ TEST_F(BonusKindsTest, ARestoredSubscriptionKeepsTheUsesSpentBeforeTheRestart) {
     for (int restart = 0; restart < 2; ++restart) {
         Restart(60);
         EXPECT_TRUE(Bonus("speed").IsActive());
+        EXPECT_EQ(Bonus("speed").activationCount, 1);
         EXPECT_EQ(Kind<Dravik::BonusAccelerate>("speed").CurrentCount(), 2);
     }
 }

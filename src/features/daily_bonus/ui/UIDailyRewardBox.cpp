@@ -87,7 +87,6 @@ Engine::Routine UIDailyRewardBox::ShowItems(std::vector<Item> rewards) {
     co_await laidOut;
 
     auto countdown = std::make_shared<int>(static_cast<int>(rewards.size()));
-    Engine::SpawnPool& pool = Engine::SpawnPool::Named("particles");
     for (size_t i = 0; i < rewards.size(); ++i) {
         Engine::Ref<UIRewardBoxItem> cell = cells[i];
         const double count = rewards[i].Count();
@@ -99,8 +98,7 @@ Engine::Routine UIDailyRewardBox::ShowItems(std::vector<Item> rewards) {
             if (cell) cell->LastHit(count);
             --*countdown;
         };
-        Engine::Node* made = cell && particles ? pool.Spawn(*particles, BoxNode()->WorldPosition()) : nullptr;
-        if (made) made->SetLocalScale(Engine::Vec3(1));
+        Engine::Node* made = cell ? SpawnParticle(BoxNode()->WorldPosition()) : nullptr;
         AttractedParticles* flight = made ? made->GetComponent<AttractedParticles>() : nullptr;
         const int emitted =
             flight ? flight->Play(rewards[i].Data(), count, BoxNode(), &cell->GetNode(), nullptr, hit, nullptr) : 0;
@@ -109,6 +107,13 @@ Engine::Routine UIDailyRewardBox::ShowItems(std::vector<Item> rewards) {
     }
     auto landed = [countdown] { return *countdown <= 0; };
     co_await Engine::Until(landed);
+}
+
+Engine::Node* UIDailyRewardBox::SpawnParticle(Engine::Vec3 position) {
+    if (!particles) return nullptr;
+    Engine::Node* made = Engine::SpawnPool::Named("particles").Spawn(*particles, position);
+    if (made) made->SetLocalScale(Engine::Vec3(1));
+    return made;
 }
 
 Engine::Routine UIDailyRewardBox::WaitForTap() {

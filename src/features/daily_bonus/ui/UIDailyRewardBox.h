@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/Math.h"
 #include "base/Ref.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
@@ -33,6 +34,9 @@ public:
     Engine::Routine PlayBoxOpen();
     Engine::Routine ShowItems(std::vector<Item> rewards);
     Engine::Routine WaitForTap();
+    /// A copy of the particle template from the pool "particles" at the position, unturned, at scale 1; none
+    /// without a template.
+    Engine::Node* SpawnParticle(Engine::Vec3 position);
     void OnPointerClick(Engine::PointerEventData& data) override;
     WindowState State() const { return state; }
 
