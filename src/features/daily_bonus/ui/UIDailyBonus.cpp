@@ -165,6 +165,8 @@ void UIDailyBonus::DrawWindow() {
                 entry->Init(this, daily, &days[i], daily->CurrentDayClamped());
         }
     }
+    // The mode first: it wakes the buttons, and a video button set up before it first wakes would forget it.
+    DailyRewardStatus(daily->IsCollected() ? RewardStatus::Collected : RewardStatus::NotCollected);
     if (UIVideoButton* video = doubleRewardButton.Get()) {
         Engine::Ref<UIDailyBonus> self(this);
         video->Init(
@@ -174,7 +176,6 @@ void UIDailyBonus::DrawWindow() {
             },
             adTag, false, nullptr);
     }
-    DailyRewardStatus(daily->IsCollected() ? RewardStatus::Collected : RewardStatus::NotCollected);
 }
 
 void UIDailyBonus::OnTakeCollectButton() {
