@@ -118,7 +118,8 @@ void EntityDailyView::Refresh() {
     ViewDisplayMode(daily->IsCollected() ? 1 : 0);
     auto* node = dynamic_cast<BubbleNode*>(daily->BubbleNode());
     const bool show = !daily->IsCollected() && !Hidden();
-    if (node) node->GetNode().SetActive(!Hidden());
+    // While the stall is broken only its own bubble hides: the node also carries the bubbles of errands about it.
+    if (node && !Hidden()) node->GetNode().SetActive(true);
     if (BubbleIcon* bubble = bubbleIcon.Get()) bubble->GetNode().SetActive(show);
 }
 

@@ -9,6 +9,7 @@
 #include "entities/PlayerEntities.h"
 #include "features/repair/CCRepairable.h"
 #include "features/repair/ComponentRepairable.h"
+#include "quests/ui/ObjectiveBubble.h"
 #include "town/ExShow.h"
 #include "town/GameCamera.h"
 
@@ -61,6 +62,13 @@ void QuestLogicRepairEntitySecond::OnStart() {
     if (ExistingTarget) ComponentRepairable::OnRepaired.Add(this, &QuestLogicRepairEntitySecond::CheckRepaired);
     if (CCExistingTarget)
         CCRepairableController::OnRepairComplete.Add(this, &QuestLogicRepairEntitySecond::CheckRepaired);
+    ShowBubble(true);
+}
+
+void QuestLogicRepairEntitySecond::ShowBubble(bool visible) {
+    // A tap on the bubble over the building flies the camera to it; a town without its view goes without one.
+    if (Engine::Node* view = ent ? ent->ViewObject() : nullptr)
+        ObjectiveBubbleUtilities::SetIndicator(*this, view, visible);
 }
 
 void QuestLogicRepairEntitySecond::CheckRepaired(EntityBase* entity) {
@@ -76,12 +84,13 @@ void QuestLogicRepairEntitySecond::Unsubscribe() {
 
 void QuestLogicRepairEntitySecond::OnEnd() {
     Unsubscribe();
+    ShowBubble(false);
     QuestLogic::OnEnd();
 }
 
 std::optional<QuestActions::Objective> QuestLogicRepairEntitySecond::GetObjectivesInfo() {
     const std::string name = Target ? ComponentRepairable::KindTitle(*Target) : std::string();
-    return QuestActions::Objective(this, Language::Get("repair_objective", {name}), {},
+    return QuestActions::Objective(this, Language::Get("QuestRepairEntity", {name}), {},
                                    Target ? Target->Icon() : Engine::SpriteHandle(), IsRepaired());
 }
 
@@ -99,7 +108,6 @@ std::optional<std::string> QuestLogicRepairEntitySecond::GetObjectivesCorrect() 
             if (dynamic_cast<const CCRepairable*>(component.get())) return std::nullopt;
     }
     return std::string("Target has no repairable data");
-    return std::nullopt;
 }
 
 bool UnlockConditionRepairingEntity::Init(Dravik::Player* player) {
