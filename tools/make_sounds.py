@@ -368,6 +368,20 @@ def room_stage_done():
     add(out, shimmer, int(0.4 * rate), 0.12)
     out = with_echo(low_pass(out, rate, 8500), rate, 0.13, 0.4, 0.25)
     return [fade_out(out, rate, 0.3)], 0.62
+def daily_reward():
+    """The day's gifts are taken: a ribbon pulled (a soft rising swish), then a glittering A-C#-E-A run with a bell."""
+    rate = EFFECT_RATE
+    swish = noise(0.22, rate, 7, 4200)
+    count = len(swish)
+    for i in range(count):
+        swish[i] *= math.sin(math.pi * i / count) ** 2
+    out = low_pass(swish, rate, 4200)
+    for n, name in enumerate(["A5", "C#6", "E6", "A6"]):
+        add(out, bell(frequency(name), 0.45, rate, index=1.1, ratio=3.0, decay=0.12), int((0.14 + n * 0.06) * rate),
+            0.75)
+    add(out, bell(frequency("A6"), 0.9, rate, index=0.7, decay=0.35), int(0.4 * rate), 0.5)
+    out = with_echo(low_pass(out, rate, 9000), rate, 0.1, 0.35, 0.2)
+    return [fade_out(out, rate, 0.2)], 0.55
 
 
 BEAT = 60 / 80
@@ -494,6 +508,7 @@ def roulette_prize():
 
 
 EFFECTS = {
+    "daily_reward": daily_reward,
     "tap": tap,
     "pop": pop,
     "window_open": window_open,
@@ -515,7 +530,7 @@ EFFECTS = {
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
          "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe", "roulette_tick",
-         "roulette_prize"]
+         "roulette_prize", "daily_reward"]
 
 
 def main():

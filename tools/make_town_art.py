@@ -1328,6 +1328,104 @@ def well_stage(stage):
     """The well in the looks of its repair; the repaired look is the well itself."""
     pic = Picture("water_well_" + stage)
     well_parts(pic, stage)
+
+
+# ------------------------------------------------------------------------------------------ the daily gift stall
+
+STALL_WOOD = "#d39a62"
+STALL_NEW = "#edc08a"
+AWNING_A = "#ef6b5f"
+AWNING_B = "#fff1de"
+
+
+def stall_counter(pic, colour, broken):
+    """The counter of the gift stall, facing -z, with a plank top; a broken one has lost its left end."""
+    x0 = -0.35 if broken else -0.7
+    pic.box(x0, 0.7, -0.45, -0.05, 0, 0.55, colour)
+    pic.box(x0 - 0.05, 0.75, -0.5, 0.0, 0.55, 0.62, shade(colour, (0, 1, 0)))
+    for k in range(1, 4):
+        u = x0 + (0.7 - x0) * k / 4
+        line3(pic, (u, 0.05, -0.451), (u, 0.53, -0.451), "#7a4a2c", 3, 0.4)
+
+
+def stall_awning(pic, fresh, torn=False):
+    """A striped awning over the counter on two back posts, sloping down to the front."""
+    x0, x1 = -0.85, 0.85
+    for x in (-0.78, 0.78):
+        pic.box(x - 0.05, x + 0.05, 0.05, 0.15, 0, 1.55, STALL_NEW if fresh else WOOD_DARK)
+    stripes = 8
+    for k in range(stripes):
+        if torn and k in (2, 3, 6):
+            continue
+        a = x0 + (x1 - x0) * k / stripes
+        b = x0 + (x1 - x0) * (k + 1) / stripes
+        colour = AWNING_A if k % 2 == 0 else AWNING_B
+        pic.poly([(a, 1.6, 0.15), (b, 1.6, 0.15), (b, 1.3, -0.62), (a, 1.3, -0.62)], shade(colour, (0, 1, -0.8)))
+        # Scalloped valance along the front edge.
+        pic.poly([(a, 1.3, -0.62), (b, 1.3, -0.62), (b, 1.16, -0.64), ((a + b) / 2, 1.12, -0.64), (a, 1.16, -0.64)],
+                 shade(colour, (0, 0, -1)))
+
+
+def gift(pic, x, z, size, colour, ribbon, y=0.0):
+    """A wrapped present: a box with a ribbon across both seen faces and a bow on its lid."""
+    s = size / 2
+    pic.box(x - s, x + s, z - s, z + s, y, y + size, colour)
+    line3(pic, (x, y, z - s - 0.002), (x, y + size, z - s - 0.002), ribbon, 5)
+    line3(pic, (x - s - 0.002, y, z), (x - s - 0.002, y + size, z), ribbon, 5)
+    line3(pic, (x - s, y + size + 0.002, z), (x + s, y + size + 0.002, z), ribbon, 5)
+    line3(pic, (x, y + size + 0.002, z - s), (x, y + size + 0.002, z + s), ribbon, 5)
+    cx, cy = iso(x, y + size, z)
+    pic.raw(f'<path d="M{fmt(cx)} {fmt(cy)} q-14 -18 -18 -4 q2 10 18 4 q14 -18 18 -4 q-2 10 -18 4 z" fill="{ribbon}"/>',
+            [(cx - 20, cy - 20), (cx + 20, cy + 4)])
+
+
+def bunting(pic, y, z):
+    """A string of little flags between the posts."""
+    line3(pic, (-0.78, y, z), (0.78, y, z), "#7a4a2c", 2)
+    colours = ("#ffc94a", "#5aa6e0", "#ef6b5f", "#86d93f", "#ff8fb1")
+    for k in range(7):
+        x = -0.68 + k * 0.227
+        a, b = iso(x - 0.07, y, z), iso(x + 0.07, y, z)
+        tip = iso(x, y - 0.14, z)
+        pic.poly2([a, b, tip], colours[k % len(colours)])
+
+
+def daily_bonus(stage):
+    """The daily gift stall on its flagstones, two by two cells, in the four looks of its repair."""
+    pic = Picture("daily_bonus" if stage == "repaired" else "daily_bonus_" + stage)
+    # The scenery atlas is full; the stall's looks have an atlas of their own at the same resolution.
+    pic.atlas = "daily_bonus"
+    pic.ground_shadow(-0.85, 0.85, -0.5, 0.2, reach=0.4, opacity=0.2)
+    paving(pic, stage == "broken")
+    if stage == "scaffolded":
+        scaffold(pic, front=False)
+    if stage == "broken":
+        for x in (-0.78, 0.78):
+            pic.box(x - 0.05, x + 0.05, 0.05, 0.15, 0, 0.7 if x < 0 else 1.2, WOOD_DARK)
+        stall_counter(pic, STALL_WOOD, broken=True)
+        # The awning lies torn across the stones, and an empty box has tipped over.
+        pic.poly([(-0.95, 0.03, -0.65), (0.2, 0.03, -0.85), (0.3, 0.18, -0.6), (-0.9, 0.18, -0.42)],
+                 shade(AWNING_A, (0, 1, -0.4)))
+        pic.poly([(-0.6, 0.031, -0.7), (-0.3, 0.031, -0.75), (-0.25, 0.17, -0.55), (-0.56, 0.17, -0.5)],
+                 shade(AWNING_B, (0, 1, -0.4)))
+        pic.box(0.38, 0.62, -0.85, -0.6, 0, 0.2, "#c9b79c")
+    else:
+        stall_counter(pic, STALL_NEW if stage == "repairing" else STALL_WOOD, broken=False)
+        stall_awning(pic, fresh=stage == "repairing", torn=stage == "scaffolded")
+    if stage == "scaffolded":
+        scaffold(pic, front=True)
+        ladder(pic, 0.45, -0.6)
+        planks_pile(pic, -0.35, -0.75)
+    elif stage == "repairing":
+        gift(pic, -0.3, -0.25, 0.26, "#5aa6e0", "#ffc94a", y=0.62)
+        bow(pic, 0.0, 0.35, -0.47)
+        paint_pot(pic, 0.65, -0.7)
+    elif stage == "repaired":
+        gift(pic, -0.4, -0.25, 0.3, "#5aa6e0", "#ffc94a", y=0.62)
+        gift(pic, 0.05, -0.28, 0.24, "#86d93f", "#ef5347", y=0.62)
+        gift(pic, 0.42, -0.22, 0.34, "#ff8fb1", "#fff1de", y=0.62)
+        bunting(pic, 1.5, 0.1)
+        gift(pic, 0.75, -0.72, 0.22, "#ffc94a", "#ef5347")
     return pic
 
 
@@ -1343,7 +1441,9 @@ STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3"
             lambda: notice_board("repairing"), lambda: notice_board("repaired"),
             lambda: roulette("broken"), lambda: roulette("scaffolded"), lambda: roulette("repairing"),
             lambda: roulette("repaired"),
-            lambda: well_stage("broken"), lambda: well_stage("scaffolded"), lambda: well_stage("repairing")]
+            lambda: well_stage("broken"), lambda: well_stage("scaffolded"), lambda: well_stage("repairing"),
+            lambda: daily_bonus("broken"), lambda: daily_bonus("scaffolded"),
+            lambda: daily_bonus("repairing"), lambda: daily_bonus("repaired")]
 
 
 def main():
@@ -1358,7 +1458,7 @@ def main():
     for make in STANDING:
         pic = make()
         pic.write(args.out)
-        lines.append(f'    "{pic.name}": {{ "atlas": "scenery", "svg": "town/{pic.name}.svg", '
+        lines.append(f'    "{pic.name}": {{ "atlas": "{getattr(pic, "atlas", "scenery")}", "svg": "town/{pic.name}.svg", '
                      f'"pivot": [0.5, {pic.pivot[1]:.3f}] }},')
     if args.manifest:
         for name in flat:

@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "base/Routine.h"
+#include "billing/bonuses/BonusAutoAdBlock.h"
 #include "billing/bonuses/BonusManagerController.h"
 #include "billing/bundles/BundleShop.h"
 #include "billing/spending/BillingEvents.h"
@@ -47,6 +48,7 @@
 #include "rooms/model/RoomTargetSetter.h"
 #include "rooms/view/InteriorAtlas.h"
 #include "services/ads/AdEvents.h"
+#include "services/ads/InterstitialsDravik.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
 #include "tasks/daily/EntityDailyTargets.h"
@@ -179,6 +181,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         });
         // The bonus registry registers its save section before the profile loads.
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
+        // The ad-block bonus lies below the ads manager; it reaches the interstitials through its slot.
+        Engine::SceneManager::AddAfterFirstScene("BonusAutoAdBlock", [] {
+            BonusAutoAdBlock::SetInterstitialBlock = [](bool blocked) { InterstitialsDravik::Block(blocked); };
+        });
         Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.

@@ -14,7 +14,11 @@
 namespace Dravik {
 
 DESCRIBE(EntityBase)
-void EntityBase::Describe(Engine::Type<EntityBase>& type) { type.Field("entityType", &EntityBase::entityType); }
+void EntityBase::Describe(Engine::Type<EntityBase>& type) {
+    type.Field("entityType", &EntityBase::entityType);
+    // Add-ons a template starts with; every entity made from it gets its own copies.
+    type.Field("customComponents", &EntityBase::customComponents);
+}
 
 EntityBase::EntityBase() = default;
 EntityBase::~EntityBase() = default;

@@ -5,9 +5,9 @@
 
 namespace Dravik::EntitiesTesting {
 
-/// Two add-ons of other features, one derived from the other.
-class CCRepairable : public CustomComponent {
-    DESCRIBED(CCRepairable, CustomComponent)
+/// Two add-ons of the test, one derived from the other, named apart from the game's own add-ons.
+class CCStageMarker : public CustomComponent {
+    DESCRIBED(CCStageMarker, CustomComponent)
 
 public:
     void Init(EntityBase& entity) override {
@@ -19,12 +19,12 @@ public:
     int inits = 0;
     int deinits = 0;
 };
-class CCProducerLabel : public CCRepairable {
-    DESCRIBED(CCProducerLabel, CCRepairable)
+class CCProducerLabel : public CCStageMarker {
+    DESCRIBED(CCProducerLabel, CCStageMarker)
 };
-DESCRIBE(CCRepairable)
+DESCRIBE(CCStageMarker)
 DESCRIBE(CCProducerLabel)
-void CCRepairable::Describe(Engine::Type<CCRepairable>& type) { type.Field("stage", &CCRepairable::stage); }
+void CCStageMarker::Describe(Engine::Type<CCStageMarker>& type) { type.Field("stage", &CCStageMarker::stage); }
 void CCProducerLabel::Describe(Engine::Type<CCProducerLabel>&) {}
 
 namespace {
@@ -47,19 +47,19 @@ TEST_F(CustomComponentsTest, ComponentsAreSavedInOrderAndReadBackByTheirOwners) 
     auto entity = EntityBase::Create(&Definition(1), {}, *registry);
     EXPECT_FALSE(entity->Serialize().Has("cc"));
 
-    auto repairable = std::make_shared<CCRepairable>();
+    auto repairable = std::make_shared<CCStageMarker>();
     repairable->stage = 2;
     EXPECT_TRUE(CustomComponentsController::AddComponent(*entity, repairable));
-    EXPECT_FALSE(CustomComponentsController::AddComponent(*entity, std::make_shared<CCRepairable>()));
+    EXPECT_FALSE(CustomComponentsController::AddComponent(*entity, std::make_shared<CCStageMarker>()));
     EXPECT_TRUE(CustomComponentsController::AddComponent(*entity, std::make_shared<CCProducerLabel>()));
     EXPECT_EQ(entity->Serialize().ToJson(),
-              R"({"eId":20,"sId":1,"cc":{"CCRepairable":{"stage":2},"CCProducerLabel":{"stage":0}}})");
+              R"({"eId":20,"sId":1,"cc":{"CCStageMarker":{"stage":2},"CCProducerLabel":{"stage":0}}})");
 
     std::vector<std::string> read;
     CustomComponentsController::OnDeserializeComponent.Add(
         host, [&](EntityBase*, std::string name, std::string text) { read.push_back(name + " " + text); });
     entity->Deserialize(entity->JSONData());
-    EXPECT_EQ(read, (std::vector<std::string>{R"(CCRepairable {"stage":2})", R"(CCProducerLabel {"stage":0})"}));
+    EXPECT_EQ(read, (std::vector<std::string>{R"(CCStageMarker {"stage":2})", R"(CCProducerLabel {"stage":0})"}));
 
     entity->Init();
     EXPECT_EQ(repairable->inits, 2);
@@ -72,11 +72,11 @@ TEST_F(CustomComponentsTest, LookupFindsDerivedClassesButRemovalIsByExactClass) 
     auto entity = EntityBase::Create(&Definition(1), {}, *registry);
     auto label = std::make_shared<CCProducerLabel>();
     CustomComponentsController::AddComponent(*entity, label);
-    EXPECT_EQ(CustomComponentsController::GetCustomComponent<CCRepairable>(*entity), label.get());
-    EXPECT_FALSE(CustomComponentsController::RemoveComponent<CCRepairable>(*entity));
+    EXPECT_EQ(CustomComponentsController::GetCustomComponent<CCStageMarker>(*entity), label.get());
+    EXPECT_FALSE(CustomComponentsController::RemoveComponent<CCStageMarker>(*entity));
     int removed = 0;
     CustomComponentsController::OnCustomComponentRemove.Add(host, [&](EntityBase*, CustomComponent*) { ++removed; });
-    CCRepairable stranger;
+    CCStageMarker stranger;
     EXPECT_FALSE(CustomComponentsController::RemoveComponent(*entity, stranger));
     EXPECT_TRUE(CustomComponentsController::RemoveComponent<CCProducerLabel>(*entity));
     EXPECT_EQ(removed, 2);

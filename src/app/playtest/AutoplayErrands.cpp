@@ -13,6 +13,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/PlayerEntities.h"
+#include "features/repair/CCRepairable.h"
 #include "features/repair/ComponentRepairable.h"
 #include "features/repair/RepairQuests.h"
 #include "player/Player.h"
@@ -134,12 +135,18 @@ Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
     }
     PlayerEntities* entities = EntitiesHelpers::Entities(Player::Current());
     EntityBase* building = entities ? entities->GetEntity(repair->Target) : nullptr;
-    const auto* data = building ? building->GetData<ComponentRepairableData>() : nullptr;
-    if (!data || data->IsRepaired()) return Turn::Idle;
-    if (data->RepairingFinishTime() > 0 && !data->IsRepairTimeout()) {
-        // The builders are at work: a player comes back when they are done.
-        WaitFor(static_cast<double>(data->RepairingFinishTime() - Clocks::time() + 1));
-        return Turn::Played;
+    if (!building) return Turn::Idle;
+    if (const auto* data = building->GetData<ComponentRepairableData>()) {
+        if (data->IsRepaired()) return Turn::Idle;
+        if (data->RepairingFinishTime() > 0 && !data->IsRepairTimeout()) {
+            // The builders are at work: a player comes back when they are done.
+            WaitFor(static_cast<double>(data->RepairingFinishTime() - Clocks::time() + 1));
+            return Turn::Played;
+        }
+    } else {
+        // A building with an add-on repair: while its builders work the idle turns let their time pass.
+        const CCRepairable::State state = CCRepairableController::GetRepairState(building);
+        if (state == CCRepairable::State::Complete || state == CCRepairable::State::InProgress) return Turn::Idle;
     }
     const std::string name = "Entities/" + repair->Target->Name();
     if (const ScreenObject* tapped = Button(screen, {name})) {

@@ -1,11 +1,14 @@
 #include "billing/bonuses/Bonus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Describe.h"
 #include "billing/bonuses/BonusManagerController.h"
 #include "core/config/CurrentBundle.h"
 #include "core/json/JSONHelper.h"
+#include "items/PlayerItems.h"
+#include "player/Player.h"
 
 namespace Dravik {
 
@@ -71,6 +74,16 @@ void Bonus::ActivateRestored() {
     const int32_t counted = activationCount;
     Activate(1);
     activationCount = counted;
+}
+
+double Bonus::ActivePlayerLevel() {
+    const Player* active = Player::Active();
+    return active ? static_cast<double>(active->level()) : 1.0;
+}
+
+double Bonus::HeldByCurrent(int32_t item) {
+    PlayerItems* items = PlayerItems::Current();
+    return items ? std::trunc(items->ItemCount(item)) : 0.0;
 }
 
 }  // namespace Dravik

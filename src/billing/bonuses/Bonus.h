@@ -46,7 +46,12 @@ public:
     virtual void Load() { activationCount += 1; }
     /// Activates the bonus of a bundle found running in the save: the kind's work, without counting an activation
     /// that the save already counted.
-    void ActivateRestored();
+    virtual void ActivateRestored();
+
+    /// The level of the shown player for the kinds' formulas ("L"), 1 without one.
+    static double ActivePlayerLevel();
+    /// How many of the item the current player holds, as a whole number ("C"); 0 without a player.
+    static double HeldByCurrent(int32_t item);
 
     std::string id;
     Engine::SpriteHandle icon;

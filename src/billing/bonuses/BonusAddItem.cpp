@@ -14,8 +14,7 @@ void BonusAddItem::Describe(Engine::Type<BonusAddItem>& type) {
 }
 
 int32_t BonusAddItem::ItemCount() {
-    const Player* active = Player::Active();
-    return itemCount.EvaluateToInt({{"L", active ? static_cast<double>(active->level()) : 1.0},
+    return itemCount.EvaluateToInt({{"L", ActivePlayerLevel()},
                                     {"LB", static_cast<double>(Level())},
                                     {"AB", static_cast<double>(ActivationCount())}});
 }

@@ -9,6 +9,7 @@
 #include "entities/PlayerEntities.h"
 #include "features/repair/CCRepairable.h"
 #include "features/repair/ComponentRepairable.h"
+#include "quests/ui/ObjectiveBubble.h"
 #include "town/ExShow.h"
 #include "town/GameCamera.h"
 
@@ -61,6 +62,13 @@ void QuestLogicRepairEntitySecond::OnStart() {
     if (ExistingTarget) ComponentRepairable::OnRepaired.Add(this, &QuestLogicRepairEntitySecond::CheckRepaired);
     if (CCExistingTarget)
         CCRepairableController::OnRepairComplete.Add(this, &QuestLogicRepairEntitySecond::CheckRepaired);
+    ShowBubble(true);
+}
+
+void QuestLogicRepairEntitySecond::ShowBubble(bool visible) {
+    // A tap on the bubble over the building flies the camera to it; a town without its view goes without one.
+    if (Engine::Node* view = ent ? ent->ViewObject() : nullptr)
+        ObjectiveBubbleUtilities::SetIndicator(*this, view, visible);
 }
 
 void QuestLogicRepairEntitySecond::CheckRepaired(EntityBase* entity) {
@@ -76,6 +84,7 @@ void QuestLogicRepairEntitySecond::Unsubscribe() {
 
 void QuestLogicRepairEntitySecond::OnEnd() {
     Unsubscribe();
+    ShowBubble(false);
     QuestLogic::OnEnd();
 }
 
@@ -92,8 +101,13 @@ void QuestLogicRepairEntitySecond::Show() {
 std::optional<std::string> QuestLogicRepairEntitySecond::GetObjectivesCorrect() {
     if (!Target) return std::string("Target is not specified");
     const ComponentRepairableData* repair = Target->GetData<ComponentRepairableData>();
-    if (!repair || !repair->isRepairable) return std::string("Target has no repairable data");
-    return std::nullopt;
+    if (repair && repair->isRepairable) return std::nullopt;
+    // The repair may come as the template's add-on instead.
+    if (const EntityBase* shape = Target->SerializedBahaviour.get()) {
+        for (const auto& component : shape->Components())
+            if (dynamic_cast<const CCRepairable*>(component.get())) return std::nullopt;
+    }
+    return std::string("Target has no repairable data");
 }
 
 bool UnlockConditionRepairingEntity::Init(Dravik::Player* player) {

@@ -45,6 +45,7 @@ protected:
     void OnEnd() override;
 
 private:
+    void ShowBubble(bool visible);
     void CheckRepaired(EntityBase* entity);
     void Unsubscribe();
 };
