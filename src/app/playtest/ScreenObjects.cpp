@@ -130,17 +130,28 @@ bool Tappable(Engine::Node& node, const ScreenObject& object, Engine::IVec2 scre
 
 /// Whether a tap at a world object's centre reaches it: the interface does not cover the point, and the first
 /// collider the camera's ray meets there is the object's own or one of its parts'.
-bool TappableInWorld(Engine::Node& node, const ScreenObject& object, const Engine::WorldCamera& camera,
+bool TappableInWorld(Engine::Node& node, ScreenObject& object, const Engine::WorldCamera& camera,
                      Engine::IVec2 screen) {
-    const auto centre = object.Centre();
-    if (!centre) return false;
-    const Engine::Vec2 input{centre->x, static_cast<float>(screen.y) - centre->y};
-    if (Engine::EventSystem* events = Engine::EventSystem::Current(); events && events->IsPointerOverInterface(input))
-        return false;
-    const auto hit =
-        Engine::Physics::Raycast(camera.ScreenPointToRay(input), Engine::Physics::kUnlimited, camera.CullingMask());
-    Engine::Node* reached = hit ? hit->GetNode() : nullptr;
-    return reached && (reached == &node || reached->IsChildOf(node));
+    if (!object.rect) return false;
+    const Engine::Rect& r = *object.rect;
+    // The middle first; where something lies over it (an errand's bubble over a building, a button of the display
+    // over the town's edge), a finger taps the picture where it shows.
+    for (const Engine::Vec2 at :
+         {Engine::Vec2{0.5f, 0.5f}, Engine::Vec2{0.5f, 0.8f}, Engine::Vec2{0.5f, 0.2f}, Engine::Vec2{0.2f, 0.5f},
+          Engine::Vec2{0.8f, 0.5f}, Engine::Vec2{0.2f, 0.8f}, Engine::Vec2{0.8f, 0.8f}}) {
+        const Engine::Vec2 point{r.x + r.width * at.x, r.y + r.height * at.y};
+        const Engine::Vec2 input{point.x, static_cast<float>(screen.y) - point.y};
+        if (Engine::EventSystem* events = Engine::EventSystem::Current();
+            events && events->IsPointerOverInterface(input))
+            continue;
+        const auto hit =
+            Engine::Physics::Raycast(camera.ScreenPointToRay(input), Engine::Physics::kUnlimited, camera.CullingMask());
+        Engine::Node* reached = hit ? hit->GetNode() : nullptr;
+        if (!reached || (reached != &node && !reached->IsChildOf(node))) continue;
+        if (at != Engine::Vec2{0.5f, 0.5f}) object.aim = point;
+        return true;
+    }
+    return false;
 }
 
 /// Whether a drawn label's text runs out of its rectangle: a line past its sides, or wrapped lines past its top and
@@ -221,6 +232,7 @@ Subtree Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject
 }  // namespace
 
 std::optional<Engine::Vec2> ScreenObject::Centre() const {
+    if (aim) return aim;
     if (!rect) return std::nullopt;
     return Engine::Vec2{rect->x + rect->width / 2, rect->y + rect->height / 2};
 }

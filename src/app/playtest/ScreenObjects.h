@@ -32,6 +32,8 @@ struct ScreenObject {
     /// For a world object out of view, where its centre would be, in screenshot pixels (off the screen): the way a
     /// drag of the world brings it into view.
     std::optional<Engine::Vec2> offScreenCentre;
+    /// Where a tap reaches a world object whose middle something else covers; none when the middle is free.
+    std::optional<Engine::Vec2> aim;
     /// A label whose text, even at its smallest best-fit size, runs past the sides of its rectangle, or whose
     /// wrapped lines run past its top and bottom by more than a tenth of the rectangle's height.
     bool overflows = false;
