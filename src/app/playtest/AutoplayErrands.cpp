@@ -1,12 +1,15 @@
 // The automatic player away from the board's cells: windows, conversations and comics, claims in the journal, the
-// way from the town to the board, and storage upgrades.
+// way from the town to the board, storage upgrades and repairs.
 #include "app/playtest/Autoplay.h"
 #include "app/playtest/AutoplayGoals.h"
 #include "app/playtest/OpenWindows.h"
 #include "app/playtest/Playtest.h"
 #include "app/playtest/ScreenObjects.h"
 #include "core_ext/localization/Language.h"
+#include "entities/EntityBase.h"
 #include "entities/EntityData.h"
+#include "features/repair/ComponentRepairable.h"
+#include "features/repair/RepairQuests.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/objectives/QuestLogicExtendStorage.h"
 
@@ -97,6 +100,28 @@ Autoplay::Turn Autoplay::OnStorageUpgrade(const ScreenObjects& screen, bool inTo
             // The building itself: a tap on it opens the storage's window.
             const std::string building = "Entities/" + upgrade->StorageEntity->Name();
             target = Button(screen, {building});
+        }
+    }
+    if (!target) return Turn::Idle;
+    Tap(target->Centre()->x, target->Centre()->y);
+    Rest(1);
+    return Turn::Played;
+}
+
+Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
+    const QuestLogicRepairEntitySecond* repair = AutoplayGoals::RepairWanted();
+    if (!repair) return Turn::Idle;
+    // The repair's dialogs (its start and its final step) each end with a confirm button.
+    const ScreenObject* target = Button(screen, {"ButtonConfirm"});
+    if (!target && OpenWindows().empty()) {
+        if (!inTown) {
+            target = Button(screen, {"Merge/Bar/Home"});
+        } else {
+            // While the builders work a tap would only show their progress: the player waits instead.
+            const EntityBase* building = repair->ent.Get();
+            const ComponentRepairableData* data = building ? building->GetData<ComponentRepairableData>() : nullptr;
+            if (data && data->IsRepairing() && !data->IsRepairTimeout()) return Turn::Idle;
+            target = Button(screen, {"Entities/" + repair->Target->Name()});
         }
     }
     if (!target) return Turn::Idle;

@@ -6,6 +6,7 @@
 #include "board/model/definitions/ElementData.h"
 #include "board/model/definitions/ElementDatabase.h"
 #include "board/model/definitions/IRecipe.h"
+#include "features/repair/RepairQuests.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
 #include "quests/quests/QuestActions.h"
@@ -66,6 +67,20 @@ const QuestLogicExtendStorage* StorageWanted() {
         for (const auto& logic : act->AllObjectives())
             if (auto* upgrade = dynamic_cast<QuestLogicExtendStorage*>(logic.Get()); upgrade && !upgrade->isComplete)
                 return upgrade;
+    }
+    return nullptr;
+}
+
+const QuestLogicRepairEntitySecond* RepairWanted() {
+    QuestManager* quests = Quests();
+    if (!quests) return nullptr;
+    for (QuestActionsOrder* quest : quests->LiveQuests()) {
+        QuestActions* act = quest ? quest->Active() : nullptr;
+        if (!act) continue;
+        for (const auto& logic : act->AllObjectives())
+            if (auto* repair = dynamic_cast<QuestLogicRepairEntitySecond*>(logic.Get());
+                repair && repair->Target && !repair->IsRepaired())
+                return repair;
     }
     return nullptr;
 }
