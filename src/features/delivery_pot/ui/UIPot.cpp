@@ -184,10 +184,11 @@ void UIPot::RefreshViews() {
     const bool chosen = pot && selector >= 0 && selector < static_cast<int32_t>(pot->Requests().size());
     questInfo = chosen ? pot->Requests()[static_cast<size_t>(selector)] : nullptr;
     SpeedUpSwitcher.Set(Flag(questInfo && questInfo->IsComplete()));
-    if (!chosen)
+    // A waiting slot offers only its refill: the lower panel has nothing to hand in or skip for it.
+    if (!chosen || !questInfo || questInfo->IsComplete())
         Down.Set(Sw::AdditionalMode);
     else
-        Down.Set(Flag(questInfo && !questInfo->IsComplete() && HoldsAll(*questInfo)));
+        Down.Set(Flag(HoldsAll(*questInfo)));
     if (!AnyActive()) Down.Set(Sw::AdditionalSecondary);
     RefreshQuests();
     RefreshRequests();
@@ -225,7 +226,11 @@ void UIPot::RefreshQuests() {
 void UIPot::RefreshRequests() {
     Requests.Clear();
     CurrentRewards.Clear();
-    if (!questInfo || questInfo->IsComplete()) return;
+    if (!questInfo || questInfo->IsComplete()) {
+        // Nothing to show: the look of an order chosen before goes.
+        if (!lockedSelection) Pot.Set(Sw::Disabled);
+        return;
+    }
     Pot.Set(Sw::Enabled);
     std::vector<std::shared_ptr<PotDeliveryGoalData>> wanted;
     for (const QuestTask& line : questInfo->Tasks) {
