@@ -1100,6 +1100,17 @@ def bow(pic, x, y, z):
     pic.circle(cx, cy, 8, "#c94a3f")
 
 
+def flower_pots(pic):
+    """Two pots of flowers at the front corners of a mended building's flagstones."""
+    for x in (-0.78, 0.78):
+        cx, cy = iso(x, 0, -0.62)
+        pic.raw(f'<path d="M{fmt(cx - 20)} {fmt(cy - 36)} L{fmt(cx - 15)} {fmt(cy)} L{fmt(cx + 15)} {fmt(cy)} '
+                f'L{fmt(cx + 20)} {fmt(cy - 36)} Z" fill="#c87a5a"/>', [(cx - 24, cy - 70), (cx + 24, cy)])
+        for dx, colour in ((-10, "#ef5347"), (0, "#ffc94a"), (10, "#ff8fb1")):
+            pic.circle(cx + dx, cy - 46 + abs(dx), 9, colour)
+        pic.circle(cx, cy - 38, 10, "#58ab45")
+
+
 def notice_board(stage):
     """The town's notice board on its flagstones, two by two cells, in the four looks of its repair."""
     pic = Picture("notice_board" if stage == "repaired" else "notice_board_" + stage)
@@ -1133,13 +1144,7 @@ def notice_board(stage):
     elif stage == "repaired":
         notices(pic, 0.04, [(0.04, 0.7, 0.3, 0.4, "#fff3dc"), (0.36, 0.82, 0.26, 0.3, "#ffe3a3"),
                             (0.64, 0.66, 0.28, 0.36, "#e3f1ff"), (0.36, 0.6, 0.22, 0.18, "#ffd7e0")])
-        for x in (-0.78, 0.78):
-            cx, cy = iso(x, 0, -0.62)
-            pic.raw(f'<path d="M{fmt(cx - 20)} {fmt(cy - 36)} L{fmt(cx - 15)} {fmt(cy)} L{fmt(cx + 15)} {fmt(cy)} '
-                    f'L{fmt(cx + 20)} {fmt(cy - 36)} Z" fill="#c87a5a"/>', [(cx - 24, cy - 70), (cx + 24, cy)])
-            for dx, colour in ((-10, "#ef5347"), (0, "#ffc94a"), (10, "#ff8fb1")):
-                pic.circle(cx + dx, cy - 46 + abs(dx), 9, colour)
-            pic.circle(cx, cy - 38, 10, "#58ab45")
+        flower_pots(pic)
     return pic
 
 
@@ -1297,13 +1302,7 @@ def delivery_pot(stage):
                 f'stroke-width="7" stroke-linecap="round"/>', [(fx - 4, fy - 150), (fx + 4, fy)])
         pic.raw(f'<path d="M{fmt(fx)} {fmt(fy - 148)} l52 16 l-52 18 z" fill="#5aa6e0"/>',
                 [(fx, fy - 150), (fx + 52, fy - 112)])
-        for x in (-0.78, 0.78):
-            px, py = iso(x, 0, -0.62)
-            pic.raw(f'<path d="M{fmt(px - 20)} {fmt(py - 36)} L{fmt(px - 15)} {fmt(py)} L{fmt(px + 15)} {fmt(py)} '
-                    f'L{fmt(px + 20)} {fmt(py - 36)} Z" fill="#c87a5a"/>', [(px - 24, py - 70), (px + 24, py)])
-            for dx, colour in ((-10, "#ef5347"), (0, "#ffc94a"), (10, "#ff8fb1")):
-                pic.circle(px + dx, py - 46 + abs(dx), 9, colour)
-            pic.circle(px, py - 38, 10, "#58ab45")
+        flower_pots(pic)
     return pic
 
 

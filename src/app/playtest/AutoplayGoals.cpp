@@ -58,31 +58,28 @@ bool EnergyWanted() {
     return false;
 }
 
-const QuestLogicExtendStorage* StorageWanted() {
+/// The first objective of a running act that is a T and still waits (`waiting`); null when there is none.
+template <typename T, typename Waiting>
+const T* FirstWaiting(Waiting waiting) {
     QuestManager* quests = Quests();
     if (!quests) return nullptr;
     for (QuestActionsOrder* quest : quests->LiveQuests()) {
         QuestActions* act = quest ? quest->Active() : nullptr;
         if (!act) continue;
         for (const auto& logic : act->AllObjectives())
-            if (auto* upgrade = dynamic_cast<QuestLogicExtendStorage*>(logic.Get()); upgrade && !upgrade->isComplete)
-                return upgrade;
+            if (auto* objective = dynamic_cast<T*>(logic.Get()); objective && waiting(*objective)) return objective;
     }
     return nullptr;
 }
 
+const QuestLogicExtendStorage* StorageWanted() {
+    return FirstWaiting<QuestLogicExtendStorage>(
+        [](const QuestLogicExtendStorage& upgrade) { return !upgrade.isComplete; });
+}
+
 const QuestLogicRepairEntitySecond* RepairWanted() {
-    QuestManager* quests = Quests();
-    if (!quests) return nullptr;
-    for (QuestActionsOrder* quest : quests->LiveQuests()) {
-        QuestActions* act = quest ? quest->Active() : nullptr;
-        if (!act) continue;
-        for (const auto& logic : act->AllObjectives())
-            if (auto* repair = dynamic_cast<QuestLogicRepairEntitySecond*>(logic.Get());
-                repair && repair->Target && !repair->IsRepaired())
-                return repair;
-    }
-    return nullptr;
+    return FirstWaiting<QuestLogicRepairEntitySecond>(
+        [](const QuestLogicRepairEntitySecond& repair) { return repair.Target && !repair.IsRepaired(); });
 }
 
 std::vector<Wanted> WantedElements(const IBoard& board) {
