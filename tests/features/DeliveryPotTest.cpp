@@ -147,6 +147,19 @@ TEST_F(DeliveryPotTest, ADeliveryPaysOnceOrTwiceAndIsAnnouncedOnce) {
     EXPECT_FALSE(order->IsComplete());
     EXPECT_EQ(items->ItemCount(Coins), coins);
     EXPECT_EQ(completions, 2);
+
+    // A waiting slot's order is neither paid again nor dropped again.
+    int rejections = 0;
+    Tasks::OnGlobalQuestReject.Add(kCatcher, [&rejections](Tasks*, const QuestPtr&) { ++rejections; });
+    const QuestPtr waiting = pot.Requests()[0];
+    for (const QuestTask& line : waiting->Tasks)
+        ASSERT_TRUE(items->AddItem(line.id(), line.Count(), nullptr, ProcessMethod::NoCheck));
+    pot.TryCompleteTask(waiting, false);
+    pot.TryDropTask(waiting);
+    EXPECT_EQ(items->ItemCount(Coins), coins);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(rejections, 0);
+    Tasks::OnGlobalQuestReject.RemoveAll(kCatcher);
 }
 
 TEST_F(DeliveryPotTest, WaitingSlotsAreRefilledOnePerPeriodInTheOrderTheyEmptied) {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "../windows/HudFixture.h"
+#include "board/model/MergeContext.h"
+#include "core_ext/localization/Language.h"
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "features/delivery_pot/EntityQueuedInstantDelivery.h"
@@ -159,6 +161,52 @@ TEST_F(DeliveryPotWindowTest, TheDoubleRewardVideoDoublesTheNextTake) {
         window->CloseNow();
         Frames(2);
     }
+}
+
+TEST_F(DeliveryPotWindowTest, OnlyAnEarlyLinkOfABoardChainIsOfferedForAVideo) {
+    // The inn's board knows the chains; a rose is the fifth link of the garden's, a herb the second.
+    auto inn = EntityBase::Create((*EntityDatabase::Instance())["inn"], {}, *pot->Controller());
+    constexpr int32_t Herb = 101, Rose = 104;
+    const QuestPtr order = pot->Requests()[0];
+    order->Tasks = {QuestTask(Coins, 5000), QuestTask(Rose, 1), QuestTask(Herb, 2)};
+    Open();
+    window->OnSelect(0);
+    EXPECT_EQ(window->AdsBlock.Get(), Sw::Enabled);
+    ASSERT_TRUE(window->AdsShowItem.Get());
+    EXPECT_EQ(window->AdsShowItem.Get()->id(), Herb);
+    EXPECT_EQ(window->AdsShowItem.Get()->Count(), 1);
+
+    // Without an early link missing nothing is offered.
+    order->Tasks = {QuestTask(Coins, 5000), QuestTask(Rose, 1)};
+    window->RefreshViews();
+    EXPECT_EQ(window->AdsBlock.Get(), Sw::Disabled);
+    inn->Destroy(false, true);
+}
+
+TEST_F(DeliveryPotWindowTest, TheMapButtonShowsTheMendedPotsTimerAndItsNewOrders) {
+    Engine::Node* node = Build(R"({ "prefab": "delivery_pot/button" })");
+    auto* button = node->GetComponent<PotButton>();
+    ASSERT_NE(button, nullptr);
+    Player::OnLoadFinished.Raise(owner, false);
+    RunFor(1.2);
+    EXPECT_TRUE(node->Find("Body")->ActiveSelf());
+    EXPECT_EQ(button->TimerMode.Get(), Sw::Disabled);
+    pot->DropTask(pot->Requests()[3]);
+    EXPECT_EQ(button->TimerMode.Get(), Sw::Enabled);
+    EXPECT_EQ(button->Timer.Get(), Language::SecToTime(600));
+    EXPECT_EQ(button->TickMode.Get(), Sw::Disabled);
+    clock.Skip(600);
+    RunFor(1.2);
+    EXPECT_EQ(button->TimerMode.Get(), Sw::Disabled);
+    EXPECT_EQ(button->TickMode.Get(), Sw::Enabled);
+    clock.Skip(61);
+    RunFor(1.2);
+    EXPECT_EQ(button->TickMode.Get(), Sw::Disabled);
+
+    // A broken pot hides the button.
+    pot->GetData<ComponentRepairableData>()->IsRepaired(false);
+    RunFor(1.2);
+    EXPECT_FALSE(node->Find("Body")->ActiveSelf());
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void EntityQueuedInstantDelivery::FirstFilling() {
 }
 
 void EntityQueuedInstantDelivery::TryCompleteTask(const QuestPtr& order, bool doubledReward) {
+    // A waiting slot's order was paid for once already.
     if (SlotOf(order.get()) < 0 || order->IsComplete()) return;
     PlayerItems* items = PlayerItems::Get(OwnerPlayer());
     if (!items) return;
@@ -116,7 +117,7 @@ void EntityQueuedInstantDelivery::TryCompleteTask(const QuestPtr& order, bool do
 }
 
 void EntityQueuedInstantDelivery::TryDropTask(const QuestPtr& order) {
-    if (SlotOf(order.get()) < 0) return;
+    if (SlotOf(order.get()) < 0 || order->IsComplete()) return;
     if (!dropPrice.Data()) {
         DropTask(order);
         return;
@@ -130,7 +131,8 @@ void EntityQueuedInstantDelivery::TryDropTask(const QuestPtr& order) {
 }
 
 void EntityQueuedInstantDelivery::DropTask(const QuestPtr& order) {
-    if (SlotOf(order.get()) < 0) return;
+    // A delivered or dropped order already waits for its refill: dropping it again would announce it twice.
+    if (SlotOf(order.get()) < 0 || order->IsComplete()) return;
     const QuestPtr keep = order;
     if (Tasks* store = Store()) store->QuestReject(keep);
     QueueRegeneration(keep);

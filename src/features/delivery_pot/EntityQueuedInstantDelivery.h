@@ -35,9 +35,10 @@ public:
     Engine::JsonObject Serialize() override;
     void Deserialize(const Engine::JsonObject& record) override;
 
-    /// Takes the order's items and pays its rewards, doubled when asked; nothing without every item.
+    /// Takes the order's items and pays its rewards, doubled when asked; nothing without every item, and nothing for
+    /// an order whose slot already waits.
     void TryCompleteTask(const QuestPtr& order, bool doubledReward);
-    /// Drops the order, paying `dropPrice` first when it names an item.
+    /// Drops an order that does not wait yet, paying `dropPrice` first when it names an item.
     void TryDropTask(const QuestPtr& order);
     /// Drops the order without payment; a non-skippable one stays active until its slot is refilled.
     void DropTask(const QuestPtr& order);
