@@ -332,6 +332,16 @@ TEST_F(DeliveryPotTest, APotRepairedButNeverFilledFillsAfterItsLoadOnly) {
         EXPECT_EQ(Active(), test.slots);
         EXPECT_EQ(regenerated, static_cast<int>(test.slots));
     }
+
+    // A record saved before the building was a pot holds none of its keys; mended later, it fills.
+    tasks->ActiveQuests.clear();
+    Engine::JsonObject old;
+    old.Set("cm", RepairRecord(false));
+    Pot& pot = MakePot(&old);
+    EXPECT_EQ(pot.StartTime(), -1);
+    pot.GetData<ComponentRepairableData>()->IsRepaired(true);
+    ComponentRepairable::CallRepairEvent(&pot);
+    EXPECT_EQ(pot.Requests().size(), 6u);
 }
 
 }  // namespace

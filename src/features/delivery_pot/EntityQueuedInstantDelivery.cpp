@@ -256,8 +256,10 @@ void EntityQueuedInstantDelivery::Deserialize(const Engine::JsonObject& record) 
     }
     deserializing = false;
     completedCount = JSONHelper::GetLevel(&record, "cou", 0);
-    startTime =
-        std::min(JSONHelper::GetWithin<int64_t>(&record, "sta", 0, -1, JSONHelper::kSavedSecondsLimit), Clocks::time());
+    // A record that never held the pot's keys (the building saved before it was a pot) has never been filled.
+    const int64_t unsaved = record.Has("cur") ? 0 : -1;
+    startTime = std::min(JSONHelper::GetWithin<int64_t>(&record, "sta", unsaved, -1, JSONHelper::kSavedSecondsLimit),
+                         Clocks::time());
     currentQuests.clear();
     RegenerationQueue.clear();
     Tasks* store = Store();
