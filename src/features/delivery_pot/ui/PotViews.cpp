@@ -7,7 +7,6 @@
 #include "core_ext/localization/Language.h"
 #include "engine/scene/Node.h"
 #include "features/delivery_pot/EntityQueuedInstantDelivery.h"
-#include "items/PlayerItems.h"
 #include "player/Player.h"
 #include "visuals/switchers/ModeSwitcher.h"
 #include "windows/items/ItemPrefabCustom.h"
@@ -37,13 +36,7 @@ void PotDeliveryTarget::ApplyData(const std::shared_ptr<PotDeliveryData>& data) 
     Switcher.Set(mode);
     Selector.Set(mode == PotSwitcher::Disabled || !data ? PotSwitcher::Disabled : data->Selector);
     Select.Set(data && data->OnClick ? std::make_shared<const std::function<void()>>(data->OnClick) : nullptr);
-    bool holds = false;
-    if (order && !order->IsComplete()) {
-        std::vector<Item> wanted;
-        for (const QuestTask& line : order->Tasks) wanted.push_back(line.Item());
-        PlayerItems* items = PlayerItems::Current();
-        holds = items && items->CanRemoveItems(&wanted);
-    }
+    const bool holds = order && !order->IsComplete() && UIPot::HoldsAll(*order);
     Tick.Set(holds ? PotSwitcher::Enabled : PotSwitcher::Disabled);
 }
 

@@ -87,7 +87,13 @@ BindingAction UIPot::Action(void (UIPot::*method)()) {
     });
 }
 
-bool UIPot::HoldsAll(const QuestInfo& order) const {
+BindingAction UIPot::DropAction() {
+    return std::make_shared<const std::function<void()>>([life = Life(), this] {
+        if (life->alive && DeliveryPot() && questInfo) DeliveryPot()->TryDropTask(questInfo);
+    });
+}
+
+bool UIPot::HoldsAll(const QuestInfo& order) {
     PlayerItems* items = PlayerItems::Current();
     std::vector<Item> wanted = Wanted(order);
     return items && items->CanRemoveItems(&wanted);
@@ -114,9 +120,7 @@ void UIPot::OnOpen() {
     SendToPotAction.Set(Action(&UIPot::BuyItemsForPot));
     GetReward.Set(Action(&UIPot::TryCompleteQuest));
     GetDoubleReward.Set(Action(&UIPot::TryCompleteQuestDoubled));
-    DismissTask.Set(std::make_shared<const std::function<void()>>([life = Life(), this] {
-        if (life->alive && DeliveryPot() && questInfo) DeliveryPot()->TryDropTask(questInfo);
-    }));
+    DismissTask.Set(DropAction());
     SpeedUp.Set(std::make_shared<const std::function<void()>>([life = Life(), this] {
         if (life->alive && DeliveryPot() && questInfo) DeliveryPot()->TrySpeedUp(questInfo);
     }));
@@ -331,9 +335,7 @@ void UIPot::SendToPot() {
             if (!life->alive) return;
             WindowMode.Set(Sw::Enabled);
             SendToPotAction.Set(Action(&UIPot::BuyItemsForPot));
-            DismissTask.Set(std::make_shared<const std::function<void()>>([life = Life(), this] {
-                if (life->alive && DeliveryPot() && questInfo) DeliveryPot()->TryDropTask(questInfo);
-            }));
+            DismissTask.Set(DropAction());
         },
         0.5f * static_cast<float>(goals.size() + 1) + 1.0f);
 }

@@ -73,6 +73,8 @@ public:
     bool SelectionLocked() const { return lockedSelection; }
     /// The current player's first delivery pot; null without one.
     static EntityQueuedInstantDelivery* FindPot();
+    /// Whether the current player can hand over everything the order asks for now.
+    static bool HoldsAll(const QuestInfo& order);
 
     Engine::Event<> OnDoubleReward;
 
@@ -98,7 +100,7 @@ private:
     void OnPotComplete() { GlobalRefresh(); }
     /// A callback that runs only while the window lives.
     BindingAction Action(void (UIPot::*method)());
-    bool HoldsAll(const QuestInfo& order) const;
+    BindingAction DropAction();
     bool AnyActive() const;
 
     Engine::Ref<SoundObject> currentPlayng;
