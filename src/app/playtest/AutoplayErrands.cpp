@@ -5,6 +5,7 @@
 #include "app/playtest/OpenWindows.h"
 #include "app/playtest/Playtest.h"
 #include "app/playtest/ScreenObjects.h"
+#include "core/clock/Clocks.h"
 #include "core_ext/localization/Language.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -117,10 +118,13 @@ Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
         if (!inTown) {
             target = Button(screen, {"Merge/Bar/Home"});
         } else {
-            // While the builders work a tap would only show their progress: the player waits instead.
+            // While the builders work a tap would only show their progress: the player comes back once they are done.
             const EntityBase* building = repair->ent.Get();
             const ComponentRepairableData* data = building ? building->GetData<ComponentRepairableData>() : nullptr;
-            if (data && data->IsRepairing() && !data->IsRepairTimeout()) return Turn::Idle;
+            if (data && data->IsRepairing() && !data->IsRepairTimeout()) {
+                WaitFor(static_cast<double>(data->RepairingFinishTime() - Clocks::time() + 1));
+                return Turn::Played;
+            }
             target = Button(screen, {"Entities/" + repair->Target->Name()});
         }
     }
