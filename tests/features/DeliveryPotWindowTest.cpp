@@ -131,6 +131,7 @@ TEST_F(DeliveryPotWindowTest, ADeliveryPlaysItsStepsLocksTheSelectionAndPaysAtTh
     EXPECT_EQ(window->WindowMode.Get(), Sw::Disabled);
     RunFor(0.5);  // 2.8 s
     EXPECT_EQ(window->WindowMode.Get(), Sw::Enabled);
+    EXPECT_EQ(window->DoubleRewardButton.Get(), Sw::Disabled);  // no video could double it
     EXPECT_TRUE(window->SendToPotAction.Get());
     EXPECT_EQ(Held(Coins), coins);  // nothing changed hands during the steps
 
@@ -152,6 +153,7 @@ TEST_F(DeliveryPotWindowTest, TheDoubleRewardVideoDoublesTheNextTake) {
         window->OnSelect(watched ? 1 : 0);
         Press(window->SendToPotAction);
         RunFor(3);
+        EXPECT_EQ(window->DoubleRewardButton.Get(), Sw::Enabled);
         Press(window->GetDoubleReward);
         Watch(watched ? 3.5 : 1);
         EXPECT_EQ(window->DoubleReward(), watched);
@@ -171,6 +173,10 @@ TEST_F(DeliveryPotWindowTest, OnlyAnEarlyLinkOfABoardChainIsOfferedForAVideo) {
     order->Tasks = {QuestTask(Coins, 5000), QuestTask(Rose, 1), QuestTask(Herb, 2)};
     Open();
     window->OnSelect(0);
+    EXPECT_EQ(window->AdsBlock.Get(), Sw::Disabled);  // no video can be watched yet
+    StartAds();
+    window->AdTagBoard = "gallery";
+    window->RefreshViews();
     EXPECT_EQ(window->AdsBlock.Get(), Sw::Enabled);
     ASSERT_TRUE(window->AdsShowItem.Get());
     EXPECT_EQ(window->AdsShowItem.Get()->id(), Herb);

@@ -272,7 +272,8 @@ void UIPot::RefreshAds() {
         if (at == chain.end() || at - chain.begin() >= MaxMergeLevel) continue;
         needCache.push_back(Item(line.id(), 1));
     }
-    if (needCache.empty()) return;
+    // An offer that no video can pay now would only end in the "no reward" note.
+    if (needCache.empty() || !AdsDravik::RewardVideoReady(AdTagBoard)) return;
     AdsBlock.Set(Sw::Enabled);
     AdsShowItem.Set(std::make_shared<Item>(needCache.front()));
     const Item offered = needCache.front();
@@ -333,6 +334,8 @@ void UIPot::SendToPot() {
     Delay::CallIn(
         [life = Life(), this] {
             if (!life->alive) return;
+            // The doubling is offered only when a video can be watched now.
+            if (!AdsDravik::RewardVideoReady(AdTagDouble)) DoubleRewardButton.Set(Sw::Disabled);
             WindowMode.Set(Sw::Enabled);
             SendToPotAction.Set(Action(&UIPot::BuyItemsForPot));
             DismissTask.Set(DropAction());
