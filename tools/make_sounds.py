@@ -505,6 +505,32 @@ def roulette_prize():
     add(out, pad(frequency("C4"), 1.2, rate, attack=0.04, release=0.8), int(0.3 * rate), 0.2)
     out = with_echo(low_pass(out, rate, 9000), rate, 0.11, 0.35, 0.2)
     return [fade_out(out, rate, 0.3)], 0.6
+def pot_loop():
+    """The delivery pot simmering, for as long as its window is open: soft bubbles rising and bursting over a low
+    warm hum, four seconds that loop without a seam (every bubble ends before the loop does)."""
+    rate = EFFECT_RATE
+    length = 4.0
+    count = int(length * rate)
+    out = [0.0] * count
+    hum = pad(130.75, length, rate, attack=0.0, release=0.0, detune=0.0)  # 523 whole cycles in the loop
+    add(out, hum[:count], 0, 0.12)
+    rnd = random.Random(17)
+    t = 0.08
+    while t < length - 0.25:
+        seconds = rnd.uniform(0.05, 0.11)
+        start_freq = rnd.uniform(220, 520)
+        rise = rnd.uniform(1.6, 2.4)
+        blub = []
+        phase = 0.0
+        n = int(seconds * rate)
+        for i in range(n):
+            f = start_freq * (1 + (rise - 1) * i / n)
+            phase += TAU * f / rate
+            blub.append(math.sin(phase) * math.sin(math.pi * i / n) ** 1.5)
+        add(out, blub, int(t * rate), rnd.uniform(0.25, 0.55))
+        t += rnd.uniform(0.12, 0.38)
+    out = low_pass(out, rate, 2500)
+    return [out], 0.5
 
 
 EFFECTS = {
@@ -525,12 +551,13 @@ EFFECTS = {
     "swipe": swipe,
     "roulette_tick": roulette_tick,
     "roulette_prize": roulette_prize,
+    "pot_loop": pot_loop,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
          "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe", "roulette_tick",
-         "roulette_prize", "daily_reward"]
+         "roulette_prize", "daily_reward", "pot_loop"]
 
 
 def main():

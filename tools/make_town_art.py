@@ -74,6 +74,7 @@ class Picture:
         self.items = []
         self.defs = []
         self.margin = margin
+        self.atlas = "scenery"
         self.min = [0.0, 0.0]
         self.max = [0.0, 0.0]
 
@@ -1109,6 +1110,17 @@ def bow(pic, x, y, z):
     pic.circle(cx, cy, 8, "#c94a3f")
 
 
+def flower_pots(pic):
+    """Two pots of flowers at the front corners of a mended building's flagstones."""
+    for x in (-0.78, 0.78):
+        cx, cy = iso(x, 0, -0.62)
+        pic.raw(f'<path d="M{fmt(cx - 20)} {fmt(cy - 36)} L{fmt(cx - 15)} {fmt(cy)} L{fmt(cx + 15)} {fmt(cy)} '
+                f'L{fmt(cx + 20)} {fmt(cy - 36)} Z" fill="#c87a5a"/>', [(cx - 24, cy - 70), (cx + 24, cy)])
+        for dx, colour in ((-10, "#ef5347"), (0, "#ffc94a"), (10, "#ff8fb1")):
+            pic.circle(cx + dx, cy - 46 + abs(dx), 9, colour)
+        pic.circle(cx, cy - 38, 10, "#58ab45")
+
+
 def notice_board(stage):
     """The town's notice board on its flagstones, two by two cells, in the four looks of its repair."""
     pic = Picture("notice_board" if stage == "repaired" else "notice_board_" + stage)
@@ -1142,13 +1154,165 @@ def notice_board(stage):
     elif stage == "repaired":
         notices(pic, 0.04, [(0.04, 0.7, 0.3, 0.4, "#fff3dc"), (0.36, 0.82, 0.26, 0.3, "#ffe3a3"),
                             (0.64, 0.66, 0.28, 0.36, "#e3f1ff"), (0.36, 0.6, 0.22, 0.18, "#ffd7e0")])
-        for x in (-0.78, 0.78):
-            cx, cy = iso(x, 0, -0.62)
-            pic.raw(f'<path d="M{fmt(cx - 20)} {fmt(cy - 36)} L{fmt(cx - 15)} {fmt(cy)} L{fmt(cx + 15)} {fmt(cy)} '
-                    f'L{fmt(cx + 20)} {fmt(cy - 36)} Z" fill="#c87a5a"/>', [(cx - 24, cy - 70), (cx + 24, cy)])
-            for dx, colour in ((-10, "#ef5347"), (0, "#ffc94a"), (10, "#ff8fb1")):
-                pic.circle(cx + dx, cy - 46 + abs(dx), 9, colour)
-            pic.circle(cx, cy - 38, 10, "#58ab45")
+        flower_pots(pic)
+    return pic
+
+
+# ------------------------------------------------------------------------------------------ the delivery pot
+
+COPPER = "#d9824a"
+COPPER_DARK = "#9a4e2a"
+BRICK = "#c9694a"
+PARCEL = "#e8c08a"
+
+RX = CELL_X * math.sqrt(2)  # screen pixels of a ground circle's half width per unit of radius
+RY = CELL_Y * math.sqrt(2)
+
+
+def gradient(pic, name, light, dark):
+    """A left-to-right shading for round things lit from the left."""
+    if f'id="{name}"' not in "".join(pic.defs):
+        pic.defs.append(f'<linearGradient id="{name}" x1="0" x2="1" y1="0" y2="0">'
+                        f'<stop offset="0" stop-color="{light}"/><stop offset="0.35" stop-color="{mix(light, dark, 0.25)}"/>'
+                        f'<stop offset="1" stop-color="{dark}"/></linearGradient>')
+    return f"url(#{name})"
+
+
+def hearth(pic, broken, fresh=False):
+    """A round brick hearth under the pot, a quarter unit high; a broken one has lost its front bricks."""
+    cx, cy = iso(0, 0, 0)
+    rx, ry, top = 0.78 * RX, 0.78 * RY, 0.25 * HEIGHT
+    colour = "#dd8a66" if fresh else BRICK
+    fill = gradient(pic, "hearth_" + ("new" if fresh else "old"), mix(colour, "#fffaf0", 0.25), shade(colour, (0, 0, -1)))
+    pic.raw(f'<path d="M{fmt(cx - rx)} {fmt(cy - top)} L{fmt(cx - rx)} {fmt(cy)} A{fmt(rx)} {fmt(ry)} 0 0 0 '
+            f'{fmt(cx + rx)} {fmt(cy)} L{fmt(cx + rx)} {fmt(cy - top)} Z" fill="{fill}"/>',
+            [(cx - rx, cy - top - ry), (cx + rx, cy + ry)])
+    pic.ellipse(cx, cy - top, rx, ry, shade(colour, (0, 1, 0)))
+    # Brick joints on the side: two courses.
+    for row in range(1, 3):
+        y = cy - top * row / 3
+        pic.raw(f'<path d="M{fmt(cx - rx)} {fmt(y)} A{fmt(rx)} {fmt(ry)} 0 0 0 {fmt(cx + rx)} {fmt(y)}" fill="none" '
+                f'stroke="#7a3a2a" stroke-width="3" stroke-opacity="0.5"/>')
+    for k in range(-3, 4):
+        t = k / 4.0
+        x = cx + rx * t
+        y = cy + ry * math.sqrt(max(0.0, 1 - t * t))
+        off = 0 if k % 2 else top / 3
+        line = f'<line x1="{fmt(x)}" y1="{fmt(y - off)}" x2="{fmt(x)}" y2="{fmt(y - off - top / 3)}" '
+        pic.raw(line + 'stroke="#7a3a2a" stroke-width="3" stroke-opacity="0.5"/>')
+    pic.ellipse(cx, cy - top, rx * 0.8, ry * 0.8, "#6b4a3a", ' fill-opacity="0.35"')
+    if broken:
+        for x, y, w in ((-60, 10, 30), (40, 30, 34), (-10, 40, 26)):
+            pic.raw(f'<rect x="{fmt(cx + x)}" y="{fmt(cy + y - 12)}" width="{w}" height="14" rx="2" fill="{BRICK}" '
+                    f'transform="rotate({w - 30} {fmt(cx + x)} {fmt(cy + y)})"/>', [(cx + x, cy + y - 14), (cx + x + w, cy + y + 4)])
+        pic.raw(f'<path d="M{fmt(cx - 30)} {fmt(cy + ry - 6)} q10 -30 30 -24 q14 -30 34 -6 z" fill="#3d2a3a" '
+                f'fill-opacity="0.55"/>')
+
+
+def pot_body(pic, fresh, patched=False):
+    """The big copper pot standing on the hearth, with its rim and two handles."""
+    cx, base = iso(0, 0.25, 0)
+    bottom, belly, rim = base - 8, base - 0.38 * HEIGHT, base - 0.78 * HEIGHT
+    rb, rm, rr = 0.42 * RX, 0.6 * RX, 0.5 * RX
+    light = "#f3a46a" if fresh else "#e2925e"
+    fill = gradient(pic, "copper_" + ("new" if fresh else "old"), light, COPPER_DARK)
+    pic.raw(f'<path d="M{fmt(cx - rr)} {fmt(rim)} Q{fmt(cx - rm - 18)} {fmt(belly)} {fmt(cx - rb)} {fmt(bottom)} '
+            f'Q{fmt(cx)} {fmt(bottom + 0.3 * RY)} {fmt(cx + rb)} {fmt(bottom)} '
+            f'Q{fmt(cx + rm + 18)} {fmt(belly)} {fmt(cx + rr)} {fmt(rim)} Z" fill="{fill}"/>',
+            [(cx - rm - 18, rim), (cx + rm + 18, bottom + 0.3 * RY)])
+    # A shine down the lit side and a band below the rim.
+    pic.raw(f'<path d="M{fmt(cx - rr * 0.62)} {fmt(rim + 24)} Q{fmt(cx - rm * 0.85)} {fmt(belly)} '
+            f'{fmt(cx - rb * 0.7)} {fmt(bottom - 18)}" fill="none" stroke="#fff3dc" stroke-width="9" '
+            f'stroke-linecap="round" stroke-opacity="{0.55 if fresh else 0.3}"/>')
+    pic.raw(f'<path d="M{fmt(cx - rr - 6)} {fmt(rim + 22)} A{fmt(rr + 6)} {fmt(0.5 * RY)} 0 0 0 {fmt(cx + rr + 6)} '
+            f'{fmt(rim + 22)}" fill="none" stroke="{COPPER_DARK}" stroke-width="7" stroke-opacity="0.6"/>')
+    for side in (-1, 1):
+        hx = cx + side * (rm + 4)
+        pic.raw(f'<path d="M{fmt(hx - side * 10)} {fmt(belly - 38)} q{fmt(side * 34)} 4 {fmt(side * 30)} 34 '
+                f'q{fmt(-side * 2)} 20 {fmt(-side * 26)} 16" fill="none" stroke="#5b3a29" stroke-width="9" '
+                f'stroke-linecap="round"/>', [(hx - 40, belly - 44), (hx + 40, belly + 20)])
+    if patched:
+        pic.raw(f'<rect x="{fmt(cx + 12)}" y="{fmt(belly - 10)}" width="44" height="36" rx="4" fill="#b7b9c0" '
+                f'transform="rotate(-8 {fmt(cx + 30)} {fmt(belly + 8)})"/>')
+        for dx, dy in ((18, -4), (50, -8), (20, 22), (52, 18)):
+            pic.circle(cx + dx, belly + dy, 3, "#6e7079")
+    # The rim, with the dark inside of the pot.
+    pic.ellipse(cx, rim, rr + 10, 0.5 * RY + 6, "#7a3f22")
+    pic.ellipse(cx, rim, rr + 2, 0.5 * RY, "#3d2a3a")
+    pic.raw(f'<path d="M{fmt(cx - rr - 10)} {fmt(rim)} A{fmt(rr + 10)} {fmt(0.5 * RY + 6)} 0 0 1 {fmt(cx + rr + 10)} '
+            f'{fmt(rim)}" fill="none" stroke="#f3a46a" stroke-width="5" stroke-opacity="0.8"/>')
+    return cx, rim, belly
+
+
+def parcel(pic, x, y, w, h, colour=PARCEL, tilt=0):
+    """A small parcel tied with string, its lower middle at screen (x, y)."""
+    pic.raw(f'<g transform="rotate({tilt} {fmt(x)} {fmt(y)})"><rect x="{fmt(x - w / 2)}" y="{fmt(y - h)}" '
+            f'width="{fmt(w)}" height="{fmt(h)}" rx="4" fill="{colour}" stroke="#8a5a36" stroke-width="3"/>'
+            f'<line x1="{fmt(x)}" y1="{fmt(y - h)}" x2="{fmt(x)}" y2="{fmt(y)}" stroke="#ef5347" stroke-width="5"/>'
+            f'<line x1="{fmt(x - w / 2)}" y1="{fmt(y - h / 2)}" x2="{fmt(x + w / 2)}" y2="{fmt(y - h / 2)}" '
+            f'stroke="#ef5347" stroke-width="5"/></g>', [(x - w, y - h - w / 2), (x + w, y + w / 2)])
+
+
+def letter(pic, x, y, tilt):
+    pic.raw(f'<g transform="rotate({tilt} {fmt(x)} {fmt(y)})"><rect x="{fmt(x - 22)}" y="{fmt(y - 30)}" width="44" '
+            f'height="30" rx="3" fill="#fff3dc" stroke="#9a8a7a" stroke-width="2"/><path d="M{fmt(x - 22)} '
+            f'{fmt(y - 30)} L{fmt(x)} {fmt(y - 12)} L{fmt(x + 22)} {fmt(y - 30)}" fill="none" stroke="#9a8a7a" '
+            f'stroke-width="2"/></g>', [(x - 34, y - 44), (x + 34, y + 12)])
+
+
+def lying_pot(pic):
+    """The pot knocked off its hearth, lying on its side with its mouth to the left, dented."""
+    cx, cy = iso(-0.1, 0, -0.55)
+    fill = gradient(pic, "copper_lying", "#d08a5e", COPPER_DARK)
+    pic.ellipse(cx + 20, cy - 58, 110, 62, fill)
+    pic.raw(f'<path d="M{fmt(cx + 40)} {fmt(cy - 110)} q18 26 -4 44" fill="none" stroke="#7a3f22" stroke-width="6" '
+            f'stroke-opacity="0.7"/>')
+    pic.ellipse(cx - 78, cy - 60, 34, 58, "#7a3f22")
+    pic.ellipse(cx - 76, cy - 60, 26, 50, "#3d2a3a")
+    pic.raw(f'<path d="M{fmt(cx + 90)} {fmt(cy - 100)} q34 8 26 40" fill="none" stroke="#5b3a29" stroke-width="9" '
+            f'stroke-linecap="round"/>', [(cx + 80, cy - 110), (cx + 130, cy - 50)])
+
+
+def delivery_pot(stage):
+    """The delivery pot on its flagstones, two by two cells, in the four looks of its repair."""
+    pic = Picture("delivery_pot" if stage == "repaired" else "delivery_pot_" + stage)
+    pic.atlas = "features"
+    pic.ground_shadow(-0.7, 0.7, -0.6, 0.6, reach=0.4, opacity=0.2)
+    paving(pic, stage == "broken")
+    if stage == "scaffolded":
+        scaffold(pic, front=False)
+    hearth(pic, broken=stage in ("broken", "scaffolded"), fresh=stage == "repairing")
+    if stage == "broken":
+        lying_pot(pic)
+        parcel(pic, *iso(0.55, 0, -0.55), 44, 34, tilt=18)
+        letter(pic, *iso(0.2, 0, -0.85), -24)
+        return pic
+    cx, rim, belly = pot_body(pic, fresh=stage != "scaffolded", patched=stage == "scaffolded")
+    if stage == "scaffolded":
+        scaffold(pic, front=True)
+        ladder(pic, -0.45, -0.6)
+        planks_pile(pic, 0.35, -0.72)
+    elif stage == "repairing":
+        # A ribbon round the mended pot, to be cut.
+        pic.raw(f'<path d="M{fmt(cx - 0.6 * RX - 12)} {fmt(belly)} A{fmt(0.6 * RX + 12)} {fmt(0.5 * RY)} 0 0 0 '
+                f'{fmt(cx + 0.6 * RX + 12)} {fmt(belly)}" fill="none" stroke="#ef5347" stroke-width="10"/>')
+        by = belly + 0.5 * RY - 4
+        pic.raw(f'<path d="M{fmt(cx)} {fmt(by)} l-26 -16 l0 32 z M{fmt(cx)} {fmt(by)} l26 -16 l0 32 z" fill="#f0685c"/>',
+                [(cx - 26, by - 16), (cx + 26, by + 34)])
+        pic.circle(cx, by, 8, "#c94a3f")
+        paint_pot(pic, 0.62, -0.62)
+        planks_pile(pic, -0.45, -0.72)
+    else:
+        # Parcels and letters waiting in the pot, and a flag that says it takes orders.
+        parcel(pic, cx - 34, rim + 6, 52, 44, tilt=-10)
+        parcel(pic, cx + 30, rim + 4, 46, 52, colour="#f3d49a", tilt=8)
+        letter(pic, cx + 2, rim - 30, -6)
+        fx, fy = cx + 0.6 * RX + 30, belly + 30
+        pic.raw(f'<line x1="{fmt(fx)}" y1="{fmt(fy)}" x2="{fmt(fx)}" y2="{fmt(fy - 150)}" stroke="{WOOD_DARK}" '
+                f'stroke-width="7" stroke-linecap="round"/>', [(fx - 4, fy - 150), (fx + 4, fy)])
+        pic.raw(f'<path d="M{fmt(fx)} {fmt(fy - 148)} l52 16 l-52 18 z" fill="#5aa6e0"/>',
+                [(fx, fy - 150), (fx + 52, fy - 112)])
+        flower_pots(pic)
     return pic
 
 
@@ -1443,7 +1607,9 @@ STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3"
             lambda: roulette("repaired"),
             lambda: well_stage("broken"), lambda: well_stage("scaffolded"), lambda: well_stage("repairing"),
             lambda: daily_bonus("broken"), lambda: daily_bonus("scaffolded"),
-            lambda: daily_bonus("repairing"), lambda: daily_bonus("repaired")]
+            lambda: daily_bonus("repairing"), lambda: daily_bonus("repaired"),
+            lambda: delivery_pot("broken"), lambda: delivery_pot("scaffolded"),
+            lambda: delivery_pot("repairing"), lambda: delivery_pot("repaired")]
 
 
 def main():
