@@ -92,9 +92,12 @@ Autoplay::Turn Autoplay::PlayTurn() {
     const bool arrived = context && context->Funnel() && context->Funnel()->Count() > 0 && cells.Board() &&
                          cells.Board()->TryFindFreeCell(free);
     const bool upgradeWanted = AutoplayGoals::StorageWanted() != nullptr;
-    if (!OpenWindows().empty() || cells.Missing() || arrived || !AutoplayGoals::Claimable().empty() || upgradeWanted) {
+    const bool errandWanted = AutoplayGoals::RepairWanted() || AutoplayGoals::PurchaseWanted();
+    if (!OpenWindows().empty() || cells.Missing() || arrived || !AutoplayGoals::Claimable().empty() || upgradeWanted ||
+        errandWanted) {
         const ScreenObjects screen = driver.Look();
         if (upgradeWanted && OnStorageUpgrade(screen, cells.Missing()) == Turn::Played) return Turn::Played;
+        if (errandWanted && OnTownErrand(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (OnWindow(screen) == Turn::Played) return Turn::Played;
         if (cells.Missing()) return InTown(screen);
         if (OnClaim(screen, "Merge/Quests") == Turn::Played) return Turn::Played;

@@ -42,6 +42,9 @@ private:
     /// Enlarges a storage that a running objective asks for: from the town its building, then the storage's
     /// window and the upgrade dialog.
     Turn OnStorageUpgrade(const ScreenObjects& screen, bool inTown);
+    /// Mends a building that a running objective asks for (its dialogs, then the wait), and buys from the trader
+    /// while an errand waits for a purchase.
+    Turn OnTownErrand(const ScreenObjects& screen, bool inTown);
     /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
     static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);
     /// Moves the wall clock on, as a player who puts the game down and comes back.

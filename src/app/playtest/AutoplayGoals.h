@@ -10,6 +10,7 @@ class ElementData;
 class IBoard;
 class IRecipe;
 class QuestLogicExtendStorage;
+class QuestLogicRepairEntitySecond;
 class QuestManager;
 
 namespace AutoplayGoals {
@@ -38,6 +39,10 @@ std::string Claimable();
 bool EnergyWanted();
 /// The storage upgrade a running objective waits for; null when none does.
 const QuestLogicExtendStorage* StorageWanted();
+/// The repair a running objective waits for; null when none does.
+const QuestLogicRepairEntitySecond* RepairWanted();
+/// Whether a running errand waits for a purchase from the trader.
+bool PurchaseWanted();
 /// Every element that a running objective asks for, met ones too: what they ask for must be there at the claim.
 std::vector<Wanted> WantedElements(const IBoard& board);
 /// The element's link in the chain, from 0; -1 when it is not in the chain or either is missing.

@@ -1,0 +1,111 @@
+// The automatic player at the town's mended buildings: it mends a building an errand asks for, and buys from the
+// trader when an errand waits for a purchase.
+#include <algorithm>
+
+#include "app/playtest/Autoplay.h"
+#include "app/playtest/AutoplayGoals.h"
+#include "app/playtest/OpenWindows.h"
+#include "app/playtest/Playtest.h"
+#include "app/playtest/ScreenObjects.h"
+#include "engine/scene/Node.h"
+#include "entities/EntityData.h"
+#include "entities/PlayerEntities.h"
+#include "features/repair/ComponentRepairable.h"
+#include "features/repair/RepairQuests.h"
+#include "features/trader/EntityTrader.h"
+#include "features/trader/TutorialConditionTraderBought.h"
+#include "features/trader/ui/UIMergeShop.h"
+#include "items/PlayerItems.h"
+#include "player/Player.h"
+#include "quests/quests/QuestActions.h"
+#include "quests/quests/QuestActionsOrder.h"
+#include "quests/quests/QuestManager.h"
+
+namespace Dravik {
+
+namespace AutoplayGoals {
+
+const QuestLogicRepairEntitySecond* RepairWanted() {
+    QuestManager* quests = Quests();
+    if (!quests) return nullptr;
+    for (QuestActionsOrder* quest : quests->LiveQuests()) {
+        QuestActions* act = quest ? quest->Active() : nullptr;
+        if (!act) continue;
+        for (const auto& logic : act->AllObjectives())
+            if (auto* repair = dynamic_cast<QuestLogicRepairEntitySecond*>(logic.Get());
+                repair && repair->Target && !repair->IsRepaired())
+                return repair;
+    }
+    return nullptr;
+}
+
+bool PurchaseWanted() {
+    QuestManager* quests = Quests();
+    if (!quests) return false;
+    for (QuestActionsOrder* quest : quests->LiveQuests()) {
+        QuestActions* act = quest ? quest->Active() : nullptr;
+        if (!act) continue;
+        std::vector<TutorialConditionTraderBought*> waiting;
+        act->GetNode().GetComponentsInChildren<TutorialConditionTraderBought>(waiting, true);
+        if (std::any_of(waiting.begin(), waiting.end(), [](const auto* step) { return step->IsPlaying(); }))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace AutoplayGoals
+
+namespace {
+
+/// The index among the shop's cards of the first piece the player can pay for in coins or gems now; -1 for none.
+int AffordableCard(UIMergeShop& shop) {
+    EntityTrader* trader = shop.Trader();
+    PlayerItems* items = PlayerItems::Current();
+    if (!trader || !items) return -1;
+    int index = 0;
+    for (const ItemFlaggedPtr& entry : trader->Items()) {
+        const Item price = entry->PriceItem();
+        if (!entry->IsAdsMode && entry->LeftCount() > 0 && items->CanRemoveItem(&price)) return index;
+        ++index;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Autoplay::Turn Autoplay::OnTownErrand(const ScreenObjects& screen, bool inTown) {
+    const QuestLogicRepairEntitySecond* repair = AutoplayGoals::RepairWanted();
+    const bool purchase = !repair && AutoplayGoals::PurchaseWanted();
+    if (!repair && !purchase) return Turn::Idle;
+    const ScreenObject* target = nullptr;
+    if (repair) {
+        target = Button(screen, {"Dialog/Buttons/ButtonConfirm"});
+        if (!target && OpenWindows().empty()) {
+            ComponentRepairableData* data = nullptr;
+            if (Player* player = Player::Current())
+                if (PlayerEntities* registry = EntitiesHelpers::Entities(player))
+                    if (EntityBase* building = registry->GetEntity(repair->Target))
+                        data = building->GetData<ComponentRepairableData>();
+            // While the builders work there is nothing to tap: the time passes as the player waits.
+            if (data && data->IsRepairing() && !data->IsRepairTimeout()) return Turn::Idle;
+            target =
+                inTown ? Button(screen, {"Entities/" + repair->Target->Name()}) : Button(screen, {"Merge/Bar/Home"});
+        }
+    } else if (auto* shop = WindowBase::GetElement<UIMergeShop>(); shop && shop->IsOpened()) {
+        const int card = AffordableCard(*shop);
+        int seen = 0;
+        for (const auto& object : screen.All()) {
+            if (!object.tappable || !object.Centre() || !object.PathEndsWith("Card/Buy")) continue;
+            if (seen++ == card) target = &object;
+        }
+        if (!target) return Turn::Idle;
+    } else if (OpenWindows().empty()) {
+        target = inTown ? Button(screen, {"Entities/trader"}) : Button(screen, {"Merge/ShopButton/Shop"});
+    }
+    if (!target) return Turn::Idle;
+    Tap(target->Centre()->x, target->Centre()->y);
+    Rest(1);
+    return Turn::Played;
+}
+
+}  // namespace Dravik
