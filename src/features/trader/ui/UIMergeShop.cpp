@@ -81,10 +81,13 @@ void UIMergeShopItem::Init(const ItemFlaggedPtr& entry, std::function<void()> bu
     if (leftCount)
         leftCount->SetText(boughtOut ? ExLocalization::Localize(bankNoItemsKey)
                                      : Language::Get(bankLeftKey, {fmt::format("{}", item->LeftCount())}));
-    if (priceSwitcher)
+    if (priceSwitcher) {
+        // A reused card may show another entry's mode: each one is applied whole.
+        priceSwitcher->ResetMode();
         priceSwitcher->Mode(static_cast<int>(boughtOut         ? PriceMode::NoItemsToSellMode
                                              : item->IsAdsMode ? PriceMode::AdsMode
                                                                : PriceMode::PriceMode));
+    }
     const Item price = item->PriceItem();
     if (priceCount) priceCount->SetText(fmt::format("{}", price.Count()));
     if (priceImage) priceImage->SetSprite(price.Icon());
@@ -96,6 +99,7 @@ void UIMergeShopItem::InitAd() {
     if (!adSwitcher) return;
     AdsDravik::OnVideoReady.Remove(this, &UIMergeShopItem::RefreshAd);
     if (!item || !item->IsAdsMode) {
+        adSwitcher->ResetMode();
         adSwitcher->Mode(static_cast<int>(AdMode::Ready));
         return;
     }
@@ -112,7 +116,10 @@ void UIMergeShopItem::RefreshAd() {
     AdMode mode = AdMode::HasNotVideo;
     if (!item->AdTag.empty() && AdsDravik::GetLeftCount(item->AdTag) != 0)
         mode = AdsDravik::RewardVideoReady(item->AdTag) ? AdMode::Ready : AdMode::Loading;
-    if (adSwitcher) adSwitcher->Mode(static_cast<int>(mode));
+    if (adSwitcher) {
+        adSwitcher->ResetMode();
+        adSwitcher->Mode(static_cast<int>(mode));
+    }
 }
 
 void UIMergeShopItem::Deinit() {
