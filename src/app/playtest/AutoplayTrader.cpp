@@ -80,7 +80,8 @@ Autoplay::Turn Autoplay::OnTownErrand(const ScreenObjects& screen, bool inTown) 
     const ScreenObject* target = nullptr;
     if (repair) {
         target = Button(screen, {"Dialog/Buttons/ButtonConfirm"});
-        if (!target && OpenWindows().empty()) {
+        // The board is a window too: from it the way home is taken whenever it can be tapped.
+        if (!target && (OpenWindows().empty() || !inTown)) {
             ComponentRepairableData* data = nullptr;
             if (Player* player = Player::Current())
                 if (PlayerEntities* registry = EntitiesHelpers::Entities(player))
@@ -99,8 +100,10 @@ Autoplay::Turn Autoplay::OnTownErrand(const ScreenObjects& screen, bool inTown) 
             if (seen++ == card) target = &object;
         }
         if (!target) return Turn::Idle;
+    } else if (!inTown) {
+        target = Button(screen, {"Merge/ShopButton/Shop"});
     } else if (OpenWindows().empty()) {
-        target = inTown ? Button(screen, {"Entities/trader"}) : Button(screen, {"Merge/ShopButton/Shop"});
+        target = Button(screen, {"Entities/trader"});
     }
     if (!target) return Turn::Idle;
     Tap(target->Centre()->x, target->Centre()->y);
