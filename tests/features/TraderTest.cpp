@@ -8,6 +8,7 @@
 
 #include "../items/PlayerItemsFixture.h"
 #include "core/clock/Clocks.h"
+#include "core/requests/Notifications.h"
 #include "engine/scene/World.h"
 #include "entities/EntityData.h"
 #include "entities/EntityDatabase.h"
@@ -419,6 +420,13 @@ TEST_F(TraderTest, AStallNotYetRepairedSavesOnlyItsEntityAndStartsTradingWhenRep
     EntityTrader& trader = Trader(false);
     const Engine::JsonObject saved = trader.Serialize();
     for (const char* key : {"g", "ntg", "p", "rq"}) EXPECT_FALSE(saved.Find(key)) << key;
+    auto announced = [] {
+        std::vector<LocalNotification> mine;
+        for (const LocalNotification& message : NotificationProviders::Collect())
+            if (message.key == "trader") mine.push_back(message);
+        return mine;
+    };
+    EXPECT_TRUE(announced().empty()) << "a broken stall announces no goods";
     int available = 0;
     trader.OnAvailable.Add(kCatcher, [&available] { ++available; });
     trader.GetData<ComponentRepairableData>()->IsRepaired(true);
@@ -426,6 +434,11 @@ TEST_F(TraderTest, AStallNotYetRepairedSavesOnlyItsEntityAndStartsTradingWhenRep
     EXPECT_EQ(available, 1);
     EXPECT_FALSE(trader.Items().empty());
     EXPECT_TRUE(trader.Serialize().Find("g"));
+    // Mended at noon, it announces the goods of five in the afternoon.
+    const std::vector<LocalNotification> planned = announced();
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_EQ(planned[0].seconds, Moment(1, 17) - Clocks::time());
+    EXPECT_EQ(planned[0].tag, "trader_restocked");
     trader.OnAvailable.RemoveAll(kCatcher);
 }
 

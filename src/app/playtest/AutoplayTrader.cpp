@@ -101,7 +101,7 @@ Autoplay::Turn Autoplay::OnTownErrand(const ScreenObjects& screen, bool inTown) 
         }
         if (!target) return Turn::Idle;
     } else if (!inTown) {
-        target = Button(screen, {"Merge/ShopButton/Shop"});
+        target = Button(screen, {"Merge/Bar/Home"});
     } else if (OpenWindows().empty()) {
         target = Button(screen, {"Entities/trader"});
     }

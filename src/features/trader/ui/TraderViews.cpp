@@ -11,6 +11,7 @@
 #include "entities/EntityBase.h"
 #include "entities/EntityDataCodec.h"
 #include "entities/PlayerEntities.h"
+#include "features/repair/ComponentRepairable.h"
 #include "features/trader/EntityTrader.h"
 #include "player/Player.h"
 #include "town/bubbles/BubbleKinds.h"
@@ -161,7 +162,19 @@ EntityTrader* MergeShopButtonView::Trader(const EntityData* definition) {
 
 void MergeShopButtonView::OnEnable() {
     if (pin) pin->SetActive(false);
-    watched.clear();
+    Player::OnLoadFinished.Add(this, [this](Player*, bool) { Watch(); });
+    ComponentRepairable::OnRepaired.Add(this, [this](EntityBase*) { Watch(); });
+    Watch();
+}
+
+void MergeShopButtonView::OnDisable() {
+    Player::OnLoadFinished.RemoveAll(Engine::Key(this));
+    ComponentRepairable::OnRepaired.RemoveAll(Engine::Key(this));
+    Unwatch();
+}
+
+void MergeShopButtonView::Watch() {
+    Unwatch();
     bool open = false;
     for (const EntityData* definition : tradersList) {
         if (EntityTrader* trader = Trader(definition)) {
@@ -173,7 +186,7 @@ void MergeShopButtonView::OnEnable() {
     if (button) button->SetActive(open);
 }
 
-void MergeShopButtonView::OnDisable() {
+void MergeShopButtonView::Unwatch() {
     for (const auto& trader : watched)
         if (auto* live = dynamic_cast<EntityTrader*>(trader.Get()))
             live->OnAvailable.Remove(this, &MergeShopButtonView::ProcessPin);

@@ -48,7 +48,7 @@ private:
     Engine::Ref<EntityBase> trd;
 };
 
-/// The shop button of the board screen: shown only while a watched trader is open for trade, with an attention mark
+/// The trader's shop button: shown only while a watched trader is open for trade, with an attention mark
 /// for a while each time a watched trader becomes available.
 class MergeShopButtonView : public Engine::Component {
     DESCRIBED(MergeShopButtonView, Engine::Component)
@@ -69,6 +69,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Follows the watched traders that exist now; run again when a profile loads and when a building is repaired.
+    void Watch();
+    void Unwatch();
+
     std::vector<Engine::Ref<EntityBase>> watched;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The trader's shop over the board screen, and its entries.
+// The trader's shop window, and its entries.
 #include <functional>
 #include <string>
 
