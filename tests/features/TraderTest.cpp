@@ -378,9 +378,11 @@ TEST_F(TraderTest, EverySaveKeyReadsBackAsItWasWritten) {
     trader.RequestGetCount.Values.emplace_back().Value = 1;
     trader.RequestGetCount.Values.back().filter.IncludeUntagged = true;
     ASSERT_TRUE(trader.Request(Item::Get(Sunflower)));
-    const Engine::JsonObject saved = trader.Serialize();
+    Engine::JsonObject saved = trader.Serialize();
     for (const char* key : {"t", "tl", "st", "ntg", "g", "sl", "p", "sp", "c", "s", "f", "rq", "rqm"})
         EXPECT_TRUE(saved.Find(key)) << key;
+    // No operation of the trader promotes a sale; an older save may hold promotions all the same.
+    saved.Set("pr", int64_t{2});
 
     // Loaded on the day it was saved.
     owner->IsDateChanged = false;
@@ -388,7 +390,7 @@ TEST_F(TraderTest, EverySaveKeyReadsBackAsItWasWritten) {
     loaded.timeMode = EntityTrader::TimeMode::ByCooldown;
     loaded.Deserialize(saved);
     const Engine::JsonObject again = loaded.Serialize();
-    for (const char* key : {"t", "tl", "st", "ntg", "g", "sl", "p", "sp", "c", "s", "f", "rq", "rqm"})
+    for (const char* key : {"t", "tl", "st", "ntg", "g", "sl", "p", "sp", "c", "s", "f", "rq", "rqm", "pr"})
         EXPECT_EQ(again.Find(key) ? again.Find(key)->ToJson() : "missing", saved.Find(key)->ToJson()) << key;
 }
 
