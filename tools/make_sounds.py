@@ -384,6 +384,17 @@ def daily_reward():
     return [fade_out(out, rate, 0.2)], 0.55
 
 
+def trader_buy():
+    """A shop bell over the counter: a bright D6-A6 ding with a coin tapped on wood beneath it."""
+    rate = EFFECT_RATE
+    out = bell(frequency("D6"), 0.6, rate, index=1.1, ratio=2.0, decay=0.16, brightness_decay=0.05)
+    add(out, bell(frequency("A6"), 0.7, rate, index=0.9, ratio=2.0, decay=0.2, brightness_decay=0.06),
+        int(0.09 * rate), 0.75)
+    add(out, mallet(frequency("G5"), 0.15, rate, decay=0.03), int(0.02 * rate), 0.5)
+    out = with_echo(low_pass(out, rate, 8500), rate, 0.11, 0.35, 0.2)
+    return [fade_out(out, rate, 0.15)], 0.55
+
+
 BEAT = 60 / 80
 BAR = 4 * BEAT
 CHORDS = {
@@ -552,12 +563,13 @@ EFFECTS = {
     "roulette_tick": roulette_tick,
     "roulette_prize": roulette_prize,
     "pot_loop": pot_loop,
+    "trader_buy": trader_buy,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
          "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe", "roulette_tick",
-         "roulette_prize", "daily_reward", "pot_loop"]
+         "roulette_prize", "daily_reward", "pot_loop", "trader_buy"]
 
 
 def main():

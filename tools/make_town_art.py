@@ -1593,6 +1593,109 @@ def daily_bonus(stage):
     return pic
 
 
+# ------------------------------------------------------------------------------------------ the trader's stall
+
+STALL_WOOD = "#b9804d"
+STALL_NEW = "#e2ae74"
+AWNING_RED = "#e4574b"
+AWNING_CREAM = "#fff1d6"
+
+
+def awning(pic, fresh=False, torn=False):
+    """The striped awning from the back posts (z 0.22, y 1.8) down to the front posts (z -0.48, y 1.45)."""
+    x0, x1 = -0.84, 0.84
+    stripes = 7
+    for k in range(stripes):
+        u0 = x0 + (x1 - x0) * k / stripes
+        u1 = x0 + (x1 - x0) * (k + 1) / stripes
+        colour = AWNING_RED if k % 2 == 0 else AWNING_CREAM
+        if torn and k in (2, 5):
+            continue
+        pic.poly([(u0, 1.45, -0.48), (u1, 1.45, -0.48), (u1, 1.8, 0.22), (u0, 1.8, 0.22)],
+                 shade(colour, (0, 1, -0.6)))
+    # The scalloped edge along the front.
+    for k in range(stripes):
+        u = x0 + (x1 - x0) * (k + 0.5) / stripes
+        cx, cy = iso(u, 1.45, -0.48)
+        colour = AWNING_RED if k % 2 == 0 else AWNING_CREAM
+        pic.raw(f'<path d="M{fmt(cx - 17)} {fmt(cy - 4)} q17 26 34 0 z" fill="{shade(colour, (0, 0, -1))}"/>',
+                [(cx - 17, cy - 4), (cx + 17, cy + 16)])
+    pic.poly([(x0, 1.45, -0.48), (x0, 1.8, 0.22), (x0, 1.76, 0.22), (x0, 1.41, -0.48)],
+             shade(STALL_NEW if fresh else STALL_WOOD, (-1, 0, 0)))
+
+
+def counter(pic, colour, broken=False):
+    """The counter at the front of the stall, its planks facing the camera."""
+    top = 0.55 if broken else 0.72
+    pic.box(-0.7, 0.7, -0.42, -0.1, 0, top, colour)
+    for k in range(1, 4):
+        y = top * k / 4
+        line3(pic, (-0.69, y, -0.421), (0.69, y, -0.421), "#7a4a2c", 4, 0.45)
+    if broken:
+        cx, cy = iso(0.1, top * 0.5, -0.422)
+        pic.raw(f'<path d="M{fmt(cx - 30)} {fmt(cy - 20)} l18 10 l-8 12 l24 8 l-6 -22 z" fill="#3d2a3a" '
+                f'fill-opacity="0.8"/>', [(cx - 30, cy - 20), (cx + 28, cy + 30)])
+
+
+def goods(pic):
+    """Baskets of fruit, a pie and a posy on the counter."""
+    for x, tones in ((-0.45, ("#ef5347", "#ff7a5c")), (0.05, ("#5a6fd6", "#7b8ff0")), (0.45, ("#ffb347", "#ffd35a"))):
+        pic.box(x - 0.16, x + 0.16, -0.36, -0.14, 0.72, 0.84, "#c8925a")
+        cx, cy = iso(x, 0.86, -0.25)
+        for dx, dy, tone in ((-10, 0, tones[0]), (8, -2, tones[1]), (0, -10, tones[0])):
+            pic.circle(cx + dx, cy + dy, 9, tone)
+    cx, cy = iso(-0.2, 0.76, -0.3)
+    pic.ellipse(cx, cy, 16, 7, "#e0a35c")
+    pic.ellipse(cx, cy - 4, 13, 5, "#f3c98a")
+    cx, cy = iso(0.28, 0.76, -0.3)
+    for dx, colour in ((-6, "#ff8fb1"), (0, "#ffc94a"), (6, "#ef5347")):
+        pic.circle(cx + dx, cy - 16 - abs(dx), 6, colour)
+    pic.raw(f'<line x1="{fmt(cx)}" y1="{fmt(cy)}" x2="{fmt(cx)}" y2="{fmt(cy - 14)}" stroke="#58ab45" stroke-width="4"/>')
+
+
+def trader_stall(stage):
+    """The trader's stall on its flagstones, two by two cells, in the four looks of its repair."""
+    pic = Picture("trader_stall" if stage == "repaired" else "trader_stall_" + stage)
+    pic.ground_shadow(-0.8, 0.8, -0.45, 0.25, reach=0.4, opacity=0.2)
+    broken = stage in ("broken", "scaffolded")
+    fresh = stage == "repairing"
+    paving(pic, stage == "broken")
+    if stage == "scaffolded":
+        scaffold(pic, front=False)
+    if broken:
+        # One back post stands, the other is snapped; the awning lies torn on the stones and the goods are gone.
+        pic.box(0.66, 0.78, 0.16, 0.28, 0, 1.8, STALL_WOOD)
+        pic.box(-0.78, -0.66, 0.16, 0.28, 0, 0.7, STALL_WOOD)
+        counter(pic, STALL_WOOD, broken=True)
+        for k in range(5):
+            u0, u1 = -0.9 + 0.34 * k, -0.9 + 0.34 * (k + 1)
+            colour = AWNING_RED if k % 2 == 0 else AWNING_CREAM
+            pic.poly([(u0, 0.02, -0.95 + 0.04 * k), (u1, 0.02, -0.92 + 0.04 * k), (u1, 0.06, -0.6 + 0.04 * k),
+                      (u0, 0.06, -0.62 + 0.04 * k)], shade(colour, (0, 1, -0.3)))
+        crate(pic, 0.72, -0.7, 0.22)
+    else:
+        colour = STALL_NEW if fresh else STALL_WOOD
+        for x in (-0.72, 0.72):
+            pic.box(x - 0.06, x + 0.06, 0.16, 0.28, 0, 1.8, colour)
+        counter(pic, colour)
+        for x in (-0.72, 0.72):
+            pic.box(x - 0.05, x + 0.05, -0.53, -0.43, 0, 1.45, colour)
+        awning(pic, fresh=fresh)
+    if stage == "scaffolded":
+        scaffold(pic, front=True)
+        ladder(pic, -0.45, -0.6)
+        planks_pile(pic, 0.35, -0.75)
+    elif stage == "repairing":
+        bow(pic, 0.0, 0.5, -0.45)
+        paint_pot(pic, 0.66, -0.7)
+        planks_pile(pic, -0.45, -0.78)
+    elif stage == "repaired":
+        goods(pic)
+        crate(pic, 0.78, -0.72, 0.22)
+        crate(pic, -0.8, -0.7, 0.2)
+    return pic
+
+
 STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3", "#6cbf6a", "#ef8a5a"),
             lambda: cottage("cottage_white", "#fbf4ea", "#a9745a", "#5aa6e0"), vegetable_bed, plot, well, lambda: bench(False), lambda: bench(True),
             lambda: flower_pot("flower_pot_red", "#ef5347", "#ffd35a"),
@@ -1609,7 +1712,9 @@ STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3"
             lambda: daily_bonus("broken"), lambda: daily_bonus("scaffolded"),
             lambda: daily_bonus("repairing"), lambda: daily_bonus("repaired"),
             lambda: delivery_pot("broken"), lambda: delivery_pot("scaffolded"),
-            lambda: delivery_pot("repairing"), lambda: delivery_pot("repaired")]
+            lambda: delivery_pot("repairing"), lambda: delivery_pot("repaired"),
+            lambda: trader_stall("broken"), lambda: trader_stall("scaffolded"),
+            lambda: trader_stall("repairing"), lambda: trader_stall("repaired")]
 
 
 def main():

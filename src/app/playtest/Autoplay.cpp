@@ -93,11 +93,13 @@ Autoplay::Turn Autoplay::PlayTurn() {
                          cells.Board()->TryFindFreeCell(free);
     const bool upgradeWanted = AutoplayGoals::StorageWanted() != nullptr;
     const bool repairWanted = AutoplayGoals::RepairWanted() != nullptr;
+    const bool purchaseWanted = !repairWanted && AutoplayGoals::PurchaseWanted();
     if (!OpenWindows().empty() || cells.Missing() || arrived || !AutoplayGoals::Claimable().empty() || upgradeWanted ||
-        repairWanted) {
+        repairWanted || purchaseWanted) {
         const ScreenObjects screen = driver.Look();
         if (upgradeWanted && OnStorageUpgrade(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (repairWanted && OnRepair(screen, cells.Missing()) == Turn::Played) return Turn::Played;
+        if (purchaseWanted && OnPurchase(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (OnWindow(screen) == Turn::Played) return Turn::Played;
         if (cells.Missing()) return InTown(screen);
         if (OnClaim(screen, "Merge/Quests") == Turn::Played) return Turn::Played;

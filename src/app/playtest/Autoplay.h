@@ -46,6 +46,9 @@ private:
     /// the builders' time waited out, and the tap and confirm of the final step. A building out of view is brought
     /// into it by a drag of the town.
     Turn OnRepair(const ScreenObjects& screen, bool inTown);
+    /// Buys from the trader while an errand waits for a purchase: from the town its stall, then the first card the
+    /// player can pay for.
+    Turn OnPurchase(const ScreenObjects& screen, bool inTown);
     /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
     static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);
     /// Moves the wall clock on, as a player who puts the game down and comes back.

@@ -41,6 +41,8 @@ bool EnergyWanted();
 const QuestLogicExtendStorage* StorageWanted();
 /// The repair a running objective waits for; null when none does.
 const QuestLogicRepairEntitySecond* RepairWanted();
+/// Whether a running errand waits for a purchase from the trader.
+bool PurchaseWanted();
 /// Every element that a running objective asks for, met ones too: what they ask for must be there at the claim.
 std::vector<Wanted> WantedElements(const IBoard& board);
 /// The element's link in the chain, from 0; -1 when it is not in the chain or either is missing.

@@ -2,6 +2,7 @@
 
 #include <muParser.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <regex>
@@ -29,6 +30,8 @@ double Zero() { return 0; }
 
 double Lerp(const double* a, int n) { return n < 3 ? 0 : a[0] + (a[1] - a[0]) * a[2]; }
 double Mod(const double* a, int n) { return n != 2 ? 0 : std::fmod(a[0], a[1]); }
+/// clamp(value, low, high); 0 for another number of arguments.
+double Clamp(const double* a, int n) { return n != 3 ? 0 : std::min(std::max(a[0], a[1]), a[2]); }
 
 double IfElse(const double* a, int n) {
     switch (n) {
@@ -77,6 +80,7 @@ struct Expression::Parsed {
         parser.DefineFun("rnd_none", RndNone, false);
         parser.DefineFun("lerp", Lerp);
         parser.DefineFun("mod", Mod);
+        parser.DefineFun("clamp", Clamp);
         parser.DefineFun("ifelse", IfElse);
         parser.DefineFun("compar", Compar);
         parser.DefineFun("equals", Equals);
