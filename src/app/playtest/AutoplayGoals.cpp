@@ -85,16 +85,6 @@ const QuestLogicRepairEntitySecond* RepairWanted() {
         [](const QuestLogicRepairEntitySecond& repair) { return repair.IsComplete(); });
 }
 
-const QuestLogicExtendStorage* StorageWanted() {
-    return FirstWaiting<QuestLogicExtendStorage>(
-        [](const QuestLogicExtendStorage& upgrade) { return !upgrade.isComplete; });
-}
-
-const QuestLogicRepairEntitySecond* RepairWanted() {
-    return FirstWaiting<QuestLogicRepairEntitySecond>(
-        [](const QuestLogicRepairEntitySecond& repair) { return repair.Target && !repair.IsRepaired(); });
-}
-
 std::vector<Wanted> WantedElements(const IBoard& board) {
     std::vector<Wanted> wanted;
     QuestManager* quests = Quests();
