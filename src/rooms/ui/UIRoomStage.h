@@ -1,0 +1,115 @@
+#pragma once
+// The next stages of the room on the room screen: a cell per stage with its price against what the player holds,
+// the targets window that lists them, and the button that opens it for one stage.
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "gui/bindings/BDItem.h"
+#include "gui/bindings/BindingKinds.h"
+#include "gui/lists/GUIItem.h"
+#include "gui/windows/WindowBase.h"
+
+namespace Engine {
+class Button;
+class Node;
+}  // namespace Engine
+
+namespace Dravik {
+
+class GUIList;
+class IRoom;
+class InteriorBubbles;
+class ModeSwitcher;
+struct RoomStage;
+
+/// A component that stands for one stage.
+class IHaveRoomStage {
+public:
+    virtual ~IHaveRoomStage() = default;
+    virtual const RoomStage* GetRoomStage() const = 0;
+};
+
+/// One stage's cell: its price, its reward and the buttons to finish it, to buy what is missing for gems or to go
+/// and play. A stage that cannot be paid is not finished; the ready sound plays once per stage and cell.
+class UIRoomStage : public GUIItem, public IHaveRoomStage {
+    DESCRIBED(UIRoomStage, GUIItem)
+
+public:
+    enum class Mode { NotReady = 0, Ready = 1 };
+
+    using GUIItem::Init;
+    void Init(IRoom* room, const RoomStage* stage);
+    void Deinit() override;
+    void Refresh();
+    const RoomStage* GetRoomStage() const override { return _roomStage; }
+    Mode mode() const { return currentMode; }
+
+    void OnCompleteClick();
+    void OnBuyButtonClick();
+    void OnPlayClick();
+
+    Engine::Ref<GUIList> price;
+    Engine::Ref<GUIList> rewards;
+    std::string soundOnPossiblyCompletedQuest;
+    Engine::Ref<ModeSwitcher> _modeSwitcher;
+    BindingDataComponents::BDItem BuyPrice;
+    BindingDataComponents::BDString Title;
+    BindingDataComponents::BDSprite Icon;
+    bool statusNotifyPlayed = false;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    /// What follows the payment: the stage window, the stage's reward, the look, then the milestone it reached.
+    void FinishPaid();
+    void ItemsChanged(int32_t, double, Engine::Node*) { Refresh(); }
+
+    const RoomStage* _roomStage = nullptr;
+    IRoom* _room = nullptr;
+    Mode currentMode = Mode::NotReady;
+};
+
+/// Lists the next stages of the room on screen, or the one stage it was opened for; a tapped bubble of a stage
+/// already done opens the stage window instead.
+class UIRoomTargets : public WindowBase {
+    DESCRIBED(UIRoomTargets, WindowBase)
+
+public:
+    void Open(IRoom* room, const RoomStage* step);
+
+    Engine::Ref<InteriorBubbles> bubbles;
+    Engine::Ref<GUIList> targets;
+    std::string disabledTag;
+    std::vector<const RoomStage*> nextSteps;
+    Engine::Event<> OnEmptyTargets;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    bool TryOpen() override;
+    void OnOpen() override;
+    void OnAfterClose() override;
+};
+
+/// Opens the targets window for the stage of its owner; does nothing while no room is loaded behind the screens.
+class BtnOpenRoomTargetsUI : public Engine::Component {
+    DESCRIBED(BtnOpenRoomTargetsUI, Engine::Component)
+
+public:
+    void OnClick();
+
+    Engine::Ref<Engine::Button> button;
+    bool closeAllUI = true;
+    Engine::Ref<Engine::Component> owner;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    IHaveRoomStage* tOwner = nullptr;
+};
+
+}  // namespace Dravik
