@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "core/requests/AudioController.h"
 #include "engine/scene/SceneLoader.h"
 #include "rooms/ui/InteriorVariants.h"
 #include "rooms/ui/UIInteriorControlPanel.h"
@@ -148,6 +149,30 @@ TEST_F(RoomStageControlsTest, TheStageWindowWorksOnTheRoomBehindTheScreensWhileI
     ASSERT_EQ(window->roomView->CurrentLoadRoom(), nullptr);
     ASSERT_NE(background->CurrentRoom(), nullptr);
     EXPECT_EQ(window->WorkRoom(), background->CurrentRoom());
+}
+
+TEST_F(RoomStageControlsTest, TheStageListPutsPayableStagesFirstAndTheBadgeCountsThem) {
+    FinishFirstTwo();
+    Hold(Wood, 1);  // the lamp's price; the table wants two stones
+    EXPECT_EQ(Names(RoomTargetsComponent::Ordered(Parlour().GetNextSteps())),
+              (std::vector<std::string>{"lamp 1", "table 2"}));
+    EXPECT_EQ(UITargetReadyIndicator::ReadyCount(), 1);
+
+    auto& badge = *Make(R"({ "name": "Badge", "UITargetReadyIndicator": { "targetReadyIndicator": "@Dot",
+        "notifySound": "pop" }, "children": [ { "name": "Dot", "RectTransform": {}, "Image": {} } ] })")
+                       ->GetComponent<UITargetReadyIndicator>();
+    std::vector<std::string> sounds;
+    AudioController::OnAudioRequested2D.Add(&badge, [&sounds](const std::string& id, float) { sounds.push_back(id); });
+    badge.SetActive(false, 0);
+    badge.Check();
+    Hold(Stone, 2);
+    badge.Check();
+    EXPECT_EQ(UITargetReadyIndicator::ReadyCount(), 2);
+    EXPECT_EQ(sounds, std::vector<std::string>{"pop"}) << "it sounds when it turns on, not when the count changes";
+    Hold(Wood, 0);
+    Hold(Stone, 0);
+    badge.Check();
+    EXPECT_FALSE(badge.targetReadyIndicator->GetNode().ActiveSelf());
 }
 
 TEST_F(RoomStageControlsTest, ALockedRoomOfACategoryWithoutItsOwnToastShowsTheFirst) {

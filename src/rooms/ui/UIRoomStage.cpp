@@ -1,12 +1,17 @@
 #include "rooms/ui/UIRoomStage.h"
 
+#include <algorithm>
+
 #include "base/Describe.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/PlayButton.h"
 #include "board/ui/UIMerge.h"
 #include "core/queue/Delay.h"
+#include "core/requests/AudioController.h"
 #include "core_ext/localization/Language.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "gui/lists/GUIList.h"
@@ -14,6 +19,8 @@
 #include "items/definitions/ItemDatabase.h"
 #include "items/payment/Payment.h"
 #include "items/pricing/GamePricing.h"
+#include "items/targets/ItemTargets.h"
+#include "player/Player.h"
 #include "rooms/model/Room.h"
 #include "rooms/ui/UIInteriorController.h"
 #include "rooms/view/InteriorBubbles.h"
@@ -225,6 +232,104 @@ void UIRoomTargets::OnAfterClose() {
     WindowBase::OnAfterClose();
     if (targets) targets->Clear();
     nextSteps.clear();
+}
+
+namespace {
+
+bool Payable(const RoomStage& stage) {
+    PlayerItems* items = PlayerItems::Current();
+    if (!items) return false;
+    for (const Item& item : stage.price)
+        if (items->ItemCount(item.id()) < item.Count()) return false;
+    return true;
+}
+
+}  // namespace
+
+DESCRIBE(RoomTargetsWatcher)
+void RoomTargetsWatcher::Describe(Engine::Type<RoomTargetsWatcher>&) {}
+
+void RoomTargetsWatcher::OnCreate() { Player::OnLoadFinished.Add(this, &RoomTargetsWatcher::PlayerLoaded); }
+
+void RoomTargetsWatcher::OnEnable() { Changed(); }
+
+void RoomTargetsWatcher::PlayerLoaded(Player*, bool) {
+    Player::OnLoadFinished.Remove(this, &RoomTargetsWatcher::PlayerLoaded);
+    Unsubscribe();
+    PlayerItems::OnGlobalItemsUpdate.Add(this, &RoomTargetsWatcher::ItemsChanged);
+    RoomBackgroundController* background = RoomBackgroundController::Instance();
+    if (background && background->RoomView()) {
+        listenedView = Engine::Ref<InteriorView>(background->RoomView());
+        listenedView->OnRoomLoad.Add(this, &RoomTargetsWatcher::Changed);
+    }
+    if (ItemTargets* targets = ItemTargets::Current()) {
+        listenedTargets = Engine::Ref<ItemTargets>(targets);
+        listenedTargets->OnTargetsChangedEvent.Add(this, &RoomTargetsWatcher::Changed);
+    }
+    Changed();
+}
+
+void RoomTargetsWatcher::Unsubscribe() {
+    PlayerItems::OnGlobalItemsUpdate.Remove(this, &RoomTargetsWatcher::ItemsChanged);
+    if (listenedView) listenedView->OnRoomLoad.Remove(this, &RoomTargetsWatcher::Changed);
+    if (listenedTargets) listenedTargets->OnTargetsChangedEvent.Remove(this, &RoomTargetsWatcher::Changed);
+    listenedView = {};
+    listenedTargets = {};
+}
+
+void RoomTargetsWatcher::OnDestroy() {
+    Player::OnLoadFinished.Remove(this, &RoomTargetsWatcher::PlayerLoaded);
+    Unsubscribe();
+}
+
+DESCRIBE(RoomTargetsComponent)
+void RoomTargetsComponent::Describe(Engine::Type<RoomTargetsComponent>& type) {
+    type.Field("targets", &RoomTargetsComponent::targets);
+}
+
+std::vector<const RoomStage*> RoomTargetsComponent::Ordered(std::vector<const RoomStage*> stages) {
+    std::stable_partition(stages.begin(), stages.end(),
+                          [](const RoomStage* stage) { return stage && Payable(*stage); });
+    return stages;
+}
+
+void RoomTargetsComponent::Refresh() {
+    IRoom* room = RoomBehindScreens();
+    if (!room || !targets) return;
+    targets->Clear();
+    int position = 0;
+    for (const RoomStage* stage : Ordered(room->GetNextSteps()))
+        if (UIRoomStage* cell = targets->GetItem<UIRoomStage>(position++, true)) cell->Init(room, stage);
+}
+
+DESCRIBE(UITargetReadyIndicator)
+void UITargetReadyIndicator::Describe(Engine::Type<UITargetReadyIndicator>& type) {
+    type.Field("targetReadyIndicator", &UITargetReadyIndicator::targetReadyIndicator);
+    type.Field("targetCountIndicator", &UITargetReadyIndicator::targetCountIndicator);
+    type.Field("notifySound", &UITargetReadyIndicator::notifySound);
+}
+
+int UITargetReadyIndicator::ReadyCount() {
+    IRoom* room = RoomBehindScreens();
+    if (!room) return 0;
+    int count = 0;
+    for (const RoomStage* stage : room->GetNextSteps())
+        if (stage && Payable(*stage)) ++count;
+    return count;
+}
+
+void UITargetReadyIndicator::Check() {
+    const int count = ReadyCount();
+    SetActive(count > 0, count);
+}
+
+void UITargetReadyIndicator::SetActive(bool active, int count) {
+    if (targetReadyIndicator && targetReadyIndicator->GetNode().ActiveSelf() != active) {
+        if (active && !notifySound.empty()) AudioController::Play(notifySound, 1);
+        targetReadyIndicator->GetNode().SetActive(active);
+        if (targetCountIndicator) targetCountIndicator->GetNode().SetActive(active);
+    }
+    if (targetCountIndicator) targetCountIndicator->SetText(std::to_string(count));
 }
 
 DESCRIBE(BtnOpenRoomTargetsUI)

@@ -13,12 +13,19 @@
 namespace Engine {
 class Button;
 class Node;
+class Text;
+namespace Ui {
+class Image;
+}
 }  // namespace Engine
 
 namespace Dravik {
 
 class GUIList;
 class IRoom;
+class InteriorView;
+class ItemTargets;
+class Player;
 class InteriorBubbles;
 class ModeSwitcher;
 struct RoomStage;
@@ -91,6 +98,59 @@ protected:
     bool TryOpen() override;
     void OnOpen() override;
     void OnAfterClose() override;
+};
+
+/// Listens to what changes the next stages of the room behind the screens: the end of the player's load, item
+/// changes, room loads and the player's item targets. Each change calls `Changed`.
+class RoomTargetsWatcher : public Engine::Component {
+    DESCRIBED(RoomTargetsWatcher, Engine::Component)
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    virtual void Changed() {}
+
+private:
+    void PlayerLoaded(Player* player, bool success);
+    void ItemsChanged(int32_t, double, Engine::Node*) { Changed(); }
+    void Unsubscribe();
+    Engine::Ref<InteriorView> listenedView;
+    Engine::Ref<ItemTargets> listenedTargets;
+};
+
+/// The always-visible list of the next stages of the room behind the screens, those the player can pay first.
+class RoomTargetsComponent : public RoomTargetsWatcher {
+    DESCRIBED(RoomTargetsComponent, RoomTargetsWatcher)
+
+public:
+    void Refresh();
+    /// The stages in the order shown: those whose whole price the player holds first, otherwise as given.
+    static std::vector<const RoomStage*> Ordered(std::vector<const RoomStage*> stages);
+
+    Engine::Ref<GUIList> targets;
+
+protected:
+    void Changed() override { Refresh(); }
+};
+
+/// The badge with the number of next stages the player can pay now; it sounds when it turns on.
+class UITargetReadyIndicator : public RoomTargetsWatcher {
+    DESCRIBED(UITargetReadyIndicator, RoomTargetsWatcher)
+
+public:
+    void Check();
+    void OnEnableStateChanged(bool) { Check(); }
+    void SetActive(bool active, int count);
+    /// The number of the background room's next stages whose whole price the player holds.
+    static int ReadyCount();
+
+    Engine::Ref<Engine::Ui::Image> targetReadyIndicator;
+    Engine::Ref<Engine::Text> targetCountIndicator;
+    std::string notifySound;
+
+protected:
+    void Changed() override { Check(); }
 };
 
 /// Opens the targets window for the stage of its owner; does nothing while no room is loaded behind the screens.
