@@ -12,6 +12,7 @@
 #include "rooms/model/InteriorController.h"
 #include "rooms/model/Room.h"
 #include "rooms/ui/UIInteriorControlPanel.h"
+#include "rooms/ui/UIRoomStage.h"
 #include "rooms/view/InteriorAtlas.h"
 #include "rooms/view/InteriorBubbles.h"
 #include "rooms/view/InteriorView.h"
@@ -66,12 +67,7 @@ void UIInteriorController::OnDestroy() {
 
 bool UIInteriorController::CanBeCompleted(const RoomStage& stage) const {
     Player* player = Player::Current();
-    if (!player || !player->IsLoaded()) return false;
-    PlayerItems* items = PlayerItems::Current();
-    if (!items) return false;
-    for (const Item& item : stage.price)
-        if (items->ItemCount(item.id()) < item.Count()) return false;
-    return true;
+    return player && player->IsLoaded() && UIRoomStage::Payable(stage);
 }
 
 void UIInteriorController::ChangeBubbleVisibility() {

@@ -67,6 +67,14 @@ void UIRoomStage::Describe(Engine::Type<UIRoomStage>& type) {
     type.Field("_modeSwitcher", &UIRoomStage::_modeSwitcher);
 }
 
+bool UIRoomStage::Payable(const RoomStage& stage) {
+    PlayerItems* items = PlayerItems::Current();
+    if (!items) return false;
+    for (const Item& item : stage.price)
+        if (items->ItemCount(item.id()) < item.Count()) return false;
+    return true;
+}
+
 void UIRoomStage::Init(IRoom* room, const RoomStage* stage) {
     if (stage != _roomStage) statusNotifyPlayed = false;
     _room = room;
@@ -234,18 +242,6 @@ void UIRoomTargets::OnAfterClose() {
     nextSteps.clear();
 }
 
-namespace {
-
-bool Payable(const RoomStage& stage) {
-    PlayerItems* items = PlayerItems::Current();
-    if (!items) return false;
-    for (const Item& item : stage.price)
-        if (items->ItemCount(item.id()) < item.Count()) return false;
-    return true;
-}
-
-}  // namespace
-
 DESCRIBE(RoomTargetsWatcher)
 void RoomTargetsWatcher::Describe(Engine::Type<RoomTargetsWatcher>&) {}
 
@@ -289,7 +285,7 @@ void RoomTargetsComponent::Describe(Engine::Type<RoomTargetsComponent>& type) {
 
 std::vector<const RoomStage*> RoomTargetsComponent::Ordered(std::vector<const RoomStage*> stages) {
     std::stable_partition(stages.begin(), stages.end(),
-                          [](const RoomStage* stage) { return stage && Payable(*stage); });
+                          [](const RoomStage* stage) { return stage && UIRoomStage::Payable(*stage); });
     return stages;
 }
 
@@ -314,7 +310,7 @@ int UITargetReadyIndicator::ReadyCount() {
     if (!room) return 0;
     int count = 0;
     for (const RoomStage* stage : room->GetNextSteps())
-        if (stage && Payable(*stage)) ++count;
+        if (stage && UIRoomStage::Payable(*stage)) ++count;
     return count;
 }
 

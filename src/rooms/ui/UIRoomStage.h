@@ -51,6 +51,8 @@ public:
     void Refresh();
     const RoomStage* GetRoomStage() const override { return _roomStage; }
     Mode mode() const { return currentMode; }
+    /// The current player holds the whole price of the stage.
+    static bool Payable(const RoomStage& stage);
 
     void OnCompleteClick();
     void OnBuyButtonClick();
