@@ -49,6 +49,9 @@ protected:
         return Engine::World::Main().Instantiate(*made, nullptr);
     }
     RoomBackgroundController* background = nullptr;
+    void Finish(const std::string& name, int level, const std::string& look) {
+        Parlour().PickVariantInStage(Stage(Parlour(), name, level), look);
+    }
     double Held(int32_t id) { return items->ItemCount(id); }
     void Hold(int32_t id, double count) { items->AddItem(id, count - Held(id)); }
 };
@@ -130,6 +133,22 @@ TEST_F(RoomStageControlsTest, TheStageCellFinishesOnlyAPaidStageAndPaysTheMilest
     cell.OnCompleteClick();
     EXPECT_EQ(Held(Wood), 0);
     EXPECT_EQ(Held(Coins), coins + 10);
+}
+
+TEST_F(RoomStageControlsTest, AMilestoneReachedByALookThatComesLaterIsPaidOnceTheLookIsThere) {
+    FinishFirstTwo();
+    Parlour().GiveReward(nullptr, nullptr);  // the milestone after two stages
+    Finish("table", 2, "v1");
+    Hold(Wood, 1);
+    auto& cell = Alone<UIRoomStage>("UIRoomStage");
+    const RoomStage& lamp = Stage(Parlour(), "lamp", 1);  // its look shows 0.1 s after it is paid
+    cell.Init(&Parlour(), &lamp);
+    const double gems = Held(Gems);
+    cell.OnCompleteClick();
+    EXPECT_EQ(Held(Gems), gems) << "the fourth stage is not done yet";
+    for (int i = 0; i < 30 && Held(Gems) == gems; ++i) Frame();
+    EXPECT_TRUE(Parlour().StepComplete(lamp));
+    EXPECT_EQ(Held(Gems), gems + 1);
 }
 
 TEST_F(RoomStageControlsTest, BuyingAStageThatNothingIsMissingForTakesThePriceOnce) {

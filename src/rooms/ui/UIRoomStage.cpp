@@ -22,6 +22,7 @@
 #include "items/targets/ItemTargets.h"
 #include "player/Player.h"
 #include "rooms/model/Room.h"
+#include "rooms/ui/UIInteriorControlPanel.h"
 #include "rooms/ui/UIInteriorController.h"
 #include "rooms/view/InteriorBubbles.h"
 #include "rooms/view/InteriorView.h"
@@ -152,8 +153,10 @@ void UIRoomStage::FinishPaid() {
     if (PlayerItems* items = PlayerItems::Current())
         items->AddItems(&stage->stepReward, &GetNode(), ProcessMethod::Reject, DisplayType::Normal);
     const IRoom::SelectedVariant& selected = room->CurrentSelectedVariant();
-    // A look chosen for another stage is no look of this one.
-    room->PickVariantInStage(*stage, selected.first == stage ? selected.second : std::string());
+    // A look chosen for another stage is no look of this one; without the stage window's choice a stage that
+    // chooses a look takes the one a swap would place, so that it is done all the same.
+    room->PickVariantInStage(
+        *stage, selected.first == stage ? selected.second : UIInteriorControlPanel::SwapVariant(*room, *stage));
     // The milestone is counted after the stage: it is paid by the stage that reaches it, the last one included.
     std::weak_ptr<IRoom> weak;
     if (auto* shared = dynamic_cast<Room*>(room)) weak = shared->weak_from_this();
