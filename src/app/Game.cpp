@@ -46,6 +46,7 @@
 #include "player/startup/ExQueueConditions.h"
 #include "player/storage/PlayerProfile.h"
 #include "rooms/model/RoomTargetSetter.h"
+#include "rooms/ui/UIInteriorController.h"
 #include "rooms/view/InteriorAtlas.h"
 #include "rooms/view/InteriorViewController.h"
 #include "services/ads/AdEvents.h"
@@ -95,6 +96,7 @@ void Game::End() {
     InteriorAtlas::ResetStatics();
     // A lesson may have hidden the step bubbles; a new launch shows them.
     InteriorViewController::BubbleShow(true);
+    UIInteriorController::modeRepeat = false;
     Stop();
     Engine::Assets::Main().Clear();
     // Its table of settings assets named the assets just released; a start after this loads them anew.
