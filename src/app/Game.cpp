@@ -31,6 +31,9 @@
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
+#include "network/NetworkController.h"
+#include "network/ProfileController.h"
+#include "network/ProfileDispatcher.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
@@ -74,6 +77,10 @@ void Game::Stop() {
     PlayerProfileLocal::UsePreferences(nullptr);
     Language::UsePreferences(nullptr);
     Statistics::UsePreferences(nullptr);
+    ProfileDispatcher::UsePreferences(nullptr);
+    ProfileController::ResetStatics();
+    ProfileDispatcher::ResetStatics();
+    NetworkController::ResetStatics();
     SoundManager::UsePreferences(nullptr);
     GameCamera::UsePreferences(nullptr);
     // The camera's restrictions belong to the objects of this run, which are gone: a start in this process again
@@ -130,6 +137,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         };
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
+        ProfileDispatcher::UsePreferences(preferences.get());
         SoundManager::UsePreferences(preferences.get());
         GameCamera::UsePreferences(preferences.get());
         // No vendor service runs here: ads are the game's own test ads, and the remote settings are a local file.
@@ -191,6 +199,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         });
         Engine::SceneManager::AddAfterFirstScene("AdEvents", [] { AdEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("RoomAdEvents", [] { Rooms::AdEvents::SubscribeEvents(); });
+        // The game server: nothing is sent while the network settings name no server.
+        Engine::SceneManager::AddAfterFirstScene("NetworkController", [] { NetworkController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("ProfileDispatcher", [] { ProfileDispatcher::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("ProfileController", [] { ProfileController::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
