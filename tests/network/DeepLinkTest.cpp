@@ -2,6 +2,8 @@
 
 #include "NetworkFixture.h"
 #include "network/DeepLinkController.h"
+#include "network/ProfileController.h"
+#include "services/remote/FirebaseController.h"
 
 using Dravik::DeepLinkController;
 
@@ -68,6 +70,40 @@ TEST_F(DeepLinkTest, TheCheckSurvivesHostileAddresses) {
         if (result) {
             EXPECT_EQ(address, kInner) << "only the untouched link passes";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeepLinkTest, AControllerMadeAfterTheStartHearsLinks) {
+    struct Case {
+        const char* name;
+        bool startedBefore;
+    };
+    for (const Case& c : {Case{"made after the start", true}, Case{"made before the start", false}}) {
+        SCOPED_TRACE(c.name);
+        Dravik::FirebaseController::ResetStatics();
+        Dravik::ProfileController::isInitializing = true;
+        if (c.startedBefore) Dravik::FirebaseController::Status = Dravik::FirebaseStatus::Successful;
+        auto* controller = scene->CreateRoot("Links")->AddComponent<DeepLinkController>();
+        if (!c.startedBefore) {
+            Dravik::FirebaseController::Status = Dravik::FirebaseStatus::Successful;
+            Dravik::FirebaseController::OnInitialized.Raise(true);
+        }
+        std::vector<DeepLinkController::LinkData> heard;
+        DeepLinkController::OnDeepLink.Add(Engine::Key("test"), [&](const auto& data) {
+            if (data) heard.push_back(*data);
+        });
+        DeepLinkController::OnLinkReceived.Raise(kInner);
+        RunFor(2);
+        DeepLinkController::OnDeepLink.RemoveAll(Engine::Key("test"));
+        EXPECT_EQ(heard, (std::vector<DeepLinkController::LinkData>{{{"invite", "42"}}}));
+        controller->GetNode().Destroy();
+        Frame();
+        Dravik::ProfileController::isInitializing = false;
+        Dravik::FirebaseController::ResetStatics();
     }
 }
 
