@@ -5,6 +5,7 @@
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
 #include "core/tools/StringUtils.h"
+#include "network/HotLoadController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "platform/Preferences.h"
@@ -293,6 +294,43 @@ TEST_F(ProfileTest, HostileAnswersNeverCrash) {
         Await(task);
         EXPECT_FALSE(NetworkController::semaphor);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, TheHotLoadOffersOnlyAnOlderGameThatHasASave) {
+    Connect(7, 70, 1);
+    HotLoadController::ResetStatics();
+    scene->CreateRoot("Hot load")->AddComponent<HotLoadController>();
+    const auto save = [](int id) {
+        return Engine::JsonArray{JsonObject{{"id", id}, {"updated_at", "2027-02-01 10:00:00"}}};
+    };
+    answers.push_back(Data(
+        {{"list", Engine::JsonArray{
+                      JsonObject{{"id", 70}, {"level", 1}, {"created_at", "2027-03-01 12:00:00"}, {"saves", save(1)}},
+                      JsonObject{{"id", 71}, {"level", 9}, {"created_at", "2027-02-20 08:00:00"}},
+                      JsonObject{{"id", 72}, {"level", 8}, {"created_at", "2027-01-05 09:30:00"}, {"saves", save(2)}},
+                      JsonObject{{"id", 73}, {"level", 4}, {"created_at", "2027-02-25 09:30:00"}, {"saves", save(3)}},
+                  }}}));
+    auto search = HotLoadController::OnAddDataAsCurrent(ProfileDispatcher::GetCurrent());
+    Await(search);
+    EXPECT_EQ(HotLoadController::oldProfileID, 72) << "the newer game without a save and the one at the reset "
+                                                      "level are passed over";
+    ASSERT_TRUE(HotLoadController::currentProfile);
+    EXPECT_EQ(HotLoadController::currentProfile->id, 70);
+    ASSERT_NE(HotLoadController::ChooseSave(*HotLoadController::oldProfile), nullptr);
+    EXPECT_EQ(HotLoadController::ChooseSave(*HotLoadController::oldProfile)->id, 2);
+    HotLoadController::ResetStatics();
+}
+
+TEST_F(ProfileTest, HotLoadDatesReadOnlyTheirOwnFormat) {
+    for (const char* text : {"05.01.27 9:30", "31.12.99 23:59"})
+        EXPECT_TRUE(HotLoadController::ParseDate(text)) << text;
+    for (const char* text : {"", "2027-01-05 09:30", "32.01.27 9:30", "05.01.27 9:30 PM", "5.1.27"})
+        EXPECT_FALSE(HotLoadController::ParseDate(text)) << text;
+    EXPECT_LT(*HotLoadController::ParseDate("05.01.27 9:30"), *HotLoadController::ParseDate("05.01.27 10:00"));
 }
 
 }  // namespace
