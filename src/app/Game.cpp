@@ -31,6 +31,7 @@
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
+#include "network/HotLoadController.h"
 #include "network/NetworkController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
@@ -78,6 +79,7 @@ void Game::Stop() {
     Language::UsePreferences(nullptr);
     Statistics::UsePreferences(nullptr);
     ProfileDispatcher::UsePreferences(nullptr);
+    HotLoadController::ResetStatics();
     ProfileController::ResetStatics();
     ProfileDispatcher::ResetStatics();
     NetworkController::ResetStatics();
@@ -203,6 +205,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("NetworkController", [] { NetworkController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("ProfileDispatcher", [] { ProfileDispatcher::Init(); });
         Engine::SceneManager::AddAfterFirstScene("ProfileController", [] { ProfileController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("HotLoadController", [] { HotLoadController::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

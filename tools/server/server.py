@@ -516,15 +516,27 @@ class Handler(BaseHTTPRequestHandler):
             self.reply(400, str(refusal).encode("utf-8"), "text/plain")
 
 
+class TLSServer(ThreadingHTTPServer):
+    """Each connection's TLS handshake runs in its own thread, so a slow client holds back nobody else."""
+    daemon_threads = True
+    request_queue_size = 512
+
+    def __init__(self, address, handler, context: ssl.SSLContext):
+        self.context = context
+        super().__init__(address, handler)
+
+    def finish_request(self, request, client_address):
+        request.settimeout(30)
+        request = self.context.wrap_socket(request, server_side=True)
+        self.RequestHandlerClass(request, client_address, self)
+
+
 def serve(host: str, port: int, data: Path, config: Path) -> None:
     data.mkdir(parents=True, exist_ok=True)
     cert, key = ensure_certificate(data)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
-    httpd = ThreadingHTTPServer((host, port), Handler)
-    httpd.daemon_threads = True
-    httpd.request_queue_size = 256
-    httpd.socket = context.wrap_socket(httpd.socket, server_side=True)
+    httpd = TLSServer((host, port), Handler, context)
     Handler.game = Server(data, load_salts(config))
     Handler.base = f"https://{host}:{httpd.server_address[1]}"
     print(f"listening on {Handler.base} (certificate {cert})", flush=True)
