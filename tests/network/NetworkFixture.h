@@ -2,15 +2,23 @@
 // The core runtime on a stepped clock, the shipped network settings pointed at a made-up server, and a stand-in
 // for HTTP that records every exchange and answers from a script.
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../core/CoreFixture.h"
+#include "../platform/TempFolder.h"
 #include "../player/ShippedPlayer.h"
 #include "core/config/NetworkConfig.h"
 #include "network/NetworkController.h"
+#include "network/ProfileController.h"
+#include "network/ProfileDispatcher.h"
 #include "platform/Http.h"
+#include "platform/Preferences.h"
+#include "player/Player.h"
+#include "player/PlayerData.h"
+#include "player/storage/PlayerProfile.h"
 
 namespace NetworkTesting {
 
@@ -72,6 +80,38 @@ protected:
     std::vector<Engine::Http::Done> stalled;
     std::vector<std::string> log;
     int logSink = 0;
+};
+
+/// The fixture with the shipped player, loaded, and the profile registry and client on a store of their own.
+class ProfileFixture : public NetworkFixture {
+protected:
+    void StartPlayer() {
+        ResetAll();
+        store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
+        Dravik::PlayerProfileLocal::UsePreferences(store.get());
+        Dravik::ProfileDispatcher::UsePreferences(store.get());
+        player = &PlayerTesting::MakeShippedPlayer(*scene);
+        PlayerTesting::Wake(*player);
+        for (int i = 0; i < 20 && (!player->IsLoaded() || Dravik::Player::GetCurrentlyLoadingProfile()); ++i) Frame();
+    }
+    void TearDown() override {
+        Engine::World::Main().Clear();
+        ResetAll();
+        Dravik::ProfileDispatcher::UsePreferences(nullptr);
+        Dravik::PlayerProfileLocal::UsePreferences(nullptr);
+        store.reset();
+        NetworkFixture::TearDown();
+    }
+    static void ResetAll() {
+        Dravik::ProfileController::ResetStatics();
+        Dravik::ProfileDispatcher::ResetStatics();
+        Dravik::Player::ResetStatics();
+        Dravik::PlayerData::ResetStatics();
+    }
+
+    Engine::Testing::TempFolder folder;
+    std::unique_ptr<Engine::Preferences> store;
+    Dravik::Player* player = nullptr;
 };
 
 /// The form field of a sent request.

@@ -21,32 +21,12 @@ namespace {
 
 /// The shipped player, loaded, with the profile registry and client on a store of their own; the server is the
 /// fixture's scripted stand-in.
-class ProfileTest : public NetworkTesting::NetworkFixture {
+class ProfileTest : public NetworkTesting::ProfileFixture {
 protected:
     void SetUp() override {
         NetworkFixture::SetUp();
-        ResetAll();
-        store = std::make_unique<Engine::Preferences>(folder.Path(), clock);
-        PlayerProfileLocal::UsePreferences(store.get());
-        ProfileDispatcher::UsePreferences(store.get());
-        player = &PlayerTesting::MakeShippedPlayer(*scene);
-        PlayerTesting::Wake(*player);
-        for (int i = 0; i < 20 && (!player->IsLoaded() || Player::GetCurrentlyLoadingProfile()); ++i) Frame();
+        StartPlayer();
         ProfileDispatcher::Init();
-    }
-    void TearDown() override {
-        Engine::World::Main().Clear();
-        ResetAll();
-        ProfileDispatcher::UsePreferences(nullptr);
-        PlayerProfileLocal::UsePreferences(nullptr);
-        store.reset();
-        NetworkFixture::TearDown();
-    }
-    static void ResetAll() {
-        ProfileController::ResetStatics();
-        ProfileDispatcher::ResetStatics();
-        Player::ResetStatics();
-        PlayerData::ResetStatics();
     }
 
     /// A whole answer: the data object with its integrity count.
@@ -81,10 +61,6 @@ protected:
         for (const auto& request : sent) modes.push_back(NetworkTesting::Field(request, "mode"));
         return modes;
     }
-
-    Engine::Testing::TempFolder folder;
-    std::unique_ptr<Engine::Preferences> store;
-    Player* player = nullptr;
 };
 
 TEST_F(ProfileTest, TheDeviceIdIsMadeOnceAndKept) {

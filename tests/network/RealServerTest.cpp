@@ -64,39 +64,22 @@ public:
     int port = 0;
 };
 
-class RealServerTest : public NetworkTesting::NetworkFixture {
+class RealServerTest : public NetworkTesting::ProfileFixture {
 protected:
     void SetUp() override {
         NetworkFixture::SetUp();
         Engine::Http::SetSender({});  // the real exchange over TLS
-        ResetAll();
         server.Start();
         config().serverUrl = "https://127.0.0.1:" + std::to_string(server.port);
         config().caFile = (serverData.Path() / "cert.pem").string();
-        store = std::make_unique<Engine::Preferences>(gameData.Path(), clock);
-        PlayerProfileLocal::UsePreferences(store.get());
-        ProfileDispatcher::UsePreferences(store.get());
-        player = &PlayerTesting::MakeShippedPlayer(*scene);
-        PlayerTesting::Wake(*player);
-        for (int i = 0; i < 20 && (!player->IsLoaded() || Player::GetCurrentlyLoadingProfile()); ++i) Frame();
+        StartPlayer();
         NetworkController::Init();
         ProfileDispatcher::Init();
         ProfileController::Init();
     }
     void TearDown() override {
         server.Kill();
-        Engine::World::Main().Clear();
-        ResetAll();
-        ProfileDispatcher::UsePreferences(nullptr);
-        PlayerProfileLocal::UsePreferences(nullptr);
-        store.reset();
-        NetworkFixture::TearDown();
-    }
-    static void ResetAll() {
-        ProfileController::ResetStatics();
-        ProfileDispatcher::ResetStatics();
-        Player::ResetStatics();
-        PlayerData::ResetStatics();
+        ProfileFixture::TearDown();
     }
 
     /// Frames with a short real pause each, until the condition holds or the wall-clock time is up.
@@ -119,10 +102,7 @@ protected:
     }
 
     Engine::Testing::TempFolder serverData;
-    Engine::Testing::TempFolder gameData;
     ServerProcess server{serverData.Path()};
-    std::unique_ptr<Engine::Preferences> store;
-    Player* player = nullptr;
 };
 
 TEST_F(RealServerTest, ANewPlayerAtLevelFiveHasItsSaveCopied) {
