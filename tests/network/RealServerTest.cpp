@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -139,6 +140,28 @@ TEST_F(RealServerTest, TheServerKilledMidRequestLosesNothing) {
     auto copy = Download();
     ASSERT_TRUE(copy);
     EXPECT_EQ(*copy, Player::GetLastLoadedProfile());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealServerTest, MaintenanceIsShownAndEnds) {
+    ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing(); }));
+    const std::filesystem::path flag = serverData.Path() / "maintenance";
+    std::ofstream(flag).put('\n');
+    auto list = ProfileController::GetListProfiles(ProfileDispatcher::DravikUserId());
+    ASSERT_TRUE(FramesUntil([&] { return list.IsDone(); }));
+    EXPECT_TRUE(NetworkController::TechMode());
+    EXPECT_FALSE(ProfileController::IsInitializing()) << "not connected during maintenance";
+
+    std::filesystem::remove(flag);
+    // The next answer ends the mode, and the client introduces itself again.
+    auto probe = NetworkController::SendRequest(ProfileController::passport(),
+                                                {{"uid", ProfileDispatcher::DravikUserId()}}, RequestType::GetList);
+    ASSERT_TRUE(FramesUntil([&] { return probe.IsDone(); }));
+    EXPECT_FALSE(NetworkController::TechMode());
+    ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing() && !ProfileController::locked; }));
 }
 
 }  // namespace
