@@ -80,6 +80,12 @@ void ProfileController::Init() {
     Player::OnAfterLoaded.Add(Engine::Key("ProfileController.Check"),
                               [](Player* player, bool first) { OnAfterLoadedCheck(player, first); });
     Player::OnLoaded.Add(kOwner, [](Player* player, bool first) { SaveParams(player, first); });
+    // The summary stored beside each copy: the level, which the server keeps as the profile's level.
+    SaveData.emplace_back(Engine::Key("ProfileController.Level"), [](Player* player) {
+        std::map<std::string, std::string> summary;
+        if (player && NetworkConfig::SaveDataUseLevel()) summary["level"] = std::to_string(player->level());
+        return summary;
+    });
     isInitializing = false;
     [[maybe_unused]] auto init = InitTask();
     NetworkController::OnEmptyResult.Add(kOwner, [] { OnEmptyResult(); });
@@ -349,6 +355,37 @@ std::vector<SaveInfo> ProfileController::ParseSaveListData(const Engine::JsonArr
         list.emplace_back(Int(save, "id"), profileId, std::move(summary), ShortDate(Text(save, "updated_at")));
     }
     return list;
+}
+
+Engine::Task<void> ProfileController::OnLogin(std::string socialKey, std::string socialId, std::string name,
+                                              std::string photoUrl) {
+    while (!IsInitializing() && locked) co_await Engine::RealSeconds(kPoll);
+    const ProfileInfo* before = ProfileDispatcher::GetCurrent();
+    const std::string keptName = before ? std::string(StringUtils::Trim(before->name)) : std::string();
+    Engine::JsonObject payload{
+        {"uid", ProfileDispatcher::DravikUserId()}, {"key", socialKey}, {"sid", socialId}, {"photo", photoUrl}};
+    auto answer = co_await NetworkController::SendRequest(passportSocial(), std::move(payload), RequestType::Init);
+    if (!answer) co_return;
+    answer = OnLoginLegacy(std::move(answer));
+    OnSocialProfileLoaded.Raise(socialKey);
+    if (!answer) co_return;
+    ParsingProfileData(&*answer);
+    ProfileInfo* current = ProfileDispatcher::GetCurrent();
+    if (!current) co_return;
+    std::string chosen = current->name;
+    if (StringUtils::Trim(current->name) == "Player")
+        chosen = keptName != "Player" && !keptName.empty() ? keptName : name;
+    const std::string photo = current->photoUrl();
+    ProfileDispatcher::SetCurrentData(&chosen, &photo);
+}
+
+std::optional<Engine::JsonObject> ProfileController::OnLoginLegacy(std::optional<Engine::JsonObject> data) {
+    if (!data || !data->Has("zip")) return data;
+    // Old archives of an earlier game: this game has none to import, so such an answer is taken as it is,
+    // without the archive.
+    data->Remove("zip");
+    data->Remove("pass");
+    return data;
 }
 
 void ProfileController::InviteFriend(std::string id, bool force) {

@@ -56,6 +56,12 @@ public:
     static void RemoveUser(int32_t userId);
     static Engine::Task<void> UpdateData();
 
+    /// Links the server user to a social account after a social login; the server may answer with the user
+    /// already linked to that account, who then becomes the current one.
+    static Engine::Task<void> OnLogin(std::string socialKey, std::string socialId, std::string name,
+                                      std::string photoUrl);
+    /// The answer as it stands unless it carries an old archive ("zip"), which is not read in this game.
+    static std::optional<Engine::JsonObject> OnLoginLegacy(std::optional<Engine::JsonObject> data);
     static void InviteFriend(std::string id, bool force);
     static Engine::Task<void> DeleteFriend(int32_t friendId);
     static void OnDeepLink(const std::vector<std::pair<std::string, std::string>>& data);

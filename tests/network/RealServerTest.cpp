@@ -14,9 +14,11 @@
 
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
+#include "network/HotLoadController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "platform/Preferences.h"
+#include "platform/services/Device.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "player/storage/PlayerProfile.h"
@@ -162,6 +164,65 @@ TEST_F(RealServerTest, MaintenanceIsShownAndEnds) {
     ASSERT_TRUE(FramesUntil([&] { return probe.IsDone(); }));
     EXPECT_FALSE(NetworkController::TechMode());
     ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing() && !ProfileController::locked; }));
+}
+
+}  // namespace
+
+namespace {
+
+/// Another phone: its own platform id.
+class OtherDevice final : public Engine::Device {
+public:
+    std::string DeviceId() override { return "second-device"; }
+    void MoveToBackground() override {}
+    bool HasPermission(std::string_view) override { return true; }
+    void RequestPermission(std::string_view) override {}
+};
+
+TEST_F(RealServerTest, ASecondDeviceJoinsTheAccountAndIsOfferedTheOlderGame) {
+    // The first device plays to level 9, its copy goes up, and its player logs in to the social network.
+    ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing(); }));
+    const int user = ProfileDispatcher::DravikUserId();
+    player->level(9);
+    player->Save(true);
+    ASSERT_TRUE(FramesUntil([] { return ProfileDispatcher::lastSaveTime != 0; }));
+    auto login = ProfileController::OnLogin("fb", "social-1", "Ann", "");
+    ASSERT_TRUE(FramesUntil([&] { return login.IsDone(); }));
+
+    // A second device with a data folder of its own starts a new game.
+    Engine::World::Main().Clear();
+    Engine::RoutineScheduler::Main().Clear();
+    ResetAll();
+    NetworkController::ResetStatics();
+    Delay::ResetStatics();
+    Engine::Device::SetCurrent(std::make_shared<OtherDevice>());
+    Engine::Testing::TempFolder secondData;
+    MakeCoreScene("second");
+    store = std::make_unique<Engine::Preferences>(secondData.Path(), clock);
+    PlayerProfileLocal::UsePreferences(store.get());
+    ProfileDispatcher::UsePreferences(store.get());
+    player = &PlayerTesting::MakeShippedPlayer(*scene);
+    PlayerTesting::Wake(*player);
+    for (int i = 0; i < 20 && (!player->IsLoaded() || Player::GetCurrentlyLoadingProfile()); ++i) Frame();
+    HotLoadController::ResetStatics();
+    scene->CreateRoot("Hot load")->AddComponent<HotLoadController>();
+    NetworkController::Init();
+    ProfileDispatcher::Init();
+    ProfileController::Init();
+    HotLoadController::Init();
+    ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing(); }));
+    EXPECT_NE(ProfileDispatcher::DravikUserId(), user) << "a new user until the login";
+
+    auto joined = ProfileController::OnLogin("fb", "social-1", "Player", "");
+    ASSERT_TRUE(FramesUntil([&] { return joined.IsDone(); }));
+    EXPECT_EQ(ProfileDispatcher::DravikUserId(), user) << "the social account's user";
+    ASSERT_TRUE(FramesUntil([] { return HotLoadController::oldProfileID > 0 && HotLoadController::oldProfile; }))
+        << "the hot load found no older game";
+    EXPECT_EQ(HotLoadController::oldProfile->level, 9);
+
+    HotLoadController::LoadOldProfile();
+    ASSERT_TRUE(FramesUntil([&] { return player->level() == 9; })) << "the older game was not loaded";
+    Engine::Device::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -409,9 +409,15 @@ class Server:
         if linked is None:
             s.run("INSERT INTO socials VALUES (?, ?, ?, ?)", (network, social, user, as_text(p.get("photo"))))
         elif linked["user_id"] != user:
-            # The account belongs to a user made on another device: this device joins that user.
-            user = linked["user_id"]
-            s.run("UPDATE devices SET user_id=? WHERE device_id=?", (user, as_text(p.get("device_id"))))
+            # The account belongs to a user made on another device: this device joins that user, bringing its
+            # games along; the one it plays stays the active one.
+            joined = linked["user_id"]
+            active = s.one("SELECT active_profile FROM users WHERE id=?", (user,))["active_profile"]
+            s.run("UPDATE profiles SET user_id=? WHERE user_id=?", (joined, user))
+            s.run("UPDATE devices SET user_id=? WHERE user_id=?", (joined, user))
+            if active:
+                s.run("UPDATE users SET active_profile=? WHERE id=?", (active, joined))
+            user = joined
         return s.user_json(user)
 
     def social_load(self, p: dict) -> dict:
