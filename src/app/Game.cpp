@@ -32,6 +32,10 @@
 #include "gui/windows/WindowBase.h"
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
+#include "network/HotLoadController.h"
+#include "network/NetworkController.h"
+#include "network/ProfileController.h"
+#include "network/ProfileDispatcher.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
@@ -78,6 +82,11 @@ void Game::Stop() {
     PlayerProfileLocal::UsePreferences(nullptr);
     Language::UsePreferences(nullptr);
     Statistics::UsePreferences(nullptr);
+    ProfileDispatcher::UsePreferences(nullptr);
+    HotLoadController::ResetStatics();
+    ProfileController::ResetStatics();
+    ProfileDispatcher::ResetStatics();
+    NetworkController::ResetStatics();
     SoundManager::UsePreferences(nullptr);
     GameCamera::UsePreferences(nullptr);
     // The camera's restrictions belong to the objects of this run, which are gone: a start in this process again
@@ -139,6 +148,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         };
         Language::UsePreferences(preferences.get());
         Statistics::UsePreferences(preferences.get());
+        ProfileDispatcher::UsePreferences(preferences.get());
         SoundManager::UsePreferences(preferences.get());
         GameCamera::UsePreferences(preferences.get());
         // No vendor service runs here: ads are the game's own test ads, and the remote settings are a local file.
@@ -204,6 +214,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         });
         Engine::SceneManager::AddAfterFirstScene("AdEvents", [] { AdEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("RoomAdEvents", [] { Rooms::AdEvents::SubscribeEvents(); });
+        // The game server: nothing is sent while the network settings name no server.
+        Engine::SceneManager::AddAfterFirstScene("NetworkController", [] { NetworkController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("ProfileDispatcher", [] { ProfileDispatcher::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("ProfileController", [] { ProfileController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("HotLoadController", [] { HotLoadController::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

@@ -1,0 +1,130 @@
+#include "network/DeepLinkController.h"
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "core/config/NetworkConfig.h"
+#include "core/tools/StringUtils.h"
+#include "network/ProfileController.h"
+#include "services/remote/FirebaseController.h"
+
+namespace Dravik {
+
+DESCRIBE(DeepLinkController)
+
+void DeepLinkController::Describe(Engine::Type<DeepLinkController>&) {}
+
+namespace {
+
+bool IsPreview(const std::string& key) {
+    return key == DeepLinkKey::SocialTitle || key == DeepLinkKey::SocialDescription ||
+           key == DeepLinkKey::SocialIconUrl;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+std::string DeepLinkController::Salt() { return NetworkConfig::MainBundleName() + NetworkConfig::DeeplinkSalt(); }
+
+std::string DeepLinkController::MakeDeeplink(const LinkData& data) {
+    std::string payload;
+    for (const auto& [key, value] : data) {
+        if (IsPreview(key)) continue;
+        if (!payload.empty()) payload += '&';
+        payload += key + "=" + value;
+    }
+    const std::string inner =
+        NetworkConfig::DeeplinkTarget() + "?" + payload + "&" + StringUtils::Md5Sum(payload, Salt());
+    const std::string bundle = NetworkConfig::MainBundleName();
+    std::string link =
+        NetworkConfig::DeeplinkBase() + "/?link=" + StringUtils::EscapeURL(inner) + "&apn=" + bundle + "&ibi=" + bundle;
+    if (!StringUtils::IsBlank(NetworkConfig::DeeplinkDesktopTarget()))
+        link += "&ofl=" + NetworkConfig::DeeplinkDesktopTarget();
+    if (const std::string version = NetworkConfig::DeeplinkMinVersion(); !StringUtils::IsBlank(version))
+        link += "&amv=" + version + "&imv=" + version;
+    for (const auto& [key, value] : data) {
+        if (key == DeepLinkKey::SocialTitle) link += "&st=" + StringUtils::EscapeURL(value);
+        if (key == DeepLinkKey::SocialDescription) link += "&sd=" + StringUtils::EscapeURL(value);
+        if (key == DeepLinkKey::SocialIconUrl) link += "&si=" + StringUtils::EscapeURL(value);
+    }
+    return link;
+}
+
+std::optional<DeepLinkController::LinkData> DeepLinkController::CheckDeepLink(const std::string& address) {
+    const std::vector<std::string> halves = Split(address, '?');
+    if (halves[0] != NetworkConfig::DeeplinkTarget()) {
+        Engine::Log::Error("[NetworkController] Wrong Deeplink request scheme " + address);
+        return std::nullopt;
+    }
+    const std::vector<std::string> parts = halves.size() > 1 ? Split(halves[1], '&') : std::vector<std::string>{};
+    if (parts.size() < 2) {
+        Engine::Log::Error("[NetworkController] Wrong Deeplink request " + address);
+        return std::nullopt;
+    }
+    LinkData data;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        const std::vector<std::string> pieces = Split(parts[i], '=');
+        if (pieces.size() < 2) {
+            Engine::Log::Error("[NetworkController] Wrong Deeplink request data " + address);
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : data) {
+            if (key == pieces[0]) {
+                Engine::Log::Error("[NetworkController] Wrong Deeplink request data " + address);
+                return std::nullopt;
+            }
+        }
+        data.emplace_back(pieces[0], pieces[1]);
+    }
+    const std::string& query = halves[1];
+    const std::string signature = parts.back();
+    const std::string signedText = query.substr(0, query.size() - signature.size() - 1);
+    if (signature != StringUtils::Md5Sum(signedText, Salt())) {
+        Engine::Log::Error("[NetworkController] Wrong Deeplink security data " + address);
+        return std::nullopt;
+    }
+    return data;
+}
+
+void DeepLinkController::OnCreate() {
+    // A controller made after the remote services started listens at once; otherwise it waits for their start.
+    if (FirebaseController::IsInitializationSuccessful()) {
+        Listen();
+        return;
+    }
+    FirebaseController::OnInitialized.Add(this, &DeepLinkController::OnFirebaseInitialized);
+}
+
+void DeepLinkController::OnDestroy() {
+    FirebaseController::OnInitialized.RemoveAll(Engine::Key(this));
+    OnLinkReceived.RemoveAll(Engine::Key(this));
+}
+
+void DeepLinkController::OnFirebaseInitialized(bool success) {
+    if (!success) return;
+    FirebaseController::OnInitialized.RemoveAll(Engine::Key(this));
+    Listen();
+}
+
+void DeepLinkController::Listen() {
+    OnLinkReceived.Add(this, [this](std::string address) { StartRoutine(Received(std::move(address))); });
+}
+
+Engine::Routine DeepLinkController::Received(std::string address) {
+    while (!ProfileController::isInitializing) co_await Engine::RealSeconds(1.0);
+    Engine::Log::Info("[DeepLink] Активация приложения через диплинк с данными: " + address);
+    std::optional<LinkData> data = CheckDeepLink(address);
+    co_await Engine::RealSeconds(1.0);
+    OnDeepLink.Raise(data);
+}
+
+}  // namespace Dravik

@@ -1,0 +1,253 @@
+#include "network/NetworkController.h"
+
+#include <charconv>
+#include <limits>
+#include <memory>
+
+#include "base/Log.h"
+#include "core/config/NetworkConfig.h"
+#include "core/queue/Delay.h"
+#include "core/tools/StringUtils.h"
+
+namespace Dravik {
+
+std::string_view RequestTypeName(RequestType mode) {
+    switch (mode) {
+        case RequestType::None: return "None";
+        case RequestType::Init: return "Init";
+        case RequestType::Get: return "Get";
+        case RequestType::Save: return "Save";
+        case RequestType::Load: return "Load";
+        case RequestType::Update: return "Update";
+        case RequestType::Delete: return "Delete";
+        case RequestType::New: return "New";
+        case RequestType::GetList: return "GetList";
+        case RequestType::DeleteSave: return "DeleteSave";
+    }
+    return "None";
+}
+
+namespace {
+
+constexpr double kGatePoll = 0.05;
+
+/// Clears the gate however the request ends: answered, given up, failed or cancelled.
+struct GateHold {
+    GateHold() { NetworkController::semaphor = true; }
+    ~GateHold() { NetworkController::semaphor = false; }
+    GateHold(const GateHold&) = delete;
+    GateHold& operator=(const GateHold&) = delete;
+};
+
+bool Secret(std::string_view key) { return key == "device_id" || key == "pass" || key == "save" || key == "zip"; }
+
+Engine::JsonValue Masked(const Engine::JsonValue& value) {
+    if (const auto* object = value.TryObject()) {
+        Engine::JsonObject copy;
+        for (const auto& [key, inner] : *object) copy.Set(key, Secret(key) ? Engine::JsonValue("***") : Masked(inner));
+        return copy;
+    }
+    if (const auto* array = value.TryArray()) {
+        Engine::JsonArray copy;
+        copy.Reserve(array->Count());
+        for (const auto& inner : *array) copy.Add(Masked(inner));
+        return copy;
+    }
+    return value;
+}
+
+/// "vsign" as a 32-bit integer; 0 when missing or not convertible.
+int32_t ReadVsign(const Engine::JsonObject& data) {
+    const Engine::JsonValue* value = data.Find("vsign");
+    if (!value) return 0;
+    constexpr int64_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+    if (value->IsInt()) {
+        int64_t v = value->AsInt();
+        return v < low || v > high ? 0 : static_cast<int32_t>(v);
+    }
+    if (value->IsNumber()) {
+        double v = value->AsNumber();
+        return v >= low && v <= high && v == static_cast<double>(static_cast<int64_t>(v)) ? static_cast<int32_t>(v) : 0;
+    }
+    if (const std::string* text = value->TryString()) {
+        std::string_view t = StringUtils::Trim(*text);
+        int32_t v = 0;
+        auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+        return error == std::errc() && end == t.data() + t.size() ? v : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void NetworkController::Init() {
+    IsBackground = false;
+    Delay::OnPaused.Add(Engine::Key("NetworkController"), [](bool paused) { OnPaused(paused); });
+}
+
+void NetworkController::OnPaused(bool paused) { IsBackground = paused; }
+
+void NetworkController::ResetStatics() {
+    OnEmptyResult.Clear();
+    OnModeChange.Clear();
+    Delay::OnPaused.RemoveAll(Engine::Key("NetworkController"));
+    repeatCount = 5;
+    repeatTimeOut = 2000;
+    semaphor = false;
+    device.clear();
+    IsBackground = false;
+    techMode = false;
+}
+
+std::string NetworkController::Sign(const NetworkPassport& passport, std::string_view value, RequestType mode) {
+    std::string text(RequestTypeName(mode));
+    text += value;
+    return StringUtils::Md5Sum(text, passport.sole);
+}
+
+std::string NetworkController::ForLog(const Engine::JsonValue& value) { return Masked(value).ToJson(); }
+
+bool NetworkController::CheckAnswer(const Engine::JsonObject& data) {
+    int32_t vsign = ReadVsign(data);
+    if (vsign == -1) return true;
+    return vsign != 0 && static_cast<size_t>(vsign) == data.Count();
+}
+
+void NetworkController::Log(std::string_view message) { Engine::Log::Info(message); }
+void NetworkController::LogWarning(std::string_view message) { Engine::Log::Warning(message); }
+
+Engine::Task<Engine::HttpResponse> NetworkController::Exchange(Engine::HttpRequest request) {
+    struct Pending {
+        bool done = false;
+        Engine::HttpResponse response;
+    };
+    auto pending = std::make_shared<Pending>();
+    const double timeout = std::max(1, request.timeoutSeconds);
+    Engine::Http::Send(std::move(request), [pending](Engine::HttpResponse response) {
+        Delay::Call([pending, response = std::move(response)]() mutable {
+            if (pending->done) return;  // the exchange timed out before
+            pending->response = std::move(response);
+            pending->done = true;
+        });
+    });
+    const double deadline = Engine::RoutineScheduler::Main().RealTime() + timeout;
+    while (!pending->done) {
+        if (Engine::RoutineScheduler::Main().RealTime() >= deadline) {
+            pending->done = true;
+            pending->response = {};
+            pending->response.error = fmt::format("no answer within {} s", timeout);
+            break;
+        }
+        co_await Engine::RealSeconds(kGatePoll);
+    }
+    co_return pending->response;
+}
+
+std::optional<Engine::JsonObject> NetworkController::Process(const Engine::HttpResponse& response) {
+    if (response.Failed()) {
+        LogWarning("<color=Yellow>[Network Controller]</color> error: " + response.ErrorText());
+        return std::nullopt;
+    }
+    if (response.status == 206) {
+        LogWarning("<color=Yellow>[Network Controller]</color> code: 206 answer : Error Partial Content");
+        return std::nullopt;
+    }
+    if (response.status == 203) {
+        LogWarning("<color=Yellow>[Network Controller]</color> code: 203 answer : Non authorized");
+        return std::nullopt;
+    }
+    auto answer = Engine::JsonObject::FromJson(response.body);
+    if (!answer) {
+        LogWarning(fmt::format("<color=Yellow>[Network Controller]</color> The answer is not a JSON object ({} bytes)",
+                               response.body.size()));
+        return std::nullopt;
+    }
+    const Engine::JsonValue* error = answer->Find("error");
+    if (error && error->IsString() && !error->AsString().empty()) {
+        LogWarning("<color=Yellow>[Network Controller]</color> Error: " + error->AsString());
+        if (error->AsString() == TECH_LABEL && !techMode) {
+            techMode = true;
+            OnModeChange.Raise();
+        }
+        return std::nullopt;
+    }
+    if (techMode) {
+        techMode = false;
+        OnModeChange.Raise();
+    }
+    const std::string shown = ForLog(Engine::JsonValue(*answer));
+    Log("<color=Yellow>[Network Controller]</color> Answer: " + shown);
+    if (const Engine::JsonValue* data = answer->Find("data"); data && data->IsObject()) return data->AsObject();
+    LogWarning("<color=Yellow>[Network Controller]</color> Empty Result in " + shown);
+    OnEmptyResult.Raise();
+    return std::nullopt;
+}
+
+Engine::Task<std::optional<Engine::JsonObject>> NetworkController::SendRequest(NetworkPassport passport,
+                                                                               Engine::JsonObject params,
+                                                                               RequestType mode) {
+    if (!NetworkConfig::HasServer()) co_return std::nullopt;
+    if (!params.Has("game_bundle")) params.Set("game_bundle", NetworkConfig::MainBundleName());
+    if (!params.Has("device_id")) params.Set("device_id", device);
+    const std::string json = params.ToJson();
+    const std::string code = Sign(passport, json, mode);
+    const std::string modeName(RequestTypeName(mode));
+
+    while (semaphor) co_await Engine::RealSeconds(kGatePoll);
+    GateHold gate;
+    int32_t counter = 0;
+    for (;;) {
+        if (++counter >= repeatCount || IsBackground) co_return std::nullopt;
+        Engine::HttpRequest request;
+        request.url = fmt::format("{}/{}/{}/{}", NetworkConfig::ServerUrl(), passport.path, passport.protocolVersion,
+                                  passport.name);
+        request.fields = {
+            {"mode", modeName}, {"data", json}, {"code", code}, {"ver", std::to_string(passport.protocolVersion)}};
+        request.caFile = NetworkConfig::CaFile();
+        request.timeoutSeconds = NetworkConfig::RequestTimeout();
+        Log("<color=Yellow>[Network Controller] </color> Make request with mode " + modeName + " path " +
+            passport.name + " and data " + ForLog(Engine::JsonValue(params)));
+        const Engine::HttpResponse response = co_await Exchange(std::move(request));
+        std::optional<Engine::JsonObject> data = Process(response);
+        if (!data) co_return std::nullopt;
+        if (CheckAnswer(*data)) co_return data;
+        const Engine::JsonValue* vsign = data->Find("vsign");
+        LogWarning(fmt::format("[Network Controller] Wrong verify key! Broken answer?\n{} != {}\n{}", data->Count(),
+                               vsign ? vsign->ToJson() : "null", ForLog(Engine::JsonValue(*data))));
+        co_await Engine::RealSeconds(repeatTimeOut / 1000.0);
+    }
+}
+
+Engine::Task<Engine::JsonObject> NetworkController::SendRawRequest(
+    std::vector<std::pair<std::string, std::string>> form, std::string serverPath) {
+    if (serverPath.empty()) co_return Engine::JsonObject{};
+    while (semaphor) co_await Engine::RealSeconds(kGatePoll);
+    GateHold gate;
+    int32_t counter = 0;
+    for (;;) {
+        if (++counter >= repeatCount || IsBackground) co_return Engine::JsonObject{};
+        Engine::HttpRequest request;
+        request.url = serverPath;
+        request.fields = form;
+        request.caFile = NetworkConfig::CaFile();
+        request.timeoutSeconds = NetworkConfig::RequestTimeout();
+        Log("<color=Yellow>[Network Controller]</color> Make raw request for " + serverPath);
+        const Engine::HttpResponse response = co_await Exchange(std::move(request));
+        if (response.Failed()) {
+            LogWarning("<color=Yellow>[Network Controller]</color>Answer from " + serverPath +
+                       " error: " + response.ErrorText());
+        } else if (response.status == 206) {
+            LogWarning("<color=Yellow>[Network Controller]</color> code: 206 answer : Error Partial Content");
+        } else if (response.status == 203) {
+            LogWarning("<color=Yellow>[Network Controller]</color> code: 203 answer : Non authorized");
+        } else {
+            auto answer = Engine::JsonObject::FromJson(response.body);
+            Log("<color=Yellow>[Network Controller]</color> Answer from " + serverPath +
+                " for raw request: " + (answer ? ForLog(Engine::JsonValue(*answer)) : std::string("NULL")));
+            co_return answer ? std::move(*answer) : Engine::JsonObject{};
+        }
+        co_await Engine::RealSeconds(repeatTimeOut / 1000.0);
+    }
+}
+
+}  // namespace Dravik

@@ -1,0 +1,496 @@
+#include "network/ProfileController.h"
+
+#include <charconv>
+
+#include "base/Log.h"
+#include "core/clock/Clocks.h"
+#include "core/clock/DateTime.h"
+#include "core/config/BundleManager.h"
+#include "core/config/CurrentBundle.h"
+#include "core/config/NetworkConfig.h"
+#include "core/json/JSONHelper.h"
+#include "core/queue/Delay.h"
+#include "core/tools/StringUtils.h"
+#include "network/DeepLinkController.h"
+#include "network/NetworkController.h"
+#include "network/ProfileDispatcher.h"
+#include "platform/Preferences.h"
+#include "platform/services/Device.h"
+#include "player/Player.h"
+#include "player/scenes/PlayerSceneManager.h"
+#include "player/storage/PlayerProfile.h"
+#include "player/storage/ZipFile.h"
+
+namespace Dravik {
+
+namespace {
+
+const Engine::Key kOwner("ProfileController");
+constexpr double kPoll = 0.1;
+
+int32_t Int(const Engine::JsonObject* object, std::string_view key) { return JSONHelper::Get<int32_t>(object, key, 0); }
+std::string Text(const Engine::JsonObject* object, std::string_view key) {
+    return JSONHelper::Get<std::string>(object, key, std::string());
+}
+const Engine::JsonObject* Object(const Engine::JsonObject* object, std::string_view key) {
+    const Engine::JsonValue* value = object ? object->Find(key) : nullptr;
+    return value ? value->TryObject() : nullptr;
+}
+const Engine::JsonArray* Array(const Engine::JsonObject* object, std::string_view key) {
+    const Engine::JsonValue* value = object ? object->Find(key) : nullptr;
+    return value ? value->TryArray() : nullptr;
+}
+
+/// "dd.MM.yy H:mm" of a server time; the empty text for one that does not read as a date.
+std::string ShortDate(const std::string& text) {
+    auto date = DateTime::Parse(text);
+    if (!date) return {};
+    return fmt::format("{:02}.{:02}.{:02} {}:{:02}", date->Day(), date->Month(), date->Year() % 100, date->Hour(),
+                       date->Minute());
+}
+
+std::string LongDate(const std::string& text) {
+    auto date = DateTime::Parse(text);
+    return date ? date->ToString() : std::string();
+}
+
+/// Waits, polling, until the profile-changing lock is free, then takes it.
+Engine::Task<void> TakeLock() {
+    while (ProfileController::locked) co_await Engine::RealSeconds(kPoll);
+    ProfileController::locked = true;
+}
+
+std::string Password() { return PlayerProfile::GetPassword(Player::Sole()); }
+
+}  // namespace
+
+NetworkPassport ProfileController::passport() { return {NetworkConfig::ProfileSalt(), "Profile", 1, "api"}; }
+NetworkPassport ProfileController::friendPassport() { return {NetworkConfig::FriendSalt(), "Friend", 1, "api"}; }
+NetworkPassport ProfileController::passportSocial() { return {NetworkConfig::SocialSalt(), "Social", 1, "api"}; }
+
+void ProfileController::Init() {
+    ProfileDispatcher::OnModeChange.Add(kOwner, [] { OnModeChange(); });
+    DeepLinkController::OnDeepLink.Add(kOwner, [](const std::optional<DeepLinkController::LinkData>& data) {
+        if (data) OnDeepLink(*data);
+    });
+    OnConnectionFailed.Add(kOwner, [] { [[maybe_unused]] auto retry = RepeatInit(); });
+    OnConnectionSuccess.Add(kOwner, [] { AfterOnConnectionSuccess(); });
+    Player::OnAfterLoaded.Add(kOwner, [](Player* player, bool first) { OnAfterLoaded(player, first); });
+    Player::OnSaved.Add(kOwner, [](Player* player) { OnPlayerSave(player); });
+    Player::OnAfterLoaded.Add(Engine::Key("ProfileController.Check"),
+                              [](Player* player, bool first) { OnAfterLoadedCheck(player, first); });
+    Player::OnLoaded.Add(kOwner, [](Player* player, bool first) { SaveParams(player, first); });
+    // The summary stored beside each copy: the level, which the server keeps as the profile's level.
+    SaveData.emplace_back(Engine::Key("ProfileController.Level"), [](Player* player) {
+        std::map<std::string, std::string> summary;
+        if (player && NetworkConfig::SaveDataUseLevel()) summary["level"] = std::to_string(player->level());
+        return summary;
+    });
+    isInitializing = false;
+    [[maybe_unused]] auto init = InitTask();
+    NetworkController::OnEmptyResult.Add(kOwner, [] { OnEmptyResult(); });
+    NetworkController::OnModeChange.Add(kOwner, [] { OnModeChange(); });
+}
+
+bool ProfileController::IsInitializing() {
+    return isInitializing && !ProfileDispatcher::OfflineMode() && !NetworkController::TechMode();
+}
+
+std::optional<Engine::JsonArray> ProfileController::GetData(std::string_view key) {
+    const Engine::JsonArray* array = Array(&globalData, key);
+    if (!array) return std::nullopt;
+    return *array;
+}
+
+Engine::Task<void> ProfileController::InitTask() {
+    // Offline, nothing is sent; switching offline mode off starts the init again.
+    if (ProfileDispatcher::OfflineMode() || !NetworkConfig::HasServer()) co_return;
+    auto ready = [] {
+        Player* player = Player::Current();
+        return player && player->Loaded() && !locked;
+    };
+    while (!ready()) co_await Engine::RealSeconds(kPoll);
+    if (ProfileDispatcher::OfflineMode()) co_return;
+    locked = true;
+    NetworkController::device = ProfileDispatcher::DravikDeviceId();
+    Engine::Preferences* store = ProfileDispatcher::Preferences();
+    std::string lang = store ? store->GetString("Language") : std::string();
+    Engine::JsonObject payload{{"model", "Desktop"},
+                               {"UDID", Engine::Device::Current().DeviceId()},
+                               {"bundle", CurrentBundle::identifier()},
+                               {"platform", CurrentBundle::PlatformName()},
+                               {"lang", lang.empty() ? std::string("EN") : lang},
+                               {"profile_id", ProfileDispatcher::DravikProfileId()}};
+    initSending = true;
+    std::optional<Engine::JsonObject> answer;
+    try {
+        answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Init);
+    } catch (...) {
+        initSending = false;
+        locked = false;
+        throw;
+    }
+    initSending = false;
+    const std::string error = answer ? Text(&*answer, "error") : std::string();
+    if (answer && StringUtils::IsBlank(error)) {
+        isInitializing = true;
+        ParsingProfileData(&*answer);
+        const Engine::JsonObject* global = Object(&*answer, "gl_data");
+        globalData = global ? *global : Engine::JsonObject{};
+        OnConnectionSuccess.Raise();
+    } else {
+        if (!NetworkController::TechMode()) Engine::Log::Warning("<color=Yellow>Remote</color> Init Error");
+        isInitializing = false;
+        OnConnectionFailed.Raise();
+    }
+    locked = false;
+}
+
+void ProfileController::ParsingProfileData(const Engine::JsonObject* data) {
+    if (!data) return;
+    const int32_t userId = Int(data, "id");
+    const Engine::JsonObject* profile = Object(data, "profile");
+    auto user =
+        std::make_shared<ProfileInfo>(userId, Text(data, "name"), Text(data, "avatar"), Int(profile, "id"),
+                                      LongDate(Text(data, "updated_at")), Text(data, "lang"), Int(profile, "level"));
+    ProfileDispatcher::Invoked.clear();
+    ProfileDispatcher::Friends.clear();
+    ProfileDispatcher::Requests.clear();
+    ProfileDispatcher::Removed.clear();
+    if (const Engine::JsonArray* friends = Array(data, "friends")) {
+        Engine::Guard("ProfileController friends", [&] {
+            for (const Engine::JsonValue& element : *friends) {
+                const Engine::JsonObject* link = element.TryObject();
+                if (!link) continue;
+                const int32_t from = Int(link, "user_id"), to = Int(link, "friend_id"), status = Int(link, "status");
+                const Engine::JsonObject* other = Object(link, "data");
+                if (from == userId) {
+                    ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(
+                        to, Text(other, "name"), Text(other, "avatar"), Int(other, "profile_id"),
+                        Text(other, "updated_at"), Text(other, "lang"), Int(other, "level")));
+                    (status == 0   ? ProfileDispatcher::Invoked
+                     : status == 2 ? ProfileDispatcher::Removed
+                                   : ProfileDispatcher::Friends)
+                        .push_back(to);
+                } else if (to == userId && status == 0) {
+                    ProfileDispatcher::AddData(
+                        std::make_shared<ProfileInfo>(from, Text(other, "name"), Text(other, "avatar"), 0,
+                                                      Text(other, "updated_at"), Text(other, "lang"), 0));
+                    ProfileDispatcher::Requests.push_back(from);
+                }
+            }
+        });
+    }
+    ProfileDispatcher::AddDataAsCurrent(std::move(user));
+}
+
+void ProfileController::SaveParams(Player* player, bool) {
+    if (player && player == Player::Current()) lastSave = Player::GetLastLoadedProfile();
+}
+
+void ProfileController::OnPlayerSave(Player* player) {
+    if (!player || player != Player::Current()) return;
+    if (player->level() < NetworkConfig::MinSaveLevel() && !makingNewProfile) return;
+    makingNewProfile = true;
+    SaveParams(player, false);
+    Delay::Call([] { [[maybe_unused]] auto upload = ProfileDispatcher::Save(); });
+}
+
+Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Save() {
+    if (!IsInitializing() || lastSave.Empty()) co_return std::nullopt;
+    ProfileInfo* current = ProfileDispatcher::GetCurrent();
+    const std::vector<uint8_t> archive = ZipFile::Save(lastSave, Password());
+    Engine::JsonObject info;
+    if (Player* player = Player::Current()) {
+        for (const auto& [owner, provider] : SaveData) {
+            if (!provider) continue;
+            for (const auto& [key, value] : provider(player))
+                if (!info.Has(key)) info.Set(key, value);
+        }
+    }
+    Engine::JsonObject payload{{"uid", current ? current->id() : 0},
+                               {"pid", current ? current->activeProfileID : 0},
+                               {"save", StringUtils::EscapeURL(StringUtils::Encode(archive))},
+                               {"isEnc", 1},
+                               {"info", std::move(info)}};
+    co_await TakeLock();
+    std::optional<Engine::JsonObject> answer;
+    try {
+        answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Save);
+    } catch (...) {
+        locked = false;
+        throw;
+    }
+    locked = false;
+    co_return ParseProfilesData(answer ? &*answer : nullptr);
+}
+
+Engine::Task<std::optional<SaveDictionary>> ProfileController::Load(int32_t userId, int32_t profileId, int32_t saveId) {
+    if (!IsInitializing()) co_return std::nullopt;
+    Engine::JsonObject payload{{"uid", userId}, {"pid", profileId}, {"save", saveId}};
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Load);
+    if (!answer) co_return std::nullopt;
+    const std::vector<uint8_t> bytes = StringUtils::Decode(Text(&*answer, "save"));
+    SaveDictionary dictionary;
+    // A downloaded save is read as strictly as a local one: a damaged or empty archive replaces nothing.
+    if (bytes.empty() || !ZipFile::Load(&bytes, dictionary, Password()) || dictionary.Empty()) {
+        Engine::Log::Error("Remote: Error while unzipping");
+        co_return std::nullopt;
+    }
+    co_return dictionary;
+}
+
+Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::GetListProfiles(int32_t userId) {
+    if (!IsInitializing()) co_return std::nullopt;
+    Engine::JsonObject payload{{"uid", userId}};
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::GetList);
+    co_return ParseProfilesData(answer ? &*answer : nullptr);
+}
+
+Engine::Task<void> ProfileController::DeleteSave(int32_t profileId, int32_t id) {
+    if (!IsInitializing()) co_return;
+    co_await TakeLock();
+    Engine::JsonObject payload{{"pid", profileId}, {"save", id}};
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::DeleteSave);
+    locked = false;
+}
+
+void ProfileController::DeleteProfile(int32_t userId, int32_t profileId) {
+    struct Run {
+        static Engine::Task<void> Go(int32_t user, int32_t profile) {
+            if (!IsInitializing()) co_return;
+            co_await TakeLock();
+            Engine::JsonObject payload{{"uid", user}, {"pid", profile}};
+            auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
+            locked = false;
+        }
+    };
+    [[maybe_unused]] auto task = Run::Go(userId, profileId);
+}
+
+void ProfileController::RemoveUser(int32_t userId) {
+    struct Run {
+        static Engine::Task<void> Go(int32_t user) {
+            if (!isInitializing) co_return;
+            co_await TakeLock();
+            Engine::JsonObject payload{{"uid", user}, {"pid", -1}, {"offline", 1}};
+            auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
+            locked = false;
+        }
+    };
+    [[maybe_unused]] auto task = Run::Go(userId);
+}
+
+Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::NewProfile(int32_t userId) {
+    if (!IsInitializing()) co_return std::nullopt;
+    co_await TakeLock();
+    makingNewProfile = true;
+    Engine::JsonObject payload{{"uid", userId}};
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::New);
+    const int32_t newId = answer ? Int(&*answer, "pid") : 0;
+    if (newId <= 0) {
+        // Without the new profile's id nothing changes: the local game and the stored id stay.
+        locked = false;
+        co_return std::nullopt;
+    }
+    ProfileInfo* kept = ProfileDispatcher::GetCurrent();
+    const int32_t keptId = kept ? kept->id() : 0;
+    fAwait = true;
+    Player::OnAfterLoaded.Add(Engine::Key("ProfileController.LoadAwait"),
+                              [](Player* player, bool first) { LoadAwait(player, first); });
+    Delay::CallInQueueLate([] { LoadAwait(nullptr, false); }, Engine::Key("pController"), 2);
+    if (PlayerSceneManager::Instance())
+        PlayerSceneManager::Load(SaveDictionary());
+    else if (Player* player = Player::Current())
+        player->Load(SaveDictionary());
+    while (fAwait) co_await Engine::NextFrame();
+    if (ProfileInfo* record = ProfileDispatcher::Get(keptId)) record->activeProfileID = newId;
+    ProfileDispatcher::DravikProfileId(newId);
+    locked = false;
+    co_await Save();
+    co_return co_await GetListProfiles(userId);
+}
+
+Engine::Task<void> ProfileController::UpdateData() {
+    if (!IsInitializing()) co_return;
+    ProfileInfo* current = ProfileDispatcher::GetCurrent();
+    if (!current) co_return;
+    const int32_t id = current->id();
+    co_await TakeLock();
+    Engine::JsonObject payload{{"uid", id}, {"name", current->name}, {"avatar", current->photoUrl()}};
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Update);
+    locked = false;
+    ProfileInfo* record = ProfileDispatcher::Get(id);
+    if (answer && record) {
+        record->name = Text(&*answer, "name");
+        record->_photoUrl(Text(&*answer, "avatar"));
+    }
+}
+
+std::vector<GameProfileInfo> ProfileController::ParseProfilesData(const Engine::JsonObject* data) {
+    std::vector<GameProfileInfo> list;
+    const Engine::JsonArray* profiles = Array(data, "list");
+    if (!profiles) return list;
+    for (const Engine::JsonValue& element : *profiles) {
+        const Engine::JsonObject* profile = element.TryObject();
+        if (!profile) continue;
+        const int32_t id = Int(profile, "id");
+        list.emplace_back(id, Int(profile, "level"), ShortDate(Text(profile, "created_at")),
+                          ParseSaveListData(Array(profile, "saves"), id));
+    }
+    return list;
+}
+
+std::vector<SaveInfo> ProfileController::ParseSaveListData(const Engine::JsonArray* saves, int32_t profileId) {
+    std::vector<SaveInfo> list;
+    if (!saves) return list;
+    for (const Engine::JsonValue& element : *saves) {
+        const Engine::JsonObject* save = element.TryObject();
+        if (!save) continue;
+        std::map<std::string, std::string> summary;
+        if (auto extra = Engine::JsonObject::FromJson(Text(save, "additional_data"))) {
+            for (const auto& [key, value] : *extra)
+                summary[key] = value.IsNull() ? std::string() : value.IsString() ? value.AsString() : value.ToJson();
+        }
+        list.emplace_back(Int(save, "id"), profileId, std::move(summary), ShortDate(Text(save, "updated_at")));
+    }
+    return list;
+}
+
+Engine::Task<void> ProfileController::OnLogin(std::string socialKey, std::string socialId, std::string name,
+                                              std::string photoUrl) {
+    while (!IsInitializing() && locked) co_await Engine::RealSeconds(kPoll);
+    const ProfileInfo* before = ProfileDispatcher::GetCurrent();
+    const std::string keptName = before ? std::string(StringUtils::Trim(before->name)) : std::string();
+    Engine::JsonObject payload{
+        {"uid", ProfileDispatcher::DravikUserId()}, {"key", socialKey}, {"sid", socialId}, {"photo", photoUrl}};
+    auto answer = co_await NetworkController::SendRequest(passportSocial(), std::move(payload), RequestType::Init);
+    if (!answer) co_return;
+    answer = OnLoginLegacy(std::move(answer));
+    OnSocialProfileLoaded.Raise(socialKey);
+    if (!answer) co_return;
+    ParsingProfileData(&*answer);
+    ProfileInfo* current = ProfileDispatcher::GetCurrent();
+    if (!current) co_return;
+    std::string chosen = current->name;
+    if (StringUtils::Trim(current->name) == "Player")
+        chosen = keptName != "Player" && !keptName.empty() ? keptName : name;
+    const std::string photo = current->photoUrl();
+    ProfileDispatcher::SetCurrentData(&chosen, &photo);
+}
+
+std::optional<Engine::JsonObject> ProfileController::OnLoginLegacy(std::optional<Engine::JsonObject> data) {
+    if (!data || !data->Has("zip")) return data;
+    // Old archives of an earlier game: this game has none to import, so such an answer is taken as it is,
+    // without the archive.
+    data->Remove("zip");
+    data->Remove("pass");
+    return data;
+}
+
+void ProfileController::InviteFriend(std::string id, bool force) {
+    [[maybe_unused]] auto task = InviteFriendTask(std::move(id), force);
+}
+
+Engine::Task<void> ProfileController::InviteFriendTask(std::string id, bool force) {
+    if (!IsInitializing()) co_return;
+    Engine::JsonObject payload{{"force", force ? 1 : 0}, {"friend", id}};
+    auto answer = co_await NetworkController::SendRequest(friendPassport(), std::move(payload), RequestType::New);
+    if (answer) ParsingProfileData(Object(&*answer, "user"));
+}
+
+Engine::Task<void> ProfileController::DeleteFriend(int32_t friendId) {
+    if (!IsInitializing()) co_return;
+    Engine::JsonObject payload{{"friend", friendId}};
+    auto answer = co_await NetworkController::SendRequest(friendPassport(), std::move(payload), RequestType::Delete);
+    if (answer) ParsingProfileData(Object(&*answer, "user"));
+}
+
+void ProfileController::OnDeepLink(const std::vector<std::pair<std::string, std::string>>& data) {
+    if (data.empty()) return;
+    const auto& [key, value] = data.front();
+    if (key != "invite") return;
+    if (!Engine::Guard("DeepLink", [&] { InviteFriend(value, true); })) {
+        std::string pairs;
+        for (const auto& [k, v] : data) pairs += (pairs.empty() ? "" : "&") + ("[" + k + ", " + v + "]");
+        Engine::Log::Error("[DeepLink] Wrong link data: " + key + " => " + pairs);
+    }
+}
+
+void ProfileController::OnEmptyResult() {
+    isInitializing = false;
+    // An empty answer to the init itself is repeated by the timed retry alone.
+    if (initSending) return;
+    [[maybe_unused]] auto init = InitTask();
+}
+
+Engine::Task<void> ProfileController::RepeatInit() {
+    const int64_t noted = Clocks::time();
+    while (Clocks::time() <= noted + 4) co_await Engine::NextFrame();
+    ProfileDispatcher::ResetDevice();
+    co_await InitTask();
+}
+
+void ProfileController::AfterOnConnectionSuccess() {
+    Player* current = Player::Current();
+    if (current && current->Loaded() && current == Player::Active()) OnAfterLoadedCheck(current, false);
+    if (auto levels = GetData(NetworkConfig::MinSaveLvlKey); levels && !levels->Empty()) {
+        const Engine::JsonValue& first = (*levels)[0];
+        const std::string text = first.IsString() ? first.AsString() : first.ToJson();
+        int32_t level = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+        if (error == std::errc() && end == text.data() + text.size())
+            NetworkConfig::SetMinSaveLevel(level);
+        else
+            Engine::Log::Error("[ProfileController] minsavelvl is not a whole number: " + text);
+    }
+}
+
+void ProfileController::OnAfterLoaded(Player*, bool) {
+    Delay::CallIn([] { locked = false; }, 2);
+}
+
+void ProfileController::OnAfterLoadedCheck(Player*, bool) {
+    if (!IsInitializing()) return;
+    Player::OnAfterLoaded.RemoveAll(Engine::Key("ProfileController.Check"));
+    ProfileInfo* current = ProfileDispatcher::GetCurrent();
+    Player* player = Player::Current();
+    if (current && player && current->level != player->level())
+        Delay::CallIn(
+            [] {
+                if (Player* p = Player::Current()) p->Save(false);
+            },
+            0.01f);
+}
+
+void ProfileController::OnModeChange() {
+    if (ProfileDispatcher::OfflineMode()) return;
+    [[maybe_unused]] auto init = InitTask();
+}
+
+void ProfileController::LoadAwait(Player*, bool) {
+    Player::OnAfterLoaded.RemoveAll(Engine::Key("ProfileController.LoadAwait"));
+    fAwait = false;
+    Delay::RemoveQueue(Engine::Key("pController"));
+}
+
+void ProfileController::ResetStatics() {
+    OnConnectionFailed.Clear();
+    OnConnectionSuccess.Clear();
+    OnSocialProfileLoaded.Clear();
+    SaveData.clear();
+    for (const char* key : {"ProfileController", "ProfileController.Check", "ProfileController.LoadAwait"}) {
+        Player::OnAfterLoaded.RemoveAll(Engine::Key(key));
+        Player::OnLoaded.RemoveAll(Engine::Key(key));
+    }
+    Player::OnSaved.RemoveAll(kOwner);
+    ProfileDispatcher::OnModeChange.RemoveAll(kOwner);
+    DeepLinkController::OnDeepLink.RemoveAll(kOwner);
+    NetworkController::OnEmptyResult.RemoveAll(kOwner);
+    NetworkController::OnModeChange.RemoveAll(kOwner);
+    isInitializing = locked = makingNewProfile = fAwait = initSending = false;
+    globalData = Engine::JsonObject{};
+    lastSave.Clear();
+}
+
+}  // namespace Dravik

@@ -1,0 +1,96 @@
+#pragma once
+// The client of the game server's profile, friend and social endpoints: it introduces the device once the own
+// player has loaded, keeps the server's view of the user in the profile registry, uploads a zipped copy of the
+// save, downloads stored saves, lists, makes and deletes game profiles, and handles friends.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Event.h"
+#include "base/Json.h"
+#include "base/Key.h"
+#include "base/Routine.h"
+#include "network/GameProfileInfo.h"
+#include "network/NetworkPassport.h"
+#include "player/SaveDictionary.h"
+
+namespace Dravik {
+
+class Player;
+
+class ProfileController {
+public:
+    using SaveDataProvider = std::function<std::map<std::string, std::string>(Player*)>;
+
+    /// The three endpoints, signed with their salts from the network settings.
+    static NetworkPassport passport();
+    static NetworkPassport friendPassport();
+    static NetworkPassport passportSocial();
+
+    static inline Engine::Event<> OnConnectionFailed;
+    static inline Engine::Event<> OnConnectionSuccess;
+    static inline Engine::Event<std::string> OnSocialProfileLoaded;
+    /// Providers of the summary sent with each upload, called in order; the first to give a key wins.
+    static inline std::vector<std::pair<Engine::Key, SaveDataProvider>> SaveData;
+
+    /// Wiring and the first init. Once, after the first scene.
+    static void Init();
+    static Engine::Task<void> InitTask();
+    /// Connected: an init was accepted, and neither offline nor maintenance mode is on.
+    static bool IsInitializing();
+    /// The array under the key in the server's global data; nullopt when missing.
+    static std::optional<Engine::JsonArray> GetData(std::string_view key);
+
+    static void SaveParams(Player* player, bool first);
+    static void OnPlayerSave(Player* player);
+    static Engine::Task<std::optional<std::vector<GameProfileInfo>>> Save();
+    static Engine::Task<std::optional<SaveDictionary>> Load(int32_t userId, int32_t profileId, int32_t saveId);
+    static Engine::Task<std::optional<std::vector<GameProfileInfo>>> GetListProfiles(int32_t userId);
+    static Engine::Task<void> DeleteSave(int32_t profileId, int32_t id);
+    static void DeleteProfile(int32_t userId, int32_t profileId);
+    static Engine::Task<std::optional<std::vector<GameProfileInfo>>> NewProfile(int32_t userId);
+    static void RemoveUser(int32_t userId);
+    static Engine::Task<void> UpdateData();
+
+    /// Links the server user to a social account after a social login; the server may answer with the user
+    /// already linked to that account, who then becomes the current one.
+    static Engine::Task<void> OnLogin(std::string socialKey, std::string socialId, std::string name,
+                                      std::string photoUrl);
+    /// The answer as it stands unless it carries an old archive ("zip"), which is not read in this game.
+    static std::optional<Engine::JsonObject> OnLoginLegacy(std::optional<Engine::JsonObject> data);
+    static void InviteFriend(std::string id, bool force);
+    static Engine::Task<void> DeleteFriend(int32_t friendId);
+    static void OnDeepLink(const std::vector<std::pair<std::string, std::string>>& data);
+
+    static void ParsingProfileData(const Engine::JsonObject* data);
+    static std::vector<GameProfileInfo> ParseProfilesData(const Engine::JsonObject* data);
+    static std::vector<SaveInfo> ParseSaveListData(const Engine::JsonArray* saves, int32_t profileId);
+
+    static void OnEmptyResult();
+    static Engine::Task<void> RepeatInit();
+    static void AfterOnConnectionSuccess();
+    static void OnAfterLoaded(Player* player, bool first);
+    static void OnAfterLoadedCheck(Player* player, bool first);
+    static void OnModeChange();
+    static void LoadAwait(Player* player, bool first);
+
+    static inline bool isInitializing = false;
+    static inline bool locked = false;
+    static inline Engine::JsonObject globalData;
+    static inline bool makingNewProfile = false;
+    static inline SaveDictionary lastSave;
+    static inline bool fAwait = false;
+
+    static void ResetStatics();
+
+private:
+    static Engine::Task<void> InviteFriendTask(std::string id, bool force);
+    /// Set while the init request travels, so that its empty answer does not start another init.
+    static inline bool initSending = false;
+};
+
+}  // namespace Dravik

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "NetworkFixture.h"
+#include "network/DeepLinkController.h"
+#include "network/ProfileController.h"
+#include "services/remote/FirebaseController.h"
+
+using Dravik::DeepLinkController;
+
+namespace {
+
+using DeepLinkTest = NetworkTesting::NetworkFixture;
+
+// The signature is MD5 of "invite=42" followed by the bundle id and the link salt of the shipped settings.
+constexpr const char* kInner = "https://mendwick.net?invite=42&2da6495a82b3013114de8bd05e673598";
+
+TEST_F(DeepLinkTest, AnInvitationLinkIsMadeAndCheckedByteForByte) {
+    const DeepLinkController::LinkData data{{"SocialTitle", "Come & play"}, {"invite", "42"}};
+    EXPECT_EQ(DeepLinkController::MakeDeeplink(data),
+              "https://link.mendwick.net/?link=https%3A%2F%2Fmendwick.net%3Finvite%3D42%26"
+              "2da6495a82b3013114de8bd05e673598&apn=net.mendwick.game&ibi=net.mendwick.game&st=Come%20%26%20play");
+    const auto checked = DeepLinkController::CheckDeepLink(kInner);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(*checked, (DeepLinkController::LinkData{{"invite", "42"}}));
+}
+
+TEST_F(DeepLinkTest, ForeignOrTamperedLinksAreRefused) {
+    struct Case {
+        const char* name;
+        std::string address;
+        const char* error;
+    };
+    const std::string inner = kInner;
+    const std::vector<Case> cases = {
+        {"a changed signature digit", inner.substr(0, inner.size() - 1) + "9", "security data"},
+        {"a signature in capitals", "https://mendwick.net?invite=42&2DA6495A82B3013114DE8BD05E673598", "security data"},
+        {"another target", "https://evil.test?invite=42&2da6495a82b3013114de8bd05e673598", "request scheme"},
+        {"no payload", "https://mendwick.net?&2da6495a82b3013114de8bd05e673598", "request data"},
+        {"no query", "https://mendwick.net", "request https"},
+        {"a repeated key", "https://mendwick.net?invite=42&invite=43&x", "request data"},
+        {"empty", "", "request scheme"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        EXPECT_FALSE(DeepLinkController::CheckDeepLink(c.address));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("Wrong Deeplink ") + c.error), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(DeepLinkTest, TheCheckSurvivesHostileAddresses) {
+    // A seeded generator of addresses near a valid one: cut, repeated and swapped separators, odd bytes.
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    const std::string alphabet = "?&=%/:abc42\x01\xff";
+    for (int round = 0; round < 5000; ++round) {
+        std::string address = kInner;
+        for (int edits = 1 + static_cast<int>(next() % 4); edits > 0; --edits) {
+            const size_t at = next() % (address.size() + 1);
+            switch (next() % 3) {
+                case 0: address.insert(at, 1, alphabet[next() % alphabet.size()]); break;
+                case 1:
+                    if (at < address.size()) address.erase(at, 1);
+                    break;
+                default: address = address.substr(0, at); break;
+            }
+        }
+        const auto result = DeepLinkController::CheckDeepLink(address);
+        if (result) {
+            EXPECT_EQ(address, kInner) << "only the untouched link passes";
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeepLinkTest, AControllerMadeAfterTheStartHearsLinks) {
+    struct Case {
+        const char* name;
+        bool startedBefore;
+    };
+    for (const Case& c : {Case{"made after the start", true}, Case{"made before the start", false}}) {
+        SCOPED_TRACE(c.name);
+        Dravik::FirebaseController::ResetStatics();
+        Dravik::ProfileController::isInitializing = true;
+        if (c.startedBefore) Dravik::FirebaseController::Status = Dravik::FirebaseStatus::Successful;
+        auto* controller = scene->CreateRoot("Links")->AddComponent<DeepLinkController>();
+        if (!c.startedBefore) {
+            Dravik::FirebaseController::Status = Dravik::FirebaseStatus::Successful;
+            Dravik::FirebaseController::OnInitialized.Raise(true);
+        }
+        std::vector<DeepLinkController::LinkData> heard;
+        DeepLinkController::OnDeepLink.Add(Engine::Key("test"), [&](const auto& data) {
+            if (data) heard.push_back(*data);
+        });
+        DeepLinkController::OnLinkReceived.Raise(kInner);
+        RunFor(2);
+        DeepLinkController::OnDeepLink.RemoveAll(Engine::Key("test"));
+        EXPECT_EQ(heard, (std::vector<DeepLinkController::LinkData>{{{"invite", "42"}}}));
+        controller->GetNode().Destroy();
+        Frame();
+        Dravik::ProfileController::isInitializing = false;
+        Dravik::FirebaseController::ResetStatics();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../platform/TempFolder.h"
+#include "NetworkFixture.h"
+#include "core/tools/StringUtils.h"
+#include "network/HotLoadController.h"
+#include "network/ProfileController.h"
+#include "network/ProfileDispatcher.h"
+#include "platform/Preferences.h"
+#include "player/Player.h"
+#include "player/PlayerData.h"
+#include "player/storage/PlayerProfile.h"
+#include "player/storage/ZipFile.h"
+
+using namespace Dravik;
+using Engine::JsonObject;
+
+namespace {
+
+/// The shipped player, loaded, with the profile registry and client on a store of their own; the server is the
+/// fixture's scripted stand-in.
+class ProfileTest : public NetworkTesting::ProfileFixture {
+protected:
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        StartPlayer();
+        ProfileDispatcher::Init();
+    }
+
+    /// A whole answer: the data object with its integrity count.
+    static Engine::HttpResponse Data(JsonObject data) {
+        data.Set("vsign", static_cast<int>(data.Count()) + 1);
+        return Answer(JsonObject{{"data", std::move(data)}}.ToJson());
+    }
+    static Engine::HttpResponse InitAnswer(int user, int profile, int level) {
+        return Data({{"id", user},
+                     {"name", "Player"},
+                     {"avatar", "def:0"},
+                     {"lang", "EN"},
+                     {"updated_at", "2027-03-01 12:00:00"},
+                     {"profile", JsonObject{{"id", profile}, {"level", level}}},
+                     {"friends", Engine::JsonArray{}},
+                     {"gl_data", JsonObject{{"minsavelvl", Engine::JsonArray{"5"}}}}});
+    }
+    static Engine::HttpResponse SaveAnswer(const SaveDictionary& save) {
+        auto archive = ZipFile::Save(save, PlayerProfile::GetPassword(Player::Sole()));
+        return Data({{"save", StringUtils::Encode(archive)}});
+    }
+
+    void Connect(int user = 7, int profile = 70, int level = 1) {
+        answers.push_back(InitAnswer(user, profile, level));
+        auto init = ProfileController::InitTask();
+        Await(init);
+        ASSERT_TRUE(ProfileController::IsInitializing());
+    }
+
+    std::vector<std::string> Modes() const {
+        std::vector<std::string> modes;
+        for (const auto& request : sent) modes.push_back(NetworkTesting::Field(request, "mode"));
+        return modes;
+    }
+};
+
+TEST_F(ProfileTest, TheDeviceIdIsMadeOnceAndKept) {
+    const std::string id = ProfileDispatcher::DravikDeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(store->GetString(ProfileDispatcher::kDeviceIdKey), id);
+    ProfileDispatcher::ResetStatics();
+    ProfileDispatcher::Init();
+    EXPECT_EQ(ProfileDispatcher::DravikDeviceId(), id);
+}
+
+TEST_F(ProfileTest, AnInitNamesTheUserAndItsProfile) {
+    Connect(7, 70, 3);
+    EXPECT_EQ(ProfileDispatcher::DravikUserId(), 7);
+    EXPECT_EQ(ProfileDispatcher::DravikProfileId(), 70);
+    EXPECT_EQ(store->GetInt(ProfileDispatcher::kProfileIdKey), 70);
+    EXPECT_EQ(ProfileDispatcher::GetCurrent()->level, 3);
+    EXPECT_EQ(player->ProfileId, 7);
+    auto data = JsonObject::FromJson(NetworkTesting::Field(sent.at(0), "data"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)["device_id"].AsString(), ProfileDispatcher::DravikDeviceId());
+    EXPECT_EQ((*data)["profile_id"].AsInt(), 0);
+}
+
+TEST_F(ProfileTest, OfflineModeSendsNothingUntilItIsSwitchedOff) {
+    ProfileDispatcher::OfflineMode(true);
+    auto init = ProfileController::InitTask();
+    int failed = 0;
+    ProfileController::OnConnectionFailed.Add(Engine::Key("test"), [&] { ++failed; });
+    Await(init);
+    RunFor(10);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(store->GetInt(ProfileDispatcher::kOfflineModeKey), 1);
+
+    ProfileController::Init();  // follows the mode from now on
+    RunFor(1);
+    EXPECT_TRUE(sent.empty());
+    answers.push_back(InitAnswer(7, 70, 1));
+    ProfileDispatcher::OfflineMode(false);
+    RunFor(2);
+    EXPECT_EQ(Modes(), std::vector<std::string>{"Init"});
+    EXPECT_TRUE(ProfileController::IsInitializing());
+}
+
+TEST_F(ProfileTest, AnInitAnsweredWithoutDataIsRepeatedOnlyByTheTimedRetry) {
+    for (int i = 0; i < 10; ++i) answers.push_back(Answer(R"({"error":""})"));
+    ProfileController::Init();
+    RunFor(3);
+    EXPECT_EQ(sent.size(), 1u) << "no second init at once";
+    RunFor(4);
+    EXPECT_EQ(sent.size(), 2u) << "the retry about five seconds later";
+    EXPECT_NE(NetworkTesting::Field(sent[0], "data"), NetworkTesting::Field(sent[1], "data"))
+        << "each retry with a new device id";
+}
+
+TEST_F(ProfileTest, TheSaveCopyFollowsTheLevelAndTheInterval) {
+    Connect(7, 70, 5);
+    answers.push_back(InitAnswer(7, 70, 5));
+    ProfileController::Init();
+    RunFor(3);  // the wiring's own init
+    sent.clear();
+    const auto upload = [&] {
+        answers.push_back(Data({{"list", Engine::JsonArray{}}}));
+        player->Save(true);
+        RunFor(2);
+    };
+    player->level(4);
+    upload();
+    EXPECT_TRUE(sent.empty()) << "below the minimum save level";
+    answers.clear();
+
+    player->level(5);
+    upload();
+    ASSERT_EQ(Modes(), std::vector<std::string>{"Save"});
+    auto data = JsonObject::FromJson(NetworkTesting::Field(sent[0], "data"));
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)["uid"].AsInt(), 7);
+    EXPECT_EQ((*data)["pid"].AsInt(), 70);
+    const std::string save = (*data)["save"].AsString();
+    EXPECT_EQ(save.find_first_of("+/="), std::string::npos) << "the archive travels URL-escaped";
+    answers.clear();
+
+    RunFor(100);
+    upload();
+    EXPECT_EQ(sent.size(), 1u) << "within the interval at the level the server knows ";
+    answers.clear();
+    player->level(6);
+    upload();
+    EXPECT_EQ(sent.size(), 2u) << "a new level goes up at once";
+}
+
+TEST_F(ProfileTest, ANewProfileWithoutAnIdChangesNothing) {
+    Connect(7, 70, 5);
+    for (const char* reply : {R"({"data":{"vsign":1}})", R"({"data":{"pid":0,"vsign":2}})", "garbage"}) {
+        SCOPED_TRACE(reply);
+        answers.push_back(Answer(reply));
+        int loads = 0;
+        Player::OnBeforeLoad.Add(Engine::Key("test"), [&](Player*, bool) { ++loads; });
+        auto task = ProfileController::NewProfile(7);
+        EXPECT_FALSE(Await(task));
+        Player::OnBeforeLoad.RemoveAll(Engine::Key("test"));
+        EXPECT_FALSE(ProfileController::locked);
+        EXPECT_EQ(ProfileDispatcher::DravikProfileId(), 70);
+        EXPECT_EQ(loads, 0) << "the local game stays";
+    }
+}
+
+TEST_F(ProfileTest, AFailedLoadAfterASuccessfulOneReportsALoadingError) {
+    Connect(7, 70, 5);
+    SaveDictionary friendTown;
+    friendTown.Set("level", "9");
+    ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(8, "Friend", "def:0", 80, "", "EN", 9));
+    answers.push_back(SaveAnswer(friendTown));
+    ProfileDispatcher::Load(8, 0, 0, false);
+    RunFor(2);
+    ASSERT_NE(ProfileDispatcher::ReceivedData(), nullptr);
+
+    errors.clear();
+    ProfileDispatcher::Load(99, 0, 0, false);  // nobody the registry knows
+    RunFor(2);
+    EXPECT_TRUE(ProfileDispatcher::ReceivedData()->Empty());
+    EXPECT_NE(std::ranges::find(errors, "[ProfileDispatcher] Loading error."), errors.end());
+}
+
+TEST_F(ProfileTest, ALoadStartedRightAfterACancelledOneIsKept) {
+    Connect(7, 70, 5);
+    ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(8, "Friend", "def:0", 80, "", "EN", 9));
+    SaveDictionary town;
+    town.Set("level", "9");
+    answers.push_back(SaveAnswer(town));
+    answers.push_back(SaveAnswer(town));
+    ProfileDispatcher::Load(8, 0, 0, false);
+    ProfileDispatcher::CancelStep();
+    ProfileDispatcher::Load(8, 0, 0, false);  // in the same second
+    RunFor(3);
+    EXPECT_EQ(Modes(), (std::vector<std::string>{"Init", "Load", "Load"})) << "the second load asked the server too";
+    EXPECT_FALSE(ProfileDispatcher::ReceivedData()->Empty());
+}
+
+TEST_F(ProfileTest, ADamagedDownloadReplacesNothing) {
+    Connect(7, 70, 5);
+    for (const char* save : {"", "AAAA", "not base64 at all!"}) {
+        SCOPED_TRACE(save);
+        answers.push_back(Data({{"save", save}}));
+        auto task = ProfileController::Load(7, 0, 0);
+        EXPECT_FALSE(Await(task));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, HostileAnswersNeverCrash) {
+    // A seeded generator of answers near valid ones: cut, with bytes swapped in, types changed, huge numbers.
+    NetworkController::repeatCount = 2;
+    const std::vector<std::string> seeds = {
+        InitAnswer(7, 70, 5).body,
+        Data({{"list",
+               Engine::JsonArray{JsonObject{
+                   {"id", 1},
+                   {"level", 3},
+                   {"created_at", "2027-03-01 12:00:00"},
+                   {"saves", Engine::JsonArray{JsonObject{{"id", 2}, {"additional_data", "{\"level\":\"3\"}"}}}}}}}})
+            .body,
+        Data({{"user", JsonObject{{"id", 7},
+                                  {"friends", Engine::JsonArray{JsonObject{{"user_id", 7},
+                                                                           {"friend_id", 8},
+                                                                           {"status", 1},
+                                                                           {"data", JsonObject{{"name", "F"}}}}}}}}})
+            .body};
+    const std::vector<std::string> swaps = {"null",  "[]",          "{}",  "\"x\"", "-1", "99999999999999999999",
+                                            "1e308", "\"\\u0000\"", "true"};
+    uint32_t seed = 2027;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 400; ++round) {
+        std::string body = seeds[next() % seeds.size()];
+        for (int edits = 1 + static_cast<int>(next() % 3); edits > 0; --edits) {
+            const size_t at = next() % (body.size() + 1);
+            switch (next() % 4) {
+                case 0: body = body.substr(0, at); break;
+                case 1: body.insert(at, swaps[next() % swaps.size()]); break;
+                case 2:
+                    if (at < body.size()) body[at] = static_cast<char>(next() % 256);
+                    break;
+                default: {
+                    // A value replaced by another type.
+                    const size_t colon = body.find(':', at);
+                    if (colon == std::string::npos) break;
+                    const size_t end = body.find_first_of(",}", colon);
+                    body.replace(colon + 1, end == std::string::npos ? 0 : end - colon - 1,
+                                 swaps[next() % swaps.size()]);
+                }
+            }
+        }
+        SCOPED_TRACE(body);
+        if (auto parsed = JsonObject::FromJson(body)) {
+            const Engine::JsonValue* data = parsed->Find("data");
+            const JsonObject* object = data ? data->TryObject() : nullptr;
+            ProfileController::ParsingProfileData(object);
+            ProfileController::ParseProfilesData(object);
+        }
+        answers.push_back(Answer(body));
+        auto task = NetworkController::SendRequest(ProfileController::passport(), {{"uid", 7}}, RequestType::GetList);
+        Await(task);
+        EXPECT_FALSE(NetworkController::semaphor);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, TheHotLoadOffersOnlyAnOlderGameThatHasASave) {
+    Connect(7, 70, 1);
+    HotLoadController::ResetStatics();
+    scene->CreateRoot("Hot load")->AddComponent<HotLoadController>();
+    const auto save = [](int id) {
+        return Engine::JsonArray{JsonObject{{"id", id}, {"updated_at", "2027-02-01 10:00:00"}}};
+    };
+    answers.push_back(Data(
+        {{"list", Engine::JsonArray{
+                      JsonObject{{"id", 70}, {"level", 1}, {"created_at", "2027-03-01 12:00:00"}, {"saves", save(1)}},
+                      JsonObject{{"id", 71}, {"level", 9}, {"created_at", "2027-02-20 08:00:00"}},
+                      JsonObject{{"id", 72}, {"level", 8}, {"created_at", "2027-01-05 09:30:00"}, {"saves", save(2)}},
+                      JsonObject{{"id", 73}, {"level", 4}, {"created_at", "2027-02-25 09:30:00"}, {"saves", save(3)}},
+                  }}}));
+    auto search = HotLoadController::OnAddDataAsCurrent(ProfileDispatcher::GetCurrent());
+    Await(search);
+    EXPECT_EQ(HotLoadController::oldProfileID, 72) << "the newer game without a save and the one at the reset "
+                                                      "level are passed over";
+    ASSERT_TRUE(HotLoadController::currentProfile);
+    EXPECT_EQ(HotLoadController::currentProfile->id, 70);
+    ASSERT_NE(HotLoadController::ChooseSave(*HotLoadController::oldProfile), nullptr);
+    EXPECT_EQ(HotLoadController::ChooseSave(*HotLoadController::oldProfile)->id, 2);
+    HotLoadController::ResetStatics();
+}
+
+TEST_F(ProfileTest, HotLoadDatesReadOnlyTheirOwnFormat) {
+    for (const char* text : {"05.01.27 9:30", "31.12.99 23:59"})
+        EXPECT_TRUE(HotLoadController::ParseDate(text)) << text;
+    for (const char* text : {"", "2027-01-05 09:30", "32.01.27 9:30", "05.01.27 9:30 PM", "5.1.27"})
+        EXPECT_FALSE(HotLoadController::ParseDate(text)) << text;
+    EXPECT_LT(*HotLoadController::ParseDate("05.01.27 9:30"), *HotLoadController::ParseDate("05.01.27 10:00"));
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+"""The game server, started on a free loopback port with a temporary data folder."""
+from __future__ import annotations
+
+import base64
+import hashlib
+import json
+import unittest
+import urllib.parse
+
+from server_client import SALTS, Device, RunningServer, compact, multipart
+
+
+class ServerTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = RunningServer(["--log-platform", "ANDROID"]).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def test_signature_and_integrity_are_checked_as_the_game_computes_them(self):
+        device = Device(self.server, "udid-sign")
+        device.init()
+        mode, params = "GetList", {"uid": device.user, "game_bundle": "net.mendwick.game", "device_id": device.device}
+        data = compact(params)
+        good = hashlib.md5((mode + data + SALTS["Profile"]).encode()).hexdigest()
+        cases = [
+            ("the right code", "Profile", mode, data, good, "1", None),
+            ("another endpoint's salt", "Profile", mode, data,
+             hashlib.md5((mode + data + SALTS["Friend"]).encode()).hexdigest(), "1", "wrong signature"),
+            ("a code of other data", "Profile", mode, data + " ", good, "1", "wrong signature"),
+            ("the code in capitals", "Profile", mode, data, good.upper(), "1", "wrong signature"),
+            ("no code", "Profile", mode, data, "", "1", "wrong signature"),
+            ("another version", "Profile", mode, data, good, "2", "unknown endpoint"),
+            ("an unknown endpoint", "Shop", mode, data, good, "1", "unknown endpoint"),
+        ]
+        for name, endpoint, sent_mode, sent_data, code, ver, error in cases:
+            with self.subTest(name):
+                body, content_type = multipart({"mode": sent_mode, "data": sent_data, "code": code, "ver": ver})
+                status, answer = self.server.post(f"/api/1/{endpoint}", body, content_type)
+                self.assertEqual(status, 200)
+                answer = json.loads(answer)
+                if error is None:
+                    self.assertNotIn("error", answer)
+                    self.assertEqual(answer["data"]["vsign"], len(answer["data"]))
+                else:
+                    self.assertEqual(answer, {"error": error})
+
+        for name, text in [("not JSON", "{"), ("an array", "[1]"), ("a number", "7")]:
+            with self.subTest(name):
+                code = hashlib.md5(("Init" + text + SALTS["Profile"]).encode()).hexdigest()
+                body, content_type = multipart({"mode": "Init", "data": text, "code": code, "ver": "1"})
+                self.assertEqual(json.loads(self.server.post("/api/1/Profile", body, content_type)[1]),
+                                 {"error": "data is not an object"})
+
+    def test_refuses_what_is_not_a_form_and_oversized_bodies(self):
+        self.assertEqual(self.server.post("/api/1/Profile", b"{}", "application/json")[0], 400)
+        connection = self.server.connection()
+        connection.putrequest("POST", "/api/1/Profile")
+        connection.putheader("Content-Length", str(64 * 1024 * 1024))
+        connection.putheader("Content-Type", "multipart/form-data; boundary=x")
+        connection.endheaders()
+        self.assertEqual(connection.getresponse().status, 413)
+        connection.close()
+
+    def test_a_save_goes_up_and_comes_back_and_profiles_are_listed(self):
+        device = Device(self.server, "udid-save")
+        first = device.init()
+        self.assertEqual(first["name"], "Player")
+        self.assertEqual(first["gl_data"]["minsavelvl"], ["5"])
+        archive = bytes(range(256)) * 3  # Base64 of these holds "+", "/" and "=", which travel URL-escaped.
+        listed = device.upload(archive, 6)["list"]
+        self.assertEqual([(p["id"], p["level"]) for p in listed], [(device.profile, 6)])
+        self.assertEqual(json.loads(listed[0]["saves"][0]["additional_data"]), {"level": "6"})
+        loaded = device.data("Profile", "Load", {"uid": device.user, "pid": 0, "save": 0})
+        self.assertEqual(base64.b64decode(loaded["save"]), archive)
+
+        # The same installation after a restart: known by its profile id and UDID, with a fresh device id.
+        again = Device(self.server, "udid-save")
+        again.profile = device.profile
+        self.assertEqual(again.init()["id"], device.user)
+        self.assertEqual(again.init()["profile"]["level"], 6)
+
+        old = device.profile
+        new = device.data("Profile", "New", {"uid": device.user})["pid"]
+        self.assertGreater(new, old)
+        self.assertEqual(device.call("Profile", "Delete", {"uid": device.user, "pid": new}),
+                         {"error": "cannot delete this profile"})
+        device.data("Profile", "Delete", {"uid": device.user, "pid": old})
+        self.assertEqual([p["id"] for p in device.data("Profile", "GetList", {"uid": device.user})["list"]], [new])
+
+    def test_a_device_reaches_only_its_own_user_and_friends(self):
+        owner, stranger = Device(self.server, "udid-owner"), Device(self.server, "udid-stranger")
+        owner.init()
+        stranger.init()
+        owner.upload(b"secret", 5)
+        unknown = Device(self.server, "udid-unknown")  # never introduced by an init
+        cases = [
+            ("another user's list", stranger, "GetList", {"uid": owner.user}, "not your user"),
+            ("another user's save", stranger, "Load", {"uid": owner.user, "pid": 0, "save": 0}, "not a friend"),
+            ("an upload into another profile", stranger, "Save",
+             {"uid": stranger.user, "pid": owner.profile, "save": "AAAA"}, "unknown profile"),
+            ("a device without an init", unknown, "GetList", {"uid": owner.user}, "unknown device"),
+            ("an upload that is not Base64", owner, "Save", {"uid": owner.user, "pid": owner.profile, "save": "%%"},
+             "save is not Base64"),
+            ("a save list of a wrong type", owner, "GetList", {"uid": "x" * 10000}, "not your user"),
+        ]
+        for name, device, mode, params, error in cases:
+            with self.subTest(name):
+                self.assertEqual(device.call("Profile", mode, params), {"error": error})
+
+    def test_two_players_who_invite_each_other_become_friends(self):
+        ann, bob = Device(self.server, "udid-ann"), Device(self.server, "udid-bob")
+        ann.init()
+        bob.init()
+        bob.upload(b"bob's town", 7)
+        sent = ann.data("Friend", "New", {"force": 1, "friend": str(bob.user)})["user"]["friends"]
+        self.assertEqual([(f["user_id"], f["friend_id"], f["status"]) for f in sent], [(ann.user, bob.user, 0)])
+        self.assertEqual(ann.call("Profile", "Load", {"uid": bob.user, "pid": 0, "save": 0}), {"error": "not a friend"})
+        accepted = bob.data("Friend", "New", {"force": 1, "friend": str(ann.user)})["user"]["friends"]
+        self.assertEqual([(f["user_id"], f["friend_id"], f["status"]) for f in accepted], [(ann.user, bob.user, 1)])
+        self.assertEqual(accepted[0]["data"]["level"], 0)  # Ann's level, as Bob sees it
+        visit = ann.data("Profile", "Load", {"uid": bob.user, "pid": 0, "save": 0})
+        self.assertEqual(base64.b64decode(visit["save"]), b"bob's town")
+        ann.data("Friend", "Delete", {"friend": bob.user})
+        self.assertEqual(ann.call("Profile", "Load", {"uid": bob.user, "pid": 0, "save": 0}), {"error": "not a friend"})
+
+    def test_a_social_account_joins_a_second_device_to_its_user(self):
+        first, second = Device(self.server, "udid-phone"), Device(self.server, "udid-tablet")
+        first.init()
+        second.init()
+        self.assertNotEqual(first.user, second.user)
+        first.data("Social", "Init", {"uid": first.user, "key": "fb", "sid": "s-1", "photo": ""})
+        joined = second.data("Social", "Init", {"uid": second.user, "key": "fb", "sid": "s-1", "photo": ""})
+        self.assertEqual(joined["id"], first.user)
+        first.upload(b"advanced", 9)
+        self.assertEqual(second.data("Profile", "GetList", {"uid": first.user})["list"][0]["level"], 9)
+
+    def test_maintenance_answers_technical_works_until_it_ends(self):
+        device = Device(self.server, "udid-maintenance")
+        flag = self.server.data / "maintenance"
+        flag.touch()
+        try:
+            self.assertEqual(device.call("Profile", "Init", {}), {"error": "technical works"})
+        finally:
+            flag.unlink()
+        self.assertIn("data", device.call("Profile", "Init", {"UDID": "udid-maintenance"}))
+
+    def test_statistics_batches_are_stored_and_the_log_endpoint_names_an_address(self):
+        events = compact([["FIRST"], ["LEVEL", "2"], ["odd", "a\"b\\c"]]) + " " * 99
+        body = urllib.parse.urlencode({"udid": "u", "events": events, "ver": "1.0", "rev": "1", "lev": "2"}).encode()
+        path = "/content/ANDROID/net.mendwick.game/stat.php?r=0.25"
+        self.assertEqual(self.server.post(path, body, "application/x-www-form-urlencoded")[0], 200)
+        bad = urllib.parse.urlencode({"events": '[["a"],"b'}).encode()
+        self.assertEqual(self.server.post(path, bad, "application/x-www-form-urlencoded")[0], 400)
+
+        def address(platform):
+            form = urllib.parse.urlencode({"platform": platform}).encode()
+            return self.server.post("/syslog/index.php", form, "application/x-www-form-urlencoded")[1].decode()
+
+        self.assertEqual(address("IOS"), "")
+        upload = address("ANDROID")
+        self.assertTrue(upload.startswith("https://127.0.0.1:"), upload)
+        record = urllib.parse.urlencode({"platform": "ANDROID", "data": "a line"}).encode()
+        path = urllib.parse.urlsplit(upload).path
+        self.assertEqual(self.server.post(path, record, "application/x-www-form-urlencoded")[0], 200)
+
+
+class CertificateTest(unittest.TestCase):
+    def test_the_certificate_is_made_once_and_kept(self):
+        server = RunningServer().start()
+        try:
+            made = server.cert.read_bytes()
+            server.stop(remove=False)
+            server.start()
+            self.assertEqual(server.cert.read_bytes(), made)
+            self.assertEqual(server.post("/nowhere", b"", "text/plain")[0], 400)
+        finally:
+            server.stop()
+
+
+if __name__ == "__main__":
+    unittest.main()
