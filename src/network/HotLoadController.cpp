@@ -22,20 +22,20 @@ void HotLoadController::Describe(Engine::Type<HotLoadController>& type) {
 }
 
 namespace {
-const Engine::Key kOwner("HotLoadController");
+const Engine::Key kHotLoadOwner("HotLoadController");
 }
 
 void HotLoadController::OnCreate() { instance = Engine::Ref<HotLoadController>(this); }
 
 void HotLoadController::Init() {
     ProfileDispatcher::OnAddDataAsCurrent.Add(
-        kOwner, [](ProfileInfo* info) { [[maybe_unused]] auto search = OnAddDataAsCurrent(info); });
-    GUIManager::OnWindowClosed().Add(kOwner, [](WindowBase* window) { OnWindowClosed(window); });
+        kHotLoadOwner, [](ProfileInfo* info) { [[maybe_unused]] auto search = OnAddDataAsCurrent(info); });
+    GUIManager::OnWindowClosed().Add(kHotLoadOwner, [](WindowBase* window) { OnWindowClosed(window); });
 }
 
 void HotLoadController::Unsubscribe() {
-    ProfileDispatcher::OnAddDataAsCurrent.RemoveAll(kOwner);
-    GUIManager::OnWindowClosed().RemoveAll(kOwner);
+    ProfileDispatcher::OnAddDataAsCurrent.RemoveAll(kHotLoadOwner);
+    GUIManager::OnWindowClosed().RemoveAll(kHotLoadOwner);
 }
 
 std::optional<int64_t> HotLoadController::ParseDate(const std::string& text) {

@@ -25,7 +25,7 @@ namespace Dravik {
 
 namespace {
 
-const Engine::Key kOwner("ProfileController");
+const Engine::Key kControllerOwner("ProfileController");
 constexpr double kPoll = 0.1;
 
 int32_t Int(const Engine::JsonObject* object, std::string_view key) { return JSONHelper::Get<int32_t>(object, key, 0); }
@@ -69,17 +69,17 @@ NetworkPassport ProfileController::friendPassport() { return {NetworkConfig::Fri
 NetworkPassport ProfileController::passportSocial() { return {NetworkConfig::SocialSalt(), "Social", 1, "api"}; }
 
 void ProfileController::Init() {
-    ProfileDispatcher::OnModeChange.Add(kOwner, [] { OnModeChange(); });
-    DeepLinkController::OnDeepLink.Add(kOwner, [](const std::optional<DeepLinkController::LinkData>& data) {
+    ProfileDispatcher::OnModeChange.Add(kControllerOwner, [] { OnModeChange(); });
+    DeepLinkController::OnDeepLink.Add(kControllerOwner, [](const std::optional<DeepLinkController::LinkData>& data) {
         if (data) OnDeepLink(*data);
     });
-    OnConnectionFailed.Add(kOwner, [] { [[maybe_unused]] auto retry = RepeatInit(); });
-    OnConnectionSuccess.Add(kOwner, [] { AfterOnConnectionSuccess(); });
-    Player::OnAfterLoaded.Add(kOwner, [](Player* player, bool first) { OnAfterLoaded(player, first); });
-    Player::OnSaved.Add(kOwner, [](Player* player) { OnPlayerSave(player); });
+    OnConnectionFailed.Add(kControllerOwner, [] { [[maybe_unused]] auto retry = RepeatInit(); });
+    OnConnectionSuccess.Add(kControllerOwner, [] { AfterOnConnectionSuccess(); });
+    Player::OnAfterLoaded.Add(kControllerOwner, [](Player* player, bool first) { OnAfterLoaded(player, first); });
+    Player::OnSaved.Add(kControllerOwner, [](Player* player) { OnPlayerSave(player); });
     Player::OnAfterLoaded.Add(Engine::Key("ProfileController.Check"),
                               [](Player* player, bool first) { OnAfterLoadedCheck(player, first); });
-    Player::OnLoaded.Add(kOwner, [](Player* player, bool first) { SaveParams(player, first); });
+    Player::OnLoaded.Add(kControllerOwner, [](Player* player, bool first) { SaveParams(player, first); });
     // The summary stored beside each copy: the level, which the server keeps as the profile's level.
     SaveData.emplace_back(Engine::Key("ProfileController.Level"), [](Player* player) {
         std::map<std::string, std::string> summary;
@@ -88,8 +88,8 @@ void ProfileController::Init() {
     });
     isInitializing = false;
     [[maybe_unused]] auto init = InitTask();
-    NetworkController::OnEmptyResult.Add(kOwner, [] { OnEmptyResult(); });
-    NetworkController::OnModeChange.Add(kOwner, [] { OnModeChange(); });
+    NetworkController::OnEmptyResult.Add(kControllerOwner, [] { OnEmptyResult(); });
+    NetworkController::OnModeChange.Add(kControllerOwner, [] { OnModeChange(); });
 }
 
 bool ProfileController::IsInitializing() {
@@ -483,11 +483,11 @@ void ProfileController::ResetStatics() {
         Player::OnAfterLoaded.RemoveAll(Engine::Key(key));
         Player::OnLoaded.RemoveAll(Engine::Key(key));
     }
-    Player::OnSaved.RemoveAll(kOwner);
-    ProfileDispatcher::OnModeChange.RemoveAll(kOwner);
-    DeepLinkController::OnDeepLink.RemoveAll(kOwner);
-    NetworkController::OnEmptyResult.RemoveAll(kOwner);
-    NetworkController::OnModeChange.RemoveAll(kOwner);
+    Player::OnSaved.RemoveAll(kControllerOwner);
+    ProfileDispatcher::OnModeChange.RemoveAll(kControllerOwner);
+    DeepLinkController::OnDeepLink.RemoveAll(kControllerOwner);
+    NetworkController::OnEmptyResult.RemoveAll(kControllerOwner);
+    NetworkController::OnModeChange.RemoveAll(kControllerOwner);
     isInitializing = locked = makingNewProfile = fAwait = initSending = false;
     globalData = Engine::JsonObject{};
     lastSave.Clear();

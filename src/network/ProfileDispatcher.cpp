@@ -17,7 +17,7 @@
 namespace Dravik {
 
 namespace {
-const Engine::Key kOwner("ProfileDispatcher");
+const Engine::Key kDispatcherOwner("ProfileDispatcher");
 
 void Store(const std::function<void(Engine::Preferences&)>& write) {
     // The store is the game's; without one (a test without preferences) the values live for the run only.
@@ -29,12 +29,13 @@ void Store(const std::function<void(Engine::Preferences&)>& write) {
 }  // namespace
 
 void ProfileDispatcher::Init() {
-    Player::OnAfterLoaded.RemoveAll(kOwner);
-    Player::OnAfterLoaded.Add(kOwner, [](Player* player, bool first) { RegisterProfileOnLoad(player, first); });
-    OnGameLoadAuto.RemoveAll(kOwner);
-    OnGameLoadManual.RemoveAll(kOwner);
-    OnGameLoadAuto.Add(kOwner, [] { Statistics::SetEvent("GAME_LOAD_AUTO"); });
-    OnGameLoadManual.Add(kOwner, [] { Statistics::SetEvent("GAME_LOAD_MANUAL"); });
+    Player::OnAfterLoaded.RemoveAll(kDispatcherOwner);
+    Player::OnAfterLoaded.Add(kDispatcherOwner,
+                              [](Player* player, bool first) { RegisterProfileOnLoad(player, first); });
+    OnGameLoadAuto.RemoveAll(kDispatcherOwner);
+    OnGameLoadManual.RemoveAll(kDispatcherOwner);
+    OnGameLoadAuto.Add(kDispatcherOwner, [] { Statistics::SetEvent("GAME_LOAD_AUTO"); });
+    OnGameLoadManual.Add(kDispatcherOwner, [] { Statistics::SetEvent("GAME_LOAD_MANUAL"); });
     _dravikDeviceId = preferences ? preferences->GetString(kDeviceIdKey) : std::string();
     if (StringUtils::IsBlank(_dravikDeviceId)) ResetDevice();
 }
@@ -234,7 +235,7 @@ void ProfileDispatcher::ResetStatics() {
     for (auto* event : {&OnModeChange, &OnGameLoadAuto, &OnGameLoadManual, &OnProfileDelete}) event->Clear();
     for (auto* event : {&OnLoadProfile, &OnProfileChange, &OnAddDataAsCurrent}) event->Clear();
     OnSave.Clear();
-    Player::OnAfterLoaded.RemoveAll(kOwner);
+    Player::OnAfterLoaded.RemoveAll(kDispatcherOwner);
     Player::OnAfterLoaded.RemoveAll(Engine::Key("ProfileDispatcher.Sync"));
     Friends.clear();
     Requests.clear();
