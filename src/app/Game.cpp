@@ -46,6 +46,7 @@
 #include "player/storage/PlayerProfile.h"
 #include "rooms/model/RoomTargetSetter.h"
 #include "rooms/view/InteriorAtlas.h"
+#include "rooms/view/InteriorViewController.h"
 #include "services/ads/AdEvents.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "statistics/Statistics.h"
@@ -90,8 +91,12 @@ void Game::End() {
     Engine::RoutineScheduler::Main().Clear();
     // The room's atlases hold textures, which must go while the graphics device is still there.
     InteriorAtlas::ResetStatics();
+    // A lesson may have hidden the step bubbles; a new launch shows them.
+    InteriorViewController::BubbleShow(true);
     Stop();
     Engine::Assets::Main().Clear();
+    // Its table of settings assets named the assets just released; a start after this loads them anew.
+    DataManager::Reset();
 }
 
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {

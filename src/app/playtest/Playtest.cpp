@@ -85,9 +85,10 @@ void Playtest::DamageStoredSave() {
 
 void Playtest::StopGame() {
     if (application) application->Shutdown();
-    Engine::World::Main().Clear();
+    // As the program ends: the next run in this process, maybe on other content, starts from nothing, as a new
+    // process does. The window and the sound device go last.
+    Game::End();
     application.reset();
-    Game::Stop();
 }
 
 void Playtest::RestartGame(bool newWindow) {
