@@ -20,7 +20,7 @@
 namespace Dravik {
 namespace {
 
-constexpr int32_t Chip = 60;
+constexpr int32_t ChipId = 60;
 using State = UIRoulette::RouletteState;
 
 /// The player's repaired roulette and the game's roulette window, registered and closed.
@@ -117,7 +117,7 @@ TEST_F(RouletteWindowTest, TheTickRisesWithTheWheelsSpeed) {
 }
 
 TEST_F(RouletteWindowTest, ASpinEndsOnThePrizeUnderTheFlapWhichClosingPaysForOneChip) {
-    items->AddItem(Chip, 2);
+    items->AddItem(ChipId, 2);
     ASSERT_TRUE(window->Open());
     EXPECT_EQ(PriceText(), "2");
     SpinToTheEnd();
@@ -128,20 +128,20 @@ TEST_F(RouletteWindowTest, ASpinEndsOnThePrizeUnderTheFlapWhichClosingPaysForOne
     const int32_t under = wheel->GetCurrentSector();
     EXPECT_TRUE(Item::IsIdentical(&prize, &roulette->CurrentPrizes[static_cast<size_t>(under)]));
     // The chip of the spin goes only with the payout, but shows as spent already.
-    EXPECT_EQ(Held(Chip), 2);
+    EXPECT_EQ(Held(ChipId), 2);
     EXPECT_EQ(PriceText(), "1");
 
     const double before = Held(prize.id());
     window->DoRoll();
     Run(1);
     EXPECT_FALSE(window->IsOpened());
-    EXPECT_EQ(Held(prize.id()), before + prize.Count() - (prize.id() == Chip ? 1 : 0));
-    EXPECT_EQ(Held(Chip), prize.id() == Chip ? 1 + prize.Count() : 1);
+    EXPECT_EQ(Held(prize.id()), before + prize.Count() - (prize.id() == ChipId ? 1 : 0));
+    EXPECT_EQ(Held(ChipId), prize.id() == ChipId ? 1 + prize.Count() : 1);
     EXPECT_FALSE(roulette->CurrentReward);
 }
 
 TEST_F(RouletteWindowTest, AWheelThatDoesNotFitItsPrizesRefusesToSpin) {
-    items->AddItem(Chip, 1);
+    items->AddItem(ChipId, 1);
     auto three = std::make_shared<CasinoRewardTableGenerator>();
     three->rewards = {ItemDynamic(0, "10"), ItemDynamic(1, "1"), ItemDynamic(9, "5")};
     roulette->casinoRewardGenerator = three;
@@ -154,11 +154,11 @@ TEST_F(RouletteWindowTest, AWheelThatDoesNotFitItsPrizesRefusesToSpin) {
     Run(1);
     EXPECT_FALSE(window->IsRoll());
     EXPECT_FALSE(wheel->Rolling());
-    EXPECT_EQ(Held(Chip), 1);
+    EXPECT_EQ(Held(ChipId), 1);
 }
 
 TEST_F(RouletteWindowTest, ALevelUpPaysAWaitingPrizeAtOnce) {
-    items->AddItem(Chip, 1);
+    items->AddItem(ChipId, 1);
     ASSERT_TRUE(window->Open());
     SpinToTheEnd();
     ASSERT_TRUE(roulette->CurrentReward);
@@ -166,12 +166,12 @@ TEST_F(RouletteWindowTest, ALevelUpPaysAWaitingPrizeAtOnce) {
     const double coins = Held(Coins);
     Player::OnLevelUp.Raise(owner);
     EXPECT_EQ(Held(Coins), coins + 7);
-    EXPECT_EQ(Held(Chip), 0);
+    EXPECT_EQ(Held(ChipId), 0);
     EXPECT_FALSE(roulette->CurrentReward);
 }
 
 TEST_F(RouletteWindowTest, AWheelStoppedMidSpinStoresNoPrizeAndTakesNoChip) {
-    items->AddItem(Chip, 1);
+    items->AddItem(ChipId, 1);
     ASSERT_TRUE(window->Open());
     window->DoRoll();
     Run(0.5);
@@ -183,7 +183,7 @@ TEST_F(RouletteWindowTest, AWheelStoppedMidSpinStoresNoPrizeAndTakesNoChip) {
     Run(1);
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(roulette->CurrentReward);
-    EXPECT_EQ(Held(Chip), 1);
+    EXPECT_EQ(Held(ChipId), 1);
     ASSERT_TRUE(window->Open());
     EXPECT_EQ(window->State(), State::Idle);
 }
@@ -199,8 +199,8 @@ TEST_F(RouletteWindowTest, WithoutChipsOrPurchasesTheButtonDoesNothing) {
 }
 
 TEST_F(RouletteWindowTest, ThePriceShowsTheChipsHeldAndThoseOfAPendingSpinAsSpent) {
-    roulette->price = Item(Chip, 2);
-    items->AddItem(Chip, 5);
+    roulette->price = Item(ChipId, 2);
+    items->AddItem(ChipId, 5);
     ASSERT_TRUE(window->Open());
     EXPECT_EQ(PriceText(), "2/5");
     window->DoRoll();
