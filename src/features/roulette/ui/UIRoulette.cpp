@@ -229,7 +229,8 @@ void UIRoulette::RefreshPrice() {
     double held = items->ItemCount(price.id());
     if (State() != RouletteState::Idle) held = std::max(std::floor(held - count), 0.0);
     const FontColorSettings* palette = FontColorSettings::Instance();
-    const Engine::Color color = palette ? (held >= count ? palette->goodColor : palette->badColor) : Engine::Color(1);
+    const Engine::Color color =
+        palette ? (held >= count ? palette->goodColor : palette->badColor) : Engine::Color{1, 1, 1, 1};
     const std::string text =
         count != 1 ? RouletteCountText(count) + "/" + RouletteCountText(held) : RouletteCountText(held);
     priceItem->Init(price.Data(), color, text);
@@ -398,7 +399,7 @@ void RouletteVIPIndikator::Hide() {
 void PriceItemView::Init(const Item& price) {
     _priceItem = price.Data();
     _price = price.Count();
-    if (priceItem && _priceItem) priceItem->Init(_priceItem, Engine::Color(1), price.Name());
+    if (priceItem && _priceItem) priceItem->Init(_priceItem, Engine::Color{1, 1, 1, 1}, price.Name());
     UpdateView();
 }
 
