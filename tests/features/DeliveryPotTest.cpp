@@ -120,11 +120,17 @@ TEST_F(DeliveryPotTest, TheRepairFillsEverySlotOnce) {
 
 TEST_F(DeliveryPotTest, ADeliveryPaysOnceOrTwiceAndIsAnnouncedOnce) {
     Pot& pot = RepairedPot();
+    // A generated order may pay nothing besides its currency, and that may round to nothing: the first two orders
+    // that pay something are delivered, the first plainly and the second doubled.
+    std::vector<int32_t> paying, other;
+    for (int32_t slot = 0; slot < static_cast<int32_t>(pot.Requests().size()); ++slot)
+        (pot.Requests()[slot]->Rewards.empty() || paying.size() == 2 ? other : paying).push_back(slot);
+    ASSERT_EQ(paying.size(), 2u);
+    ASSERT_FALSE(other.empty());
     for (const bool doubled : {false, true}) {
         SCOPED_TRACE(doubled ? "doubled" : "plain");
-        const size_t slot = doubled ? 1 : 0;
+        const size_t slot = static_cast<size_t>(paying[doubled ? 1 : 0]);
         const QuestPtr order = pot.Requests()[slot];
-        ASSERT_FALSE(order->Rewards.empty());
         const QuestReward reward = *order->Rewards.front();
         const double before = items->ItemCount(reward.id());
         const int announced = completions;
@@ -136,10 +142,10 @@ TEST_F(DeliveryPotTest, ADeliveryPaysOnceOrTwiceAndIsAnnouncedOnce) {
         EXPECT_EQ(completions - announced, 1);
         for (const QuestTask& line : order->Tasks) EXPECT_EQ(items->ItemCount(line.id()), 0) << line.id();
     }
-    EXPECT_EQ(pot.Queue(), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(pot.Queue(), paying);
 
     // Without every item, or for an order that holds no slot, nothing changes hands.
-    const QuestPtr order = pot.Requests()[2];
+    const QuestPtr order = pot.Requests()[static_cast<size_t>(other.front())];
     const QuestPtr stranger = order->Clone();
     const double coins = items->ItemCount(Coins);
     pot.TryCompleteTask(order, false);
@@ -151,7 +157,7 @@ TEST_F(DeliveryPotTest, ADeliveryPaysOnceOrTwiceAndIsAnnouncedOnce) {
     // A waiting slot's order is neither paid again nor dropped again.
     int rejections = 0;
     Tasks::OnGlobalQuestReject.Add(kCatcher, [&rejections](Tasks*, const QuestPtr&) { ++rejections; });
-    const QuestPtr waiting = pot.Requests()[0];
+    const QuestPtr waiting = pot.Requests()[static_cast<size_t>(paying.front())];
     for (const QuestTask& line : waiting->Tasks)
         ASSERT_TRUE(items->AddItem(line.id(), line.Count(), nullptr, ProcessMethod::NoCheck));
     pot.TryCompleteTask(waiting, false);

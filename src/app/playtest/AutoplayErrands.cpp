@@ -168,7 +168,27 @@ Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
             dx *= reach / length;
             dy *= reach / length;
         }
-        Drag(midX - dx * 0.5f, midY - dy * 0.5f, midX + dx * 0.5f, midY + dy * 0.5f);
+        // A drag that starts on a building or a prop moves or presses it instead of the town: it starts on open
+        // ground.
+        const auto onSomething = [&screen](float x, float y) {
+            for (const auto& other : screen.All())
+                if (other.tappable && other.rect && x >= other.rect->x && x <= other.rect->x + other.rect->width &&
+                    y >= other.rect->y && y <= other.rect->y + other.rect->height)
+                    return true;
+            return false;
+        };
+        float fromX = midX - dx * 0.5f, fromY = midY - dy * 0.5f;
+        for (int row = 1; row < 8 && onSomething(fromX, fromY); ++row)
+            for (int column = 1; column < 6; ++column) {
+                const float x = static_cast<float>(driver.ScreenPixels().x) * static_cast<float>(column) / 6.0f;
+                const float y = static_cast<float>(driver.ScreenPixels().y) * static_cast<float>(row) / 8.0f;
+                if (!onSomething(x, y) && !onSomething(x + dx, y + dy)) {
+                    fromX = x;
+                    fromY = y;
+                    break;
+                }
+            }
+        Drag(fromX, fromY, fromX + dx, fromY + dy);
         Rest(1);
         return Turn::Played;
     }

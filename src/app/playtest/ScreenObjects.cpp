@@ -136,9 +136,10 @@ bool TappableInWorld(Engine::Node& node, ScreenObject& object, const Engine::Wor
     const Engine::Rect& r = *object.rect;
     // The middle first; where something lies over it (an errand's bubble over a building, a button of the display
     // over the town's edge), a finger taps the picture where it shows.
-    for (const Engine::Vec2 at :
-         {Engine::Vec2{0.5f, 0.5f}, Engine::Vec2{0.5f, 0.8f}, Engine::Vec2{0.5f, 0.2f}, Engine::Vec2{0.2f, 0.5f},
-          Engine::Vec2{0.8f, 0.5f}, Engine::Vec2{0.2f, 0.8f}, Engine::Vec2{0.8f, 0.8f}}) {
+    std::vector<Engine::Vec2> points{{0.5f, 0.5f}};
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) points.emplace_back(static_cast<float>(i) / 10.0f, static_cast<float>(j) / 10.0f);
+    for (const Engine::Vec2 at : points) {
         const Engine::Vec2 point{r.x + r.width * at.x, r.y + r.height * at.y};
         const Engine::Vec2 input{point.x, static_cast<float>(screen.y) - point.y};
         if (Engine::EventSystem* events = Engine::EventSystem::Current();
