@@ -193,6 +193,8 @@ void Autoplay::Stuck(const ScreenObjects& screen) const {
                                         objective.MaxProgress);
     if (PlayerItems* items = PlayerItems::Current()) what += fmt::format("; energy {}", items->ItemCount(kEnergyId));
     what += "\n" + screen.Describe() + BoardCells(driver.ScreenPixels()).Describe();
+    // What the player would have seen, beside the log.
+    driver.Screenshot("autoplay_stuck.png");
     driver.Fail(what);
 }
 

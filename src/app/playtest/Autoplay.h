@@ -2,10 +2,12 @@
 // `autoplay`: a simple player that plays the quests a profile is given, through the same input as a finger.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Math.h"
 #include "base/Random.h"
 
 namespace Dravik {
@@ -86,6 +88,12 @@ private:
     double lastProgressAt = 0;
     int idleTurns = 0;
     int windowTurns = 0;
+    /// The drags in a row that were to bring a wanted building cut by the screen's edge into view.
+    int repairDrags = 0;
+    /// Where the last drag of the town found the building it was to bring in, and along which axes it went (0 both,
+    /// 1 across, 2 up and down).
+    std::optional<Engine::Vec2> lastDragAt;
+    int dragAxis = 0;
     /// Below 0 until the player's items are loaded.
     double lowestEnergy = -1;
 };

@@ -149,49 +149,78 @@ Autoplay::Turn Autoplay::OnRepair(const ScreenObjects& screen, bool inTown) {
         if (state == CCRepairable::State::Complete || state == CCRepairable::State::InProgress) return Turn::Idle;
     }
     const std::string name = "Entities/" + repair->Target->Name();
-    if (const ScreenObject* tapped = Button(screen, {name})) {
-        Tap(tapped->Centre()->x, tapped->Centre()->y);
-        Rest(1);
-        return Turn::Played;
-    }
-    // Out of view: the town is dragged so that the building comes towards the middle of the screen.
-    for (const auto& object : screen.All()) {
-        // The building, or a part of it: a building's looks are drawn by its children.
-        const bool part = object.PathEndsWith(name) || object.path.find("/" + name + "/") != std::string::npos;
-        const std::optional<Engine::Vec2> at = object.Centre() ? object.Centre() : object.offScreenCentre;
-        if (!part || !at) continue;
-        const float midX = static_cast<float>(driver.ScreenPixels().x) * 0.5f;
-        const float midY = static_cast<float>(driver.ScreenPixels().y) * 0.5f;
-        float dx = midX - at->x, dy = midY - at->y;
+    const float width = static_cast<float>(driver.ScreenPixels().x),
+                height = static_cast<float>(driver.ScreenPixels().y);
+    // Drags the town so that a point comes towards the middle of the screen. A drag that starts on a building, a prop
+    // or the display moves or presses that instead of the town: it starts and ends on open ground.
+    const auto bringTowardsMiddle = [&](Engine::Vec2 at) {
+        const float midX = width * 0.5f, midY = height * 0.5f;
+        float dx = midX - at.x, dy = midY - at.y;
+        // Against the town's border a slanted drag may not move the view at all: when the last one left the building
+        // where it was, the next drags go along one axis, then the other.
+        if (lastDragAt && std::hypot(lastDragAt->x - at.x, lastDragAt->y - at.y) < 2.0f)
+            dragAxis = (dragAxis + 1) % 3;
+        else
+            dragAxis = 0;
+        lastDragAt = at;
+        if (dragAxis == 1) dy = 0;
+        if (dragAxis == 2) dx = 0;
         const float reach = std::min(midX, midY) * 0.8f;
         if (const float length = std::sqrt(dx * dx + dy * dy); length > reach) {
             dx *= reach / length;
             dy *= reach / length;
         }
-        // A drag that starts on a building or a prop moves or presses it instead of the town: it starts on open
-        // ground.
-        const auto onSomething = [&screen](float x, float y) {
-            for (const auto& other : screen.All())
-                if (other.tappable && other.rect && x >= other.rect->x && x <= other.rect->x + other.rect->width &&
-                    y >= other.rect->y && y <= other.rect->y + other.rect->height)
-                    return true;
-            return false;
-        };
-        float fromX = midX - dx * 0.5f, fromY = midY - dy * 0.5f;
-        for (int row = 1; row < 8 && onSomething(fromX, fromY); ++row)
-            for (int column = 1; column < 6; ++column) {
-                const float x = static_cast<float>(driver.ScreenPixels().x) * static_cast<float>(column) / 6.0f;
-                const float y = static_cast<float>(driver.ScreenPixels().y) * static_cast<float>(row) / 8.0f;
-                if (!onSomething(x, y) && !onSomething(x + dx, y + dy)) {
-                    fromX = x;
-                    fromY = y;
-                    break;
-                }
+        const Engine::IVec2 pixels = driver.ScreenPixels();
+        const auto open = [pixels](float x, float y) { return ScreenObjects::OpenGround({x, y}, pixels); };
+        // The display's bars along the top and bottom take drags of their own: of the points of a grid over the
+        // screen, the one nearest the middle whose drag starts and ends on open ground.
+        std::vector<Engine::Vec2> starts{{midX - dx * 0.5f, midY - dy * 0.5f}};
+        for (int row = 1; row < 12; ++row)
+            for (int column = 1; column < 8; ++column)
+                starts.emplace_back(width * static_cast<float>(column) / 8.0f,
+                                    height * static_cast<float>(row) / 12.0f);
+        std::stable_sort(starts.begin() + 1, starts.end(), [midX, midY](Engine::Vec2 a, Engine::Vec2 b) {
+            return std::hypot(a.x - midX, a.y - midY) < std::hypot(b.x - midX, b.y - midY);
+        });
+        float fromX = starts.front().x, fromY = starts.front().y;
+        for (const Engine::Vec2 at : starts)
+            if (open(at.x, at.y) && open(at.x + dx, at.y + dy)) {
+                fromX = at.x;
+                fromY = at.y;
+                break;
             }
         Drag(fromX, fromY, fromX + dx, fromY + dy);
         Rest(1);
+    };
+    if (const ScreenObject* tapped = Button(screen, {name})) {
+        // A building cut by the screen's edge shows little of itself beside the display's buttons and its errand's
+        // bubble: a player brings it in first, unless the town would go no further (its border).
+        // A few drags at most: at the border the view bounces back.
+        const Engine::Rect& r = *tapped->rect;
+        const bool cut = r.x <= 1 || r.y <= 1 || r.x + r.width >= width - 1 || r.y + r.height >= height - 1;
+        if (cut && repairDrags < 3) {
+            ++repairDrags;
+            bringTowardsMiddle({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+            return Turn::Played;
+        }
+        repairDrags = 0;
+        Tap(tapped->Centre()->x, tapped->Centre()->y);
+        Rest(1);
         return Turn::Played;
     }
+    // Out of view: the town is dragged so that the building comes towards the middle of the screen.
+    // A part of the building (its looks are drawn by its children) but not the bubble of its errand, which waits at
+    // the screen's edge while the building is out of view; else the building.
+    for (const bool whole : {false, true})
+        for (const auto& object : screen.All()) {
+            const bool part = whole ? object.PathEndsWith(name)
+                                    : object.path.find("/" + name + "/") != std::string::npos &&
+                                          object.path.find("/bubble node") == std::string::npos;
+            const std::optional<Engine::Vec2> at = object.Centre() ? object.Centre() : object.offScreenCentre;
+            if (!part || !at) continue;
+            bringTowardsMiddle(*at);
+            return Turn::Played;
+        }
     return Turn::Idle;
 }
 

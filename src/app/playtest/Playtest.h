@@ -73,6 +73,8 @@ public:
     double GameSeconds() const;
     Engine::IVec2 ScreenPixels() const;
     ScreenObjects Look() const;
+    /// Saves what the window shows as a PNG in the working folder.
+    void Screenshot(const std::string& file);
     /// Throws PlayScriptError naming the script's line.
     [[noreturn]] void Fail(const std::string& what) const;
     /// "script:line: " of the command playing now.
@@ -96,7 +98,6 @@ private:
     /// scene: the profile's town sections belong to the scene.
     void ChangeScene(const std::string& name);
     void Until(const PlayTarget& target);
-    void Screenshot(const std::string& file);
     void RunMonkey(const PlayCommand& command);
     void RunAutoplay(const PlayCommand& command);
     /// Shuts the game down and lets go of its scenes.

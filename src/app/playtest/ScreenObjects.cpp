@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Selectable.h"
+#include "town/bubbles/Bubble.h"
 
 namespace Dravik {
 namespace {
@@ -149,6 +150,11 @@ bool TappableInWorld(Engine::Node& node, ScreenObject& object, const Engine::Wor
             Engine::Physics::Raycast(camera.ScreenPointToRay(input), Engine::Physics::kUnlimited, camera.CullingMask());
         Engine::Node* reached = hit ? hit->GetNode() : nullptr;
         if (!reached || (reached != &node && !reached->IsChildOf(node))) continue;
+        // A bubble over the object takes the tap for itself: the object shows beside it.
+        bool onBubble = false;
+        for (Engine::Node* part = reached; part && part != &node && !onBubble; part = part->Parent())
+            onBubble = part->GetComponent<Bubble>() != nullptr;
+        if (onBubble) continue;
         if (at != Engine::Vec2{0.5f, 0.5f}) object.aim = point;
         return true;
     }
@@ -258,6 +264,20 @@ ScreenObjects ScreenObjects::Collect(Engine::IVec2 screenPixels) {
         for (const auto& root : scene->Roots()) Visit(*root, screenPixels, result.objects, false);
     }
     return result;
+}
+
+bool ScreenObjects::OpenGround(Engine::Vec2 point, Engine::IVec2 screenPixels) {
+    const Engine::Vec2 input{point.x, static_cast<float>(screenPixels.y) - point.y};
+    if (Engine::EventSystem* events = Engine::EventSystem::Current(); events && events->IsPointerOverInterface(input))
+        return false;
+    const Engine::WorldCamera* camera = nullptr;
+    for (const Engine::SceneCamera* each : Engine::SceneCamera::Enabled())
+        if (const auto* world = dynamic_cast<const Engine::WorldCamera*>(each);
+            world && (!camera || world->Depth() >= camera->Depth()))
+            camera = world;
+    if (!camera) return false;
+    return !Engine::Physics::Raycast(camera->ScreenPointToRay(input), Engine::Physics::kUnlimited,
+                                     camera->CullingMask());
 }
 
 std::vector<const ScreenObject*> ScreenObjects::Matching(const PlayTarget& target) const {

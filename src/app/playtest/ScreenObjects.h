@@ -63,6 +63,9 @@ public:
     std::string Describe() const;
     /// The labels on screen whose text overflows their rectangle, one line each with path and text.
     std::string Overflowing() const;
+    /// Whether a press at the point (screenshot pixels) lands on the world and on none of its objects: where a drag
+    /// moves the town's view.
+    static bool OpenGround(Engine::Vec2 point, Engine::IVec2 screenPixels);
     /// Where an interface object shows, in screenshot pixels; none when it is not on a drawing canvas or is masked.
     static std::optional<Engine::Rect> InterfaceRectOf(const Engine::Node& node, Engine::IVec2 screenPixels);
 
