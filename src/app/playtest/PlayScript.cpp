@@ -166,6 +166,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "skip") {
         c.verb = PlayVerb::Skip;
         c.number = Engine::SteppedClock::ParseDuration(in.Word("the duration"));
+    } else if (verb == "seed") {
+        c.verb = PlayVerb::Seed;
+        c.seed = in.Seed();
     } else if (verb == "expect") {
         if (in.PeekWord("no")) {
             in.Word("no");

@@ -42,6 +42,8 @@ enum class PlayVerb {
     Wait,
     Until,
     Skip,
+    /// Seeds the game's shared random generator, so that what a script meets next does not hang on draws before.
+    Seed,
     Pause,
     Resume,
     Restart,

@@ -8,6 +8,7 @@
 #include "app/playtest/BoardCells.h"
 #include "app/playtest/Monkey.h"
 #include "app/playtest/Playtest.h"
+#include "base/Random.h"
 #include "board/model/BubbleSpawner.h"
 #include "board/model/MergeContext.h"
 #include "engine/render/SceneRenderer.h"
@@ -40,6 +41,7 @@ bool Playtest::Execute(const PlayCommand& command) {
         case PlayVerb::Wait: Wait(command.number); break;
         case PlayVerb::Until: Until(command.targets.at(0)); break;
         case PlayVerb::Skip: SkipClock(command.number); break;
+        case PlayVerb::Seed: Engine::Random::Shared().Seed(*command.seed); break;
         case PlayVerb::Pause:
             if (paused) Fail("pause: the game is paused already");
             paused = true;
