@@ -62,7 +62,7 @@ std::string Item::Label() const { return DoubleShortenedAttribute::ShortenNumber
 
 std::string Item::Name() const {
     const ItemData* data = Data();
-    return data ? data->Name() : fmt::format("NULL ({})", itemId);
+    return data ? data->Name() : fmt::format("NULL ({0})", itemId);
 }
 
 ItemData::WeightMode Item::WeightMode() const {
