@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "core/clock/Clocks.h"
 #include "core/clock/DateTime.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/windows/QueueConditionWindows.h"
@@ -86,6 +87,7 @@ void UIReturnRewardWindow::ShowUI() {
 void UIReturnRewardWindow::OnOpen() {
     rewardCountText->SetText(fmt::format("+{}", rewardItem.Count()));
     if (Engine::Button* twice = doubleReward.Get()) {
+        twice->GetNode().SetActive(AdsDravik::RewardVideoReady(adTag));
         twice->onClick.Listeners().Remove(this, &UIReturnRewardWindow::DoubleReward);
         twice->onClick.Listeners().Add(this, &UIReturnRewardWindow::DoubleReward);
     }
