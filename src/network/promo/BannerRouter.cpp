@@ -1,8 +1,10 @@
 #include "network/promo/BannerRouter.h"
 
 #include "base/Describe.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "core/clock/Clocks.h"
+#include "core/tools/ExternalAppTools.h"
 
 namespace Dravik {
 
@@ -26,11 +28,46 @@ void BannerRouter::Initialized(bool value) {
     initialized = value;
 }
 
+bool BannerRouter::IsOpenableLink(std::string_view link) {
+    const size_t colon = link.find(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    std::string scheme;
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = link[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+        if (!letter && (i == 0 || !other)) return false;
+        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (scheme == "file") return false;
+    for (const unsigned char c : link)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+void BannerRouter::Click(const std::shared_ptr<GamePromo>& game, const std::shared_ptr<LoadedBase>& picture) {
+    if (!game) {
+        Engine::Log::Info("Empty file ");
+        return;
+    }
+    if (!game->Rewarded && !game->Installed && !game->Clicked && picture) {
+        game->SetClicked(*picture);
+        OnOpenStore.Raise(picture->type, picture->Name);
+    }
+    if (!IsOpenableLink(game->StoreLink)) {
+        Engine::Log::Error("Cross promotion: the store link of {} is not a link to open: {}", game->Name,
+                           game->StoreLink);
+        return;
+    }
+    ExternalAppTools::OpenAppOrLink(game->Bundle, game->StoreLink);
+}
+
 void BannerRouter::ResetStatics() {
     initialized = false;
     _curBanner.reset();
     instance = {};
     OnInitialized.Clear();
+    OnOpenStore.Clear();
 }
 
 BannerRouter::Pick BannerRouter::GetRandom(PromoType type) {

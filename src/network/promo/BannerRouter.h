@@ -1,6 +1,8 @@
 #pragma once
 // The router of the maker's other games: hands out a promoted game with one of its pictures.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -31,9 +33,17 @@ public:
     /// Releases the banner handed out last before handing out the next.
     static Pick GetRandomBanner();
 
+    /// A tap on a picture: the first on a game not installed is remembered and reported; every tap opens the game's
+    /// store link, unless the link names no scheme or a local file, which is logged and opened never.
+    static void Click(const std::shared_ptr<GamePromo>& game, const std::shared_ptr<LoadedBase>& picture);
+    /// Whether a link from the configuration may go to the system: a URL scheme, and not "file:".
+    static bool IsOpenableLink(std::string_view link);
+
     std::vector<std::shared_ptr<GamePromo>>& Games() { return _games; }
 
     static inline Engine::Event<> OnInitialized;
+    /// The picture's type and name.
+    static inline Engine::Event<PromoType, std::string> OnOpenStore;
     /// Forgets the run's state (tests, restarts).
     static void ResetStatics();
 

@@ -33,6 +33,12 @@ class GamePromo {
 public:
     explicit GamePromo(int32_t id) : GameID(id) {}
 
+    void SetClicked(const LoadedBase& picture) {
+        Clicked = true;
+        LastClickType = picture.type;
+        LastClickName = picture.Name;
+    }
+
     std::string Bundle;
     std::string StoreLink;
     std::string Name;
@@ -42,6 +48,10 @@ public:
     std::vector<std::shared_ptr<LoadedBase>> _files;
     bool Installed = false;
     bool Rewarded = false;
+    /// A picture of the game was tapped while it was neither installed nor rewarded.
+    bool Clicked = false;
+    std::string LastClickName;
+    PromoType LastClickType = PromoType::lanscape;
     int64_t _lastShowTime = 0;
 };
 
