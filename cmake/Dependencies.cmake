@@ -18,6 +18,8 @@ pkg_check_modules(RSVG IMPORTED_TARGET librsvg-2.0)
 # The emoji pictures the atlas builder reads.
 pkg_check_modules(WEBP IMPORTED_TARGET libwebp)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+# Animated pictures of the cross-promotion; the library ships no pkg-config file.
+find_library(GIF_LIBRARY gif REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -36,6 +36,7 @@
 #include "network/NetworkController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
+#include "network/ProfileInfo.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
@@ -65,6 +66,7 @@
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
 #include "windows/energy/UIBuyEnergy.h"
+#include "windows/settings/UISettingsInterface.h"
 
 namespace Dravik {
 
@@ -195,6 +197,13 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
             ComponentRepairable::OnRepaired.RemoveAll("EntityDailyTargets");
             ComponentRepairable::OnRepaired.Add(
                 "EntityDailyTargets", [](EntityBase* entity) { EntityDailyTargets::OnRepaired.Raise(entity); });
+        });
+        // The support report names the server profile, which the windows cannot see.
+        Engine::SceneManager::AddBeforeFirstScene("SupportReport", [] {
+            UISettingsInterface::ProfileIdProvider = [] {
+                const ProfileInfo* profile = ProfileDispatcher::GetCurrent();
+                return profile && profile->id() > 0 ? std::to_string(profile->id()) : std::string();
+            };
         });
         // The bonus registry registers its save section before the profile loads.
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });

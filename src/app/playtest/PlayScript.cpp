@@ -231,7 +231,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "resume") {
         return simple(PlayVerb::Resume);
     } else if (verb == "restart") {
-        return simple(PlayVerb::Restart);
+        c.verb = PlayVerb::Restart;
+        // The time the game stays closed, given, between the quit and the new start.
+        if (!in.AtEnd()) c.number = Engine::SteppedClock::ParseDuration(in.Word("the time away"));
     } else if (verb == "look") {
         return simple(PlayVerb::Look);
     } else if (verb == "autoplay") {

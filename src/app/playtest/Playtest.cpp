@@ -48,7 +48,8 @@ PlaytestResult Playtest::Run() {
             const PlayCommand& command = script.commands[index];
             currentCommand = index;
             if (Execute(command)) {
-                result = {PlaytestResult::Outcome::Restart, {}, index + 1, clock.UtcMicroseconds(), scene};
+                const auto away = static_cast<int64_t>(command.verb == PlayVerb::Restart ? command.number * 1e6 : 0);
+                result = {PlaytestResult::Outcome::Restart, {}, index + 1, clock.UtcMicroseconds() + away, scene};
                 break;
             }
         }

@@ -1,5 +1,8 @@
 #pragma once
-// The settings window.
+// The settings window and the support report.
+#include <functional>
+#include <string>
+
 #include "base/Ref.h"
 #include "gui/windows/WindowBase.h"
 
@@ -12,8 +15,9 @@ namespace Dravik {
 class ModeSwitcher;
 
 /// The player's switches for sound effects and music (mode 0 on, 1 off), each taking effect and being stored at
-/// the tap, and the way to the language window. A switch without its button cannot be tapped but still shows the
-/// setting.
+/// the tap, the interstitial switch (mode 1 off), the privacy and terms pages, the system information, the support
+/// report and the way to the language window. A switch without its button cannot be tapped but still shows the
+/// setting. Turning interstitials off is a paying player's choice: anyone else is offered the bank instead.
 class UISettingsInterface : public WindowBase {
     DESCRIBED(UISettingsInterface, WindowBase)
 
@@ -21,6 +25,21 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void OpenLanguages();
+    void ToggleAds();
+    void OpenPolicy();
+    void OpenTermsOfService();
+    void OpenSystemInfo();
+    /// Does nothing: the game has no forum page.
+    void Forums() {}
+
+    /// The report dialog: the player describes the problem, then the mail opens.
+    static void Help();
+    /// Opens a mail to the support address with the text, the last load's errors, what blocks saving, the device
+    /// and build, the level and spending category and the stored save, as it is kept (never a key to it).
+    static void MakeReport(const std::string& additionalText);
+    static std::string PlayerValueString();
+    /// The id of the server profile the report names; filled by the network at start-up, empty without one.
+    static inline std::function<std::string()> ProfileIdProvider;
 
     void Initialize() override;
 
@@ -32,6 +51,16 @@ private:
     Engine::Ref<ModeSwitcher> soundButton;
     Engine::Ref<ModeSwitcher> musicButton;
     Engine::Ref<Engine::Button> languageButton;
+    Engine::Ref<ModeSwitcher> adsButton;
+    Engine::Ref<Engine::Button> forumButton;
+    Engine::Ref<Engine::Button> helpButton;
+    Engine::Ref<Engine::Button> policyButton;
+    Engine::Ref<Engine::Button> termsOfServiceButton;
+    Engine::Ref<Engine::Button> infoButton;
+    std::string setOnTitle = "ad_title";
+    std::string setOnText = "ad_on";
+    std::string setOffTitle = "ad_title";
+    std::string setOffText = "ad_off";
 };
 
 }  // namespace Dravik

@@ -266,6 +266,15 @@ TEST_F(PlaytestRun, ARestartGoesOnAtTheNextLineAtTheSameTimeAndKeepsAnnouncedErr
     EXPECT_EQ(second.outcome, PlaytestResult::Outcome::Passed) << second.message;
 }
 
+TEST_F(PlaytestRun, ARestartWithATimeStartsAgainThatMuchLaterThanTheQuit) {
+    const auto first = Play("allow error probe\nwait 1\nrestart 11d\nwait 1\n", "playtest_trouble");
+    ASSERT_EQ(first.outcome, PlaytestResult::Outcome::Restart) << first.message;
+    const PlaytestOptions options;
+    const int64_t away = int64_t(11) * 86400 * 1000000;
+    EXPECT_GE(first.utcMicroseconds, options.startUtcMicroseconds + away);
+    EXPECT_LT(first.utcMicroseconds, options.startUtcMicroseconds + away + int64_t(60) * 1000000);
+}
+
 TEST_F(PlaytestRun, TheSameSeedPlaysTheSameMonkey) {
     auto Moves = [&](uint64_t seed) {
         PlaytestOptions options;

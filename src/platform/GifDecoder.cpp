@@ -1,0 +1,121 @@
+#include "platform/GifDecoder.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace Engine {
+
+namespace {
+
+struct GifSource {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+};
+
+int ReadGifBytes(GifFileType* file, GifByteType* out, int wanted) {
+    auto* source = static_cast<GifSource*>(file->UserData);
+    if (wanted <= 0) return 0;
+    const size_t count = std::min(static_cast<size_t>(wanted), source->bytes.size() - source->at);
+    std::memcpy(out, source->bytes.data() + source->at, count);
+    source->at += count;
+    return static_cast<int>(count);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* file) const {
+        int ignored = 0;
+        DGifCloseFile(file, &ignored);
+    }
+};
+
+}  // namespace
+
+std::optional<std::vector<GifPicture>> GifDecoder::Decode(std::span<const uint8_t> bytes, std::string& error) {
+    if (bytes.size() < 6) {
+        error = "not a GIF: too short";
+        return std::nullopt;
+    }
+    GifSource source{bytes};
+    int code = 0;
+    std::unique_ptr<GifFileType, GifCloser> file(DGifOpen(&source, &ReadGifBytes, &code));
+    if (!file) {
+        error = std::string("not a GIF: ") + GifErrorString(code);
+        return std::nullopt;
+    }
+    const int width = file->SWidth, height = file->SHeight;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        error = "GIF screen of " + std::to_string(width) + "x" + std::to_string(height) + " refused";
+        return std::nullopt;
+    }
+    if (DGifSlurp(file.get()) != GIF_OK) {
+        error = std::string("damaged GIF: ") + GifErrorString(file->Error);
+        return std::nullopt;
+    }
+    const int frames = file->ImageCount;
+    if (frames <= 0 || frames > kMaxFrames) {
+        error = "GIF of " + std::to_string(frames) + " frames refused";
+        return std::nullopt;
+    }
+    const size_t frameBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (frameBytes * static_cast<size_t>(frames) > kMaxDecodedBytes) {
+        error = "GIF too large once decoded";
+        return std::nullopt;
+    }
+    std::vector<GifPicture> out;
+    out.reserve(static_cast<size_t>(frames));
+    std::vector<uint8_t> canvas(frameBytes, 0);
+    for (int index = 0; index < frames; ++index) {
+        const SavedImage& frame = file->SavedImages[index];
+        const GifImageDesc& desc = frame.ImageDesc;
+        if (desc.Left < 0 || desc.Top < 0 || desc.Width <= 0 || desc.Height <= 0 || desc.Left + desc.Width > width ||
+            desc.Top + desc.Height > height || !frame.RasterBits) {
+            error = "GIF frame " + std::to_string(index) + " lies outside its screen";
+            return std::nullopt;
+        }
+        const ColorMapObject* colours = desc.ColorMap ? desc.ColorMap : file->SColorMap;
+        if (!colours || !colours->Colors || colours->ColorCount <= 0) {
+            error = "GIF frame " + std::to_string(index) + " has no colours";
+            return std::nullopt;
+        }
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSAL_UNSPECIFIED;
+        control.DelayTime = -1;
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        const bool timed = DGifSavedExtensionToGCB(file.get(), index, &control) == GIF_OK;
+        std::vector<uint8_t> before;
+        if (control.DisposalMode == DISPOSE_PREVIOUS) before = canvas;
+        for (int y = 0; y < desc.Height; ++y) {
+            for (int x = 0; x < desc.Width; ++x) {
+                const int colour = frame.RasterBits[static_cast<size_t>(y) * desc.Width + x];
+                // Transparent pixels and indices beyond the colour table leave what lies below.
+                if (colour == control.TransparentColor || colour >= colours->ColorCount) continue;
+                const GifColorType& c = colours->Colors[colour];
+                uint8_t* pixel = &canvas[(static_cast<size_t>(desc.Top + y) * width + desc.Left + x) * 4];
+                pixel[0] = c.Red;
+                pixel[1] = c.Green;
+                pixel[2] = c.Blue;
+                pixel[3] = 255;
+            }
+        }
+        GifPicture picture;
+        picture.image.width = width;
+        picture.image.height = height;
+        picture.image.pixels = canvas;
+        picture.delaySec = !timed || control.DelayTime < 0 ? 1.0f / 60.0f : control.DelayTime / 100.0f;
+        if (picture.delaySec <= 0) picture.delaySec = 0.1f;
+        out.push_back(std::move(picture));
+        if (control.DisposalMode == DISPOSE_BACKGROUND) {
+            for (int y = 0; y < desc.Height; ++y)
+                std::fill_n(&canvas[(static_cast<size_t>(desc.Top + y) * width + desc.Left) * 4],
+                            static_cast<size_t>(desc.Width) * 4, uint8_t(0));
+        } else if (control.DisposalMode == DISPOSE_PREVIOUS) {
+            canvas = std::move(before);
+        }
+    }
+    return out;
+}
+
+}  // namespace Engine
