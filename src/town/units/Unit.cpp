@@ -16,6 +16,16 @@
 namespace Dravik {
 
 DESCRIBE(Unit)
+DESCRIBE(UnitPathWalk)
+
+void UnitPathWalk::Describe(Engine::Type<UnitPathWalk>& type) {
+    type.Field("Path", &UnitPathWalk::Path);
+    type.Field("First", &UnitPathWalk::First);
+}
+
+void UnitPathWalk::OnStart() {
+    if (Unit* unit = GetNode().GetComponent<Unit>()) unit->MoveAround(Path.Get(), First.Get());
+}
 
 void Unit::Describe(Engine::Type<Unit>& type) {
     type.Field("Appearance", &Unit::Appearance);

@@ -101,4 +101,17 @@ private:
     bool raisingStop = false;
 };
 
+/// Sets the unit of its object off around a waypoint path when the object starts, from the given first node or
+/// the one it stands in: the plain stroll of a unit that content gives no graph of its own.
+class UnitPathWalk : public Engine::Component {
+    DESCRIBED(UnitPathWalk, Engine::Component)
+
+public:
+    Engine::Ref<UnitPathMono> Path;
+    Engine::Ref<UnitPathPosition> First;
+
+protected:
+    void OnStart() override;
+};
+
 }  // namespace Dravik
