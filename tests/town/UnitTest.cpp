@@ -3,6 +3,8 @@
 
 #include "CameraFixture.h"
 #include "base/Random.h"
+#include "engine/assets/Assets.h"
+#include "platform/Files.h"
 #include "town/units/Unit.h"
 #include "town/units/UnitPath.h"
 #include "town/units/Vehicle.h"
@@ -307,6 +309,58 @@ TEST_F(VehicleTest, TheFirstCartOfAKindIsTheRegisteredOne) {
     EXPECT_EQ(Vehicle::Vehicles[&Vehicle::StaticType()], &first);
     first.GetNode().DestroyNow();
     EXPECT_EQ(Vehicle::Vehicles.count(&Vehicle::StaticType()), 0u);
+}
+
+/// The town's own neighbours on their ring of waypoints, as the town holds them.
+class ShippedWalkersTest : public CameraFixture {
+protected:
+    void SetUp() override {
+        CameraFixture::SetUp();
+        Engine::Assets::Main().SetRoots(Engine::ContentFolders());
+        Build("", R"(, {"prefab": "town/walkers"})");
+    }
+};
+
+TEST_F(ShippedWalkersTest, TheNeighboursKeepToTheirStreetsAndKeepWalkingForHalfAnHour) {
+    Engine::Node* root = scene->Find("Walkers");
+    ASSERT_NE(root, nullptr);
+    auto* holder = root->GetComponentInChildren<UnitPathMono>();
+    ASSERT_NE(holder, nullptr);
+    const UnitPath& path = holder->Path;
+    ASSERT_GE(path.Nodes.size(), 4u);
+    std::vector<Unit*> walkers;
+    root->GetComponentsInChildren(walkers);
+    ASSERT_EQ(walkers.size(), 4u);
+    // The legs between consecutive nodes, the ring closed: a walker is never farther from them than a node's
+    // half size, so never off its street and inside a building.
+    const auto offStreet = [&path](Vec3 at) {
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < path.Nodes.size(); ++i) {
+            const Vec3 a = path.Nodes[i]->Center(), b = path.Nodes[(i + 1) % path.Nodes.size()]->Center();
+            const Vec3 ab = b - a;
+            const float t = std::clamp(glm::dot(at - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(at, a + ab * t));
+        }
+        return nearest;
+    };
+    std::vector<Vec3> last;
+    for (Unit* walker : walkers) last.push_back(walker->GetNode().WorldPosition());
+    for (int minute = 1; minute <= 30; ++minute) {
+        std::vector<float> walked(walkers.size(), 0);
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            Frame();
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                const Vec3 at = walkers[i]->GetNode().WorldPosition();
+                ASSERT_LT(offStreet(at), 0.8f)
+                    << walkers[i]->GetNode().Name() << " in minute " << minute << " at " << at.x << ", " << at.z;
+                walked[i] += glm::distance(at, last[i]);
+                last[i] = at;
+            }
+        }
+        for (size_t i = 0; i < walkers.size(); ++i)
+            EXPECT_GT(walked[i], 5) << walkers[i]->GetNode().Name() << " stood still in minute " << minute;
+    }
+    for (Unit* walker : walkers) EXPECT_TRUE(walker->IsMoveRoutineActive()) << walker->GetNode().Name();
 }
 
 }  // namespace
