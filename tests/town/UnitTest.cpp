@@ -224,6 +224,29 @@ TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyP
     EXPECT_EQ(lost.GetNode().WorldPosition(), Vec3(9, 0, 9));
 }
 
+TEST_F(UnitTest, TownUnitsKeepClearOfTheOnesEnabled) {
+    auto make = [this](Vec3 at, bool listed) -> Dravik::TownUnit& {
+        Engine::Node* node = scene->CreateRoot("Town unit");
+        node->SetActive(false);
+        node->SetWorldPosition(at);
+        auto* unit = node->AddComponent<Dravik::TownUnit>();
+        unit->IncludeInAvoidanceList = listed;
+        node->SetActive(true);
+        return *unit;
+    };
+    Dravik::TownUnit& walker = make(Vec3(0), true);
+    Dravik::TownUnit& other = make(Vec3(3, 0, 0), true);
+    make(Vec3(6, 0, 0), false);
+    EXPECT_EQ(Dravik::TownUnit::Units, (std::vector<Unit*>{&walker, &other}));
+    EXPECT_FALSE(walker.IsPositionFree(Vec3(3.1f, 0, 0)));
+    EXPECT_TRUE(walker.IsPositionFree(Vec3(6, 0, 0)));
+    other.SetEnabled(false);
+    EXPECT_TRUE(walker.IsPositionFree(Vec3(3.1f, 0, 0)));
+    other.GetNode().DestroyNow();
+    walker.GetNode().DestroyNow();
+    EXPECT_TRUE(Dravik::TownUnit::Units.empty());
+}
+
 class VehicleTest : public UnitTest {
 protected:
     Vehicle& MakeVehicle(const std::vector<Vec3>& path) {

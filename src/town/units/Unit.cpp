@@ -17,6 +17,21 @@ namespace Dravik {
 
 DESCRIBE(Unit)
 DESCRIBE(UnitPathWalk)
+DESCRIBE(TownUnit)
+
+void TownUnit::Describe(Engine::Type<TownUnit>& type) {
+    type.Field("IncludeInAvoidanceList", &TownUnit::IncludeInAvoidanceList);
+}
+
+void TownUnit::OnEnable() {
+    Unit::OnEnable();
+    if (IncludeInAvoidanceList) Units.push_back(this);
+}
+
+void TownUnit::OnDisable() {
+    Unit::OnDisable();
+    std::erase(Units, this);
+}
 
 void UnitPathWalk::Describe(Engine::Type<UnitPathWalk>& type) {
     type.Field("Path", &UnitPathWalk::Path);

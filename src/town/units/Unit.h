@@ -101,6 +101,23 @@ private:
     bool raisingStop = false;
 };
 
+/// A unit of the town that keeps clear of the other town units: while enabled it is listed in `Units`, and its
+/// walks choose destinations that none of them stands on.
+class TownUnit : public Unit {
+    DESCRIBED(TownUnit, Unit)
+
+public:
+    std::vector<Unit*> GetOthers() override { return Units; }
+
+    bool IncludeInAvoidanceList = true;
+    /// The enabled town units that take part in avoidance.
+    static inline std::vector<Unit*> Units;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Sets the unit of its object off around a waypoint path when the object starts, from the given first node or
 /// the one it stands in: the plain stroll of a unit that content gives no graph of its own.
 class UnitPathWalk : public Engine::Component {
