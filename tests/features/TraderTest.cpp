@@ -20,6 +20,7 @@
 #include "items/payment/Payment.h"
 #include "tasks/orders/TaskDatabase.h"
 #include "tasks/orders/Tasks.h"
+#include "town/units/Vehicle.h"
 
 namespace Dravik {
 namespace {
@@ -441,6 +442,37 @@ TEST_F(TraderTest, AStallNotYetRepairedSavesOnlyItsEntityAndStartsTradingWhenRep
     ASSERT_EQ(planned.size(), 1u);
     EXPECT_EQ(planned[0].seconds, Moment(1, 17) - Clocks::time());
     EXPECT_EQ(planned[0].tag, "trader_restocked");
+    trader.OnAvailable.RemoveAll(kCatcher);
+}
+
+TEST_F(TraderTest, TheStallsCartLeavesWithASale_AndTheTraderIsBackOnceItHasDrivenIn) {
+    EntityTrader& trader = Trader();
+    trader.SellAsPack = true;
+    trader.RefreshSellingSlots();
+    items->AddItem(Daisy, 3, nullptr, ProcessMethod::NoCheck, DisplayType::Hidden);
+    const Item three(Daisy, 3);
+    trader.SellingLoad(0, &three);
+    trader.ViewObjectCreate();
+    Frames(2);
+    Vehicle* cart = trader.Cart();
+    ASSERT_NE(cart, nullptr) << "the shipped stall has no cart";
+    EXPECT_TRUE(cart->Available) << "an open stall's cart stands at it when the town appears";
+    EXPECT_TRUE(trader.IsAvailable());
+    int available = 0;
+    trader.OnAvailable.Add(kCatcher, [&available] { ++available; });
+
+    ASSERT_TRUE(trader.Sell(false));
+    Frames(40);
+    EXPECT_FALSE(cart->Available);
+    EXPECT_FALSE(trader.IsAvailable());
+    EXPECT_FALSE(trader.IsSold());
+    clock.Skip(static_cast<double>(trader.SellingGetItem(0)->Time - Clocks::time()) + 1);
+    Frames(3);
+    EXPECT_EQ(available, 0) << "the trader is back only with the cart";
+    for (int i = 0; i < 60 * 40 && !cart->Available; ++i) Frame();
+    EXPECT_TRUE(cart->Available);
+    EXPECT_EQ(available, 1);
+    EXPECT_TRUE(trader.IsSold());
     trader.OnAvailable.RemoveAll(kCatcher);
 }
 

@@ -260,6 +260,7 @@ void SoundPlayback::Release(bool ended) {
 void SoundPlayback::Leave() {
     if (!live) return;
     live = false;
+    ++releases;
     std::erase(LiveList(), this);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "base/Event.h"
@@ -64,6 +65,8 @@ public:
     bool IsPlaying();
     bool IsPaused() const { return paused; }
     bool IsFadingOut() const;
+    /// Counts the plays that ended or were stopped, so that a holder can tell its play from a later one.
+    uint32_t Releases() const { return releases; }
     /// Audio-clock seconds at which it was told to play; orders the oldest of several.
     double StartedAt() const { return startedAt; }
 
@@ -109,6 +112,7 @@ private:
     bool equalPowerFades = false;
 
     bool live = false;
+    uint32_t releases = 0;
     bool paused = false;
     bool releasing = false;
     double startedAt = 0;

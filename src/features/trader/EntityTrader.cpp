@@ -23,6 +23,7 @@
 #include "services/ads/AdsDravik.h"
 #include "tasks/orders/TaskDatabase.h"
 #include "tasks/orders/Tasks.h"
+#include "town/units/Vehicle.h"
 
 // Content writes a by-tag value as the list of its filtered values.
 namespace Engine {
@@ -133,7 +134,41 @@ void EntityTrader::Destroy(bool isClearing, bool removeViewObject) {
     NotificationProviders::GetNotifications.Remove(this, &EntityTrader::CollectNotifications);
     ComponentRepairable::OnRepaired.Remove(this, &EntityTrader::EntityRepaired);
     std::erase(Traders, this);
+    if (Vehicle* cart = Cart()) cart->OnReturnEvent.Remove(this, &EntityTrader::CartReturned);
     EntityBase::Destroy(isClearing, removeViewObject);
+}
+
+bool EntityTrader::IsAvailable() const { return !_targetObject || _targetObject->Available; }
+
+void EntityTrader::OnViewEnable() {
+    Engine::Node* object = ViewObject();
+    Vehicle* cart = object ? object->GetComponentInChildren<Vehicle>(true) : nullptr;
+    if (cart != Cart()) {
+        if (Vehicle* old = Cart()) old->OnReturnEvent.Remove(this, &EntityTrader::CartReturned);
+        _targetObject = Engine::Ref<Vehicle>(cart);
+    }
+    if (!cart) return;
+    cart->OnReturnEvent.Add(this, &EntityTrader::CartReturned);
+    // A new view's cart starts away; a trader that is open has it standing at the stall when the town appears.
+    if (IsRepaired() && !SaleRuns() && !cart->Available && !cart->IsMoving) cart->SummonInstant();
+}
+
+void EntityTrader::OnViewDisable() {
+    if (Vehicle* cart = Cart()) cart->OnReturnEvent.Remove(this, &EntityTrader::CartReturned);
+    _targetObject.Reset();
+}
+
+void EntityTrader::CartReturned() { OnAvailable.Raise(); }
+
+void EntityTrader::SendCart() {
+    if (Vehicle* cart = Cart(); cart && cart->Available) cart->Send();
+}
+
+bool EntityTrader::SummonCart() {
+    Vehicle* cart = Cart();
+    if (!cart || cart->Available) return false;
+    cart->Summon();
+    return true;
 }
 
 bool EntityTrader::IsRepaired() const {
@@ -334,13 +369,17 @@ void EntityTrader::EntityRepaired(EntityBase* entity) {
 }
 
 void EntityTrader::TryCall() {
-    if (!IsRepaired()) return;
+    if (!IsRepaired()) {
+        SendCart();
+        return;
+    }
     if (SaleRuns()) {
         StartTimer();
         return;
     }
     if (items.empty()) GenerateItems(true);
-    OnAvailable.Raise();
+    // With the cart away, its return tells that the trader is back.
+    if (!SummonCart()) OnAvailable.Raise();
 }
 
 std::vector<LocalNotification> EntityTrader::PushMessage() {

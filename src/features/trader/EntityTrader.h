@@ -22,12 +22,14 @@ class ComponentRepairableData;
 class ItemData;
 class Player;
 class TaskData;
+class Vehicle;
 
 /// A town entity that sells a stock made from the orders of one generator, for coins, fixed prices or a watched
 /// advert, and renews it at set hours or after a cooldown; it also buys items the player puts into its sale slots
 /// and pays for them once their wait is over, searches for an item while hired and takes requests that steer its
 /// next stock. It works only once its building is repaired; a missing generator leaves the stock empty, and a
-/// payment the player refuses changes nothing. The trader has no cart here: it is always at its stall.
+/// payment the player refuses changes nothing. A cart in its view drives off while a sale runs or the building is
+/// broken, and the trader is back at its stall when the cart returns.
 class EntityTrader : public EntityBase {
     DESCRIBED(EntityTrader, EntityBase)
 
@@ -63,8 +65,9 @@ public:
     bool IsCoef() const { return priceMode == PriceGeneratingMode::Coefficient; }
     bool IsFix() const { return priceMode == PriceGeneratingMode::Table; }
     bool IsRepaired() const;
-    /// Without a cart the trader is always at its stall.
-    bool IsAvailable() const { return true; }
+    /// At the stall: without a cart always, else while the cart is at home.
+    bool IsAvailable() const;
+    Vehicle* Cart() const { return _targetObject.Get(); }
     bool IsSold() const;
     Dravik::Bonus* bonus() const;
     void GenerateItems(bool clearExisting);
@@ -171,7 +174,16 @@ public:
     CountByTag RequestGetCount;
     std::string traderBonus;
 
+protected:
+    void OnViewEnable() override;
+    void OnViewDisable() override;
+
 private:
+    void CartReturned();
+    /// Drives the cart out, when it is at home.
+    void SendCart();
+    /// Brings the cart back, when it is away; answers whether it was away.
+    bool SummonCart();
     Dravik::Player* OwnerPlayer() const;
     double OwnerLevel() const;
     TaskData* Generator() const;
@@ -204,6 +216,7 @@ private:
     int32_t requestsMade = 0;
     /// The sale timer: running, and the tick it last looked at (slots sold one by one).
     bool timerRunning = false;
+    Engine::Ref<Vehicle> _targetObject;
     int64_t timerPreviousTick = 0;
     bool timerIdle = false;
     /// The repaired signal that a load raises is answered by the load itself.

@@ -129,6 +129,7 @@ bool EntityTrader::Sell(bool forced) {
         for (const ItemTimedPtr& slot : itemsSelling)
             if (IsUnsold(slot)) slot->Time = saleTime;
     }
+    SendCart();
     OnSend.Raise();
     StartTimer();
     return true;
@@ -191,7 +192,8 @@ void EntityTrader::SaleStep() {
 void EntityTrader::SaleOver() {
     timerRunning = false;
     timerIdle = false;
-    OnAvailable.Raise();
+    // With the cart away, its return tells that the trader is back.
+    if (!SummonCart()) OnAvailable.Raise();
     OnItemUpdate.Raise();
 }
 

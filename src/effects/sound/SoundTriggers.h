@@ -1,0 +1,77 @@
+#pragma once
+// Components through which scene content plays sounds: on start, enable and disable, from animation events, and
+// one at a time per object.
+#include <string>
+
+#include "base/Ref.h"
+#include "engine/scene/Component.h"
+#include "visuals/sound/SoundHandle.h"
+
+namespace Engine {
+class SoundPlayback;
+}  // namespace Engine
+
+namespace Dravik {
+
+/// Plays its sound, attached to its object, when the object starts, is enabled or is disabled, and can fade it out
+/// when disabled.
+class PlaySoundOnStart : public Engine::Component {
+    DESCRIBED(PlaySoundOnStart, Engine::Component)
+
+public:
+    void Play();
+
+    std::string audioID;
+    bool PlayOnStart = false;
+    bool PlayOnEnable = false;
+    bool PlayOnDisable = false;
+    bool StopOnDisable = false;
+    /// The play last started.
+    SoundHandle sound;
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Plays a track in front of the listener when its object starts, past the music switch.
+class PlayMusicOnStart : public Engine::Component {
+    DESCRIBED(PlayMusicOnStart, Engine::Component)
+
+public:
+    std::string audioID;
+
+protected:
+    void OnStart() override;
+};
+
+/// Receives animation events that play a sound where the object stands.
+class PlaySoundMechanim : public Engine::Component {
+    DESCRIBED(PlaySoundMechanim, Engine::Component)
+
+public:
+    void Play(const std::string& id) { PlaySound(id); }
+    void PlaySound(const std::string& id);
+};
+
+/// Plays one sound at a time for its object; a new one stops the one before unless overlapping is allowed.
+class SoundEventHandler : public Engine::Component {
+    DESCRIBED(SoundEventHandler, Engine::Component)
+
+public:
+    void playSound(const std::string& id);
+    /// Stops the held sound with a fade of the seconds, or its own fade for 0 or less.
+    void stopSound(float fade);
+    void stopPermanent(float fade) { stopSound(fade); }
+    void OnSoundEnded(Engine::SoundPlayback& finished);
+
+    SoundHandle player;
+    bool preventOverlap = true;
+    bool remainOnDestroy = false;
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace Dravik

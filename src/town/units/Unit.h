@@ -1,0 +1,134 @@
+#pragma once
+// A character that walks about the town on its own: to points, along a bezier path or around waypoints.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/Event.h"
+#include "base/Math.h"
+#include "base/Ref.h"
+#include "base/Routine.h"
+#include "core/interfaces/QueryInterfaces.h"
+#include "engine/scene/Component.h"
+#include "entities/views/EntityView.h"
+
+namespace Dravik {
+
+class BezierPath;
+class UnitAppearance;
+class UnitPathMono;
+class UnitPathPosition;
+
+/// Moves its object toward one destination after another in straight steps, pausing between them, and drives its
+/// appearance so that the figure walks, idles and faces its way. What it does is decided by content; every start
+/// operation answers whether a walk was started.
+class Unit : public Engine::Component, public IEarlyEntityView, public IDisableInGUI {
+    DESCRIBED(Unit, Engine::Component)
+
+public:
+    using DestinationFunction = std::function<std::optional<Engine::Vec3>()>;
+    static constexpr float MoveStopThreshold = 0.2f;
+
+    void InitEarly(EntityBase& entity, EntityData& definition) final;
+    void Init(EntityBase& entity, EntityData& definition) override;
+    virtual void Init();
+    virtual void InitEarly() {}
+
+    virtual bool Move(DestinationFunction destination);
+    virtual bool Move(Engine::Vec3 point);
+    virtual bool Move(const std::vector<Engine::Vec3>& points);
+    virtual bool Move(BezierPath* path);
+    /// Walks to random points of the area around the centre for ever.
+    virtual bool MoveAround(Engine::Vec3 center, Engine::Vec2 area, bool isLocal);
+    virtual bool MoveAroundGlobal(Engine::Vec3 center, Engine::Vec2 area);
+    /// The waypoint walk over the holder's path; without one, random points of the first node or around the unit.
+    virtual bool MoveAround(UnitPathMono* path, UnitPathPosition* first);
+    virtual void MoveStart(Engine::Vec3 destination);
+    /// One frame's step; answers whether the unit has arrived.
+    virtual bool MoveStep(Engine::Vec3 destination, float speed);
+    virtual void MoveStop();
+    virtual void Stop();
+    virtual std::vector<Unit*> GetOthers() { return {}; }
+    /// A number a unit kind may report while it is blocked; none here.
+    virtual std::optional<float> DoLocalAvoidance(const std::vector<Unit*>& others);
+
+    /// Holds the unit in place for the seconds; a new pause replaces the old one.
+    void Pause(float seconds);
+    bool IsMoveRoutineActive() const { return MoveRoutine.IsRunning(); }
+    float GetRandomWaitTime();
+    /// The wait, stretched so that it ends with a loop of the current animation.
+    float GetRandomWaitTime(float wait);
+    bool IsPositionFree(Engine::Vec3 destination, const std::vector<Unit*>& others) const;
+    bool IsPositionFree(Engine::Vec3 destination) { return IsPositionFree(destination, GetOthers()); }
+    UnitPathPosition* UsedPoint() const { return usedPoint.Get(); }
+    /// Holds the node, counting the unit among its users.
+    void UsedPoint(UnitPathPosition* node);
+    bool IsInitialized() const { return isInitialized; }
+
+    Engine::Ref<UnitAppearance> Appearance;
+    float Speed = 1;
+    float Size = 0.5f;
+    float WaitMin = 1.5f;
+    float WaitMax = 4.5f;
+    Engine::Ref<Engine::Node> Transform;
+    Engine::Ref<EntityView> View;
+    Engine::Vec3 MoveVector{0};
+    bool IsMoving = false;
+    bool IsPaused = false;
+    Engine::RoutineHandle MoveRoutine;
+
+    /// A leg begins: the unit and its destination.
+    Engine::Event<Unit*, Engine::Vec3> OnStart;
+    Engine::Event<Unit*> OnStop;
+    /// A walk was stopped as a whole.
+    Engine::Event<Unit*> OnMoveStop;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+    Engine::Vec3 Position() const;
+    void SetPosition(Engine::Vec3 position);
+
+private:
+    static Engine::Routine DestinationWalk(Engine::Ref<Unit> unit, DestinationFunction destination);
+    static Engine::Routine BezierWalk(Engine::Ref<Unit> unit, std::vector<Engine::Vec3> nodes);
+    static Engine::Routine WaypointWalk(Engine::Ref<Unit> unit, Engine::Ref<UnitPathMono> path,
+                                        Engine::Ref<UnitPathPosition> first);
+
+    Engine::Ref<UnitPathPosition> usedPoint;
+    Engine::RoutineHandle pauseRoutine;
+    bool isInitialized = false;
+    bool raisingStop = false;
+};
+
+/// A unit of the town that keeps clear of the other town units: while enabled it is listed in `Units`, and its
+/// walks choose destinations that none of them stands on.
+class TownUnit : public Unit {
+    DESCRIBED(TownUnit, Unit)
+
+public:
+    std::vector<Unit*> GetOthers() override { return Units; }
+
+    bool IncludeInAvoidanceList = true;
+    /// The enabled town units that take part in avoidance.
+    static inline std::vector<Unit*> Units;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Sets the unit of its object off around a waypoint path when the object starts, from the given first node or
+/// the one it stands in: the plain stroll of a unit that content gives no graph of its own.
+class UnitPathWalk : public Engine::Component {
+    DESCRIBED(UnitPathWalk, Engine::Component)
+
+public:
+    Engine::Ref<UnitPathMono> Path;
+    Engine::Ref<UnitPathPosition> First;
+
+protected:
+    void OnStart() override;
+};
+
+}  // namespace Dravik

@@ -1,0 +1,136 @@
+// The components that play sounds for scene objects, on the game's own clips.
+#include "effects/sound/SoundTriggers.h"
+
+#include <gtest/gtest.h>
+
+#include "../platform/TempFolder.h"
+#include "../visuals/SoundTableFixture.h"
+#include "effects/sound/SoundManager.h"
+#include "engine/scene/Node.h"
+#include "platform/Preferences.h"
+#include "visuals/sound/Sound.h"
+#include "visuals/sound/SoundObject.h"
+
+namespace Dravik {
+namespace {
+
+constexpr const char* kTable = R"({
+  "class": "SoundDatabase",
+  "Categories": ["SFX"],
+  "folders": [
+    { "name": "SFX", "settings": { "Name": "SFX", "Category": "SFX", "PlaybackTemplate": "audio/game_sound" },
+      "entries": [ { "id": 0, "name": "tap", "MinTimeBetweenPlayCalls": 0, "SubItems": [ { "Clip": "sounds/tap" } ] },
+                   { "id": 1, "name": "pop", "MinTimeBetweenPlayCalls": 0,
+                     "SubItems": [ { "Clip": "sounds/pop" } ] } ] }
+  ]
+})";
+
+class SoundTriggersTest : public Testing::SoundTableFixture {
+protected:
+    SoundTriggersTest() : SoundTableFixture(kTable) {}
+    void SetUp() override {
+        SoundTableFixture::SetUp();
+        preferences = std::make_unique<Engine::Preferences>(data.Path(), clock);
+        SoundManager::UsePreferences(preferences.get());
+        scene->CreateRoot("Sounds")->AddComponent<SoundManager>();
+        Run(0.05);
+    }
+    void TearDown() override {
+        SoundManager::ToggleSound(true);
+        SoundManager::UsePreferences(nullptr);
+        SoundTableFixture::TearDown();
+    }
+    template <typename T>
+    T& Make(const std::function<void(T&)>& setUp = nullptr) {
+        Engine::Node* node = scene->CreateRoot("Door");
+        node->SetActive(false);
+        T* component = node->AddComponent<T>();
+        if (setUp) setUp(*component);
+        node->SetActive(true);
+        return *component;
+    }
+    /// Lets the held play end, then starts another sound that the pool puts on the same object.
+    SoundObject* EndAndReuse(SoundObject* held) {
+        Run(3);
+        std::vector<SoundObject*> others;
+        SoundObject* other = nullptr;
+        for (int i = 0; i < 8 && other != held; ++i) {
+            other = Sound::Play("pop", Engine::Vec3(0), nullptr);
+            others.push_back(other);
+        }
+        EXPECT_EQ(other, held) << "the pool never gave the ended object to another sound";
+        for (SoundObject* extra : others)
+            if (extra && extra != held) extra->Stop(0);
+        return other;
+    }
+
+    Engine::Testing::TempFolder data;
+    std::unique_ptr<Engine::Preferences> preferences;
+};
+
+TEST_F(SoundTriggersTest, AHeldPlayIsForgottenWhenItEnds_SoAnotherSoundOnItsObjectPlaysOn) {
+    auto& handler = Make<SoundEventHandler>([](SoundEventHandler& h) { h.remainOnDestroy = true; });
+    handler.playSound("tap");
+    SoundObject* held = handler.player.Get();
+    ASSERT_NE(held, nullptr);
+    SoundObject* other = EndAndReuse(held);
+    EXPECT_FALSE(handler.player);
+    handler.stopSound(-1);
+    handler.GetNode().DestroyNow();
+    Run(0.05);
+    EXPECT_TRUE(other->IsPlaying());
+
+    auto& door = Make<PlaySoundOnStart>([](PlaySoundOnStart& p) {
+        p.audioID = "tap";
+        p.PlayOnStart = true;
+        p.StopOnDisable = true;
+    });
+    Run(0.05);
+    SoundObject* played = door.sound.Get();
+    ASSERT_NE(played, nullptr);
+    other->Stop(0);
+    SoundObject* next = EndAndReuse(played);
+    door.GetNode().SetActive(false);
+    Run(0.05);
+    EXPECT_TRUE(next->IsPlaying());
+    EXPECT_FALSE(door.sound);
+}
+
+TEST_F(SoundTriggersTest, AHandlerPlaysOneSoundAtATime_AndNothingWithEffectsOff) {
+    auto& handler = Make<SoundEventHandler>();
+    handler.playSound("tap");
+    const SoundHandle first = handler.player;
+    ASSERT_TRUE(first);
+    handler.playSound("pop");
+    Run(0.05);
+    EXPECT_FALSE(first && !first->IsFadingOut());
+    SoundObject* second = handler.player.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->sound->Name(), "pop");
+
+    SoundManager::ToggleSound(false);
+    handler.playSound("tap");
+    EXPECT_EQ(handler.player.Get(), second);
+    handler.playSound("");
+    EXPECT_EQ(handler.player.Get(), second);
+}
+
+TEST_F(SoundTriggersTest, ADoorThatPlaysAndStopsOnDisableFadesItsSoundOutDetached) {
+    auto& door = Make<PlaySoundOnStart>([](PlaySoundOnStart& p) {
+        p.audioID = "tap";
+        p.PlayOnDisable = true;
+        p.StopOnDisable = true;
+    });
+    Run(0.05);
+    EXPECT_FALSE(door.sound);
+    door.SetEnabled(false);
+    EXPECT_FALSE(door.sound);
+    std::vector<SoundObject*> fading;
+    for (Engine::SoundPlayback* live : Engine::SoundPlayback::Live())
+        if (live->IsFadingOut()) fading.push_back(static_cast<SoundObject*>(live));
+    ASSERT_EQ(fading.size(), 1u);
+    EXPECT_EQ(fading.front()->GetNode().Parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace Dravik
