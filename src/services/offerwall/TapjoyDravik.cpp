@@ -1,0 +1,263 @@
+#include "services/offerwall/TapjoyDravik.h"
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "core/clock/Clocks.h"
+#include "core/config/BundleManager.h"
+#include "core/queue/Delay.h"
+#include "core/queue/GCF.h"
+#include "core/requests/Messages.h"
+#include "core_ext/localization/Language.h"
+#include "engine/scene/Node.h"
+#include "items/PlayerItems.h"
+#include "items/definitions/ItemDatabase.h"
+#include "items/values/Item.h"
+#include "player/Player.h"
+
+namespace Dravik {
+
+namespace {
+
+/// The granted currency as the gift dialog shows it.
+class OfferWallGiftIcon final : public ILabeledIcon {
+public:
+    explicit OfferWallGiftIcon(const Item& item) : label(item.Label()), sprite(item.Icon().Load()) {}
+    const Engine::Sprite* Icon() const override { return sprite.get(); }
+    std::string Label() const override { return label; }
+
+private:
+    std::string label;
+    std::shared_ptr<const Engine::Sprite> sprite;
+};
+
+}  // namespace
+
+DESCRIBE(BundleDataTapJoy)
+DESCRIBE(TapjoyDravik)
+DESCRIBE(UITapJoyButton)
+
+void BundleDataTapJoy::Describe(Engine::Type<BundleDataTapJoy>& type) {
+    type.Field("SDKKey", &BundleDataTapJoy::SDKKey);
+}
+
+void TapjoyDravik::Describe(Engine::Type<TapjoyDravik>& type) {
+    type.Field("minLevel", &TapjoyDravik::minLevel);
+    type.Field("OfferWallPlacementName", &TapjoyDravik::OfferWallPlacementName);
+}
+
+void UITapJoyButton::Describe(Engine::Type<UITapJoyButton>& type) {
+    type.Method("ShowOffer", &UITapJoyButton::ShowOffer);
+}
+
+bool TapjoyDravik::OffersCached() {
+    const Player* player = Player::Current();
+    return instance && offerWallPlacement && player && player->level() >= instance->minLevel &&
+           offerWallPlacement->IsContentReady();
+}
+
+void TapjoyDravik::ShowOffers() {
+    if (!offerWallPlacement) {
+        Messages::Show(Language::Get("no_internet"));
+        return;
+    }
+    if (offerWallPlacement->IsContentReady()) offerWallPlacement->ShowContent();
+    if (instance) instance->RefreshPlacements();
+}
+
+void TapjoyDravik::ResetStatics() {
+    instance.Reset();
+    offerWallPlacement.reset();
+    OnOffersChanged.Clear();
+}
+
+void TapjoyDravik::OnCreate() {
+    instance = Engine::Ref<TapjoyDravik>(this);
+    const BundleDataTapJoy* data = BundleManager::GetData<BundleDataTapJoy>();
+    if (!data || data->SDKKey.empty()) {
+        Engine::Log::Error("The offer wall's SDK key is not set for this build");
+        return;
+    }
+    SDKKey = data->SDKKey;
+    Engine::Ref<TapjoyDravik> self(this);
+    Engine::OfferWall::Current().SetOnEarned([self](const std::string&, int amount) {
+        if (self) self->ReceiveCurrency(amount);
+    });
+    Player::OnLevelUp.Add(this, &TapjoyDravik::LevelUp);
+    useOfferWall = true;
+    Connect();
+    Delay::OnPaused.Add(this, &TapjoyDravik::Paused);
+}
+
+void TapjoyDravik::OnDestroy() {
+    if (!SDKKey.empty()) Engine::OfferWall::Current().SetOnEarned(nullptr);
+    Player::OnLevelUp.Remove(this, &TapjoyDravik::LevelUp);
+    Player::OnAfterLoaded.Remove(this, &TapjoyDravik::AfterLoaded);
+    Clocks::OnTick.Remove(this, &TapjoyDravik::CheckReady);
+    Delay::OnPaused.Remove(this, &TapjoyDravik::Paused);
+}
+
+void TapjoyDravik::Connect() {
+    Engine::Ref<TapjoyDravik> self(this);
+    Engine::OfferWall::Current().Connect(
+        SDKKey,
+        [self] {
+            Delay::Call([self] {
+                if (self) self->SetUp();
+            });
+        },
+        [self](const std::string&) {
+            Delay::Call([self] {
+                if (self) self->Reconnect();
+            });
+        });
+}
+
+void TapjoyDravik::Reconnect() {
+    isConnected = false;
+    Engine::Ref<TapjoyDravik> self(this);
+    Delay::CallIn(
+        [self] {
+            if (self) self->Connect();
+        },
+        1);
+}
+
+void TapjoyDravik::SetUp() {
+    if (isConnected) return;
+    AskBalance();
+    isConnected = true;
+    if (useOfferWall) {
+        offerWallPlacement = Engine::OfferWall::Current().CreatePlacement(OfferWallPlacementName);
+        if (offerWallPlacement) offerWallPlacement->RequestContent();
+    } else {
+        offerWallPlacement.reset();
+    }
+    Clocks::OnTick.Remove(this, &TapjoyDravik::CheckReady);
+    Clocks::OnTick.Add(this, &TapjoyDravik::CheckReady);
+    const Player* player = Player::Current();
+    if (player && player->LoadingPhase >= Player::LoadPhase::AfterLoad) {
+        ApplyLevel();
+    } else {
+        Player::OnAfterLoaded.Remove(this, &TapjoyDravik::AfterLoaded);
+        Player::OnAfterLoaded.Add(this, &TapjoyDravik::AfterLoaded);
+    }
+}
+
+void TapjoyDravik::AfterLoaded(Player* player, bool) {
+    if (player != Player::Current()) return;
+    Player::OnAfterLoaded.Remove(this, &TapjoyDravik::AfterLoaded);
+    ApplyLevel();
+}
+
+void TapjoyDravik::LevelUp(Player*) { ApplyLevel(); }
+
+void TapjoyDravik::ApplyLevel() {
+    const Player* player = Player::Current();
+    if (!player) return;
+    if (isConnected) {
+        Engine::OfferWall::Current().SetUserLevel(player->level());
+    } else if (player->level() >= minLevel) {
+        SetUp();
+    }
+}
+
+void TapjoyDravik::RefreshPlacements() {
+    const int64_t now = Clocks::time();
+    if (now - lastRefresh > 9) {
+        lastRefresh = now;
+        if (offerWallPlacement && !offerWallPlacement->IsContentReady()) {
+            offerWallPlacement->RequestContent();
+            Clocks::OnTick.Remove(this, &TapjoyDravik::CheckReady);
+            Clocks::OnTick.Add(this, &TapjoyDravik::CheckReady);
+        }
+        OnOffersChanged.Raise();
+        return;
+    }
+    Engine::Ref<TapjoyDravik> self(this);
+    Delay::CallIn(
+        [self] {
+            if (self) self->RefreshPlacements();
+        },
+        5);
+}
+
+void TapjoyDravik::CheckReady() {
+    if (offerWallPlacement && !offerWallPlacement->IsContentReady()) return;
+    GCF::Collect();
+    Clocks::OnTick.Remove(this, &TapjoyDravik::CheckReady);
+    OnOffersChanged.Raise();
+}
+
+void TapjoyDravik::AskBalance() {
+    Engine::Ref<TapjoyDravik> self(this);
+    Engine::OfferWall::Current().GetCurrencyBalance(
+        [self](const std::string&, int amount) {
+            if (self) self->ReceiveCurrency(amount);
+        },
+        [self](const std::string&) {
+            Delay::Call([self] {
+                if (self) self->Reconnect();
+            });
+        });
+}
+
+void TapjoyDravik::ReceiveCurrency(int amount) {
+    if (amount <= 0) return;
+    Engine::Ref<TapjoyDravik> self(this);
+    Delay::Call([self, amount] {
+        if (self) self->Grant(amount);
+    });
+}
+
+void TapjoyDravik::Grant(int amount) {
+    const int64_t now = Clocks::time();
+    if (now - lastTimeAdd < 3) {
+        Engine::Ref<TapjoyDravik> self(this);
+        Delay::CallIn(
+            [self] {
+                if (self) self->AskBalance();
+            },
+            5);
+        return;
+    }
+    PlayerItems* items = PlayerItems::Current();
+    const ItemDatabase* table = ItemDatabase::Instance();
+    if (!items || !table) {
+        Engine::Log::Error("The offer wall cannot pay {} without the player's items", amount);
+        return;
+    }
+    lastTimeAdd = now;
+    Engine::OfferWall::Current().SpendCurrency(amount);
+    const Item item(table->bankCurrencyId(), amount);
+    PlayerItems::EffectDelayBegin();
+    items->AddItem(&item, &GetNode(), ProcessMethod::NoCheck, DisplayType::Normal);
+    auto batch = std::make_shared<PlayerItems::EffectStack>(PlayerItems::EffectDelayEnd());
+    Messages::ShowDialogQueued(Language::Get("gift_default_title"),
+                               [batch](int32_t) { PlayerItems::EffectDelayExecute(std::move(*batch), -1); },
+                               Language::Get("gift_text"), Messages::Icons{std::make_shared<OfferWallGiftIcon>(item)},
+                               {Language::Get("collect")});
+    GCF::Collect();
+}
+
+void TapjoyDravik::Paused(bool paused) {
+    if (paused || SDKKey.empty()) return;
+    isConnected = false;
+    Engine::Ref<TapjoyDravik> self(this);
+    Delay::CallIn(
+        [self] {
+            if (self) self->Connect();
+        },
+        1);
+}
+
+void UITapJoyButton::OnCreate() {
+    TapjoyDravik::OnOffersChanged.Remove(this, &UITapJoyButton::Refresh);
+    TapjoyDravik::OnOffersChanged.Add(this, &UITapJoyButton::Refresh);
+    Refresh();
+}
+
+void UITapJoyButton::OnDestroy() { TapjoyDravik::OnOffersChanged.Remove(this, &UITapJoyButton::Refresh); }
+
+void UITapJoyButton::Refresh() { GetNode().SetActive(TapjoyDravik::OffersCached()); }
+
+}  // namespace Dravik
