@@ -53,10 +53,14 @@ protected:
 TEST_F(OfferWallTest, TheWallOpensFromItsLevelAndPaysWhatIsEarnedOnceWithAGift) {
     player->level(4);
     TapjoyDravik& component = StartWall();
+    Engine::Node* button = scene->CreateRoot("Entry");
+    button->AddComponent<UITapJoyButton>();
     EXPECT_TRUE(component.IsConnected());
     EXPECT_FALSE(TapjoyDravik::OffersCached()) << "below the wall's level";
+    EXPECT_FALSE(button->ActiveSelf());
     player->level(5);
     EXPECT_TRUE(TapjoyDravik::OffersCached());
+    EXPECT_TRUE(button->ActiveSelf()) << "the entry shows on the level-up itself";
 
     const double before = Gems();
     wall->Earn(0);

@@ -18,15 +18,14 @@ namespace Dravik {
 
 namespace {
 
-/// The granted currency as the gift dialog shows it.
-class OfferWallGiftIcon final : public ILabeledIcon {
+/// The granted currency as the gift dialog shows it: the item itself, with its icon and label.
+class OfferWallGiftIcon final : public Item, public ILabeledIcon {
 public:
-    explicit OfferWallGiftIcon(const Item& item) : label(item.Label()), sprite(item.Icon().Load()) {}
+    explicit OfferWallGiftIcon(const Item& item) : Item(item), sprite(item.Icon().Load()) {}
     const Engine::Sprite* Icon() const override { return sprite.get(); }
-    std::string Label() const override { return label; }
+    std::string Label() const override { return Item::Label(); }
 
 private:
-    std::string label;
     std::shared_ptr<const Engine::Sprite> sprite;
 };
 
@@ -149,7 +148,11 @@ void TapjoyDravik::AfterLoaded(Player* player, bool) {
     ApplyLevel();
 }
 
-void TapjoyDravik::LevelUp(Player*) { ApplyLevel(); }
+void TapjoyDravik::LevelUp(Player*) {
+    ApplyLevel();
+    // The level may have just reached the wall's: its entries show without waiting for the next refresh.
+    OnOffersChanged.Raise();
+}
 
 void TapjoyDravik::ApplyLevel() {
     const Player* player = Player::Current();
