@@ -77,10 +77,7 @@ void TapjoyDravik::OnCreate() {
         return;
     }
     SDKKey = data->SDKKey;
-    Engine::Ref<TapjoyDravik> self(this);
-    Engine::OfferWall::Current().SetOnEarned([self](const std::string&, int amount) {
-        if (self) self->ReceiveCurrency(amount);
-    });
+    Engine::OfferWall::Current().SetOnEarned(ReceiveCurrency());
     Player::OnLevelUp.Add(this, &TapjoyDravik::LevelUp);
     useOfferWall = true;
     Connect();
@@ -95,30 +92,25 @@ void TapjoyDravik::OnDestroy() {
     Delay::OnPaused.Remove(this, &TapjoyDravik::Paused);
 }
 
-void TapjoyDravik::Connect() {
+Delay::Action TapjoyDravik::Step(void (TapjoyDravik::*step)()) {
     Engine::Ref<TapjoyDravik> self(this);
+    return [self, step] {
+        if (self) (self.Get()->*step)();
+    };
+}
+
+void TapjoyDravik::Later(void (TapjoyDravik::*step)(), float seconds) { Delay::CallIn(Step(step), seconds); }
+
+void TapjoyDravik::Connect() {
+    // The service may answer from any thread: the steps run on the main one.
     Engine::OfferWall::Current().Connect(
-        SDKKey,
-        [self] {
-            Delay::Call([self] {
-                if (self) self->SetUp();
-            });
-        },
-        [self](const std::string&) {
-            Delay::Call([self] {
-                if (self) self->Reconnect();
-            });
-        });
+        SDKKey, [setUp = Step(&TapjoyDravik::SetUp)] { Delay::Call(setUp); },
+        [reconnect = Step(&TapjoyDravik::Reconnect)](const std::string&) { Delay::Call(reconnect); });
 }
 
 void TapjoyDravik::Reconnect() {
     isConnected = false;
-    Engine::Ref<TapjoyDravik> self(this);
-    Delay::CallIn(
-        [self] {
-            if (self) self->Connect();
-        },
-        1);
+    Later(&TapjoyDravik::Connect, 1);
 }
 
 void TapjoyDravik::SetUp() {
@@ -176,12 +168,7 @@ void TapjoyDravik::RefreshPlacements() {
         OnOffersChanged.Raise();
         return;
     }
-    Engine::Ref<TapjoyDravik> self(this);
-    Delay::CallIn(
-        [self] {
-            if (self) self->RefreshPlacements();
-        },
-        5);
+    Later(&TapjoyDravik::RefreshPlacements, 5);
 }
 
 void TapjoyDravik::CheckReady() {
@@ -192,35 +179,25 @@ void TapjoyDravik::CheckReady() {
 }
 
 void TapjoyDravik::AskBalance() {
-    Engine::Ref<TapjoyDravik> self(this);
     Engine::OfferWall::Current().GetCurrencyBalance(
-        [self](const std::string&, int amount) {
-            if (self) self->ReceiveCurrency(amount);
-        },
-        [self](const std::string&) {
-            Delay::Call([self] {
-                if (self) self->Reconnect();
-            });
-        });
+        ReceiveCurrency(),
+        [reconnect = Step(&TapjoyDravik::Reconnect)](const std::string&) { Delay::Call(reconnect); });
 }
 
-void TapjoyDravik::ReceiveCurrency(int amount) {
-    if (amount <= 0) return;
-    Engine::Ref<TapjoyDravik> self(this);
-    Delay::Call([self, amount] {
-        if (self) self->Grant(amount);
-    });
+Engine::OfferWall::Currency TapjoyDravik::ReceiveCurrency() {
+    // Called from any thread: only the call queue is touched there.
+    return [self = Engine::Ref<TapjoyDravik>(this)](const std::string&, int amount) {
+        if (amount <= 0) return;
+        Delay::Call([self, amount] {
+            if (self) self->Grant(amount);
+        });
+    };
 }
 
 void TapjoyDravik::Grant(int amount) {
     const int64_t now = Clocks::time();
     if (now - lastTimeAdd < 3) {
-        Engine::Ref<TapjoyDravik> self(this);
-        Delay::CallIn(
-            [self] {
-                if (self) self->AskBalance();
-            },
-            5);
+        Later(&TapjoyDravik::AskBalance, 5);
         return;
     }
     PlayerItems* items = PlayerItems::Current();
@@ -245,12 +222,7 @@ void TapjoyDravik::Grant(int amount) {
 void TapjoyDravik::Paused(bool paused) {
     if (paused || SDKKey.empty()) return;
     isConnected = false;
-    Engine::Ref<TapjoyDravik> self(this);
-    Delay::CallIn(
-        [self] {
-            if (self) self->Connect();
-        },
-        1);
+    Later(&TapjoyDravik::Connect, 1);
 }
 
 void UITapJoyButton::OnCreate() {

@@ -7,6 +7,7 @@
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "core/config/Bundle.h"
+#include "core/queue/Delay.h"
 #include "engine/scene/Component.h"
 #include "platform/services/OfferWall.h"
 
@@ -61,6 +62,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// A step that does nothing once the component is gone.
+    Delay::Action Step(void (TapjoyDravik::*step)());
+    void Later(void (TapjoyDravik::*step)(), float seconds);
     void Connect();
     void SetUp();
     void Reconnect();
@@ -68,7 +72,8 @@ private:
     void AfterLoaded(Player* player, bool firstLoad);
     void ApplyLevel();
     void CheckReady();
-    void ReceiveCurrency(int amount);
+    /// The handler of the amounts the service reports.
+    Engine::OfferWall::Currency ReceiveCurrency();
     void Grant(int amount);
     void AskBalance();
     void Paused(bool paused);
