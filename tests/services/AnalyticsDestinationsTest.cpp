@@ -216,5 +216,39 @@ TEST_F(AttributionStartTest, TheAttributionServiceStartsOnlyWithTheKeyOfTheBuild
               "init " + shippedKey + " net.mendwick.game conversions");
 }
 
+TEST_F(AttributionStartTest, TheOwnersProfileIdGoesToBothServicesOnceAndTheSessionFollowsThePauses) {
+    auto sink = std::make_shared<Engine::RecordingAnalytics>();
+    Engine::Attribution::Use(sink);
+    Engine::SecondAnalytics::Use(sink);
+    for (const int32_t id : {0, 12345}) {
+        sink->attribution.Clear();
+        sink->second.Clear();
+        player->ProfileId = id;
+        // Authored off, as under the plugin manager, so that the fields are set before the wrappers wake.
+        auto* node = scene->CreateRoot("Plugins " + std::to_string(id));
+        node->SetActive(false);
+        node->AddComponent<AppsFlyerDravik>()->setCustomerUserId = true;
+        node->AddComponent<AppMetricaDravik>()->currencyList = {"USD"};
+        node->SetActive(true);
+        Frame();
+        const auto has = [](const Engine::AnalyticsRecord& record, const std::string& line) {
+            return std::find(record.Lines().begin(), record.Lines().end(), line) != record.Lines().end();
+        };
+        EXPECT_EQ(has(sink->attribution, "customer 12345"), id == 12345) << id;
+        EXPECT_EQ(has(sink->second, "profile 12345"), id == 12345) << id;
+        EXPECT_TRUE(AppMetricaDravik::IsInitialized);
+        node->DestroyNow();
+        AppMetricaDravik::IsInitialized = false;
+    }
+
+    scene->CreateRoot("Metrica")->AddComponent<AppMetricaDravik>();
+    Frame();
+    EXPECT_FALSE(AppMetricaDravik::IsInitialized) << "the desktop store's dollars are not on the list";
+    sink->second.Clear();
+    for (const bool paused : {true, true, false, false, true}) Engine::World::Main().BroadcastPause(paused);
+    EXPECT_EQ(sink->second.Lines(), (Lines{"pause", "resume", "pause"}));
+    Engine::SecondAnalytics::Use(nullptr);
+}
+
 }  // namespace
 }  // namespace AdsTesting
