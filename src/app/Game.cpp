@@ -57,6 +57,7 @@
 #include "services/ads/AdEvents.h"
 #include "services/ads/InterstitialsDravik.h"
 #include "services/ads/networks/TestAdMediation.h"
+#include "services/offerwall/TestOfferWall.h"
 #include "statistics/Statistics.h"
 #include "tasks/daily/EntityDailyTargets.h"
 #include "tasks/orders/OrderItemSource.h"
@@ -153,8 +154,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         ProfileDispatcher::UsePreferences(preferences.get());
         SoundManager::UsePreferences(preferences.get());
         GameCamera::UsePreferences(preferences.get());
-        // No vendor service runs here: ads are the game's own test ads, and the remote settings are a local file.
+        // No vendor service runs here: ads and the offer wall are the game's own test stand-ins, and the remote
+        // settings are a local file.
         Engine::AdMediation::SetCurrent(std::make_shared<TestAdMediation>());
+        Engine::OfferWall::Use(std::make_shared<TestOfferWall>());
         Engine::RemoteConfig::SetCurrent(
             std::make_shared<Engine::LocalRemoteConfig>(dataFolder / "remote_config.json"));
         // Before the first scene. The number culture goes first: the others read texts and settings.

@@ -8,7 +8,6 @@
 
 #include "../items/PlayerItemsFixture.h"
 #include "core/clock/Clocks.h"
-#include "core/requests/Notifications.h"
 #include "engine/scene/World.h"
 #include "entities/EntityData.h"
 #include "entities/EntityDatabase.h"
@@ -18,6 +17,7 @@
 #include "features/trader/ui/UIMergeShop.h"
 #include "gui/lists/GUIList.h"
 #include "items/payment/Payment.h"
+#include "services/notifications/PushNotifications.h"
 #include "tasks/orders/TaskDatabase.h"
 #include "tasks/orders/Tasks.h"
 #include "town/units/Vehicle.h"
@@ -423,12 +423,7 @@ TEST_F(TraderTest, AStallNotYetRepairedSavesOnlyItsEntityAndStartsTradingWhenRep
     EntityTrader& trader = Trader(false);
     const Engine::JsonObject saved = trader.Serialize();
     for (const char* key : {"g", "ntg", "p", "rq"}) EXPECT_FALSE(saved.Find(key)) << key;
-    auto announced = [] {
-        std::vector<LocalNotification> mine;
-        for (const LocalNotification& message : NotificationProviders::Collect())
-            if (message.key == "trader") mine.push_back(message);
-        return mine;
-    };
+    auto announced = [&trader] { return trader.PushMessage(); };
     EXPECT_TRUE(announced().empty()) << "a broken stall announces no goods";
     int available = 0;
     trader.OnAvailable.Add(kCatcher, [&available] { ++available; });
@@ -438,10 +433,10 @@ TEST_F(TraderTest, AStallNotYetRepairedSavesOnlyItsEntityAndStartsTradingWhenRep
     EXPECT_FALSE(trader.Items().empty());
     EXPECT_TRUE(trader.Serialize().Find("g"));
     // Mended at noon, it announces the goods of five in the afternoon.
-    const std::vector<LocalNotification> planned = announced();
+    const std::vector<PushNotifications::Message> planned = announced();
     ASSERT_EQ(planned.size(), 1u);
-    EXPECT_EQ(planned[0].seconds, Moment(1, 17) - Clocks::time());
-    EXPECT_EQ(planned[0].tag, "trader_restocked");
+    EXPECT_EQ(planned[0].TimeLeft, Moment(1, 17) - Clocks::time());
+    EXPECT_EQ(planned[0].MessageTag, "trader_restocked");
     trader.OnAvailable.RemoveAll(kCatcher);
 }
 

@@ -33,6 +33,8 @@
 #include "services/ads/BannersDravik.h"
 #include "services/ads/InterstitialsDravik.h"
 #include "services/ads/networks/AdNetworkManager.h"
+#include "services/offerwall/TapjoyDravik.h"
+#include "services/sharing/NativeShare.h"
 #include "statistics/Statistics.h"
 #include "town/GameCamera.h"
 #include "town/highlights/SelectionHighlight.h"
@@ -74,6 +76,8 @@ const std::vector<Lookup>& Lookups() {
         {"AdsDravik::Instance()", AdsDravik::StaticType(), Where::Persistent},
         {"InterstitialsDravik::Instance()", InterstitialsDravik::StaticType(), Where::Persistent},
         {"BannersDravik::Instance()", BannersDravik::StaticType(), Where::Persistent},
+        {"NativeShareData::Instance()", NativeShareData::StaticType(), Where::Persistent},
+        {"TapjoyDravik::Instance()", TapjoyDravik::StaticType(), Where::Persistent},
         {"Player::Current()", Player::StaticType(), Where::Persistent},
         {"SaveVault::Instance()", SaveVault::StaticType(), Where::Persistent},
         {"GUIManager::Instance()", GUIManager::StaticType(), Where::GameScene},

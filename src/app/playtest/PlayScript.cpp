@@ -172,8 +172,20 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
     } else if (verb == "expect") {
         if (in.PeekWord("no")) {
             in.Word("no");
-            c.verb = PlayVerb::ExpectNo;
-            c.targets.push_back(in.Target());
+            if (in.PeekWord("recorded")) {
+                in.Word("recorded");
+                c.verb = PlayVerb::ExpectNotRecorded;
+                c.targets.push_back({PlayTarget::Kind::Text, in.Word("the record's name"), {0, 0}});
+                if (!in.AtEnd()) c.text = in.Rest("the text");
+            } else {
+                c.verb = PlayVerb::ExpectNo;
+                c.targets.push_back(in.Target());
+            }
+        } else if (in.PeekWord("recorded")) {
+            in.Word("recorded");
+            c.verb = PlayVerb::ExpectRecorded;
+            c.targets.push_back({PlayTarget::Kind::Text, in.Word("the record's name"), {0, 0}});
+            c.text = in.Rest("the text");
         } else if (in.PeekWord("item")) {
             in.Word("item");
             c.verb = PlayVerb::ExpectItem;

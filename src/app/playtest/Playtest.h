@@ -103,6 +103,11 @@ private:
     /// Shuts the game down and lets go of its scenes.
     void StopGame();
     void ExpectItem(const std::string& name, double count);
+    /// What a desktop stand-in recorded: "clipboard", "notifications" (planned ones, with their local times) or an
+    /// analytics destination's key ("fire", "fbk", "appsf", "yam"). An unknown name fails the script.
+    std::vector<std::string> Recorded(const std::string& name);
+    /// Whether a line of that record holds the text; an empty text asks whether the record holds anything.
+    void ExpectRecorded(const std::string& name, const std::string& text, bool present);
     /// `name` is an element's name or "empty".
     void ExpectCell(const PlayTarget& target, const std::string& name);
     /// Sets how many of the item the player holds.

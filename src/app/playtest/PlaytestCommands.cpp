@@ -1,6 +1,7 @@
 // The driver's commands: what each line of a script does, and the checks and set-ups that read or change the game.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -11,10 +12,14 @@
 #include "base/Random.h"
 #include "board/model/BubbleSpawner.h"
 #include "board/model/MergeContext.h"
+#include "core/clock/Clocks.h"
 #include "engine/render/SceneRenderer.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemDatabase.h"
 #include "platform/Screenshot.h"
+#include "platform/services/AnalyticsServices.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/ShareSheet.h"
 #include "player/Player.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestManager.h"
@@ -75,6 +80,8 @@ bool Playtest::Execute(const PlayCommand& command) {
             break;
         }
         case PlayVerb::ExpectItem: ExpectItem(command.text, command.number); break;
+        case PlayVerb::ExpectRecorded: ExpectRecorded(command.targets.at(0).value, command.text, true); break;
+        case PlayVerb::ExpectNotRecorded: ExpectRecorded(command.targets.at(0).value, command.text, false); break;
         case PlayVerb::Give: Give(command.text, command.number); break;
         case PlayVerb::Complete: Complete(command.text); break;
         case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
@@ -120,6 +127,39 @@ const Dravik::ItemData& Playtest::ItemNamed(const std::string& name) {
     const Dravik::ItemData* item = table ? (*table)[std::string_view(name)] : nullptr;
     if (!item) Fail(fmt::format("there is no item \"{}\"", name));
     return *item;
+}
+
+std::vector<std::string> Playtest::Recorded(const std::string& name) {
+    if (name == "clipboard") return {Engine::ClipboardText()};
+    if (name == "notifications") {
+        std::vector<std::string> lines;
+        const int64_t now = Dravik::Clocks::UnixTime();
+        for (const auto& planned : Engine::RecordedNotifications::Shared().planned) {
+            const int64_t delay = planned.fireUtcMicroseconds / 1'000'000 - now;
+            const Dravik::DateTime local = Dravik::Clocks::DateTimeNow().AddSeconds(delay);
+            lines.push_back(fmt::format("{} at {:02}:{:02} in {} s: {}", planned.id, local.Hour(), local.Minute(),
+                                        delay, planned.text));
+        }
+        return lines;
+    }
+    auto& analytics = Engine::RecordingAnalytics::Shared();
+    if (name == "fire") return analytics.first.Lines();
+    if (name == "fbk") return analytics.social.Lines();
+    if (name == "appsf") return analytics.attribution.Lines();
+    if (name == "yam") return analytics.second.Lines();
+    Fail(fmt::format("there is no record \"{}\"", name));
+}
+
+void Playtest::ExpectRecorded(const std::string& name, const std::string& text, bool present) {
+    const std::vector<std::string> lines = Recorded(name);
+    const bool found = std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
+        return !line.empty() && line.find(text) != std::string::npos;
+    });
+    if (found == present) return;
+    std::string all;
+    for (const std::string& line : lines) all += "\n  " + line;
+    Fail(fmt::format("expect {}recorded {} {}: {}{}", present ? "" : "no ", name, text,
+                     present ? "no line holds it" : "a line holds it", all));
 }
 
 void Playtest::ExpectItem(const std::string& name, double count) {

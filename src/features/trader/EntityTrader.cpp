@@ -124,14 +124,11 @@ void EntityTrader::Init() {
     }
     Clocks::OnTick.Remove(this, &EntityTrader::Tick);
     Clocks::OnTick.Add(this, &EntityTrader::Tick);
-    NotificationProviders::GetNotifications.Remove(this, &EntityTrader::CollectNotifications);
-    NotificationProviders::GetNotifications.Add(this, &EntityTrader::CollectNotifications);
 }
 
 void EntityTrader::Destroy(bool isClearing, bool removeViewObject) {
     Player::OnLevelUp.Remove(this, &EntityTrader::LevelUp);
     Clocks::OnTick.Remove(this, &EntityTrader::Tick);
-    NotificationProviders::GetNotifications.Remove(this, &EntityTrader::CollectNotifications);
     ComponentRepairable::OnRepaired.Remove(this, &EntityTrader::EntityRepaired);
     std::erase(Traders, this);
     if (Vehicle* cart = Cart()) cart->OnReturnEvent.Remove(this, &EntityTrader::CartReturned);
@@ -382,17 +379,12 @@ void EntityTrader::TryCall() {
     if (!SummonCart()) OnAvailable.Raise();
 }
 
-std::vector<LocalNotification> EntityTrader::PushMessage() {
+std::vector<PushNotifications::Message> EntityTrader::PushMessage() {
     const EntityCategorySettings* category = EntityData() ? EntityData()->Settings() : nullptr;
-    if (!category || category->Notification.empty()) return {};
+    if (!IsRepaired() || !category || category->Notification.empty()) return {};
     const int64_t seconds =
         (GetClosestRestockTime().Ticks() - Clocks::DateTimeNow().Ticks()) / DateTime::kTicksPerSecond;
-    return {LocalNotification{Name(), seconds, category->Notification, false, {}}};
-}
-
-void EntityTrader::CollectNotifications(std::vector<LocalNotification>& planned) {
-    if (!IsRepaired()) return;
-    for (LocalNotification& message : PushMessage()) planned.push_back(std::move(message));
+    return {PushNotifications::Message(Name(), seconds, category->Notification, false, {})};
 }
 
 std::optional<std::vector<ItemFlaggedPtr>> EntityTrader::ReadEntries(const Engine::JsonObject& record,

@@ -10,10 +10,10 @@
 #include "core/clock/DateTime.h"
 #include "core/formula/Expression.h"
 #include "core/numbers/Pairs.h"
-#include "core/requests/Notifications.h"
 #include "entities/EntityBase.h"
 #include "features/trader/TraderItems.h"
 #include "items/values/ValueByTag.h"
+#include "services/notifications/PushNotifications.h"
 
 namespace Dravik {
 
@@ -30,7 +30,7 @@ class Vehicle;
 /// next stock. It works only once its building is repaired; a missing generator leaves the stock empty, and a
 /// payment the player refuses changes nothing. A cart in its view drives off while a sale runs or the building is
 /// broken, and the trader is back at its stall when the cart returns.
-class EntityTrader : public EntityBase {
+class EntityTrader : public EntityBase, public PushNotifications::ISender {
     DESCRIBED(EntityTrader, EntityBase)
 
 public:
@@ -52,9 +52,9 @@ public:
     void Destroy(bool isClearing, bool removeViewObject) override;
     Engine::JsonObject Serialize() override;
     void Deserialize(const Engine::JsonObject& record) override;
-    /// The notification of the next restock, which the planner collects while the stall is open; none when the
-    /// category names no text.
-    std::vector<LocalNotification> PushMessage();
+    /// The notification of the next restock, which the planner asks the entity for; none before the stall is
+    /// repaired or when the category names no text.
+    std::vector<PushNotifications::Message> PushMessage() override;
 
     // The stock.
     std::vector<ItemFlaggedPtr>& Items() { return items; }
@@ -191,7 +191,6 @@ private:
     void Complete(const ItemFlaggedPtr& entry, double amount, Engine::Node* sceneObject, bool success);
     void TryCall();
     void Tick();
-    void CollectNotifications(std::vector<LocalNotification>& planned);
     void LevelUp(Dravik::Player* player);
     void EntityRepaired(EntityBase* entity);
     void SaleStep();

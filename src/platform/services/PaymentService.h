@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "base/Event.h"
+
 namespace Engine {
 
 /// Asks the store to sell a product by its id and reports each completed sale through `SetOnPurchased` and each
@@ -22,6 +24,12 @@ public:
     virtual void Buy(const std::string& productId) = 0;
     /// Whether the store will charge for another period of a running subscription.
     virtual bool WillRenew(const std::string& productId) const = 0;
+    /// Whether the store has loaded its products; until then its currency is unknown.
+    virtual bool IsLoaded() const { return true; }
+    /// The ISO 4217 code of the currency the store's prices are in ("RUB"); empty until it has loaded.
+    virtual std::string CurrencyCode() const { return "USD"; }
+    /// Raised on the main thread when a store has loaded.
+    static inline Event<> OnLoaded;
 
     /// The handler of completed sales; replaces the previous one.
     void SetOnPurchased(Purchased handler);

@@ -87,7 +87,8 @@ TEST_F(ContentCheckTest, NamesEachFileThatTheGameWouldNotFindWhatItLooksFor) {
         {"prefabs/player.json", R"({ "name": "Tutorials", "Tutorials": {} },)",
          R"({ "name": "Tutorials", "Tutorials": {} }, { "name": "Tutorials", "Tutorials": {} },)",
          R"(prefabs/player.json: 2 children hold the Tutorials)"},
-        {"prefabs/services.json", R"({ "name": "Statistics", "Statistics": {} },)", "",
+        {"prefabs/services.json",
+         R"("Statistics": { "handles": ["@Firebase", "@Facebook", "@Appsflyer", "@AppMetrica"] },)", "",
          "prefabs/economy.json, prefabs/services.json, prefabs/player.json: none holds the Statistics that "
          "Statistics::Instance() answers"},
         {"scenes/town.json", R"({ "prefab": "ui/vignette" },)", "",

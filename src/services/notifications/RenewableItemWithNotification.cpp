@@ -1,4 +1,4 @@
-#include "items/renewable/RenewableItemWithNotification.h"
+#include "services/notifications/RenewableItemWithNotification.h"
 
 #include "base/Describe.h"
 #include "core/clock/Clocks.h"
@@ -15,18 +15,17 @@ void RenewableItemWithNotification::Describe(Engine::Type<RenewableItemWithNotif
 void RenewableItemWithNotification::OnActivate() {
     RenewableItem::OnActivate();
     if (notificationTag.find_first_not_of(" \t\r\n") != std::string::npos)
-        NotificationProviders::GetNotifications.Add(this, &RenewableItemWithNotification::GetMessage);
+        PushNotifications::GetNotifications.Add(this, &RenewableItemWithNotification::GetMessage);
 }
 
 void RenewableItemWithNotification::OnDeactivate() {
     RenewableItem::OnDeactivate();
-    NotificationProviders::GetNotifications.Remove(this, &RenewableItemWithNotification::GetMessage);
+    PushNotifications::GetNotifications.Remove(this, &RenewableItemWithNotification::GetMessage);
 }
 
-void RenewableItemWithNotification::GetMessage(std::vector<LocalNotification>& planned) {
+void RenewableItemWithNotification::GetMessage(std::vector<PushNotifications::Message>& planned) {
     if (TimerStart <= 0) return;
-    planned.push_back(
-        {.key = "rni", .seconds = TimeFull() - Clocks::time(), .tag = notificationTag, .isCritical = isCritical});
+    planned.emplace_back("rni", TimeFull() - Clocks::time(), notificationTag, isCritical, std::vector<std::string>{});
 }
 
 }  // namespace Dravik

@@ -1,11 +1,17 @@
-#include "items/renewable/RenewableItemWithNotification.h"
+#include "services/notifications/RenewableItemWithNotification.h"
 
-#include "PlayerItemsFixture.h"
+#include "../items/PlayerItemsFixture.h"
 #include "core/clock/Clocks.h"
 #include "items/renewable/RenewableItemManager.h"
 
 namespace Dravik {
 namespace {
+
+std::vector<PushNotifications::Message> Collect() {
+    std::vector<PushNotifications::Message> planned;
+    PushNotifications::GetNotifications.Raise(planned);
+    return planned;
+}
 
 /// Energy that announces when it is full again, and candy that regenerates without a notification.
 class RenewableNotificationTest : public ItemsTesting::PlayerItemsFixture {
@@ -27,20 +33,20 @@ protected:
 };
 
 TEST_F(RenewableNotificationTest, TheItemOffersItsFullMomentWhileItRefills) {
-    EXPECT_TRUE(NotificationProviders::Collect().empty());
+    EXPECT_TRUE(Collect().empty());
     ASSERT_TRUE(items->RemoveItem(Energy, 10));
     ASSERT_TRUE(items->RemoveItem(Candy, 1));
     RunFor(30.5);
-    const auto planned = NotificationProviders::Collect();
+    const auto planned = Collect();
     ASSERT_EQ(planned.size(), 1u);
-    EXPECT_EQ(planned[0].key, "rni");
-    EXPECT_EQ(planned[0].tag, "energy_full");
-    EXPECT_FALSE(planned[0].isCritical);
+    EXPECT_EQ(planned[0].Key, "rni");
+    EXPECT_EQ(planned[0].MessageTag, "energy_full");
+    EXPECT_FALSE(planned[0].Critical);
     // Ten units of 120 s from the start of the running period, 30 s of which have passed.
-    EXPECT_EQ(planned[0].seconds, 10 * 120 - 30);
+    EXPECT_EQ(planned[0].TimeLeft, 10 * 120 - 30);
     // An unloaded player has nothing to announce.
     RenewableItemManager::Instance()->DeactivateAll(owner);
-    EXPECT_TRUE(NotificationProviders::Collect().empty());
+    EXPECT_TRUE(Collect().empty());
 }
 
 }  // namespace

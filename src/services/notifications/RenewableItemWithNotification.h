@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/requests/Notifications.h"
 #include "items/renewable/RenewableItemBase.h"
+#include "services/notifications/PushNotifications.h"
 
 namespace Dravik {
 
@@ -15,7 +15,7 @@ class RenewableItemWithNotification : public RenewableItem {
 
 public:
     /// Appends the "full again" notification when a period runs.
-    void GetMessage(std::vector<LocalNotification>& planned);
+    void GetMessage(std::vector<PushNotifications::Message>& planned);
 
     std::string notificationTag;
     bool isCritical = true;
