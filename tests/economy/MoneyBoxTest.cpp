@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../billing/BillingFixture.h"
+#include "board/model/states/ToolBoxState.h"
+#include "core/clock/Clocks.h"
+#include "economy/moneybox/MoneyBox.h"
+#include "economy/moneybox/MoneyBoxFeeders.h"
+#include "economy/offers/OfferManager.h"
+#include "tasks/orders/QuestInfo.h"
+#include "tasks/orders/Tasks.h"
+
+namespace Dravik {
+namespace {
+
+/// One money box of gems that starts at 40, may be bought from 50, is full at 100 and adds half again to every
+/// filling; stages at 30, 60 and 90; the delivery pot's orders give their item count; withdrawals of 3 to 8.
+constexpr const char* kOffers = R"({
+  "class": "OfferDatabase",
+  "folders": [
+    { "name": "MoneyBox", "settings": { "cooldownTime": 600 },
+      "entries": [
+        { "id": 1, "name": "box", "options": { "class": "MoneyBoxOptions", "itemId": 1, "restartTime": 3600,
+          "useWithdrawal": true, "minWithdrawal": 3, "maxWithdrawal": 8,
+          "varieties": [ { "bundle": "moneybox_gems", "initCount": 40, "minCount": 50, "maxCount": 100,
+            "fillMultiplier": 1.5,
+            "rewards": [ { "stageCount": 90, "items": [ { "id": 0, "count": 99 } ] },
+                         { "stageCount": 30, "items": [ { "id": 9, "count": 5 }, { "id": 0, "count": 10 } ] },
+                         { "stageCount": 60, "items": [ { "id": 9, "count": 7 } ] } ] } ],
+          "tasks": [ { "taskId": 2, "currencyExpression": "TC" } ] } } ] }
+  ]
+})";
+
+class MoneyBoxTest : public BillingTesting::BillingFixture {
+protected:
+    void BeforePlayer() override {
+        std::filesystem::create_directories(folder / "tables");
+        std::ofstream(folder / "tables/Offers.json") << kOffers;
+        PlayerTesting::UseShippedContent({folder.Path()});
+        BillingFixture::BeforePlayer();
+        OfferManager::OnOfferDeactivated.RemoveAll(recorder);
+        OfferManager::OnOfferDeactivated.Add(recorder, [this](ILimitedOffer* o) { ended.push_back(o->ID()); });
+        ended.clear();
+        scene->CreateRoot("Offers")->AddComponent<OfferManager>();
+    }
+    void TearDown() override {
+        OfferManager::OnOfferDeactivated.RemoveAll(recorder);
+        BillingFixture::TearDown();
+    }
+    static MoneyBox* Box() { return OfferManager::Instance()->GetOffer<MoneyBox>(); }
+    /// The events the box raises, in order.
+    void Record(MoneyBox& box) {
+        events.clear();
+        box.OnReached.Add(recorder, [this] { events.push_back("reached"); });
+        box.OnRefill.Add(recorder, [this](double added) { events.push_back("refill " + std::to_string(int(added))); });
+        box.OnFilled.Add(recorder, [this] { events.push_back("filled"); });
+    }
+
+    Engine::Key recorder{"money box recorder"};
+    std::vector<std::string> events;
+    std::vector<int32_t> ended;
+};
+
+TEST_F(MoneyBoxTest, FillingReachesTheMinimumThenFillsAndTheFullBoxEndsAfterItsRestartTime) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->CurrentCount(), 40);
+    Record(*box);
+
+    EXPECT_TRUE(box->TryAddCurrency(Gems, 7));
+    EXPECT_EQ(box->CurrentCount(), 51);
+    EXPECT_EQ(events, (std::vector<std::string>{"reached", "refill 11"}));
+    EXPECT_TRUE(box->IsReached());
+
+    events.clear();
+    const int64_t now = Clocks::time();
+    EXPECT_TRUE(box->TryAddCurrency(Gems, 60));
+    EXPECT_EQ(box->CurrentCount(), 100);
+    EXPECT_EQ(box->EndTime(), now + 3600);
+    EXPECT_EQ(events, (std::vector<std::string>{"filled"}));
+
+    const struct {
+        int32_t id;
+        double count;
+    } refused[] = {{Gems, 5}, {Coins, 5}, {-1, 5}};
+    for (const auto& each : refused) EXPECT_FALSE(box->TryAddCurrency(each.id, each.count)) << each.id;
+    items->AddItem(Gems, 5);
+    EXPECT_EQ(box->CurrentCount(), 100);
+
+    clock.Skip(3601);
+    Frames(3);
+    EXPECT_EQ(ended, std::vector<int32_t>{1});
+    EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, GainsOfItsItemAndDeliveryOrdersFillItButLossesAndOtherOrdersDoNot) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    items->AddItem(Gems, 5);
+    EXPECT_EQ(box->CurrentCount(), 48);
+    items->RemoveItem(Gems, 3);
+    items->AddItem(Coins, 5);
+    EXPECT_EQ(box->CurrentCount(), 48);
+
+    auto order = std::make_shared<QuestInfo>();
+    order->Tasks = {QuestTask(Wood, 3), QuestTask(Stone, 2)};
+    order->OwnerID = 3;
+    Tasks::OnGlobalQuestComplete.Raise(nullptr, order);
+    EXPECT_EQ(box->CurrentCount(), 48);
+    order->OwnerID = 2;
+    Tasks::OnGlobalQuestComplete.Raise(nullptr, order);
+    EXPECT_EQ(box->CurrentCount(), 56);
+}
+
+TEST_F(MoneyBoxTest, BuyingGrantsTheCountAndTheStagesReachedMergedAndEndsTheBox) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->Purchase();
+    EXPECT_EQ(Profile().GetPurchaseList().size(), 0u) << "below the minimum the box is not for sale";
+
+    box->AddCurrency(20);
+    ASSERT_EQ(box->CurrentCount(), 70);
+    const std::vector<Item> reward = box->GetReward(true);
+    ASSERT_EQ(reward.size(), 3u);
+    EXPECT_EQ(reward[0].id(), Gems);
+    EXPECT_EQ(reward[0].Count(), 70);
+    EXPECT_EQ(reward[1].id(), Energy);
+    EXPECT_EQ(reward[1].Count(), 12);
+    EXPECT_EQ(reward[2].id(), Coins);
+    EXPECT_EQ(reward[2].Count(), 10);
+
+    const double gems = Held(Gems), energy = Held(Energy), coins = Held(Coins);
+    box->Purchase();
+    EXPECT_EQ(Held(Gems) - gems, 70);
+    EXPECT_EQ(Held(Energy) - energy, 12);
+    EXPECT_EQ(Held(Coins) - coins, 10);
+    EXPECT_EQ(ended, std::vector<int32_t>{1});
+    EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, AWithdrawalPaysOutOfTheBoxWithoutCountingThePayoutAsAGain) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->AddCurrency(4);
+    ASSERT_EQ(box->CurrentCount(), 46);
+    const double gems = Held(Gems);
+    box->Withdraw();
+    EXPECT_EQ(box->CurrentCount(), 40) << "at most what lies above the starting count is taken, and it stays out";
+    EXPECT_EQ(Held(Gems) - gems, 6);
+    EXPECT_FALSE(box->IsWithdrawalAllowed());
+}
+
+TEST_F(MoneyBoxTest, TheBoxKeepsItsCountOverARestartAndAFullOneWhoseEndPassedEndsAtOnce) {
+    Box()->AddCurrency(10);
+    Restart(60);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->CurrentCount(), 55);
+    EXPECT_TRUE(ended.empty());
+
+    Box()->AddCurrency(100);
+    ASSERT_TRUE(Box()->IsFilled());
+    Restart(3601);
+    EXPECT_EQ(ended, std::vector<int32_t>{1});
+    EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, AStoredVarietyThatNoLongerExistsRestartsTheBoxFromItsStartingCount) {
+    Engine::JsonObject stored;
+    stored.Set("c", "90");
+    stored.Set("t", 0);
+    stored.Set("vn", "gone");
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->OnDeactivated();
+    box->Deserialize(stored);
+    EXPECT_EQ(box->CurrentCount(), 90);
+    box->OnActivated();
+    EXPECT_EQ(box->CurrentCount(), 40);
+    ASSERT_NE(box->CurrentVariety(), nullptr);
+    EXPECT_EQ(box->CurrentVariety()->Name(), "moneybox_gems");
+}
+
+TEST_F(MoneyBoxTest, AToolBoxTapCountsOnceAfterTheSecondLoadAndNothingWithoutAKnownBox) {
+    auto* feeder = scene->CreateRoot("Feeder")->AddComponent<ToolboxMoneyBoxController>();
+    feeder->reward = Item(Gems, 2);
+    ToolBoxState::OnTapAccept.Raise();
+    EXPECT_EQ(Box()->CurrentCount(), 40) << "the box was active before the feeder came alive";
+
+    LoadAgain();
+    ASSERT_NE(feeder->KnownMoneyBox(), nullptr);
+    LoadAgain();
+    const double before = Box()->CurrentCount();
+    ToolBoxState::OnTapAccept.Raise();
+    EXPECT_EQ(Box()->CurrentCount(), before + 3);
+}
+
+}  // namespace
+}  // namespace Dravik
