@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "../billing/BillingFixture.h"
+#include "board/model/MergeContext.h"
+#include "board/model/MergeTools.h"
+#include "board/model/definitions/ListRecipe.h"
 #include "board/model/states/ToolBoxState.h"
 #include "core/clock/Clocks.h"
 #include "economy/moneybox/MoneyBox.h"
 #include "economy/moneybox/MoneyBoxFeeders.h"
 #include "economy/offers/OfferManager.h"
+#include "entities/EntityDatabase.h"
+#include "entities/PlayerEntities.h"
 #include "tasks/orders/QuestInfo.h"
 #include "tasks/orders/Tasks.h"
 
@@ -196,6 +201,46 @@ TEST_F(MoneyBoxTest, AToolBoxTapCountsOnceAfterTheSecondLoadAndNothingWithoutAKn
     const double before = Box()->CurrentCount();
     ToolBoxState::OnTapAccept.Raise();
     EXPECT_EQ(Box()->CurrentCount(), before + 3);
+}
+
+TEST_F(MoneyBoxTest, OnlyMergesOnTheInnsBoardThatReachTheChainLevelCount) {
+    auto* feeder = scene->CreateRoot("Feeder")->AddComponent<MergeMoneyBoxController>();
+    feeder->reward = Item(Gems, 2);
+    feeder->mergeLevel = 2;
+    LoadAgain();
+    ASSERT_NE(feeder->KnownMoneyBox(), nullptr);
+    // The player's inn comes with its board; the feeder finds that board when the player has loaded.
+    auto* registry = owner->AddComponent<PlayerEntities>(true);
+    std::shared_ptr<EntityBase> innEntity = EntityBase::Create((*EntityDatabase::Instance())["inn"], {}, *registry);
+    auto* inn = dynamic_cast<MergeContext*>(innEntity.get());
+    ASSERT_NE(inn, nullptr);
+    registry->AddEntity(innEntity);
+    ASSERT_NE(inn->Board(), nullptr);
+    feeder->boardData = inn->EntityData();
+    Player::OnAfterLoaded.Raise(owner, false);
+
+    ElementPtr low, high;
+    for (const ElementPtr& element : inn->Board()->Elements()) {
+        const auto* chain = element ? dynamic_cast<const ListRecipe*>(element->Recipe()) : nullptr;
+        if (!chain) continue;
+        const int32_t level = chain->ElementLevel(element->Data());
+        if (level == 1 && !low) low = element;
+        if (level == 2 && !high) high = element;
+    }
+    ASSERT_TRUE(low && high) << "the inn's board starts with first and second steps of a chain";
+    Board elsewhere;
+    const struct {
+        IBoard* board;
+        ElementPtr result;
+        double added;
+    } merges[] = {{inn->Board(), low, 0}, {&elsewhere, high, 0}, {inn->Board(), high, 3}};
+    for (const auto& each : merges) {
+        const double before = Box()->CurrentCount();
+        MergeTools::OnMerge.Raise(each.board, each.result);
+        EXPECT_EQ(Box()->CurrentCount() - before, each.added);
+    }
+    // The board's storages read its element definitions when they leave, so it goes before the tables.
+    registry->Unload();
 }
 
 }  // namespace
