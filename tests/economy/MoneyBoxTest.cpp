@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "../billing/BillingFixture.h"
+#include "OffersFixture.h"
 #include "board/model/MergeContext.h"
 #include "board/model/MergeTools.h"
 #include "board/model/definitions/ListRecipe.h"
@@ -40,22 +38,9 @@ constexpr const char* kOffers = R"({
   ]
 })";
 
-class MoneyBoxTest : public BillingTesting::BillingFixture {
+class MoneyBoxTest : public EconomyTesting::OffersFixture {
 protected:
-    void BeforePlayer() override {
-        std::filesystem::create_directories(folder / "tables");
-        std::ofstream(folder / "tables/Offers.json") << kOffers;
-        PlayerTesting::UseShippedContent({folder.Path()});
-        BillingFixture::BeforePlayer();
-        OfferManager::OnOfferDeactivated.RemoveAll(recorder);
-        OfferManager::OnOfferDeactivated.Add(recorder, [this](ILimitedOffer* o) { ended.push_back(o->ID()); });
-        ended.clear();
-        scene->CreateRoot("Offers")->AddComponent<OfferManager>();
-    }
-    void TearDown() override {
-        OfferManager::OnOfferDeactivated.RemoveAll(recorder);
-        BillingFixture::TearDown();
-    }
+    MoneyBoxTest() : OffersFixture(kOffers) {}
     static MoneyBox* Box() { return OfferManager::Instance()->GetOffer<MoneyBox>(); }
     /// The events the box raises, in order.
     void Record(MoneyBox& box) {
@@ -65,9 +50,7 @@ protected:
         box.OnFilled.Add(recorder, [this] { events.push_back("filled"); });
     }
 
-    Engine::Key recorder{"money box recorder"};
     std::vector<std::string> events;
-    std::vector<int32_t> ended;
 };
 
 TEST_F(MoneyBoxTest, FillingReachesTheMinimumThenFillsAndTheFullBoxEndsAfterItsRestartTime) {

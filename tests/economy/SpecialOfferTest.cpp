@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "../billing/BillingFixture.h"
+#include "OffersFixture.h"
 #include "core/clock/Clocks.h"
 #include "economy/moneybox/MoneyBox.h"
 #include "economy/offers/OfferDatabase.h"
@@ -41,22 +39,9 @@ constexpr const char* kOffers = R"({
   ]
 })";
 
-class SpecialOfferTest : public BillingTesting::BillingFixture {
+class SpecialOfferTest : public EconomyTesting::OffersFixture {
 protected:
-    void BeforePlayer() override {
-        std::filesystem::create_directories(folder / "tables");
-        std::ofstream(folder / "tables/Offers.json") << kOffers;
-        PlayerTesting::UseShippedContent({folder.Path()});
-        BillingFixture::BeforePlayer();
-        OfferManager::OnOfferDeactivated.RemoveAll(recorder);
-        OfferManager::OnOfferDeactivated.Add(recorder, [this](ILimitedOffer* o) { ended.push_back(o->ID()); });
-        ended.clear();
-        scene->CreateRoot("Offers")->AddComponent<OfferManager>();
-    }
-    void TearDown() override {
-        OfferManager::OnOfferDeactivated.RemoveAll(recorder);
-        BillingFixture::TearDown();
-    }
+    SpecialOfferTest() : OffersFixture(kOffers) {}
     static SpecialOffer* Special() {
         return OfferManager::Instance()->GetOffer<SpecialOffer>([](SpecialOffer* o) { return o->ID() == 10; });
     }
@@ -71,9 +56,6 @@ protected:
         return Engine::World::Main().Instantiate(*made, nullptr)->GetComponent<TutorialBase>();
     }
     static bool Done(TutorialBase& root) { return root.Stage() && root.Stage()->GetNode().Name() == "Hold"; }
-
-    Engine::Key recorder{"special offer recorder"};
-    std::vector<int32_t> ended;
 };
 
 TEST_F(SpecialOfferTest, TheOfferSellsTheChosenBundleAtASaleAndEndsOnItsTimeOrItsPurchaseOnly) {
