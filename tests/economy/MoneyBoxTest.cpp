@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "economy/moneybox/MoneyBox.h"
 #include "economy/moneybox/MoneyBoxFeeders.h"
 #include "economy/offers/OfferManager.h"
+#include "economy/special/SpecialOffer.h"
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "tasks/orders/QuestInfo.h"
@@ -224,6 +226,45 @@ TEST_F(MoneyBoxTest, OnlyMergesOnTheInnsBoardThatReachTheChainLevelCount) {
     }
     // The board's storages read its element definitions when they leave, so it goes before the tables.
     registry->Unload();
+}
+
+TEST_F(MoneyBoxTest, OptionsThatNameNoItemOrBundleOrHoldNoVarietyAreReported) {
+    const auto faults = [](const LimitedOfferOptions& options) {
+        Engine::LoadContext context("tables/Offers.json");
+        options.CheckReferences(context);
+        return context.Errors().size();
+    };
+    const auto box = [](int32_t item, std::string bundle, double min, int varieties) {
+        auto options = std::make_shared<MoneyBoxOptions>();
+        options->itemId = item;
+        options->varieties.resize(static_cast<size_t>(varieties));
+        for (MoneyBoxVariety& variety : options->varieties) {
+            variety.bundle = bundle;
+            variety.minCount = min;
+            variety.maxCount = 100;
+        }
+        return options;
+    };
+    const struct {
+        const char* fault;
+        std::shared_ptr<MoneyBoxOptions> options;
+        size_t count;
+    } boxes[] = {{"none", box(Gems, "moneybox_gems", 50, 1), 0},
+                 {"a shop tag names the bundle as well", box(Gems, "moneybox_gems.net.mendwick.game", 50, 1), 0},
+                 {"no item", box(-1, "moneybox_gems", 50, 1), 1},
+                 {"an unknown bundle", box(Gems, "nothing", 50, 1), 1},
+                 {"a minimum past the full count", box(Gems, "moneybox_gems", 150, 1), 1},
+                 {"no variety", box(Gems, "moneybox_gems", 50, 0), 1}};
+    for (const auto& each : boxes) EXPECT_EQ(faults(*each.options), each.count) << each.fault;
+
+    SpecialOfferOptions special;
+    special.baseBundle = "gems_large";
+    EXPECT_EQ(faults(special), 1u) << "no candidate";
+    special.mainBundle.Values.push_back({{}, "gems_medium"});
+    EXPECT_EQ(faults(special), 0u);
+    special.mainBundle.Values.push_back({{}, "gems_tiny"});
+    special.baseBundle = "gems_huge";
+    EXPECT_EQ(faults(special), 2u);
 }
 
 }  // namespace

@@ -71,6 +71,23 @@ void MoneyBox::Describe(Engine::Type<MoneyBox>&) {}
 
 const Engine::TypeInfo& MoneyBoxOptions::OfferType() const { return MoneyBox::StaticType(); }
 
+void MoneyBoxOptions::CheckReferences(Engine::LoadContext& context) const {
+    const ItemDatabase* items = ItemDatabase::Instance();
+    if (itemId < 0 || !items || !(*items)[itemId])
+        context.Error(fmt::format("itemId: no item has the id {} for the box to count", itemId));
+    if (varieties.empty()) context.Error("varieties: a money box needs at least one");
+    for (size_t i = 0; i < varieties.size(); ++i) {
+        const MoneyBoxVariety& variety = varieties[i];
+        if (!NamesBundle(variety.bundle))
+            context.Error(fmt::format("varieties[{}].bundle: \"{}\" names no bundle", i, variety.bundle));
+        if (!(variety.maxCount > 0) || variety.minCount > variety.maxCount || variety.initCount > variety.maxCount)
+            context.Error(
+                fmt::format("varieties[{}]: the counts must keep initCount and minCount within a maxCount "
+                            "above 0 (init {}, min {}, max {})",
+                            i, variety.initCount, variety.minCount, variety.maxCount));
+    }
+}
+
 bool MoneyBoxVariety::IsApplicable() const {
     const PlayerValue* profile = PlayerValue::Current();
     return profile && spendingFilter.CheckFilter(*profile);

@@ -68,6 +68,8 @@ class MoneyBoxOptions : public LimitedOfferOptions {
 
 public:
     const Engine::TypeInfo& OfferType() const override;
+    /// A box starts, saves and sells through its varieties: it needs one, each with a bundle, and an item to count.
+    void CheckReferences(Engine::LoadContext& context) const override;
     int32_t ItemId() const { return itemId; }
     bool RefillByItemUpdate() const { return refillByItemUpdate; }
     int32_t RestartTime() const { return restartTime; }

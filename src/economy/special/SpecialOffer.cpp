@@ -1,5 +1,7 @@
 #include "economy/special/SpecialOffer.h"
 
+#include <fmt/format.h>
+
 #include "base/Describe.h"
 #include "billing/bundles/BundlesController.h"
 #include "billing/bundles/GoodBundle.h"
@@ -25,6 +27,16 @@ void SpecialOfferOptions::Describe(Engine::Type<SpecialOfferOptions>& type) {
 void SpecialOffer::Describe(Engine::Type<SpecialOffer>&) {}
 
 const Engine::TypeInfo& SpecialOfferOptions::OfferType() const { return SpecialOffer::StaticType(); }
+
+void SpecialOfferOptions::CheckReferences(Engine::LoadContext& context) const {
+    if (mainBundle.Values.empty()) context.Error("mainBundle: a special offer needs at least one candidate");
+    for (size_t i = 0; i < mainBundle.Values.size(); ++i)
+        if (!NamesBundle(mainBundle.Values[i].Tag))
+            context.Error(
+                fmt::format("mainBundle.Values[{}].Tag: \"{}\" names no bundle", i, mainBundle.Values[i].Tag));
+    if (!baseBundle.empty() && !NamesBundle(baseBundle))
+        context.Error(fmt::format("baseBundle: \"{}\" names no bundle", baseBundle));
+}
 
 GoodBundle* SpecialOffer::MainBundle() {
     if (mainBundle) return mainBundle.Get();

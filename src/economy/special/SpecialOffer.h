@@ -16,6 +16,8 @@ class SpecialOfferOptions : public LimitedOfferOptions {
 
 public:
     const Engine::TypeInfo& OfferType() const override;
+    /// Every candidate and the base name bundles.
+    void CheckReferences(Engine::LoadContext& context) const override;
     const BundleBySpendingTag& MainBundle() const { return mainBundle; }
     const std::string& BaseBundle() const { return baseBundle; }
     bool IsFirstItemMain() const { return isFirstItemMain; }
