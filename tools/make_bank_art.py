@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the bank's bundles as SVG files in content/art/bank/: chests of gems, purses of coins and
-bottles of energy drink, each in the sizes the bank sells, and the white pill that badges are tinted from. Every
+bottles of energy drink, each in the sizes the bank sells, the money box, and the white pill that badges are tinted from. Every
 picture is 256 x 256 pixels, lit from the upper left, with a soft glow behind it and an outline in the board's ink
 colour. The output is the same on every run.
 
@@ -294,6 +294,60 @@ def drinks(count):
     return "".join(out)
 
 
+def money_box():
+    """A glazed pink pig with a coin slot on its back, a gold coin dropping in and gems heaped at its feet."""
+    out = [glow()]
+    out.append("""  <defs>
+    <radialGradient id="pig" cx="0.35" cy="0.3" r="0.8">
+      <stop offset="0" stop-color="#ffd6e2"/><stop offset="0.55" stop-color="#f59ab5"/>
+      <stop offset="1" stop-color="#c9587e"/>
+    </radialGradient>
+    <linearGradient id="pigBelly" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#f7a8c0" stop-opacity="0"/><stop offset="1" stop-color="#b8486e" stop-opacity="0.55"/>
+    </linearGradient>
+  </defs>
+""")
+    # Legs first, so that the body covers their tops.
+    for x in (76, 108, 150, 180):
+        out.append(f'  <rect x="{x - 13}" y="178" width="26" height="38" rx="10" fill="url(#pig)" stroke="{INK}" '
+                   'stroke-width="5"/>\n')
+        out.append(f'  <path d="M{x - 11} 208 L{x + 11} 208" stroke="#a8456a" stroke-width="5" '
+                   'stroke-linecap="round"/>\n')
+    # The curly tail behind, the body, its shading and shine.
+    out.append(f'  <path d="M206 138 q22 -6 18 -24 q-3 -12 -13 -6 q-8 6 2 12" stroke="{INK}" stroke-width="10" '
+               'fill="none" stroke-linecap="round"/>\n')
+    out.append('  <path d="M206 138 q22 -6 18 -24 q-3 -12 -13 -6 q-8 6 2 12" stroke="#f59ab5" stroke-width="5" '
+               'fill="none" stroke-linecap="round"/>\n')
+    out.append(f'  <ellipse cx="132" cy="146" rx="86" ry="62" fill="url(#pig)" stroke="{INK}" stroke-width="6"/>\n')
+    out.append('  <ellipse cx="132" cy="160" rx="80" ry="44" fill="url(#pigBelly)"/>\n')
+    out.append('  <path d="M78 112 Q100 92 134 90" stroke="#ffffff" stroke-opacity="0.7" stroke-width="9" '
+               'stroke-linecap="round" fill="none"/>\n')
+    # The ears, the snout with its nostrils and the eye.
+    out.append(f'  <path d="M70 104 L62 70 L96 90Z" fill="url(#pig)" stroke="{INK}" stroke-width="5" '
+               'stroke-linejoin="round"/>\n')
+    out.append('  <path d="M70 96 L67 80 L84 91Z" fill="#d9698f"/>\n')
+    out.append(f'  <path d="M104 92 L106 62 L130 88Z" fill="url(#pig)" stroke="{INK}" stroke-width="5" '
+               'stroke-linejoin="round"/>\n')
+    out.append(f'  <ellipse cx="50" cy="150" rx="20" ry="24" fill="#f7a3bd" stroke="{INK}" stroke-width="5"/>\n')
+    out.append(f'  <ellipse cx="44" cy="142" rx="4" ry="6" fill="{INK}"/>\n')
+    out.append(f'  <ellipse cx="56" cy="158" rx="4" ry="6" fill="{INK}"/>\n')
+    out.append(f'  <circle cx="86" cy="126" r="8" fill="{INK}"/>\n')
+    out.append('  <circle cx="83" cy="123" r="3" fill="#ffffff"/>\n')
+    out.append('  <path d="M70 150 Q76 156 84 150" stroke="#c9587e" stroke-width="4" fill="none" '
+               'stroke-linecap="round"/>\n')
+    # The slot on its back and a coin on its way in.
+    out.append(f'  <rect x="120" y="84" width="44" height="11" rx="5.5" fill="#6e2f45" stroke="{INK}" '
+               'stroke-width="4"/>\n')
+    out.append(upright_coin(142, 56, 22))
+    # Gems and coins heaped in front.
+    out.append(gem(186, 210, 44, "gemA", -14))
+    out.append(coin(214, 224, 18))
+    out.append(gem(52, 214, 38, "gemC", 12))
+    out.append(sparkle(204, 56, 12))
+    out.append(sparkle(36, 92, 9))
+    return "".join(out)
+
+
 PICTURES = {
     "gems_small": lambda: chest(4),
     "gems_medium": lambda: chest(7),
@@ -303,6 +357,7 @@ PICTURES = {
     "coins_large": lambda: purse(3),
     "energy_pack": lambda: drinks(1),
     "energy_large": lambda: drinks(3),
+    "moneybox": money_box,
 }
 
 

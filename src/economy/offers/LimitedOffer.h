@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/LoadContext.h"
 #include "base/Object.h"
 #include "base/Type.h"
 
@@ -19,6 +20,12 @@ class LimitedOfferOptions : public Engine::Object {
 public:
     /// The class of offer an entry with these options makes; it derives from `ILimitedOffer`.
     virtual const Engine::TypeInfo& OfferType() const = 0;
+    /// Records in the context what the options name that the other tables lack; runs once every table is in.
+    virtual void CheckReferences(Engine::LoadContext& /*context*/) const {}
+
+protected:
+    /// Whether the store's table has a bundle of that tag or shop tag; it is read without the bundles being started.
+    static bool NamesBundle(const std::string& tag);
 };
 
 /// One offer made from an offer entry: created inactive, started by its group with `OnActivated`, ended with

@@ -53,4 +53,12 @@ bool OfferData::Before(const OfferData* a, const OfferData* b) {
     return a->ID() < b->ID();
 }
 
+void OfferDatabase::CheckReferences(Engine::LoadContext& context) {
+    for (const OfferData* entry : TypedEntries()) {
+        if (!entry || !entry->Options()) continue;
+        Engine::LoadContext::Scope scope(context, entry->Name() + "/options");
+        entry->Options()->CheckReferences(context);
+    }
+}
+
 }  // namespace Dravik

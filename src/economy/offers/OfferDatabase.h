@@ -68,6 +68,10 @@ public:
 /// The offers table (tables/Offers.json); each folder with settings of its own is one offer group.
 class OfferDatabase : public TypedDatabase<OfferDatabase, OfferData, OfferSettings> {
     DESCRIBED(OfferDatabase, Database)
+
+public:
+    /// Each entry's options name bundles and items of the other tables.
+    void CheckReferences(Engine::LoadContext& context) override;
 };
 
 template <typename T>

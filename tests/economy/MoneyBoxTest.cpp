@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OffersFixture.h"
+#include "board/model/MergeContext.h"
+#include "board/model/MergeTools.h"
+#include "board/model/definitions/ListRecipe.h"
+#include "board/model/states/ToolBoxState.h"
+#include "core/clock/Clocks.h"
+#include "economy/moneybox/MoneyBox.h"
+#include "economy/moneybox/MoneyBoxFeeders.h"
+#include "economy/offers/OfferManager.h"
+#include "economy/special/SpecialOffer.h"
+#include "entities/EntityDatabase.h"
+#include "entities/PlayerEntities.h"
+#include "tasks/orders/QuestInfo.h"
+#include "tasks/orders/Tasks.h"
+
+namespace Dravik {
+namespace {
+
+/// One money box of gems that starts at 40, may be bought from 50, is full at 100 and adds half again to every
+/// filling; stages at 30, 60 and 90; the delivery pot's orders give their item count; withdrawals of 3 to 8.
+constexpr const char* kOffers = R"({
+  "class": "OfferDatabase",
+  "folders": [
+    { "name": "MoneyBox", "settings": { "cooldownTime": 600 },
+      "entries": [
+        { "id": 1, "name": "box", "options": { "class": "MoneyBoxOptions", "itemId": 1, "restartTime": 3600,
+          "useWithdrawal": true, "minWithdrawal": 3, "maxWithdrawal": 8,
+          "varieties": [ { "bundle": "moneybox_gems", "initCount": 40, "minCount": 50, "maxCount": 100,
+            "fillMultiplier": 1.5,
+            "rewards": [ { "stageCount": 90, "items": [ { "id": 0, "count": 99 } ] },
+                         { "stageCount": 30, "items": [ { "id": 9, "count": 5 }, { "id": 0, "count": 10 } ] },
+                         { "stageCount": 60, "items": [ { "id": 9, "count": 7 } ] } ] } ],
+          "tasks": [ { "taskId": 2, "currencyExpression": "TC" } ] } } ] }
+  ]
+})";
+
+class MoneyBoxTest : public EconomyTesting::OffersFixture {
+protected:
+    MoneyBoxTest() : OffersFixture(kOffers) {}
+    static MoneyBox* Box() { return OfferManager::Instance()->GetOffer<MoneyBox>(); }
+    /// The events the box raises, in order.
+    void Record(MoneyBox& box) {
+        events.clear();
+        box.OnReached.Add(recorder, [this] { events.push_back("reached"); });
+        box.OnRefill.Add(recorder, [this](double added) { events.push_back("refill " + std::to_string(int(added))); });
+        box.OnFilled.Add(recorder, [this] { events.push_back("filled"); });
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(MoneyBoxTest, FillingReachesTheMinimumThenFillsAndTheFullBoxEndsAfterItsRestartTime) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->CurrentCount(), 40);
+    Record(*box);
+
+    EXPECT_TRUE(box->TryAddCurrency(Gems, 7));
+    EXPECT_EQ(box->CurrentCount(), 51);
+    EXPECT_EQ(events, (std::vector<std::string>{"reached", "refill 11"}));
+    EXPECT_TRUE(box->IsReached());
+
+    events.clear();
+    const int64_t now = Clocks::time();
+    EXPECT_TRUE(box->TryAddCurrency(Gems, 60));
+    EXPECT_EQ(box->CurrentCount(), 100);
+    EXPECT_EQ(box->EndTime(), now + 3600);
+    EXPECT_EQ(events, (std::vector<std::string>{"filled"}));
+
+    const struct {
+        int32_t id;
+        double count;
+    } refused[] = {{Gems, 5}, {Coins, 5}, {-1, 5}};
+    for (const auto& each : refused) EXPECT_FALSE(box->TryAddCurrency(each.id, each.count)) << each.id;
+    items->AddItem(Gems, 5);
+    EXPECT_EQ(box->CurrentCount(), 100);
+
+    clock.Skip(3601);
+    Frames(3);
+    EXPECT_EQ(ended, std::vector<int32_t>{1});
+    EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, GainsOfItsItemAndDeliveryOrdersFillItButLossesAndOtherOrdersDoNot) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    items->AddItem(Gems, 5);
+    EXPECT_EQ(box->CurrentCount(), 48);
+    items->RemoveItem(Gems, 3);
+    items->AddItem(Coins, 5);
+    EXPECT_EQ(box->CurrentCount(), 48);
+
+    auto order = std::make_shared<QuestInfo>();
+    order->Tasks = {QuestTask(Wood, 3), QuestTask(Stone, 2)};
+    order->OwnerID = 3;
+    Tasks::OnGlobalQuestComplete.Raise(nullptr, order);
+    EXPECT_EQ(box->CurrentCount(), 48);
+    order->OwnerID = 2;
+    Tasks::OnGlobalQuestComplete.Raise(nullptr, order);
+    EXPECT_EQ(box->CurrentCount(), 56);
+}
+
+TEST_F(MoneyBoxTest, BuyingGrantsTheCountAndTheStagesReachedMergedAndEndsTheBox) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->Purchase();
+    EXPECT_EQ(Profile().GetPurchaseList().size(), 0u) << "below the minimum the box is not for sale";
+
+    box->AddCurrency(20);
+    ASSERT_EQ(box->CurrentCount(), 70);
+    const std::vector<Item> reward = box->GetReward(true);
+    ASSERT_EQ(reward.size(), 3u);
+    EXPECT_EQ(reward[0].id(), Gems);
+    EXPECT_EQ(reward[0].Count(), 70);
+    EXPECT_EQ(reward[1].id(), Energy);
+    EXPECT_EQ(reward[1].Count(), 12);
+    EXPECT_EQ(reward[2].id(), Coins);
+    EXPECT_EQ(reward[2].Count(), 10);
+
+    const double gems = Held(Gems), energy = Held(Energy), coins = Held(Coins);
+    box->Purchase();
+    EXPECT_EQ(Held(Gems) - gems, 70);
+    EXPECT_EQ(Held(Energy) - energy, 12);
+    EXPECT_EQ(Held(Coins) - coins, 10);
+    EXPECT_EQ(ended, std::vector<int32_t>{1});
+    EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, AWithdrawalPaysOutOfTheBoxWithoutCountingThePayoutAsAGain) {
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->AddCurrency(4);
+    ASSERT_EQ(box->CurrentCount(), 46);
+    const double gems = Held(Gems);
+    box->Withdraw();
+    EXPECT_EQ(box->CurrentCount(), 40) << "at most what lies above the starting count is taken, and it stays out";
+    EXPECT_EQ(Held(Gems) - gems, 6);
+    EXPECT_FALSE(box->IsWithdrawalAllowed());
+}
+
+TEST_F(MoneyBoxTest, TheBoxKeepsItsCountOverARestartAndAFullOneWhoseEndPassedEndsAtOnce) {
+    Box()->AddCurrency(10);
+    Restart(60);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->CurrentCount(), 55);
+    EXPECT_TRUE(ended.empty());
+
+    Box()->AddCurrency(100);
+    ASSERT_TRUE(Box()->IsFilled());
+    Restart(3601);
+    EXPECT_EQ(ended, std::vector<int32_t>{1});
+    EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, AStoredVarietyThatNoLongerExistsRestartsTheBoxFromItsStartingCount) {
+    Engine::JsonObject stored;
+    stored.Set("c", "90");
+    stored.Set("t", 0);
+    stored.Set("vn", "gone");
+    MoneyBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->OnDeactivated();
+    box->Deserialize(stored);
+    EXPECT_EQ(box->CurrentCount(), 90);
+    box->OnActivated();
+    EXPECT_EQ(box->CurrentCount(), 40);
+    ASSERT_NE(box->CurrentVariety(), nullptr);
+    EXPECT_EQ(box->CurrentVariety()->Name(), "moneybox_gems");
+}
+
+TEST_F(MoneyBoxTest, AToolBoxTapCountsOnceAfterTheSecondLoadAndNothingWithoutAKnownBox) {
+    auto* feeder = scene->CreateRoot("Feeder")->AddComponent<ToolboxMoneyBoxController>();
+    feeder->reward = Item(Gems, 2);
+    ToolBoxState::OnTapAccept.Raise();
+    EXPECT_EQ(Box()->CurrentCount(), 40) << "the box was active before the feeder came alive";
+
+    LoadAgain();
+    ASSERT_NE(feeder->KnownMoneyBox(), nullptr);
+    LoadAgain();
+    const double before = Box()->CurrentCount();
+    ToolBoxState::OnTapAccept.Raise();
+    EXPECT_EQ(Box()->CurrentCount(), before + 3);
+}
+
+TEST_F(MoneyBoxTest, OnlyMergesOnTheInnsBoardThatReachTheChainLevelCount) {
+    auto* feeder = scene->CreateRoot("Feeder")->AddComponent<MergeMoneyBoxController>();
+    feeder->reward = Item(Gems, 2);
+    feeder->mergeLevel = 2;
+    LoadAgain();
+    ASSERT_NE(feeder->KnownMoneyBox(), nullptr);
+    // The player's inn comes with its board; the feeder finds that board when the player has loaded.
+    auto* registry = owner->AddComponent<PlayerEntities>(true);
+    std::shared_ptr<EntityBase> innEntity = EntityBase::Create((*EntityDatabase::Instance())["inn"], {}, *registry);
+    auto* inn = dynamic_cast<MergeContext*>(innEntity.get());
+    ASSERT_NE(inn, nullptr);
+    registry->AddEntity(innEntity);
+    ASSERT_NE(inn->Board(), nullptr);
+    feeder->boardData = inn->EntityData();
+    Player::OnAfterLoaded.Raise(owner, false);
+
+    ElementPtr low, high;
+    for (const ElementPtr& element : inn->Board()->Elements()) {
+        const auto* chain = element ? dynamic_cast<const ListRecipe*>(element->Recipe()) : nullptr;
+        if (!chain) continue;
+        const int32_t level = chain->ElementLevel(element->Data());
+        if (level == 1 && !low) low = element;
+        if (level == 2 && !high) high = element;
+    }
+    ASSERT_TRUE(low && high) << "the inn's board starts with first and second steps of a chain";
+    Board elsewhere;
+    const struct {
+        IBoard* board;
+        ElementPtr result;
+        double added;
+    } merges[] = {{inn->Board(), low, 0}, {&elsewhere, high, 0}, {inn->Board(), high, 3}};
+    for (const auto& each : merges) {
+        const double before = Box()->CurrentCount();
+        MergeTools::OnMerge.Raise(each.board, each.result);
+        EXPECT_EQ(Box()->CurrentCount() - before, each.added);
+    }
+    // The board's storages read its element definitions when they leave, so it goes before the tables.
+    registry->Unload();
+}
+
+TEST_F(MoneyBoxTest, OptionsThatNameNoItemOrBundleOrHoldNoVarietyAreReported) {
+    const auto faults = [](const LimitedOfferOptions& options) {
+        Engine::LoadContext context("tables/Offers.json");
+        options.CheckReferences(context);
+        return context.Errors().size();
+    };
+    const auto box = [](int32_t item, std::string bundle, double min, int varieties) {
+        auto options = std::make_shared<MoneyBoxOptions>();
+        options->itemId = item;
+        options->varieties.resize(static_cast<size_t>(varieties));
+        for (MoneyBoxVariety& variety : options->varieties) {
+            variety.bundle = bundle;
+            variety.minCount = min;
+            variety.maxCount = 100;
+        }
+        return options;
+    };
+    const struct {
+        const char* fault;
+        std::shared_ptr<MoneyBoxOptions> options;
+        size_t count;
+    } boxes[] = {{"none", box(Gems, "moneybox_gems", 50, 1), 0},
+                 {"a shop tag names the bundle as well", box(Gems, "moneybox_gems.net.mendwick.game", 50, 1), 0},
+                 {"no item", box(-1, "moneybox_gems", 50, 1), 1},
+                 {"an unknown bundle", box(Gems, "nothing", 50, 1), 1},
+                 {"a minimum past the full count", box(Gems, "moneybox_gems", 150, 1), 1},
+                 {"no variety", box(Gems, "moneybox_gems", 50, 0), 1}};
+    for (const auto& each : boxes) EXPECT_EQ(faults(*each.options), each.count) << each.fault;
+
+    SpecialOfferOptions special;
+    special.baseBundle = "gems_large";
+    EXPECT_EQ(faults(special), 1u) << "no candidate";
+    special.mainBundle.Values.push_back({{}, "gems_medium"});
+    EXPECT_EQ(faults(special), 0u);
+    special.mainBundle.Values.push_back({{}, "gems_tiny"});
+    special.baseBundle = "gems_huge";
+    EXPECT_EQ(faults(special), 2u);
+}
+
+}  // namespace
+}  // namespace Dravik
