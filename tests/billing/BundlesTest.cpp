@@ -68,7 +68,8 @@ TEST_F(BundlesTest, BundlesAreFoundByTagAndShopTagAndAnUnknownIdGrantsNothing) {
               (std::vector<std::string>{"gems_small.net.mendwick.game", "gems_medium.net.mendwick.game",
                                         "gems_large.net.mendwick.game", "coins_small.net.mendwick.game",
                                         "coins_medium.net.mendwick.game", "coins_large.net.mendwick.game", kEnergyPack,
-                                        "energy_large.net.mendwick.game", "pass.net.mendwick.game"}));
+                                        "energy_large.net.mendwick.game", "moneybox_gems.net.mendwick.game",
+                                        "pass.net.mendwick.game"}));
 
     // A seasonal bundle bought by its shop tag grants and stays active.
     GoodBundleController::Purchase(autumn);
