@@ -97,6 +97,20 @@ TEST_F(RoomViewTest, ARoomScreenMadeAgainShowsTheRoomTheLastOneShowed) {
     EXPECT_EQ(background->CurrentRoom(), &Parlour());
 }
 
+/// No room screen until the player has loaded, as when the screen is first opened later in the run.
+class LateRoomScreenTest : public RoomViewTest {
+protected:
+    void BeforePlayer() override { RoomsFixture::BeforePlayer(); }
+};
+
+TEST_F(LateRoomScreenTest, AScreenFirstMadeAfterTheLoadShowsTheRoomTheLoadWouldHaveChosen) {
+    ASSERT_EQ(Dravik::RoomBackgroundController::Instance(), nullptr);
+    MakeScreen();
+    Frame();
+    EXPECT_EQ(background->CurrentRoom(), &Parlour());
+    UntilShown();
+}
+
 TEST_F(RoomViewTest, RoomTargetsAreThePricesOfTheBackgroundRoomsNextStages) {
     auto* targets = scene->CreateRoot("Targets")->AddComponent<Dravik::RoomTargetSetter>();
     targets->Init();
