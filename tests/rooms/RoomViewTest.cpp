@@ -257,6 +257,17 @@ TEST_F(RoomDrawingTest, EachItemShowsTheLookItsProgressHoldsAndAChosenLookIsPrev
     EXPECT_EQ(Shown("chair"), "saw");
 }
 
+TEST_F(RoomDrawingTest, AViewHiddenWhileItsRoomLoadsShowsTheRoomWhenShownAgain) {
+    Engine::Node& screen = view->GetNode();
+    screen.SetActive(false);
+    for (int i = 0; i < 20 && !view->CurrentLoadRoom(); ++i) Frame();
+    ASSERT_NE(view->CurrentLoadRoom(), nullptr);
+    EXPECT_EQ(Shown("debris"), "");
+    screen.SetActive(true);
+    EXPECT_EQ(Shown("debris"), "box");
+    EXPECT_EQ(Shown("table"), "log");
+}
+
 TEST_F(RoomDrawingTest, ALockedRoomIsSkippedAndCountsAsLoaded) {
     UntilShown();
     view->skipLocked = true;
