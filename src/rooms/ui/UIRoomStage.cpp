@@ -107,6 +107,15 @@ void UIRoomStage::Deinit() {
     GUIItem::Deinit();
 }
 
+void UIRoomStage::OnEnable() {
+    GUIItem::OnEnable();
+    // After the price cells under it have woken up with it.
+    Engine::Ref<UIRoomStage> self(this);
+    Delay::Call([self] {
+        if (self && self->IsInitialized()) self->Refresh();
+    });
+}
+
 void UIRoomStage::OnDestroy() {
     PlayerItems::OnGlobalItemsUpdate.Remove(this, &UIRoomStage::ItemsChanged);
     GUIItem::OnDestroy();

@@ -72,6 +72,8 @@ public:
     bool statusNotifyPlayed = false;
 
 protected:
+    /// A cell filled while its screen was hidden shows its price once it is shown.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
