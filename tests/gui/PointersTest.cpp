@@ -185,6 +185,19 @@ TEST_F(PointersTest, APointerIsOffScreenWhileSomethingThatTakesTapsIsDrawnOverIt
     EXPECT_TRUE(FloatingGUI::DoesExists(tutorial)) << "a covered pointer stays registered";
 }
 
+TEST_F(PointersTest, APointerIsOffScreenWhileItsTargetHasSlidOffTheScreen) {
+    FloatingElement* arrow = FloatingGUI::ArrowShow(quest, Target("A"), {0, 1, 0}, 0);
+    auto* rect = Target("A")->GetComponent<Engine::RectTransform>();
+    for (const Engine::Vec2 away : {Engine::Vec2(-200, -1200), Engine::Vec2(-900, 0)}) {
+        rect->SetAnchoredPosition(away);
+        DrawnFrame();
+        EXPECT_FALSE(Drawn(arrow)) << away.x << ", " << away.y;
+        rect->SetAnchoredPosition({-200, 0});
+        DrawnFrame();
+        EXPECT_TRUE(Drawn(arrow)) << "back on the screen";
+    }
+}
+
 TEST_F(PointersTest, ATargetsOwnPartsDoNotCoverItButAPanelOverOneOfAHandsPointsDoes) {
     Add(R"({ "name": "Label", "RectTransform": {}, "Image": {} })", Target("A"));
     FloatingElement* hand = FloatingGUI::HandBegin(tutorial, Target("A"), nullptr, {0, 0, 0});

@@ -97,6 +97,20 @@ TEST_F(RoomViewTest, ARoomScreenMadeAgainShowsTheRoomTheLastOneShowed) {
     EXPECT_EQ(background->CurrentRoom(), &Parlour());
 }
 
+/// No room screen until the player has loaded, as when the screen is first opened later in the run.
+class LateRoomScreenTest : public RoomViewTest {
+protected:
+    void BeforePlayer() override { RoomsFixture::BeforePlayer(); }
+};
+
+TEST_F(LateRoomScreenTest, AScreenFirstMadeAfterTheLoadShowsTheRoomTheLoadWouldHaveChosen) {
+    ASSERT_EQ(Dravik::RoomBackgroundController::Instance(), nullptr);
+    MakeScreen();
+    Frame();
+    EXPECT_EQ(background->CurrentRoom(), &Parlour());
+    UntilShown();
+}
+
 TEST_F(RoomViewTest, RoomTargetsAreThePricesOfTheBackgroundRoomsNextStages) {
     auto* targets = scene->CreateRoot("Targets")->AddComponent<Dravik::RoomTargetSetter>();
     targets->Init();
@@ -241,6 +255,17 @@ TEST_F(RoomDrawingTest, EachItemShowsTheLookItsProgressHoldsAndAChosenLookIsPrev
     RunFor(0.3);
     EXPECT_EQ(Shown("table"), "pie");
     EXPECT_EQ(Shown("chair"), "saw");
+}
+
+TEST_F(RoomDrawingTest, AViewHiddenWhileItsRoomLoadsShowsTheRoomWhenShownAgain) {
+    Engine::Node& screen = view->GetNode();
+    screen.SetActive(false);
+    for (int i = 0; i < 20 && !view->CurrentLoadRoom(); ++i) Frame();
+    ASSERT_NE(view->CurrentLoadRoom(), nullptr);
+    EXPECT_EQ(Shown("debris"), "");
+    screen.SetActive(true);
+    EXPECT_EQ(Shown("debris"), "box");
+    EXPECT_EQ(Shown("table"), "log");
 }
 
 TEST_F(RoomDrawingTest, ALockedRoomIsSkippedAndCountsAsLoaded) {

@@ -29,6 +29,9 @@
 #include "player/PlayerStoredBase.h"
 #include "player/SaveVault.h"
 #include "player/scenes/PlayerSceneManager.h"
+#include "rooms/ui/UIInteriorController.h"
+#include "rooms/ui/UIRoomStage.h"
+#include "rooms/view/RoomBackgroundController.h"
 #include "services/ads/AdsDravik.h"
 #include "services/ads/BannersDravik.h"
 #include "services/ads/InterstitialsDravik.h"
@@ -107,6 +110,9 @@ const std::vector<Lookup>& Lookups() {
         {"GUIManager::GetWindow<BlackWindowWithTextHandler>()", BlackWindowWithTextHandler::StaticType(),
          Where::GameScene},
         {"GUIManager::GetWindow<UIBank>()", UIBank::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UIRoomTargets>()", UIRoomTargets::StaticType(), Where::GameScene},
+        {"GUIManager::GetWindow<UIInteriorController>()", UIInteriorController::StaticType(), Where::GameScene},
+        {"RoomBackgroundController::Instance()", RoomBackgroundController::StaticType(), Where::GameScene},
         {"ItemDropInterface::Instance()", ItemDropInterface::StaticType(), Where::Anywhere},
         {"PlayerSceneManager::Instance()", PlayerSceneManager::StaticType(), Where::Anywhere},
         {"FontSizeSettings::Instance()", FontSizeSettings::StaticType(), Where::Anywhere},

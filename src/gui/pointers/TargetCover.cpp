@@ -64,6 +64,11 @@ bool TargetCover::IsCovered(Engine::Node& target, const Engine::Node* ignored) {
         if (!canvas) return false;
         const Engine::Rect bounds = rect->WorldBounds();
         const Engine::Vec2 centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        // A part of the interface slid off the screen (the town's buttons under a screen that hides them) is out of
+        // sight: a pointer at it would point at nothing.
+        Engine::Canvas* root = canvas->RootCanvas();
+        const auto* screen = root ? root->GetNode().GetComponent<Engine::RectTransform>() : nullptr;
+        if (screen && !screen->WorldBounds().Contains(centre)) return true;
         return IsCoveredAt(target, centre * canvas->RootCanvas()->ScaleFactor(), ignored);
     }
     const auto* world = FirstCamera<Engine::WorldCamera>();

@@ -14,7 +14,8 @@ class PointerBackdrop : public Engine::Component {
 /// Tells whether an object is covered where it is seen: something that takes taps (a window, the veil behind one,
 /// an overlay) is drawn over its centre, so that a tap there would not reach it. A veil that cuts a hole around the
 /// object takes no taps in the hole and so does not cover it. An object outside the interface is covered by any
-/// interface that takes taps at its place on screen. Without the cameras to place it, nothing covers it.
+/// interface that takes taps at its place on screen. A part of the interface whose centre lies off the screen counts as
+/// covered. Without the cameras to place it, nothing covers it.
 class TargetCover {
 public:
     /// Looks at the object's centre; graphics under `ignored` (the pointer itself) are looked through.

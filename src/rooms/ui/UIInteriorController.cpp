@@ -22,6 +22,7 @@
 #include "town/QueueConditionRestrictions.h"
 #include "visuals/sound/Sound.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/soaring/SoaringText.h"
 
 namespace Dravik {
 
@@ -156,6 +157,39 @@ void UIInteriorController::OnClose() {
 
 void UIInteriorController::ShowInterstitial() {
     if (InterstitialsDravik::IsInterstitialAdReady()) InterstitialsDravik::ShowInterstitial("interstitial");
+}
+
+DESCRIBE(UIRoomScreen)
+void UIRoomScreen::Describe(Engine::Type<UIRoomScreen>& type) {
+    type.Field("homeButton", &UIRoomScreen::homeButton);
+    type.Field("lockedTag", &UIRoomScreen::lockedTag);
+}
+
+void UIRoomScreen::OnCreate() {
+    WindowBase::OnCreate();
+    if (homeButton) homeButton->onClick.Listeners().Add(this, &UIRoomScreen::Home);
+}
+
+void UIRoomScreen::OnStart() {
+    if (!IsOpened()) Close();
+}
+
+void UIRoomScreen::OnDestroy() {
+    if (homeButton) homeButton->onClick.Listeners().Remove(this, &UIRoomScreen::Home);
+    WindowBase::OnDestroy();
+}
+
+bool UIRoomScreen::TryOpen() {
+    Player* player = Player::Current();
+    InteriorController* rooms = player && player->IsLoaded() ? InteriorController::Get(player) : nullptr;
+    if (rooms && rooms->Availiable()) return true;
+    if (SoaringText* toast = SoaringText::Instance()) toast->InitTag(lockedTag);
+    return false;
+}
+
+void UIRoomScreen::OnOpen() {
+    UIInteriorController::modeRepeat = false;
+    if (RoomBackgroundController* background = RoomBackgroundController::Instance()) background->ShowBubbles(false);
 }
 
 DESCRIBE(RoomUIControls)

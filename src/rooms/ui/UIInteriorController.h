@@ -55,6 +55,27 @@ private:
     bool paidStep = false;
 };
 
+/// The room screen over the town: the room behind the stage windows with its bubbles and buttons. The windows that
+/// open over it leave it open (it closes only by hand), and it opens once the rooms are available; before that a tap
+/// on its way in shows `lockedTag`.
+class UIRoomScreen : public WindowBase {
+    DESCRIBED(UIRoomScreen, WindowBase)
+
+public:
+    Engine::Ref<Engine::Button> homeButton;
+    std::string lockedTag = "rooms_locked";
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    bool TryOpen() override;
+    void OnOpen() override;
+
+private:
+    void Home() { Close(); }
+};
+
 /// The rebuild and back buttons of the room screen. The back key is left to the quit window.
 class RoomUIControls : public Engine::Component {
     DESCRIBED(RoomUIControls, Engine::Component)

@@ -66,6 +66,16 @@ void UIRoomStage::Describe(Engine::Type<UIRoomStage>& type) {
     type.Field("rewards", &UIRoomStage::rewards);
     type.Field("soundOnPossiblyCompletedQuest", &UIRoomStage::soundOnPossiblyCompletedQuest);
     type.Field("_modeSwitcher", &UIRoomStage::_modeSwitcher);
+    type.Method("OnCompleteClick", &UIRoomStage::OnCompleteClick);
+    type.Method("OnBuyButtonClick", &UIRoomStage::OnBuyButtonClick);
+    type.Method("OnPlayClick", &UIRoomStage::OnPlayClick);
+}
+
+IBindingDataType* UIRoomStage::FindBinding(std::string_view name) {
+    if (name == "Title") return &Title;
+    if (name == "Icon") return &Icon;
+    if (name == "BuyPrice") return &BuyPrice;
+    return nullptr;
 }
 
 bool UIRoomStage::Payable(const RoomStage& stage) {
@@ -95,6 +105,15 @@ void UIRoomStage::Init(IRoom* room, const RoomStage* stage) {
 void UIRoomStage::Deinit() {
     PlayerItems::OnGlobalItemsUpdate.Remove(this, &UIRoomStage::ItemsChanged);
     GUIItem::Deinit();
+}
+
+void UIRoomStage::OnEnable() {
+    GUIItem::OnEnable();
+    // After the price cells under it have woken up with it.
+    Engine::Ref<UIRoomStage> self(this);
+    Delay::Call([self] {
+        if (self && self->IsInitialized()) self->Refresh();
+    });
 }
 
 void UIRoomStage::OnDestroy() {

@@ -2,11 +2,13 @@
 // The next stages of the room on the room screen: a cell per stage with its price against what the player holds,
 // the targets window that lists them, and the button that opens it for one stage.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
 #include "gui/bindings/BDItem.h"
 #include "gui/bindings/BindingKinds.h"
+#include "gui/bindings/IBindingOwner.h"
 #include "gui/lists/GUIItem.h"
 #include "gui/windows/WindowBase.h"
 
@@ -39,7 +41,7 @@ public:
 
 /// One stage's cell: its price, its reward and the buttons to finish it, to buy what is missing for gems or to go
 /// and play. A stage that cannot be paid is not finished; the ready sound plays once per stage and cell.
-class UIRoomStage : public GUIItem, public IHaveRoomStage {
+class UIRoomStage : public GUIItem, public IHaveRoomStage, public IBindingOwner {
     DESCRIBED(UIRoomStage, GUIItem)
 
 public:
@@ -53,6 +55,8 @@ public:
     Mode mode() const { return currentMode; }
     /// The current player holds the whole price of the stage.
     static bool Payable(const RoomStage& stage);
+    /// "Title", "Icon" and "BuyPrice" for the cell's bound views.
+    IBindingDataType* FindBinding(std::string_view name) override;
 
     void OnCompleteClick();
     void OnBuyButtonClick();
@@ -68,6 +72,8 @@ public:
     bool statusNotifyPlayed = false;
 
 protected:
+    /// A cell filled while its screen was hidden shows its price once it is shown.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

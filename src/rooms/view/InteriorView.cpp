@@ -36,7 +36,11 @@ void InteriorView::LoadMode(LoadState state) {
     if (loadSwitcher) loadSwitcher->Mode(static_cast<int>(state));
 }
 
-void InteriorView::OnEnable() { InteriorViewController::OnDrawRoomProgress.Add(this, &InteriorView::DrawRoomProgress); }
+void InteriorView::OnEnable() {
+    InteriorViewController::OnDrawRoomProgress.Add(this, &InteriorView::DrawRoomProgress);
+    // A pass drawn while the view was hidden (a screen that closes while its room loads) has not reached it.
+    if (roomIsLoad) DrawRoomProgress(StoredRoom());
+}
 
 void InteriorView::OnDisable() {
     InteriorViewController::OnDrawRoomProgress.Remove(this, &InteriorView::DrawRoomProgress);

@@ -42,6 +42,13 @@ void RoomBackgroundController::OnCreate() {
     }
 }
 
+// A room screen first shown after the player has loaded missed that load: without a saved room it takes the one a
+// load would have taken.
+void RoomBackgroundController::OnStart() {
+    Player* current = Player::Current();
+    if (current && current->IsLoaded()) OnPlayerLoaded(current, true);
+}
+
 void RoomBackgroundController::OnDestroy() {
     Player::OnLoaded.Remove(this, &RoomBackgroundController::OnPlayerLoaded);
     InteriorViewController::OnBubbleShowModeChange.Remove(this, &RoomBackgroundController::BubbleShowModeChange);

@@ -90,29 +90,36 @@ void RoomEffectsSpawner::PlayEffect(const RoomData& room, const std::string& ite
                                     const std::string& effect) {
     const ItemVariant* look = room.GetItemVariant(item, variant.empty() ? room.defaultVariant : variant);
     if (!look || !roomView) return;
-    Engine::SpawnPool* pool = Engine::SpawnPool::Find("particles");
-    if (!pool) return;
     for (const ItemPart& part : look->parts) {
         auto slot = roomView->Parts().find(part.slot);
         if (slot == roomView->Parts().end()) continue;
-        Engine::Node* spawned = nullptr;
-        try {
-            spawned = pool->Spawn(effect);
-        } catch (const std::exception& e) {
-            Engine::Log::Warning("RoomEffectsSpawner: {}", e.what());
-        }
-        if (!spawned) return;
-        spawned->SetWorldPosition(slot->second->Transform().WorldPosition());
-        std::vector<Engine::ParticleSystem*> systems;
-        spawned->GetComponentsInChildren<Engine::ParticleSystem>(systems, true);
-        for (auto* system : systems) system->Play();
-        pool->Despawn(*spawned, 2.0);
+        if (!PlayEffectAt(slot->second->Transform().WorldPosition(), effect)) return;
     }
+}
+
+bool RoomEffectsSpawner::PlayEffectAt(Engine::Vec3 position, const std::string& effect) {
+    if (!roomView) return false;
+    Engine::Node* spawned = nullptr;
+    Engine::SpawnPool* pool = nullptr;
+    try {
+        pool = &Engine::SpawnPool::Named("particles");
+        // Under the view, so that an effect drawn by the interface lies on the room's canvas and over its parts.
+        spawned = pool->Spawn(effect, position, Engine::Quat(1, 0, 0, 0), &roomView->GetNode());
+    } catch (const std::exception& e) {
+        Engine::Log::Warning("RoomEffectsSpawner: {}", e.what());
+    }
+    if (!spawned) return false;
+    spawned->SetWorldPosition(position);
+    std::vector<Engine::ParticleSystem*> systems;
+    spawned->GetComponentsInChildren<Engine::ParticleSystem>(systems, true);
+    for (auto* system : systems) system->Play();
+    pool->Despawn(*spawned, EffectsImplementation::Lifetime(*spawned));
+    return true;
 }
 
 void RoomEffectsSpawner::PlayFinishEffectOnCollectReward() {
     if (effectOnRewardCollected.empty() || !roomView) return;
-    EffectsImplementation::SpawnEffect(roomView->GetNode().WorldPosition(), effectOnRewardCollected);
+    PlayEffectAt(roomView->GetNode().WorldPosition(), effectOnRewardCollected);
 }
 
 }  // namespace Dravik

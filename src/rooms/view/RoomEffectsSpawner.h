@@ -13,8 +13,8 @@ namespace Dravik {
 class InteriorView;
 
 /// Follows one room: an unlocked look bursts, a placed look sparkles, a paid milestone plays its effect over the
-/// view. Effects come from the pool "particles"; a part without a slot gets none and a name the pool cannot spawn
-/// ends that call.
+/// view. Effects come from the pool "particles" and play on the view; a part without a slot gets none and a name the
+/// pool cannot spawn ends that call.
 class RoomEffectsSpawner : public Engine::Component {
     DESCRIBED(RoomEffectsSpawner, Engine::Component)
 
@@ -25,6 +25,9 @@ public:
     void SpawnEffect(const std::string& item, const std::string& variant, const std::vector<std::string>& effects);
     void PlayEffect(const RoomData& room, const std::string& item, const std::string& variant,
                     const std::string& effect);
+    /// Plays one effect of the pool "particles" at a world position over the view; false when the pool cannot
+    /// spawn it.
+    bool PlayEffectAt(Engine::Vec3 position, const std::string& effect);
     void PlayFinishEffectOnCollectReward();
 
     std::vector<std::string> unlockEffect{"explosion"};
