@@ -15,7 +15,7 @@
 
 namespace Engine {
 class Button;
-class Sprite;
+struct Sprite;
 namespace Ui {
 class Image;
 }
