@@ -42,6 +42,7 @@ std::string SpriteText::ReplaceTags(std::string_view value, const EmojiData& dat
 }
 
 void SpriteText::SetText(std::string_view value) {
+    written = value;
     const EmojiData* data = EmojiData::Instance();
     if (!data) {
         symbolsForTags.clear();
@@ -66,7 +67,9 @@ bool SpriteText::showEmoji() {
 void SpriteText::OnCreate() {
     Text::OnCreate();
     // A text written in content has its tags replaced like one set later.
-    if (!GetText().empty()) SetText(std::string(GetText()));
+    // A text set before the label first woke is replaced again from what was written, not from its substitutes.
+    if (!written.empty() || !GetText().empty())
+        SetText(written.empty() ? std::string(GetText()) : std::string(written));
 }
 
 void SpriteText::OnEnable() {

@@ -33,6 +33,8 @@ public:
     void SetText(std::string_view value) override;
     /// Whether the current text shows any picture; finds them first when the text changed.
     bool showEmoji();
+    /// The text as it was given, tags and all.
+    const std::string& WrittenText() const { return written; }
     const std::map<std::string, std::string, std::less<>>& SymbolsForTags() const { return symbolsForTags; }
     /// The pictures where the last layout put them, in the label's local units.
     const std::vector<Picture>& Pictures() const { return pictures; }
@@ -52,6 +54,7 @@ private:
     EmojiCanvas* Canvas(bool make);
 
     std::map<std::string, std::string, std::less<>> symbolsForTags;
+    std::string written;
     std::string prevTextValue;
     bool prevValid = false;
     std::vector<Picture> pictures;
