@@ -6,6 +6,7 @@
 #include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpriteGeometry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "gui/fonts/EmojiData.h"
 
 namespace Dravik {
@@ -136,6 +137,8 @@ EmojiCanvas* SpriteText::Canvas(bool make) {
     rect->SetPivot(Rect().Pivot());
     rect->SetSizeDelta({0, 0});
     rect->SetAnchoredPosition({0, 0});
+    // It covers the label whatever a layout group on the label does with the label's other children.
+    layer->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
     auto* canvas = layer->AddComponent<EmojiCanvas>();
     canvas->SetRaycastTarget(false);
     canvas->owner = Engine::Ref<SpriteText>(this);
