@@ -13,6 +13,7 @@
 #include "dialogue/conversations/ConversationNodes.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
+#include "gui/fonts/EmojiData.h"
 #include "items/definitions/ItemDatabase.h"
 #include "quests/quests/QuestData.h"
 #include "rooms/model/RoomData.h"
@@ -20,6 +21,19 @@
 namespace Dravik {
 
 TextKeyCheck::TextKeyCheck(Engine::Assets& assets, Report report) : assets(assets), report(std::move(report)) {}
+
+void TextKeyCheck::CheckPictureTags(const EmojiData& pictures, std::string_view text, std::string_view file,
+                                    std::string_view key) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        size_t length = 0;
+        const std::string_view name = pictures.NameAt(text, at, length);
+        if (name.empty()) continue;
+        if (!pictures.Find(name))
+            report(fmt::format("{}: tableList.{}: the picture tag \"{}\" names no picture of settings/EmojiData", file,
+                               key, text.substr(at, length)));
+        at += length - 1;
+    }
+}
 
 int TextKeyCheck::CheckTables() {
     const std::string settingsFile = std::string(LocalizationSettings::kPath) + ".json";
@@ -49,8 +63,10 @@ int TextKeyCheck::CheckTables() {
             auto& keys = keysByFile[file];
             auto& counted = countedByFile[file];
             std::map<std::string, std::set<std::string>> formsOf;
+            const EmojiData* pictures = EmojiData::Instance();
             for (const auto& [key, text] : table.Entries()) {
                 keys.insert(key);
+                if (pictures) CheckPictureTags(*pictures, text, file, key);
                 if (std::any_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
                     report(fmt::format("{}: tableList.{}: a key must be lower case, or it is never found", file, key));
                 }

@@ -15,11 +15,13 @@ class Node;
 
 namespace Dravik {
 
+class EmojiData;
+
 /// Reads every language table under languages/ and reports through `report` ("file: field: message") a table
 /// that does not load, a key with capitals, a key that another table has and this one lacks, a counted text
 /// without every plural form of its language (or with one the language lacks), and a key named by a localized
 /// label of a prefab or scene, or by an item, quest or conversation of the tables, that some table lacks; an item
-/// also needs a counted text of its name.
+/// also needs a counted text of its name. A picture tag (":wheat:") must name a picture of `EmojiData`.
 class TextKeyCheck {
 public:
     using Report = std::function<void(const std::string& message)>;
@@ -35,6 +37,9 @@ public:
     void CheckTable(const Engine::Asset& table);
 
 private:
+    /// A tag of the picture form that names no picture.
+    void CheckPictureTags(const EmojiData& pictures, std::string_view text, std::string_view file,
+                          std::string_view key);
     /// `where` is the field that names the key, as the message shows it.
     void CheckKey(std::string_view key, std::string_view file, std::string_view where);
     /// The same for a counted text: each table has its plural forms.

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Selectable.h"
+#include "gui/fonts/SpriteText.h"
 #include "town/bubbles/Bubble.h"
 
 namespace Dravik {
@@ -200,7 +201,9 @@ Subtree Visit(Engine::Node& node, Engine::IVec2 screen, std::vector<ScreenObject
     const size_t index = out.size();
     const bool pressable = pressableAbove || MayTakePresses(node);
     {
-        ScreenObject object{node.Path(), label ? label->GetText() : std::string()};
+        // A label with pictures reads as written, with its tags.
+        const auto* pictured = dynamic_cast<const Dravik::SpriteText*>(label);
+        ScreenObject object{node.Path(), pictured ? pictured->WrittenText() : label ? label->GetText() : std::string()};
         object.rect = InterfaceRect(node, screen, object.clipped);
         // Slid off the screen (a hidden part of the display, say): out of view like a world object behind the
         // camera. An object of no size still shows where it stands.

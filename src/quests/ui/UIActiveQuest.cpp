@@ -1,5 +1,7 @@
 #include "quests/ui/UIActiveQuest.h"
 
+#include <algorithm>
+
 #include "base/Describe.h"
 #include "core_ext/localization/ExLocalization.h"
 #include "quests/quests/QuestActions.h"
@@ -8,6 +10,7 @@
 #include "quests/quests/QuestDataCodec.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/conditions/IQuestGroupWait.h"
+#include "quests/ui/FinishedQuestView.h"
 #include "quests/ui/QuestChapters.h"
 #include "quests/ui/QuestDataViewButton.h"
 #include "quests/ui/QuestRows.h"
@@ -28,6 +31,8 @@ void UIActiveQuest::Describe(Engine::Type<UIActiveQuest>& type) {
     type.Field("currentMetaQuestText", &UIActiveQuest::currentMetaQuestText);
     type.Field("progressText", &UIActiveQuest::progressText);
     type.Field("noQuestsText", &UIActiveQuest::noQuestsText);
+    type.Field("finishedList", &UIActiveQuest::finishedList);
+    type.Field("finishedSection", &UIActiveQuest::finishedSection);
     type.Method("NextButton", &UIActiveQuest::NextButton);
     type.Method("PrevButton", &UIActiveQuest::PrevButton);
 }
@@ -63,6 +68,22 @@ void UIActiveQuest::UpdateList(UpdateListCondition condition) {
         manager ? manager->LiveQuests() : std::vector<QuestActionsOrder*>();
     UpdateChapterList(condition);
     UpdateQuestList(instances);
+    UpdateFinishedList(manager);
+}
+
+void UIActiveQuest::UpdateFinishedList(const QuestManager* manager) {
+    if (!finishedList) return;
+    std::vector<PooledData> finished;
+    if (manager)
+        for (auto it = manager->completeQuests.rbegin(); it != manager->completeQuests.rend(); ++it)
+            if (*it && std::find(metaQuests.begin(), metaQuests.end(), *it) == metaQuests.end())
+                finished.push_back(FinishedQuestView::Entry(*it));
+    if (finishedSection) finishedSection->SetActive(!finished.empty());
+    // The same errands keep their views, so that a refresh while the journal is open does not jump.
+    if (finished.size() == static_cast<size_t>(finishedList->Count()))
+        finishedList->Replace(finished);
+    else
+        finishedList->Set(finished, true);
 }
 
 void UIActiveQuest::UpdateQuestList(const std::vector<QuestActionsOrder*>& instances) {

@@ -2,6 +2,7 @@
 // The quest journal.
 #include "engine/ui/Text.h"
 #include "gui/lists/GUIList.h"
+#include "gui/lists/PooledScrollPanel.h"
 #include "gui/sliders/UIValueSlider.h"
 #include "gui/windows/WindowBase.h"
 #include "visuals/switchers/ModeSwitcher.h"
@@ -34,6 +35,9 @@ public:
     Engine::Ref<Engine::Text> progressText;
     /// Shown in place of the cards while no errand is under way.
     Engine::Ref<Engine::Text> noQuestsText;
+    /// The errands finished so far, the latest first, chapters left out; shown once there is one.
+    Engine::Ref<PooledScrollPanel> finishedList;
+    Engine::Ref<Engine::Node> finishedSection;
 
     int SelectedAct = -1;
     const std::vector<QuestData*>& GetSerializedQuests() const { return metaQuests; }
@@ -50,6 +54,7 @@ private:
     void UpdateChapterList(UpdateListCondition condition);
     IQuestGroupWait* LatestChapterBegun(const QuestManager& manager);
     void UpdateQuestList(const std::vector<QuestActionsOrder*>& instances);
+    void UpdateFinishedList(const QuestManager* manager);
     void Claim(QuestActionsOrder* instance);
     void Refresh() { UpdateList(UpdateListCondition::Current); }
     void OnPending(QuestData*) { Refresh(); }

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "visuals/meshes/MeshEffects.h"
+
+namespace Dravik {
+namespace {
+
+using Engine::Vec2;
+using Engine::Vertex;
+
+// One quad from (x0, y0) to (x1, y1) with the whole texture, corners bottom left, bottom right, top right, top left.
+std::vector<Vertex> Quad(float x0, float y0, float x1, float y1) {
+    return {{x0, y0, 0, 0, 0, 0xffffffff},
+            {x1, y0, 0, 1, 0, 0xffffffff},
+            {x1, y1, 0, 1, 1, 0xffffffff},
+            {x0, y1, 0, 0, 1, 0xffffffff}};
+}
+
+class MeshEffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override { node = Engine::World::Main().CreateScene("meshes").CreateRoot("Graphic"); }
+    void TearDown() override { Engine::World::Main().Clear(); }
+
+    Engine::Node* node = nullptr;
+};
+
+TEST_F(MeshEffectsTest, RadialBuildsOnlyFromCrossSectionsBothListsHoldWhole) {
+    auto* radial = node->AddComponent<Radial>();
+    const std::vector<Vec2> five = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0.5f, 0.5f}};
+    struct Case {
+        size_t positions, uvs, vertices;
+    } cases[] = {{0, 0, 0}, {4, 4, 4}, {5, 5, 4}, {5, 4, 4}, {4, 3, 0}, {5, 2, 0}};
+    for (const Case& c : cases) {
+        radial->normalizedPos.assign(five.begin(), five.begin() + static_cast<long>(c.positions));
+        radial->normalizedUV.assign(five.begin(), five.begin() + static_cast<long>(c.uvs));
+        auto mesh = Quad(10, 20, 110, 70);
+        radial->ModifyMesh(mesh);
+        EXPECT_EQ(mesh.size(), c.vertices) << c.positions << " points, " << c.uvs << " texture points";
+        if (mesh.size() == 4) {
+            EXPECT_EQ(Vec2(mesh[0].x, mesh[0].y), Vec2(10, 20));
+            EXPECT_EQ(Vec2(mesh[2].x, mesh[2].y), Vec2(110, 70)) << "a point is a share of the graphic's bounds";
+        }
+    }
+}
+
+TEST_F(MeshEffectsTest, RadiosBendsAlongASineAndLeavesAMeshEndingAtZeroAlone) {
+    auto* radios = node->AddComponent<Radios>();
+    auto mesh = Quad(-100, 0, 100, 10);
+    radios->ModifyMesh(mesh);
+    EXPECT_FLOAT_EQ(mesh[1].y, 15 * std::sin(-0.4f)) << "the right end";
+    EXPECT_FLOAT_EQ(mesh[0].y, 15 * std::sin(-0.4f + 4)) << "the left end, twice the largest x away";
+
+    auto ending = Quad(-100, 0, 0, 10);
+    radios->ModifyMesh(ending);
+    EXPECT_EQ(ending[0].y, 0);
+    EXPECT_EQ(ending[2].y, 10);
+    EXPECT_FALSE(std::isnan(ending[0].y));
+}
+
+TEST_F(MeshEffectsTest, HeelingShearsEachHalfByItsOwnFactorAndNothingAtZero) {
+    auto* heeling = node->AddComponent<Heeling>();
+    auto mesh = Quad(-10, -10, 10, 10);
+    const auto before = mesh;
+    heeling->ModifyMesh(mesh);
+    for (size_t i = 0; i < mesh.size(); ++i) EXPECT_EQ(Vec2(mesh[i].x, mesh[i].y), Vec2(before[i].x, before[i].y));
+    heeling->heelX = {0.5f, 0.25f};
+    heeling->ModifyMesh(mesh);
+    EXPECT_FLOAT_EQ(mesh[2].x, 10 + 0.5f * 10) << "the right half leans with y";
+    EXPECT_FLOAT_EQ(mesh[3].x, -10 - 0.25f * 10) << "the left half by its own factor";
+}
+
+TEST_F(MeshEffectsTest, RotateUVMovesTheTextureOntoTheInscribedEllipse) {
+    auto* rotate = node->AddComponent<RotateUV>();
+    auto mesh = Quad(0, 0, 1, 1);
+    rotate->ModifyMesh(mesh);
+    const float corner = 0.5f - 0.5f * std::sqrt(0.5f);
+    EXPECT_NEAR(mesh[0].u, corner, 1e-5);
+    EXPECT_NEAR(mesh[0].v, corner, 1e-5);
+    rotate->angle = 90;
+    auto turned = Quad(0, 0, 1, 1);
+    rotate->ModifyMesh(turned);
+    EXPECT_NEAR(turned[0].u, 1 - corner, 1e-5) << "the bottom left corner samples what the bottom right did";
+    EXPECT_NEAR(turned[0].v, corner, 1e-5);
+}
+
+}  // namespace
+}  // namespace Dravik
