@@ -94,9 +94,11 @@ Autoplay::Turn Autoplay::PlayTurn() {
     const bool upgradeWanted = AutoplayGoals::StorageWanted() != nullptr;
     const bool repairWanted = AutoplayGoals::RepairWanted() != nullptr;
     const bool purchaseWanted = !repairWanted && AutoplayGoals::PurchaseWanted();
+    const bool lessonRunning = AutoplayGoals::LessonWaiting();
     if (!OpenWindows().empty() || cells.Missing() || arrived || !AutoplayGoals::Claimable().empty() || upgradeWanted ||
-        repairWanted || purchaseWanted) {
+        repairWanted || purchaseWanted || lessonRunning) {
         const ScreenObjects screen = driver.Look();
+        if (lessonRunning && OnLesson(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (upgradeWanted && OnStorageUpgrade(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (repairWanted && OnRepair(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (purchaseWanted && OnPurchase(screen, cells.Missing()) == Turn::Played) return Turn::Played;

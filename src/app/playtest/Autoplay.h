@@ -51,6 +51,9 @@ private:
     /// Buys from the trader while an errand waits for a purchase: from the town its stall, then the first card the
     /// player can pay for.
     Turn OnPurchase(const ScreenObjects& screen, bool inTown);
+    /// Follows a running lesson: closes the board when the lesson waits for the town alone, else taps what its
+    /// pointer shows while it waits.
+    Turn OnLesson(const ScreenObjects& screen, bool inTown);
     /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
     static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);
     /// Moves the wall clock on, as a player who puts the game down and comes back.

@@ -43,6 +43,8 @@ const QuestLogicExtendStorage* StorageWanted();
 const QuestLogicRepairEntitySecond* RepairWanted();
 /// Whether a running errand waits for a purchase from the trader.
 bool PurchaseWanted();
+/// Whether a running lesson waits for the town alone or for a tap on what its pointer shows.
+bool LessonWaiting();
 /// Every element that a running objective asks for, met ones too: what they ask for must be there at the claim.
 std::vector<Wanted> WantedElements(const IBoard& board);
 /// The element's link in the chain, from 0; -1 when it is not in the chain or either is missing.

@@ -1,0 +1,90 @@
+#include <vector>
+
+#include "app/playtest/Autoplay.h"
+#include "app/playtest/AutoplayGoals.h"
+#include "app/playtest/OpenWindows.h"
+#include "app/playtest/Playtest.h"
+#include "app/playtest/ScreenObjects.h"
+#include "quests/quests/QuestActions.h"
+#include "quests/quests/QuestActionsOrder.h"
+#include "quests/quests/QuestManager.h"
+#include "quests/stages/TutorialStage.h"
+#include "tasks/tutorial_steps/TutorialTargetSteps.h"
+#include "tasks/tutorial_steps/TutorialWindowConditions.h"
+
+namespace Dravik {
+
+namespace {
+
+/// What a running lesson waits for: the steps of the act it plays, the one playing and the interface object it
+/// points at (the path of the last target set and not cleared before that step).
+struct Lesson {
+    const TutorialStage* playing = nullptr;
+    std::string target;
+};
+
+Lesson RunningLesson() {
+    Lesson lesson;
+    QuestManager* quests = AutoplayGoals::Quests();
+    if (!quests) return lesson;
+    for (QuestActionsOrder* quest : quests->LiveQuests()) {
+        QuestActions* act = quest ? quest->Active() : nullptr;
+        if (!act) continue;
+        std::vector<TutorialStage*> steps;
+        act->GetNode().GetComponentsInChildren<TutorialStage>(steps, true);
+        std::string target;
+        for (const TutorialStage* step : steps) {
+            if (step->IsPlaying()) {
+                lesson.playing = step;
+                lesson.target = target;
+                return lesson;
+            }
+            if (!step->IsComplete()) break;
+            if (const auto* set = dynamic_cast<const TutorialActionSetUITarget*>(step))
+                target = set->objectPath.empty() ? std::string() : set->objectPath.front();
+            else if (dynamic_cast<const TutorialActionClearTarget*>(step))
+                target.clear();
+        }
+    }
+    return lesson;
+}
+
+bool Waits(const Lesson& lesson) {
+    return lesson.playing && (dynamic_cast<const TutorialConditionNoWindows*>(lesson.playing) ||
+                              (!lesson.target.empty() && dynamic_cast<const TutorialCondition*>(lesson.playing)));
+}
+
+}  // namespace
+
+namespace AutoplayGoals {
+
+bool LessonWaiting() { return Waits(RunningLesson()); }
+
+}  // namespace AutoplayGoals
+
+Autoplay::Turn Autoplay::OnLesson(const ScreenObjects& screen, bool inTown) {
+    const Lesson lesson = RunningLesson();
+    if (!Waits(lesson)) return Turn::Idle;
+    // A lesson that waits for the town alone: the board goes away and stays away.
+    if (dynamic_cast<const TutorialConditionNoWindows*>(lesson.playing)) {
+        if (!inTown) {
+            if (const ScreenObject* home = Button(screen, {"Merge/Bar/Home"})) {
+                Tap(home->Centre()->x, home->Centre()->y);
+                Rest(1);
+                return Turn::Played;
+            }
+        }
+        // Other windows are closed as ever.
+        if (!OpenWindows().empty()) return Turn::Idle;
+        Rest(0.5);
+        return Turn::Played;
+    }
+    // Otherwise the finger follows the lesson's pointer.
+    const ScreenObject* target = Button(screen, {lesson.target});
+    if (!target) return Turn::Idle;
+    Tap(target->Centre()->x, target->Centre()->y);
+    Rest(1);
+    return Turn::Played;
+}
+
+}  // namespace Dravik
