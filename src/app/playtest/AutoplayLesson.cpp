@@ -16,12 +16,17 @@ namespace Dravik {
 
 namespace {
 
-/// What a running lesson waits for: the steps of the act it plays, the one playing and the interface object it
-/// points at (the path of the last target set and not cleared before that step).
+/// What a running lesson waits for: the step playing and the interface object its pointer shows (the path of the
+/// last target set and not cleared before that step).
 struct Lesson {
     const TutorialStage* playing = nullptr;
     std::string target;
 };
+
+bool Waits(const Lesson& lesson) {
+    return lesson.playing && (dynamic_cast<const TutorialConditionNoWindows*>(lesson.playing) ||
+                              (!lesson.target.empty() && dynamic_cast<const TutorialCondition*>(lesson.playing)));
+}
 
 Lesson RunningLesson() {
     Lesson lesson;
@@ -35,9 +40,10 @@ Lesson RunningLesson() {
         std::string target;
         for (const TutorialStage* step : steps) {
             if (step->IsPlaying()) {
-                lesson.playing = step;
-                lesson.target = target;
-                return lesson;
+                // A chapter's own act plays a step that waits for its quests: the lesson is in another quest.
+                Lesson found{step, target};
+                if (Waits(found)) return found;
+                break;
             }
             if (!step->IsComplete()) break;
             if (const auto* set = dynamic_cast<const TutorialActionSetUITarget*>(step))
@@ -47,11 +53,6 @@ Lesson RunningLesson() {
         }
     }
     return lesson;
-}
-
-bool Waits(const Lesson& lesson) {
-    return lesson.playing && (dynamic_cast<const TutorialConditionNoWindows*>(lesson.playing) ||
-                              (!lesson.target.empty() && dynamic_cast<const TutorialCondition*>(lesson.playing)));
 }
 
 }  // namespace
