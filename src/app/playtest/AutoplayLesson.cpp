@@ -82,6 +82,8 @@ Autoplay::Turn Autoplay::OnLesson(const ScreenObjects& screen, bool inTown) {
     }
     // Otherwise the finger follows the lesson's pointer.
     const ScreenObject* target = Button(screen, {lesson.target});
+    // What the pointer shows is in the town: the board goes away.
+    if (!target && !inTown) target = Button(screen, {"Merge/Bar/Home"});
     if (!target) return Turn::Idle;
     Tap(target->Centre()->x, target->Centre()->y);
     Rest(1);
