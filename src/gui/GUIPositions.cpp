@@ -8,15 +8,6 @@
 
 namespace Dravik {
 
-namespace {
-template <typename T>
-const T* FirstCamera() {
-    for (const Engine::SceneCamera* camera : Engine::SceneCamera::Enabled())
-        if (const auto* typed = dynamic_cast<const T*>(camera)) return typed;
-    return nullptr;
-}
-}  // namespace
-
 GUIManager::CoordSpace GUIManager::GetSpace(const Engine::Node* node) {
     if (!node) return CoordSpace::ScreenSpace;
     if (node->Layer() == Engine::LayerFromName("UI") || node->GetComponent<Engine::RectTransform>())
@@ -26,8 +17,8 @@ GUIManager::CoordSpace GUIManager::GetSpace(const Engine::Node* node) {
 
 Engine::Vec3 GUIManager::PositionConvert(Engine::Vec3 position, CoordSpace from, CoordSpace to) {
     if (from == to) return position;
-    const Engine::SceneCamera* ui = FirstCamera<Engine::CanvasCamera>();
-    const Engine::SceneCamera* world = FirstCamera<Engine::WorldCamera>();
+    const Engine::SceneCamera* ui = Engine::SceneCamera::FirstEnabled<Engine::CanvasCamera>();
+    const Engine::SceneCamera* world = Engine::SceneCamera::FirstEnabled<Engine::WorldCamera>();
     const Engine::Node* root = RootRect();
     Engine::Vec3 screen = position;
     switch (from) {

@@ -408,7 +408,9 @@ Engine::Task<void> ProfileController::DeleteFriend(int32_t friendId) {
 
 void ProfileController::OnDeepLink(const std::vector<std::pair<std::string, std::string>>& data) {
     if (data.empty()) return;
-    const auto& [key, value] = data.front();
+    // Named apart from the pair: a lambda does not capture a structured binding with every compiler.
+    const std::string& key = data.front().first;
+    const std::string& value = data.front().second;
     if (key != "invite") return;
     if (!Engine::Guard("DeepLink", [&] { InviteFriend(value, true); })) {
         std::string pairs;

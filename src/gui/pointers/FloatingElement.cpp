@@ -21,12 +21,6 @@ DESCRIBE(TutorialHand)
 namespace {
 float Linear(float start, float end, float t) { return start + (end - start) * t; }
 
-template <typename T>
-T* FirstCamera() {
-    for (Engine::SceneCamera* camera : Engine::SceneCamera::Enabled())
-        if (auto* found = dynamic_cast<T*>(camera)) return found;
-    return nullptr;
-}
 }  // namespace
 
 FloatingElement::TargetElement::TargetElement(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing)
@@ -138,8 +132,8 @@ Engine::Vec2 FloatingElement::GetPosition(Engine::Vec3 position, Engine::Vec3 of
                                           const Engine::RectTransform* canvasRect, CoordSpace space) {
     Engine::Vec3 canvasPoint = position;
     if (space != CoordSpace::UISpace) {
-        const auto* world = FirstCamera<Engine::WorldCamera>();
-        const auto* canvas = FirstCamera<Engine::CanvasCamera>();
+        const auto* world = Engine::SceneCamera::FirstEnabled<Engine::WorldCamera>();
+        const auto* canvas = Engine::SceneCamera::FirstEnabled<Engine::CanvasCamera>();
         if (!world || !canvas) return {0, 0};
         const Engine::Vec3 screen = world->WorldToScreen(position + offset);
         canvasPoint = Engine::Vec3(canvas->ScreenToCanvas(Engine::Vec2(screen)), 0);

@@ -19,13 +19,6 @@ void PointerBackdrop::Describe(Engine::Type<PointerBackdrop>&) {}
 
 namespace {
 
-template <typename T>
-T* FirstCamera() {
-    for (Engine::SceneCamera* camera : Engine::SceneCamera::Enabled())
-        if (auto* found = dynamic_cast<T*>(camera)) return found;
-    return nullptr;
-}
-
 /// Whether `front` comes after `back` in the depth-first order of their drawing canvas, so that it is drawn later,
 /// over it. Neither is inside the other.
 bool DrawnLater(const Engine::Node& front, const Engine::Node& back) {
@@ -52,7 +45,8 @@ bool OnBackdrop(const Engine::Node& hit) {
 /// Brings the interface's layout and what takes taps up to date, since frames that are not drawn leave them as
 /// they were.
 void PrepareInterface() {
-    if (const auto* camera = FirstCamera<Engine::CanvasCamera>()) Engine::Canvas::PrepareAll(camera->Interface());
+    if (const auto* camera = Engine::SceneCamera::FirstEnabled<Engine::CanvasCamera>())
+        Engine::Canvas::PrepareAll(camera->Interface());
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ bool TargetCover::IsCovered(Engine::Node& target, const Engine::Node* ignored) {
         if (screen && !screen->WorldBounds().Contains(centre)) return true;
         return IsCoveredAt(target, centre * canvas->RootCanvas()->ScaleFactor(), ignored);
     }
-    const auto* world = FirstCamera<Engine::WorldCamera>();
+    const auto* world = Engine::SceneCamera::FirstEnabled<Engine::WorldCamera>();
     if (!world) return false;
     const Engine::Vec3 screen = world->WorldToScreen(target.WorldPosition());
     // Behind the camera it is out of sight, not covered.

@@ -22,6 +22,13 @@ class SceneCamera : public Component {
 public:
     /// Enabled cameras on active nodes, in the order they were enabled.
     static const std::vector<SceneCamera*>& Enabled();
+    /// The first enabled camera of a kind, or null.
+    template <typename T>
+    static T* FirstEnabled() {
+        for (SceneCamera* camera : Enabled())
+            if (auto* found = dynamic_cast<T*>(camera)) return found;
+        return nullptr;
+    }
     /// The size of the screen in pixels that conversions use; the scene renderer sets it each frame.
     static void SetScreenSize(IVec2 pixels);
     static IVec2 ScreenSize();
