@@ -24,7 +24,7 @@ namespace {
 
 /// One money box of gems that starts at 40, may be bought from 50, is full at 100 and adds half again to every
 /// filling; stages at 30, 60 and 90; the delivery pot's orders give their item count; withdrawals of 3 to 8.
-constexpr const char* kOffers = R"({
+constexpr const char* kMoneyBoxOffers = R"({
   "class": "OfferDatabase",
   "folders": [
     { "name": "MoneyBox", "settings": { "cooldownTime": 600 },
@@ -42,7 +42,7 @@ constexpr const char* kOffers = R"({
 
 class MoneyBoxTest : public EconomyTesting::OffersFixture {
 protected:
-    MoneyBoxTest() : OffersFixture(kOffers) {}
+    MoneyBoxTest() : OffersFixture(kMoneyBoxOffers) {}
     static MoneyBox* Box() { return OfferManager::Instance()->GetOffer<MoneyBox>(); }
     /// The events the box raises, in order.
     void Record(MoneyBox& box) {

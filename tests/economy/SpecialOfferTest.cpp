@@ -22,7 +22,7 @@ namespace {
 /// A special that sells the chest of gems (4.99) to a player who has not paid and the treasure chest (9.99) to one
 /// who has, against the treasure chest, for an hour, to a player who bought those chests fewer than twice; and a
 /// second one that sells the purse of coins against the sack to a player who has not paid.
-constexpr const char* kOffers = R"({
+constexpr const char* kSpecialOffers = R"({
   "class": "OfferDatabase",
   "folders": [
     { "name": "Special", "settings": { "cooldownTime": 600 },
@@ -41,7 +41,7 @@ constexpr const char* kOffers = R"({
 
 class SpecialOfferTest : public EconomyTesting::OffersFixture {
 protected:
-    SpecialOfferTest() : OffersFixture(kOffers) {}
+    SpecialOfferTest() : OffersFixture(kSpecialOffers) {}
     static SpecialOffer* Special() {
         return OfferManager::Instance()->GetOffer<SpecialOffer>([](SpecialOffer* o) { return o->ID() == 10; });
     }

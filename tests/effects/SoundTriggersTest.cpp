@@ -14,7 +14,7 @@
 namespace Dravik {
 namespace {
 
-constexpr const char* kTable = R"({
+constexpr const char* kTriggerSounds = R"({
   "class": "SoundDatabase",
   "Categories": ["SFX"],
   "folders": [
@@ -27,7 +27,7 @@ constexpr const char* kTable = R"({
 
 class SoundTriggersTest : public Testing::SoundTableFixture {
 protected:
-    SoundTriggersTest() : SoundTableFixture(kTable) {}
+    SoundTriggersTest() : SoundTableFixture(kTriggerSounds) {}
     void SetUp() override {
         SoundTableFixture::SetUp();
         preferences = std::make_unique<Engine::Preferences>(data.Path(), clock);
