@@ -175,6 +175,12 @@ TEST_F(Layouts, AScaledChildFitsTheRoomOnItsTighterAxisUpToTheLimit) {
         EXPECT_FLOAT_EQ(child.GetNode().LocalScale().y, c.scale);
         EXPECT_FLOAT_EQ(child.Size().x, 200) << "the child keeps its own size";
     }
+    // A child that a layout widens is fitted again within the frame.
+    room.SetSizeDelta({300, 600});
+    child.SetSizeDelta({600, 100});
+    World::Main().RunUpdate();
+    World::Main().RunLateUpdate();
+    EXPECT_FLOAT_EQ(fit->Scale(), 0.5f);
 }
 
 TEST_F(Layouts, APanelGrowsWithTheScreensSpareWidthButStaysOnIt) {

@@ -21,9 +21,14 @@ void ScaleToFit::Fit() {
     if (!own || !shown) return;
     const Vec2 room = own->Size() - padding * 2.0f;
     const Vec2 size = shown->Size();
+    fitted = size;
     if (room.x <= 0 || room.y <= 0 || size.x <= 0 || size.y <= 0) return;
     scale = std::min({room.x / size.x, room.y / size.y, maxScale > 0 ? maxScale : room.x / size.x});
     shown->GetNode().SetLocalScale({scale, scale, 1});
+}
+
+void ScaleToFit::LateUpdate() {
+    if (const RectTransform* shown = content.Get(); shown && shown->Size() != fitted) Fit();
 }
 
 }  // namespace Engine
