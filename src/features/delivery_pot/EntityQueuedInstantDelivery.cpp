@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "base/Raised.h"
 #include "core/clock/Clocks.h"
 #include "core/json/JSONHelper.h"
 #include "core/queue/Delay.h"
@@ -247,14 +248,10 @@ Engine::JsonObject EntityQueuedInstantDelivery::Serialize() {
 }
 
 void EntityQueuedInstantDelivery::Deserialize(const Engine::JsonObject& record) {
-    deserializing = true;
-    try {
+    {
+        const Engine::Raised restoring(deserializing);
         EntityBase::Deserialize(record);
-    } catch (...) {
-        deserializing = false;
-        throw;
     }
-    deserializing = false;
     completedCount = JSONHelper::GetLevel(&record, "cou", 0);
     // A record that never held the pot's keys (the building saved before it was a pot) has never been filled.
     const int64_t unsaved = record.Has("cur") ? 0 : -1;

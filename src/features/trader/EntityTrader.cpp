@@ -6,6 +6,7 @@
 #include "base/CompositeCodecs.h"
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "base/Raised.h"
 #include "base/Random.h"
 #include "billing/bonuses/Bonus.h"
 #include "billing/bonuses/BonusManagerController.h"
@@ -448,14 +449,10 @@ Engine::JsonObject EntityTrader::Serialize() {
 }
 
 void EntityTrader::Deserialize(const Engine::JsonObject& record) {
-    deserializing = true;
-    try {
+    {
+        const Engine::Raised restoring(deserializing);
         EntityBase::Deserialize(record);
-    } catch (...) {
-        deserializing = false;
-        throw;
     }
-    deserializing = false;
     timerRunning = false;
     if (IsRepaired()) ComponentRepairable::OnRepaired.Remove(this, &EntityTrader::EntityRepaired);
 
