@@ -228,9 +228,10 @@ void Monkey::CloseWindows() {
             continue;
         }
         // A player closes by the window's own button when there is one, moves a conversation or comic on, and
-        // otherwise uses the back key.
+        // otherwise uses the back key; the room screen and its chooser take only their own buttons.
         const ScreenObjects screen = driver.Look();
-        const ScreenObject* button = screen.FirstTappable({"Close", "Conversation/Next", "Skip", "Comics", "Answer"});
+        const ScreenObject* button =
+            screen.FirstTappable({"Close", "Conversation/Next", "Skip", "Comics", "Answer", "Bar/Home", "Back"});
         if (button && attempt % 2 == 1)
             driver.Tap(*button->Centre(), 0);
         else
