@@ -42,6 +42,7 @@ void UIStorage::Describe(Engine::Type<UIStorage>& type) {
     type.Field("_limitModeSwitcher", &UIStorage::_limitModeSwitcher);
     type.Field("loadGoodsWindow", &UIStorage::loadGoodsWindow);
     type.Field("bonusSize", &UIStorage::bonusSize);
+    type.Field("emptyNote", &UIStorage::emptyNote);
     type.Field("Categories", &UIStorage::Categories);
     type.Method("ExtendButton", &UIStorage::ExtendButton);
     type.Method("StepLeft", &UIStorage::StepLeft);
@@ -267,6 +268,7 @@ void UIStorage::FillItems() {
     StopRoutine(listRoutine);
     Storage* storage = TargetStorage();
     StorageCategories* category = CurrentCategory();
+    if (emptyNote) emptyNote->SetActive(true);
     // No category shares an item with the storage: the list stays empty.
     if (!storage || !category) return;
     std::vector<Item> source;
@@ -277,6 +279,10 @@ void UIStorage::FillItems() {
     std::vector<Item> kept;
     for (const Item& item : source)
         if (category->FilteredItems().contains(item.id())) kept.push_back(item);
+    if (emptyNote)
+        emptyNote->SetActive(std::none_of(kept.begin(), kept.end(), [this](const Item& item) {
+            return (item.Count() > 0 || showZeroCount) && (!isItemVisible || isItemVisible(item));
+        }));
     listRoutine = StartRoutine(FillList(std::move(kept)));
 }
 

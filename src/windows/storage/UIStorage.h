@@ -121,6 +121,8 @@ private:
     Engine::Ref<ModeSwitcher> _limitModeSwitcher;
     Engine::Ref<UILoadGoods> loadGoodsWindow;
     Engine::Ref<Engine::Text> bonusSize;
+    /// Shown while the list has nothing to show.
+    Engine::Ref<Engine::Node> emptyNote;
     std::string targetName;
     StorageMode mode = StorageMode::Browsing;
     StorageLimitMode limitMode = StorageLimitMode::Normal;
