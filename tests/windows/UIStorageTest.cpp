@@ -98,12 +98,12 @@ TEST_F(UIStorageTest, TheButtonIsHiddenForAStorageThatCannotGrow) {
 
 // The window with its goods, tabs, arrows and picker; its categories are set by each test.
 constexpr const char* kGoodsWindow = R"({ "name": "Goods", "active": false, "RectTransform": {},
-    "UIStorage": { "storeName": "@Name", "progressBars": ["@Bar"], "items": "@Items", "tabs": "@Tabs",
+    "UIStorage": { "storeName": "@Name", "progressBars": ["@Bar"], "items": "@Items", "tabs": "@Tabs", "leftButton": "@Left",
                    "loadGoodsWindow": "@Picker" },
     "children": [
       { "name": "Name", "RectTransform": {}, "Text": {} },
       { "name": "Bar", "RectTransform": {}, "UIValueSlider": {} },
-      { "name": "Left", "RectTransform": {}, "Button": { "onClick": "@/Goods:UIStorage.StepLeft" } },
+      { "name": "Left", "RectTransform": {}, "Button": {} },
       { "name": "Items", "RectTransform": {}, "GUIList": { "prefab": "@../Templates/View" } },
       { "name": "Tabs", "RectTransform": {}, "GUIList": { "prefab": "@../Templates/Tab" } },
       { "name": "Picker", "RectTransform": {},

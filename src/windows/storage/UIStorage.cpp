@@ -32,6 +32,8 @@ namespace Dravik {
 DESCRIBE(UIStorage)
 void UIStorage::Describe(Engine::Type<UIStorage>& type) {
     type.Field("extendButton", &UIStorage::extendButton);
+    type.Field("leftButton", &UIStorage::leftButton);
+    type.Field("rightButton", &UIStorage::rightButton);
     type.Field("storeName", &UIStorage::storeName);
     type.Field("storeIcon", &UIStorage::storeIcon);
     type.Field("progressBars", &UIStorage::progressBars);
@@ -45,8 +47,6 @@ void UIStorage::Describe(Engine::Type<UIStorage>& type) {
     type.Field("emptyNote", &UIStorage::emptyNote);
     type.Field("Categories", &UIStorage::Categories);
     type.Method("ExtendButton", &UIStorage::ExtendButton);
-    type.Method("StepLeft", &UIStorage::StepLeft);
-    type.Method("StepRight", &UIStorage::StepRight);
 }
 
 namespace {
@@ -377,6 +377,8 @@ void UIStorage::OnClose() {
     StopRoutine(barRoutine);
     if (Storage* storage = TargetStorage()) lastFill[storage->StorageName] = storage->CurrentAmount();
     targetName.clear();
+    if (leftButton) leftButton->onClick.Listeners().RemoveAll(this);
+    if (rightButton) rightButton->onClick.Listeners().RemoveAll(this);
     if (loadGoodsWindow) loadGoodsWindow->OnThisClosed();
 }
 
@@ -395,6 +397,15 @@ void UIStorage::OnOpen() {
     Storage::OnStorageUpdate.Add(this, &UIStorage::OnStorageUpdated);
     Refresh();
     if (Storage* storage = TargetStorage()) ShowStorage(*storage);
+    // The arrows step from the first storage to the last and from the last to the first.
+    if (leftButton) {
+        leftButton->onClick.Listeners().RemoveAll(this);
+        leftButton->onClick.Listeners().Add(this, &UIStorage::StepLeft);
+    }
+    if (rightButton) {
+        rightButton->onClick.Listeners().RemoveAll(this);
+        rightButton->onClick.Listeners().Add(this, &UIStorage::StepRight);
+    }
 }
 
 void UIStorage::OnStorageUpdated(Storage*, Engine::Object*) { Refresh(); }

@@ -111,6 +111,8 @@ private:
     void OnStorageUpdated(Storage* storage, Engine::Object* source);
 
     Engine::Ref<Engine::Button> extendButton;
+    Engine::Ref<Engine::Button> leftButton;
+    Engine::Ref<Engine::Button> rightButton;
     Engine::Ref<Engine::Text> storeName;
     Engine::Ref<Engine::Ui::Image> storeIcon;
     std::vector<Engine::Ref<UIValueSlider>> progressBars;
