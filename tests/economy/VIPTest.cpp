@@ -10,6 +10,8 @@
 #include "economy/vip/VIP.h"
 #include "economy/vip/VIPBonuses.h"
 #include "economy/vip/VirtualGood.h"
+#include "entities/EntityDatabase.h"
+#include "entities/PlayerEntities.h"
 #include "player/SaveDictionary.h"
 
 namespace EconomyTesting {
@@ -302,6 +304,29 @@ TEST_F(VIPTest, AnOldSaveLoadsAndItsBoostersAct) {
     EXPECT_EQ(Bundle("pass").timer, end);
     VIP::RemoveSubscribtionBonuses(Type::UnlimitedStorage);
     EXPECT_EQ(Barn().Size().Value(), 50);
+}
+
+TEST_F(VIPTest, AnEntityBonusThatWaitsForALoadPlacesItsEntityOnlyThen) {
+    setUpBonuses = [](VIP& vip) {
+        auto* bench = AddBonus<Dravik::BonusEntity>(vip, "vip/bench", {Type::Multitool});
+        bench->entityData = (*Dravik::EntityDatabase::Instance())["bench"];
+        bench->autoSpawn = false;
+        bench->destroyAfterDeactivation = true;
+    };
+    Restart(0);
+    // Looked up by name: each restart loads the tables anew.
+    const auto benches = [] {
+        return Dravik::PlayerEntities::Current()->GetEntity(std::string_view("bench")) != nullptr;
+    };
+    ASSERT_FALSE(benches());
+    Buy("stones");
+    EXPECT_EQ(VIP::BoosterGetLevel(Type::Multitool), 1);
+    EXPECT_FALSE(benches()) << "not during play";
+    Restart(0);
+    Frames(2);
+    EXPECT_TRUE(benches()) << "at the load";
+    VIP::RemoveSubscribtionBonuses(Type::Multitool);
+    EXPECT_FALSE(benches()) << "gone with the bonus";
 }
 
 }  // namespace
