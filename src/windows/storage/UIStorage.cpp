@@ -320,19 +320,23 @@ double UIStorage::Ease(double t) {
 void UIStorage::ShowFillAnimation(double from, double to) {
     if (from == to) return;
     StopRoutine(barRoutine);
-    barRoutine = StartRoutine(AnimateFill(from, to));
+    Storage* storage = TargetStorage();
+    const double size = storage ? storage->Size().Value() : 0;
+    barRoutine = StartRoutine(AnimateBars(from, to, size, size, std::min(std::abs(to - from) * 0.2, 2.0)));
 }
 
-Engine::Routine UIStorage::AnimateFill(double from, double to) {
-    const double length = std::min(std::abs(to - from) * 0.2, 2.0);
+Engine::Routine UIStorage::AnimateBars(double fromValue, double toValue, double fromSize, double toSize,
+                                       double length) {
     Storage* storage = TargetStorage();
     if (!storage || storage->Unlimited) co_return;
-    const double size = storage->Size().Value();
     auto& scheduler = Engine::RoutineScheduler::Main();
     double elapsed = 0;
     double last = scheduler.GameTime();
+    // Ends once the time is up, without a last set: the bars stand at what the final frame showed.
     while (elapsed < length) {
-        const double value = Engine::RoundHalfEven(from + (to - from) * Ease(elapsed / length));
+        const double e = Ease(elapsed / length);
+        const double value = Engine::RoundHalfEven(fromValue + (toValue - fromValue) * e);
+        const double size = Engine::RoundHalfEven(fromSize + (toSize - fromSize) * e);
         for (const auto& bar : progressBars)
             if (bar) bar->Set(value, size, true);
         Engine::NextFrame frame;
@@ -345,26 +349,9 @@ Engine::Routine UIStorage::AnimateFill(double from, double to) {
 
 void UIStorage::ShowUpdateAnimation(double fromSize, double toSize) {
     StopRoutine(barRoutine);
-    barRoutine = StartRoutine(AnimateSize(fromSize, toSize));
-}
-
-Engine::Routine UIStorage::AnimateSize(double fromSize, double toSize) {
-    Storage* storage = TargetStorage();
-    if (!storage || storage->Unlimited) co_return;
-    const double load = storage->CurrentAmount();
-    auto& scheduler = Engine::RoutineScheduler::Main();
-    double elapsed = 0;
-    double last = scheduler.GameTime();
-    while (elapsed < 3) {
-        const double size = Engine::RoundHalfEven(fromSize + (toSize - fromSize) * Ease(elapsed / 3));
-        for (const auto& bar : progressBars)
-            if (bar) bar->Set(load, size, true);
-        Engine::NextFrame frame;
-        co_await frame;
-        const double now = scheduler.GameTime();
-        elapsed += now - last;
-        last = now;
-    }
+    const Storage* storage = TargetStorage();
+    const double load = storage ? storage->CurrentAmount() : 0;
+    barRoutine = StartRoutine(AnimateBars(load, load, fromSize, toSize, 3));
 }
 
 void UIStorage::OnClose() {

@@ -103,8 +103,8 @@ private:
     void StepRight();
     int TargetIndex() const;
     Engine::Routine FillList(std::vector<Item> kept);
-    Engine::Routine AnimateFill(double from, double to);
-    Engine::Routine AnimateSize(double fromSize, double toSize);
+    /// Moves every bar's value and size along the ease curve over `length` seconds.
+    Engine::Routine AnimateBars(double fromValue, double toValue, double fromSize, double toSize, double length);
     void ExtendButton();
     void OnUpgradeRequested(Storage* storage) { Extend(storage); }
     void Refresh();
