@@ -289,25 +289,28 @@ void VIP::DeserializeSection(Player& player, const JsonValue* data) {
 
 void VIP::Init() {
     VIP* vip = Instance();
-    if (!vip || hooked) return;
-    hooked = true;
-    // A new run starts every bonus afresh: the first activation looks for its boosters and saved state again.
+    if (!vip) return;
+    // A new run (also a new launch in this process, with the asset loaded anew) starts every bonus afresh: its first
+    // activation looks for its boosters and saved state again.
     for (const Engine::Ref<VIPBonus>& bonus : vip->Bonuses)
         if (bonus) bonus->ResetRun();
     for (BoosterSettings& settings : vip->Settings)
         for (const Engine::Ref<VIPBonus>& bonus : settings.Bonuses)
             if (bonus) bonus->ResetRun();
     vip->OnAssetEnabled();
-    VirtualGood::OnGlobalPurchased.Add(kVipOwner, &VIP::OnGoodPurches);
-    Player::OnBeforeLoad.Add(kVipOwner, &VIP::DisableAll);
-    Player::OnLoaded.Add(kVipOwner, &VIP::OnPlayerLoaded);
-    PlayerData::SerializationSubscribe(SaveKey, &VIP::SerializeSection, &VIP::DeserializeSection,
-                                       PlayerData::Pass::Early);
     BonusManagerController::LegacyBoosterEnd = [](int32_t type) -> std::optional<int64_t> {
         const auto booster = static_cast<BoosterType>(type);
         if (!BoosterIsUnlocked(booster)) return std::nullopt;
         return boosterTimers[static_cast<size_t>(Slot(booster))];
     };
+    if (!hooked) {
+        hooked = true;
+        VirtualGood::OnGlobalPurchased.Add(kVipOwner, &VIP::OnGoodPurches);
+        Player::OnBeforeLoad.Add(kVipOwner, &VIP::DisableAll);
+        Player::OnLoaded.Add(kVipOwner, &VIP::OnPlayerLoaded);
+        PlayerData::SerializationSubscribe(SaveKey, &VIP::SerializeSection, &VIP::DeserializeSection,
+                                           PlayerData::Pass::Early);
+    }
     if (Player* player = Player::Current(); player && player->IsLoaded()) OnPlayerLoaded(player, false);
 }
 
