@@ -35,6 +35,7 @@ void UIStorage::Describe(Engine::Type<UIStorage>& type) {
     type.Field("leftButton", &UIStorage::leftButton);
     type.Field("rightButton", &UIStorage::rightButton);
     type.Field("storeName", &UIStorage::storeName);
+    type.Field("storeDescription", &UIStorage::storeDescription);
     type.Field("storeIcon", &UIStorage::storeIcon);
     type.Field("progressBars", &UIStorage::progressBars);
     type.Field("extendPrice", &UIStorage::extendPrice);
@@ -400,6 +401,10 @@ void UIStorage::OnStorageUpdated(Storage*, Engine::Object*) { Refresh(); }
 void UIStorage::Refresh() {
     Storage* storage = TargetStorage();
     if (storeName) storeName->SetText(storage ? ExLocalization::CapitalLocalize(storage->StorageName) : "");
+    if (storeDescription && storage) {
+        const std::string own = "storage_text_" + storage->StorageName;
+        storeDescription->SetText(Language::Get(Language::Has(own) ? own : std::string("storage_text")));
+    }
     if (storeIcon && storage) storeIcon->SetSprite(storage->StorageIcon);
     if (storage && !barRoutine.IsRunning()) SetBars(*storage);
     const auto price = storage && !storage->Unlimited ? storage->UpgradePrice() : std::nullopt;

@@ -114,6 +114,8 @@ private:
     Engine::Ref<Engine::Button> leftButton;
     Engine::Ref<Engine::Button> rightButton;
     Engine::Ref<Engine::Text> storeName;
+    /// What the storage is for: the text "storage_text_" + its name, or the common one when there is none.
+    Engine::Ref<Engine::Text> storeDescription;
     Engine::Ref<Engine::Ui::Image> storeIcon;
     std::vector<Engine::Ref<UIValueSlider>> progressBars;
     Engine::Ref<GUIList> extendPrice;
