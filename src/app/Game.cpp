@@ -17,6 +17,7 @@
 #include "core_ext/localization/Language.h"
 #include "core_ext/localization/LocalizationSettings.h"
 #include "core_ext/pools/EffectsImplementation.h"
+#include "economy/vip/VIP.h"
 #include "effects/portraits/MobPrefabPool.h"
 #include "effects/sound/SoundManager.h"
 #include "engine/assets/Assets.h"
@@ -208,6 +209,9 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
                 return profile && profile->id() > 0 ? std::to_string(profile->id()) : std::string();
             };
         });
+        // The old VIP boosters register their save section before the profile loads and answer the bonus
+        // registry's question about them.
+        Engine::SceneManager::AddAfterFirstScene("VIP", [] { VIP::Init(); });
         // The bonus registry registers its save section before the profile loads.
         Engine::SceneManager::AddAfterFirstScene("BonusManagerController", [] { BonusManagerController::Init(); });
         // The ad-block bonus lies below the ads manager; it reaches the interstitials through its slot.

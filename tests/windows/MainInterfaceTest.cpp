@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "effects/flights/StorageIndicator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "entities/shop/ComponentShop.h"
@@ -114,6 +115,16 @@ TEST_F(MainInterfaceSceneTest, ALoadSlidesTheElementsInAndAPartNamedOnlyAmongThe
     hud->GetNode().SetActive(false);
     EXPECT_EQ(top->AnchoredPosition(), Engine::Vec2(0, 300)) << "disabling puts every element away at once";
     EXPECT_EQ(UIMainInterface::MainInterface(), nullptr);
+}
+
+TEST_F(MainInterfaceSceneTest, ABoosterThatStartsOrLapsesRedrawsTheWidgets) {
+    MakeInterface();
+    int redrawn = 0;
+    UIMainInterface::callRefresh.Add(Engine::Key("redrawn"), [&] { ++redrawn; });
+    StorageIndicator::OnVIPBoosterActiveChanged.Raise(4, true);
+    StorageIndicator::OnVIPBoosterActiveChanged.Raise(4, false);
+    UIMainInterface::callRefresh.RemoveAll(Engine::Key("redrawn"));
+    EXPECT_EQ(redrawn, 2);
 }
 
 }  // namespace

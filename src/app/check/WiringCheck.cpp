@@ -13,6 +13,7 @@
 #include "dialogue/conversations/ui/UIConversation.h"
 #include "economy/bank/UIBank.h"
 #include "economy/offers/OfferManager.h"
+#include "economy/vip/VirtualGood.h"
 #include "effects/flights/DropAnimator.h"
 #include "effects/flights/ItemDropInterface.h"
 #include "effects/sound/SoundManager.h"
@@ -113,6 +114,7 @@ const std::vector<Lookup>& Lookups() {
         {"GUIManager::GetWindow<UIRoomTargets>()", UIRoomTargets::StaticType(), Where::GameScene},
         {"GUIManager::GetWindow<UIInteriorController>()", UIInteriorController::StaticType(), Where::GameScene},
         {"RoomBackgroundController::Instance()", RoomBackgroundController::StaticType(), Where::GameScene},
+        {"BankBundles::instance()", BankBundles::StaticType(), Where::GameScene},
         {"ItemDropInterface::Instance()", ItemDropInterface::StaticType(), Where::Anywhere},
         {"PlayerSceneManager::Instance()", PlayerSceneManager::StaticType(), Where::Anywhere},
         {"FontSizeSettings::Instance()", FontSizeSettings::StaticType(), Where::Anywhere},

@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "billing/bundles/GoodBundleController.h"
+#include "effects/flights/StorageIndicator.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,7 @@ void UIMainInterface::OnEnable() {
     GUIManager::OnWindowClosed().Add(this, &UIMainInterface::OnWindowClosed);
     GoodBundleController::OnActivate.Add(this, &UIMainInterface::OnBundleActiveChanged);
     GoodBundleController::OnDeactivate.Add(this, &UIMainInterface::OnBundleActiveChanged);
+    StorageIndicator::OnVIPBoosterActiveChanged.Add(this, &UIMainInterface::OnVipBoosterActiveChanged);
     UpdateOrientation();
     Player* active = Player::Active();
     if (active && active->IsLoaded()) OnPlayerLoaded(active, false);
@@ -60,6 +62,7 @@ void UIMainInterface::OnDisable() {
     GUIManager::OnWindowClosed().RemoveAll(this);
     GoodBundleController::OnActivate.RemoveAll(this);
     GoodBundleController::OnDeactivate.RemoveAll(this);
+    StorageIndicator::OnVIPBoosterActiveChanged.RemoveAll(this);
 }
 
 void UIMainInterface::Refresh() {

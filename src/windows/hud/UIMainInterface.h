@@ -50,6 +50,7 @@ private:
     void OnWindowClosed(WindowBase*) { Refresh(); }
     void OnLevelUp(Player*, int32_t) { Refresh(); }
     void OnBundleActiveChanged(GoodBundle*) { Refresh(); }
+    void OnVipBoosterActiveChanged(int32_t, bool) { Refresh(); }
 
     Engine::Ref<Engine::Animator> hideAnimation;
     std::vector<UIPartTransform> tweeners;
