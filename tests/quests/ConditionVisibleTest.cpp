@@ -24,11 +24,11 @@ protected:
         Quests({{"first", OneAct}});
         Start();
     }
-    /// An element under the given condition, told that the profile has loaded.
+    /// An element under the given condition, started after the profile has loaded.
     Dravik::ConditionVisible* Element(std::shared_ptr<Dravik::UnlockConditionQuests> condition) {
         auto* view = scene->CreateRoot("Element")->AddComponent<Dravik::ConditionVisible>();
         view->Conditions = std::move(condition);
-        view->Init(owner, false);
+        Frame();
         return view;
     }
 };

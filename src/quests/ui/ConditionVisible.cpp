@@ -25,7 +25,7 @@ namespace {
 constexpr double kEffectSeconds = 2;
 }  // namespace
 
-void ConditionVisible::OnCreate() {
+void ConditionVisible::OnStart() {
     Player::OnBeforeLoad.Add(this, &ConditionVisible::Deactivate);
     Player::OnAfterLoaded.Add(this, &ConditionVisible::Init);
     Player* active = Player::Active();

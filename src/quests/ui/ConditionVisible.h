@@ -25,7 +25,7 @@ public:
     std::string EffectOnEnable;
 
 protected:
-    void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
