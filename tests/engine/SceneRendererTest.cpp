@@ -270,6 +270,30 @@ TEST_F(SceneRendering, AnOpaqueInterfaceOverTheWholeScreenSparesTheWorldCamerasU
     EXPECT_EQ(Pixel(kSize / 2, kSize / 2), kRed);
 }
 
+TEST_F(SceneRendering, ACameraWithATargetTextureDrawsThereOverTheSameShareAndLeavesTheScreenToTheOthers) {
+    AddSprite("red", {-2, 2, 0});
+    // A second camera that only clears the screen, after the first.
+    auto* screen = World::Main().ActiveScene()->CreateRoot("Screen camera")->AddComponent<WorldCamera>();
+    screen->GetNode().SetLocalPosition({0, 0, -10});
+    screen->SetDepth(1);
+    screen->SetCullingMask(0);
+    screen->SetClearColor(Color{0, 0, 1, 1});
+    auto texture = std::make_shared<FrameBuffer>(kSize / 2, kSize / 2);
+    camera->SetTargetTexture(texture);
+    Draw();
+    EXPECT_EQ(Pixel(kSize / 4, kSize * 3 / 4), kBlue) << "the sprite is not drawn on the screen";
+    renderer->Device().BindTarget(texture.get());
+    renderer->Device().ReadPixels({kSize / 8, kSize * 3 / 8, 1, 1}, pixels);
+    EXPECT_EQ((Rgb{pixels[0], pixels[1], pixels[2]}), kRed) << "the upper left quarter of the half-size texture";
+    renderer->Device().ReadPixels({kSize * 3 / 8, kSize / 8, 1, 1}, pixels);
+    EXPECT_EQ((Rgb{pixels[0], pixels[1], pixels[2]}), kGrey) << "cleared with the camera's colour";
+
+    camera->SetTargetTexture(nullptr);
+    screen->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Pixel(kSize / 4, kSize * 3 / 4), kRed) << "without a texture it draws to the screen again";
+}
+
 TEST_F(SceneRendering, RenderablesEnabledWhileTheFrameGathersDrawSafely) {
     auto* spawner = World::Main().ActiveScene()->CreateRoot("Spawner")->AddComponent<Spawner>();
     Draw();

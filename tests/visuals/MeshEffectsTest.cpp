@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "visuals/meshes/MeshEffects.h"
 
 namespace Dravik {
@@ -85,6 +88,51 @@ TEST_F(MeshEffectsTest, RotateUVMovesTheTextureOntoTheInscribedEllipse) {
     rotate->ModifyMesh(turned);
     EXPECT_NEAR(turned[0].u, 1 - corner, 1e-5) << "the bottom left corner samples what the bottom right did";
     EXPECT_NEAR(turned[0].v, corner, 1e-5);
+}
+
+}  // namespace
+}  // namespace Dravik
+
+namespace Dravik {
+namespace {
+
+// A border of 1000 by 1000 units around the origin and an image of 200 by 200 at `at`, without a sprite.
+struct FillCase {
+    const char* what;
+    Engine::Vec2 at;
+    size_t quads;
+    float leftmost;
+};
+
+TEST(FillTest, QuadsCoverTheBorderAndItsMarginOnlyWhereTheImageDoesNotReach) {
+    const FillCase cases[] = {
+        {"in the middle: four strips and four corners", {0, 0}, 1 + 8, -575},
+        {"past the left edge: no left strip or corners", {-600, 0}, 1 + 5, -700},
+    };
+    for (const FillCase& c : cases) {
+        Engine::Node* root = Engine::World::Main().CreateScene("fill").CreateRoot("Root");
+        root->AddComponent<Engine::RectTransform>()->SetSizeDelta({1000, 1000});
+        auto* border = root->AddChild("Border")->AddComponent<Engine::RectTransform>();
+        border->SetSizeDelta({1000, 1000});
+        Engine::Node* node = root->AddChild("Image");
+        node->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 200});
+        node->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(c.at);
+        auto* image = node->AddComponent<Engine::Ui::Image>();
+        auto* fill = node->AddComponent<Fill>();
+        fill->Border = border;
+        fill->OwnerImage = image;
+        fill->Borders = 1;
+        fill->Refresh();
+        const std::vector<Engine::Vertex>& mesh = image->Mesh();
+        ASSERT_EQ(mesh.size(), 4 * c.quads) << c.what;
+        float leftmost = 0;
+        for (size_t i = 4; i < mesh.size(); ++i) {
+            leftmost = std::min(leftmost, mesh[i].x + c.at.x);
+            EXPECT_EQ(Vec2(mesh[i].u, mesh[i].v), Vec2(0, 0)) << c.what << ": no sprite, one texture point";
+        }
+        EXPECT_FLOAT_EQ(leftmost, c.leftmost) << c.what;
+        Engine::World::Main().Clear();
+    }
 }
 
 }  // namespace

@@ -62,15 +62,20 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     for (const SceneCamera* camera : cameras) {
         // Under an interface that covers the screen, the world would be drawn only to be hidden.
         if (SceneCamera::ScreenCovered() && !camera->DrawsLayer(interfaceLayer)) continue;
-        const Camera& view = camera->View();
+        // A camera with a texture of its own draws there, over the same share of it as of the screen.
+        const FrameBuffer* into = camera->TargetTexture() ? camera->TargetTexture().get() : target;
+        Camera view = camera->View();
+        const IVec2 size = into == target ? screen : IVec2{into->Width(), into->Height()};
+        view.SetScreenSize(size);
+        device.BindTarget(into);
         // A whole-target clear is the driver's fast path; a scissored one may be drawn as a quad.
         const PixelRect area = view.ViewportPixels();
-        if (camera->ClearColor() && area == PixelRect{0, 0, screen.x, screen.y})
+        if (camera->ClearColor() && area == PixelRect{0, 0, size.x, size.y})
             device.Clear(*camera->ClearColor());
         else if (camera->ClearColor())
             device.Clear(*camera->ClearColor(), area);
         Gather(*camera, layers);
-        renderer.Render(queue, view, target);
+        renderer.Render(queue, view, into);
         ++stats.cameras;
     }
     stats.batches = renderer.Stats().batches;

@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/clock/Clocks.h"
+#include "effects/distortion/RenderOverride.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
 #include "entities/PlayerEntities.h"
@@ -22,6 +23,11 @@
 namespace Dravik {
 
 using RepairViewModes = RepairableViewModeController::Modes;
+
+namespace {
+// A finished repair's ripple: in interface units at its strongest, over grid cells of the town's picture.
+constexpr float kRepairRipplePower = 180, kRepairRippleRadius = 4;
+}  // namespace
 DESCRIBE_ENUM(RepairViewModes, {"Broken", 0}, {"Repairing", 1}, {"Completed", 2}, {"Normal", 3})
 
 DESCRIBE(RepairableViewModeController)
@@ -114,6 +120,10 @@ void RepairableViewModeController::OnRepaired(EntityBase* entity) {
     if (!entity || entity != owner.Get()) return;
     RemoveTap();
     if (!repairedSound.empty()) Sound::Play(repairedSound);
+    // A repair the player finishes now sends a ripple through the town; one raised by a load does not.
+    const Player* player = Player::Current();
+    if (RenderOverride* ripple = RenderOverride::Instance(); ripple && player && player->IsLoaded())
+        ripple->SampleExplosion(GetNode().WorldPosition(), kRepairRipplePower, kRepairRippleRadius);
     CheckState(false);
 }
 

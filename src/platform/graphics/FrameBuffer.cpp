@@ -1,6 +1,7 @@
 #include "platform/graphics/FrameBuffer.h"
 
 #include "platform/graphics/Gl.h"
+#include "platform/graphics/GraphicsContext.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +25,8 @@ FrameBuffer::FrameBuffer(int width, int height)
 }
 
 FrameBuffer::~FrameBuffer() {
-    if (handle) glDeleteFramebuffers(1, &handle);
+    // A name of a context that is gone names nothing, or another target, in the current one.
+    if (handle && color.Context() == GraphicsContext::Current()) glDeleteFramebuffers(1, &handle);
 }
 
 }  // namespace Engine

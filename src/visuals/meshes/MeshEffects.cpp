@@ -5,13 +5,25 @@
 #include <numbers>
 
 #include "base/Describe.h"
+#include "core_ext/sprites/ExSprites.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Dravik {
 
+DESCRIBE(Fill)
 DESCRIBE(Heeling)
 DESCRIBE(Radial)
 DESCRIBE(Radios)
 DESCRIBE(RotateUV)
+
+void Fill::Describe(Engine::Type<Fill>& type) {
+    type.Field("Border", &Fill::Border);
+    type.Field("OwnerImage", &Fill::OwnerImage);
+    type.Field("Borders", &Fill::Borders);
+}
 
 void Heeling::Describe(Engine::Type<Heeling>& type) {
     type.Field("heelX", &Heeling::heelX);
@@ -46,6 +58,58 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 int TriangleCorners(size_t corner) { return corner % 4 == 0 || corner % 4 == 2 ? 2 : 1; }
 
 }  // namespace
+
+void Fill::OnCreate() {
+    rect = GetNode().GetComponent<Engine::RectTransform>();
+    currentPos = GetNode().WorldPosition();
+}
+
+void Fill::Update() {
+    const Engine::Vec3 at = GetNode().WorldPosition();
+    if (std::abs(at.x - currentPos.x) >= Borders || std::abs(at.y - currentPos.y) >= Borders) Refresh();
+}
+
+void Fill::AddRect(std::vector<Engine::Vertex>& quads, Engine::Vec2 min, Engine::Vec2 max, Engine::Vec2 uvMin,
+                   Engine::Vec2 uvMax, uint32_t colour) {
+    quad[0] = {min.x, min.y, 0, uvMin.x, uvMin.y, colour};
+    quad[1] = {max.x, min.y, 0, uvMax.x, uvMin.y, colour};
+    quad[2] = {max.x, max.y, 0, uvMax.x, uvMax.y, colour};
+    quad[3] = {min.x, max.y, 0, uvMin.x, uvMax.y, colour};
+    quads.insert(quads.end(), quad.begin(), quad.end());
+}
+
+void Fill::ModifyMesh(std::vector<Engine::Vertex>& quads) {
+    if (!IsActiveAndEnabled() || quads.empty() || !OwnerImage || !rect) return;
+    Engine::RectTransform* border = Border.Get();
+    if (!border) {
+        Engine::Canvas* canvas = OwnerImage->GetCanvas();
+        border = canvas ? canvas->GetNode().GetComponent<Engine::RectTransform>() : nullptr;
+    }
+    if (!border) return;
+    // Half a texel in from the sprite's edge, so that filtering never reaches its neighbour in the atlas.
+    const Engine::Sprite* sprite = OwnerImage->Sprite();
+    const Engine::Rect uv = sprite ? ExSprites::UVs(sprite, Engine::Vec2(0.5f, 0.5f)) : Engine::Rect{0, 0, 0, 0};
+    const Engine::Rect area = border->LocalRect();
+    const Engine::Vec3 p = border->GetNode().InverseTransformPoint(GetNode().WorldPosition());
+    const float margin = 75 * Borders;
+    const Engine::Vec2 outerMin = area.Min() - Engine::Vec2(p) - Engine::Vec2(margin);
+    const Engine::Vec2 outerMax = area.Max() - Engine::Vec2(p) + Engine::Vec2(margin);
+    const Engine::Rect inner = rect->LocalRect();
+    const Engine::Vec2 innerMin = inner.Min(), innerMax = inner.Max();
+    currentPos = GetNode().WorldPosition();
+    const uint32_t colour = OwnerImage->Color().PackPremultiplied();
+    const Engine::Vec2 uvMin = uv.Min(), uvMax = uv.Max();
+    const bool left = outerMin.x<innerMin.x, right = outerMax.x> innerMax.x;
+    const bool bottom = outerMin.y<innerMin.y, top = outerMax.y> innerMax.y;
+    if (left) AddRect(quads, {outerMin.x, innerMin.y}, {innerMin.x, innerMax.y}, uvMin, {uvMin.x, uvMax.y}, colour);
+    if (right) AddRect(quads, {innerMax.x, innerMin.y}, {outerMax.x, innerMax.y}, {uvMax.x, uvMin.y}, uvMax, colour);
+    if (bottom) AddRect(quads, {innerMin.x, outerMin.y}, {innerMax.x, innerMin.y}, uvMin, {uvMax.x, uvMin.y}, colour);
+    if (top) AddRect(quads, {innerMin.x, innerMax.y}, {innerMax.x, outerMax.y}, {uvMin.x, uvMax.y}, uvMax, colour);
+    if (bottom && left) AddRect(quads, outerMin, innerMin, uvMin, colour);
+    if (right && top) AddRect(quads, innerMax, outerMax, uvMax, colour);
+    if (left && top) AddRect(quads, {outerMin.x, innerMax.y}, {innerMin.x, outerMax.y}, {uvMin.x, uvMax.y}, colour);
+    if (bottom && right) AddRect(quads, {innerMax.x, outerMin.y}, {outerMax.x, innerMin.y}, {uvMax.x, uvMin.y}, colour);
+}
 
 void Heeling::ModifyMesh(std::vector<Engine::Vertex>& quads) {
     if (!IsActiveAndEnabled() || quads.empty()) return;

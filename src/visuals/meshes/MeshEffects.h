@@ -1,11 +1,55 @@
 #pragma once
 // Small reshapings of an interface graphic's quads, applied each time the graphic rebuilds them: a shear, a strip
-// along prepared cross-sections, a sine bend and a turned texture. Each leaves an empty mesh alone.
+// along prepared cross-sections, a sine bend, a turned texture and an edge that runs on past the rectangle. Each
+// leaves an empty mesh alone.
+#include <array>
 #include <vector>
 
+#include "base/Ref.h"
 #include "engine/ui/Graphic.h"
 
+namespace Engine {
+class RectTransform;
+}  // namespace Engine
+namespace Engine::Ui {
+class Image;
+}  // namespace Engine::Ui
+
 namespace Dravik {
+
+/// An image that runs on past its rectangle: the rest of `Border` (the nearest canvas when unset), with a margin of
+/// 75 x `Borders` units around it, is covered with quads that repeat the outermost texels of `OwnerImage`'s sprite,
+/// in its colour. So a backdrop sized for a phone also covers a wider screen. It rebuilds when it has moved by
+/// `Borders` or more on an axis; without an owner image, or outside a canvas, it adds nothing.
+class Fill : public Engine::MeshEffect {
+    DESCRIBED(Fill, Engine::MeshEffect)
+
+public:
+    Engine::Ref<Engine::RectTransform> Border;
+    Engine::Ref<Engine::Ui::Image> OwnerImage;
+    float Borders = 100;
+
+    /// Appends one quad from `min` to `max` with texture coordinates spread from `uvMin` to `uvMax`.
+    static void AddRect(std::vector<Engine::Vertex>& quads, Engine::Vec2 min, Engine::Vec2 max, Engine::Vec2 uvMin,
+                        Engine::Vec2 uvMax, uint32_t colour);
+    /// The same with one texture point on every corner.
+    static void AddRect(std::vector<Engine::Vertex>& quads, Engine::Vec2 min, Engine::Vec2 max, Engine::Vec2 uv,
+                        uint32_t colour) {
+        AddRect(quads, min, max, uv, uv, colour);
+    }
+
+    void ModifyMesh(std::vector<Engine::Vertex>& quads) override;
+
+protected:
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    /// The four corners of the quad being added; shared, since a rebuild adds its quads one after another.
+    static inline std::array<Engine::Vertex, 4> quad{};
+    Engine::Ref<Engine::RectTransform> rect;
+    Engine::Vec3 currentPos{0};
+};
 
 /// Shears the mesh away from its centre: the right and left halves by `heelX` (x grows with y), the upper and
 /// lower halves by `heelY` (y grows with x), each half with its own factor.

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "core/queue/Delay.h"
 #include "engine/scene/World.h"
+#include "entities/EntityBase.h"
 #include "items/PlayerItems.h"
 
 namespace Dravik {
@@ -58,6 +59,8 @@ void UIDialog::Show(const std::string& title, Callback onCancel, Records records
     }
     // A cancel action still pending from the dialog being replaced is dropped unrun.
     window->onClose = std::move(onCancel);
+    // The replaced dialog's targets are not the new one's.
+    window->targets.clear();
     window->Init(title, records);
 }
 
@@ -136,8 +139,18 @@ void UIDialog::ExecuteAndClose(Callback action) {
     if (action) action();
 }
 
+std::vector<EntityBase*> UIDialog::GetTargets() const {
+    std::vector<EntityBase*> out;
+    for (const auto& target : targets)
+        if (target) out.push_back(target.Get());
+    return out;
+}
+
+void UIDialog::SetTargets(std::vector<EntityBase*> entities) { targets.assign(entities.begin(), entities.end()); }
+
 void UIDialog::OnClose() {
     WindowBase::OnClose();
+    targets.clear();
     Callback pending = std::move(onClose);
     onClose = {};
     PlayerItems::OnGlobalItemsUpdate.Remove(this, &UIDialog::UpdateByResource);

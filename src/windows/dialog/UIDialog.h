@@ -8,6 +8,7 @@
 #include "core/requests/Messages.h"
 #include "core/types/TypeSerialized.h"
 #include "engine/ui/Text.h"
+#include "entities/views/ITargetedWindow.h"
 #include "gui/requests/GUIController.h"
 #include "gui/windows/WindowBase.h"
 #include "windows/dialog/DialogRecords.h"
@@ -18,8 +19,8 @@ namespace Dravik {
 /// Shows a dialog described as an ordered list of records: each record becomes a line drawn by a part view made
 /// from the window's template for the record's exact class, reusing the views of earlier dialogs. A new request
 /// replaces the shown dialog at once. A record kind without a template throws at that record and the window is not
-/// opened.
-class UIDialog : public WindowBase {
+/// opened. A dialog about a building (its running timer) names it as its target until it closes.
+class UIDialog : public WindowBase, public ITargetedWindow {
     DESCRIBED(UIDialog, WindowBase)
 
 public:
@@ -28,6 +29,9 @@ public:
     using BackgroundDefault = DialogParts::BackgroundDefault;
     using BackgroundAlt = DialogParts::BackgroundAlt;
     using ButtonDefault = DialogParts::ButtonDefault;
+
+    std::vector<EntityBase*> GetTargets() const override;
+    void SetTargets(std::vector<EntityBase*> entities);
     using ButtonBlue = DialogParts::ButtonBlue;
     using ButtonRed = DialogParts::ButtonRed;
     using ButtonConfirm = DialogParts::ButtonConfirm;
@@ -94,6 +98,7 @@ private:
                              const std::string& message, const Messages::Icons& icons, bool queued,
                              const std::vector<std::string>& buttons);
 
+    std::vector<Engine::Ref<EntityBase>> targets;
     Engine::Ref<Engine::Node> titleObject;
     Engine::Ref<Engine::Text> titleText;
     Engine::Ref<Engine::Node> elementPanel;

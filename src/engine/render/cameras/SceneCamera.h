@@ -1,6 +1,7 @@
 #pragma once
 // The cameras of a scene: components that place an Engine::Camera and say what it draws.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,11 +10,13 @@
 
 namespace Engine {
 
+class FrameBuffer;
 class Key;
 
 /// A camera in the scene. Each frame the scene renderer draws every enabled camera, lowest depth first: it clears
 /// the camera's viewport when the camera has a clear colour, then draws the renderables whose node layer is in its
-/// culling mask. Screen coordinates are pixels of the window (origin bottom left); viewport coordinates run 0 to 1
+/// culling mask, into its target texture when it has one (a later camera can show that texture) and else to the
+/// screen. Screen coordinates are pixels of the window (origin bottom left); viewport coordinates run 0 to 1
 /// over the camera's part of it; z is the distance along the view axis in world units. Explicit matrices replace
 /// the computed ones until cleared.
 class SceneCamera : public Component {
@@ -52,6 +55,11 @@ public:
     const Rect& Viewport() const { return viewport; }
     void SetViewport(const Rect& normalised) { viewport = normalised; }
 
+    /// The texture it draws into instead of the screen; null draws to the screen. Its viewport covers the same share
+    /// of the texture as of the screen.
+    const std::shared_ptr<FrameBuffer>& TargetTexture() const { return targetTexture; }
+    void SetTargetTexture(std::shared_ptr<FrameBuffer> texture) { targetTexture = std::move(texture); }
+
     void SetViewMatrix(std::optional<Mat4> view) { explicitView = view; }
     void SetProjectionMatrix(std::optional<Mat4> projection) { explicitProjection = projection; }
     Mat4 ViewMatrix() const { return View().ViewMatrix(); }
@@ -80,6 +88,7 @@ private:
     Rect viewport{0, 0, 1, 1};
     std::optional<Mat4> explicitView;
     std::optional<Mat4> explicitProjection;
+    std::shared_ptr<FrameBuffer> targetTexture;
     mutable Camera camera;
 };
 
