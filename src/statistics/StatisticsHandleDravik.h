@@ -39,6 +39,8 @@ public:
     int32_t maxPending = 1000;
 
     static inline std::deque<std::string> PendingEvents;
+    /// Whether a batch is on its way.
+    static bool Sending() { return sending; }
     static inline std::vector<std::string> InFlight;
     static void ResetStatics();
 
