@@ -33,6 +33,7 @@
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
 #include "network/HotLoadController.h"
+#include "network/Invitations.h"
 #include "network/NetworkController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
@@ -87,6 +88,7 @@ void Game::Stop() {
     Statistics::UsePreferences(nullptr);
     ProfileDispatcher::UsePreferences(nullptr);
     HotLoadController::ResetStatics();
+    Invitations::ResetStatics();
     ProfileController::ResetStatics();
     ProfileDispatcher::ResetStatics();
     NetworkController::ResetStatics();
@@ -231,6 +233,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("ProfileDispatcher", [] { ProfileDispatcher::Init(); });
         Engine::SceneManager::AddAfterFirstScene("ProfileController", [] { ProfileController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("HotLoadController", [] { HotLoadController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("Invitations", [] { Invitations::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

@@ -17,7 +17,9 @@
 
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
+#include "network/DeepLinkController.h"
 #include "network/HotLoadController.h"
+#include "network/Invitations.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "platform/Preferences.h"
@@ -25,6 +27,7 @@
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "player/storage/PlayerProfile.h"
+#include "services/remote/FirebaseController.h"
 #include "statistics/Statistics.h"
 #include "statistics/StatisticsHandleDravik.h"
 
@@ -191,6 +194,54 @@ TEST_F(RealServerTest, MaintenanceIsShownAndEnds) {
     ASSERT_TRUE(FramesUntil([&] { return probe.IsDone(); }));
     EXPECT_FALSE(NetworkController::TechMode());
     ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing() && !ProfileController::locked; }));
+}
+
+TEST_F(RealServerTest, TwoPlayersInviteEachOtherByLinkAndBecomeFriends) {
+    ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing(); }));
+    const int32_t own = ProfileDispatcher::DravikUserId();
+    const std::string ownDevice = NetworkController::device;
+    // Another phone, speaking the same protocol with an id of its own.
+    auto asOther = [&](Engine::JsonObject params, NetworkPassport passport, RequestType mode) {
+        NetworkController::device = "other-phone";
+        auto task = NetworkController::SendRequest(passport, std::move(params), mode);
+        EXPECT_TRUE(FramesUntil([&] { return task.IsDone(); }));
+        NetworkController::device = ownDevice;
+        return task.Result();
+    };
+    auto introduced = asOther({{"model", "Desktop"}, {"UDID", "other-phone"}, {"lang", "EN"}, {"profile_id", 0}},
+                              ProfileController::passport(), RequestType::Init);
+    ASSERT_TRUE(introduced);
+    const int32_t other = static_cast<int32_t>(introduced->Find("id")->AsNumber());
+    ASSERT_GT(other, 0);
+    ASSERT_NE(other, own);
+
+    // The other player's link opens this game: an invitation to that player goes out.
+    DeepLinkController::ResetStatics();
+    const std::string link = DeepLinkController::MakeDeeplink({{"invite", std::to_string(other)}});
+    Invitations::Init();
+    int changes = 0;
+    Invitations::OnFriendsChanged.Add(Engine::Key("test"), [&] { ++changes; });
+    Invitations::OpenLink(link);
+    scene->CreateRoot("Deep links")->AddComponent<DeepLinkController>();
+    FirebaseController::OnInitialized.Raise(true);  // the link service starts: the kept link is handled
+    ASSERT_TRUE(FramesUntil([&] { return !Invitations::Invited().empty(); })) << "no invitation went out";
+    EXPECT_EQ(Invitations::Invited(), std::vector<int32_t>{other});
+    EXPECT_GT(changes, 0);
+
+    // The other player opens this player's link in turn, which accepts: both sides see a friend.
+    const std::string back = Invitations::MakeInviteLink("Title", "Text", "https://mendwick.net/icon.png");
+    auto data = DeepLinkController::CheckDeepLink(Invitations::InnerAddress(back));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->front(), (std::pair<std::string, std::string>("invite", std::to_string(own))));
+    auto accepted = asOther({{"force", 1}, {"friend", data->front().second}}, ProfileController::friendPassport(),
+                            RequestType::New);
+    ASSERT_TRUE(accepted);
+    ProfileController::ParsingProfileData(&accepted->Find("user")->AsObject());
+    EXPECT_EQ(Invitations::Friends(), std::vector<int32_t>{own}) << "the accepting side";
+    ProfileController::InviteFriend(std::to_string(other), false);  // any answer of the server brings the lists
+    ASSERT_TRUE(FramesUntil([&] { return !Invitations::Friends().empty() && Invitations::Friends()[0] == other; }));
+    EXPECT_TRUE(Invitations::Invited().empty());
+    Invitations::ResetStatics();
 }
 
 TEST_F(RealServerTest, StatisticsArriveInBatchesAndWaitOutTheServersAbsence) {
