@@ -59,6 +59,7 @@
 #include "services/ads/InterstitialsDravik.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "services/offerwall/TestOfferWall.h"
+#include "statistics/GDC.h"
 #include "statistics/Statistics.h"
 #include "tasks/daily/EntityDailyTargets.h"
 #include "tasks/orders/OrderItemSource.h"
@@ -234,6 +235,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("ProfileController", [] { ProfileController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("HotLoadController", [] { HotLoadController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("Invitations", [] { Invitations::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("GDC", [] { GDC::CreateCheckObject(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
