@@ -57,7 +57,7 @@ void UIHotLoad::FillCard(Engine::Node* card, const SaveInfo* save) {
     button->onClick.Listeners().RemoveAll(this);
     button->SetInteractable(save != nullptr);
     if (!save) return;
-    button->onClick.Listeners().Add(this, [this, profileID = save->profileID, id = save->id] {
+    button->onClick.Listeners().Add(this, [profileID = save->profileID, id = save->id] {
         ProfileDispatcher::Load(ProfileDispatcher::DravikUserId(), profileID, id, false);
         if (GUIManager* gui = GUIManager::Instance()) gui->CloseAllWindows(false);
     });
