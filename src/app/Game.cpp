@@ -34,6 +34,7 @@
 #include "items/levels/PlayerExperience.h"
 #include "items/payment/Payment.h"
 #include "network/HotLoadController.h"
+#include "network/Invitations.h"
 #include "network/NetworkController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
@@ -59,6 +60,7 @@
 #include "services/ads/InterstitialsDravik.h"
 #include "services/ads/networks/TestAdMediation.h"
 #include "services/offerwall/TestOfferWall.h"
+#include "statistics/GDC.h"
 #include "statistics/Statistics.h"
 #include "tasks/daily/EntityDailyTargets.h"
 #include "tasks/orders/OrderItemSource.h"
@@ -88,6 +90,7 @@ void Game::Stop() {
     Statistics::UsePreferences(nullptr);
     ProfileDispatcher::UsePreferences(nullptr);
     HotLoadController::ResetStatics();
+    Invitations::ResetStatics();
     ProfileController::ResetStatics();
     ProfileDispatcher::ResetStatics();
     NetworkController::ResetStatics();
@@ -235,6 +238,8 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("ProfileDispatcher", [] { ProfileDispatcher::Init(); });
         Engine::SceneManager::AddAfterFirstScene("ProfileController", [] { ProfileController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("HotLoadController", [] { HotLoadController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("Invitations", [] { Invitations::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("GDC", [] { GDC::CreateCheckObject(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

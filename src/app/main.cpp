@@ -1,4 +1,4 @@
-// The game: `mendwick [--data-dir DIR] [--size WxH] [--scene NAME] [--frames N]`.
+// The game: `mendwick [--data-dir DIR] [--size WxH] [--scene NAME] [--frames N] [--link URL]`.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -6,11 +6,12 @@
 #include "app/Game.h"
 #include "base/Log.h"
 #include "engine/Application.h"
+#include "network/Invitations.h"
 #include "platform/services/Alert.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Mendwick: merge, build and decorate a storm-battered town."};
-    std::string dataDir, size, scene = "loading";
+    std::string dataDir, size, scene = "loading", link;
     bool verbose = false;
     int frames = 0;
     cli.add_option("--data-dir", dataDir, "Keep the save and settings in this folder");
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Start in this scene");
     cli.add_option("--frames", frames, "Quit after this many frames, to check that the game starts")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--link", link, "Open the game with an invitation link, as the phone's link service does");
     cli.add_flag("--verbose", verbose, "Log informational lines too");
     cli.set_version_flag("--version", std::string("mendwick ") + MENDWICK_VERSION);
     CLI11_PARSE(cli, argc, argv);
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
         Engine::Alert::Show("Mendwick could not start", error);
         return 1;
     }
+    // Handled once the game listens for links and its server has introduced the player.
+    if (!link.empty()) Dravik::Invitations::OpenLink(link);
     int status = 0;
     if (frames > 0) {
         for (int frame = 0; frame < frames && !application.QuitRequested(); ++frame) application.Frame();

@@ -1,5 +1,7 @@
 #include "network/DeepLinkController.h"
 
+#include <utility>
+
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/config/NetworkConfig.h"
@@ -107,6 +109,16 @@ void DeepLinkController::OnCreate() {
 void DeepLinkController::OnDestroy() {
     FirebaseController::OnInitialized.RemoveAll(Engine::Key(this));
     OnLinkReceived.RemoveAll(Engine::Key(this));
+    if (listens) --listening;
+    listens = false;
+}
+
+void DeepLinkController::Receive(std::string address) {
+    if (listening > 0) {
+        OnLinkReceived.Raise(std::move(address));
+        return;
+    }
+    pendingLinks.push_back(std::move(address));
 }
 
 void DeepLinkController::OnFirebaseInitialized(bool success) {
@@ -117,6 +129,10 @@ void DeepLinkController::OnFirebaseInitialized(bool success) {
 
 void DeepLinkController::Listen() {
     OnLinkReceived.Add(this, [this](std::string address) { StartRoutine(Received(std::move(address))); });
+    if (!listens) ++listening;
+    listens = true;
+    // What arrived before anyone listened, such as the link the game was opened with.
+    for (std::string& address : std::exchange(pendingLinks, {})) StartRoutine(Received(std::move(address)));
 }
 
 Engine::Routine DeepLinkController::Received(std::string address) {

@@ -35,6 +35,11 @@ public:
     static inline Engine::Event<std::string> OnLinkReceived;
     static bool IsAvailable() { return true; }
 
+    /// Hands a received inner address to the listening controller; kept until one listens.
+    static void Receive(std::string address);
+    /// Forgets the addresses kept for a controller (tests).
+    static void ResetStatics() { pendingLinks.clear(); }
+
     static std::string MakeDeeplink(const LinkData& data);
     static std::optional<LinkData> CheckDeepLink(const std::string& address);
 
@@ -46,6 +51,10 @@ private:
     void Listen();
     Engine::Routine Received(std::string address);
     static std::string Salt();
+    /// Addresses received while no controller listened, oldest first.
+    static inline std::vector<std::string> pendingLinks;
+    static inline int listening = 0;
+    bool listens = false;
 };
 
 }  // namespace Dravik

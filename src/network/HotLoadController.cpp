@@ -10,6 +10,7 @@
 #include "gui/windows/WindowBase.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
+#include "network/ui/UIHotLoad.h"
 #include "player/Player.h"
 
 namespace Dravik {
@@ -93,7 +94,12 @@ void HotLoadController::OnWindowClosed(WindowBase* window) {
     if (!instance || !window || !oldProfile || !currentProfile || currentProfile->saves.empty()) return;
     for (const std::string& type : instance->windows) {
         if (type != window->GetType().Name()) continue;
-        if (offer) offer(*currentProfile, *oldProfile, [] { LoadOldProfile(); });
+        if (offer) {
+            offer(*currentProfile, *oldProfile, [] { LoadOldProfile(); });
+        } else if (GUIManager* gui = GUIManager::Instance()) {
+            if (UIHotLoad* hotLoad = gui->GetWindow<UIHotLoad>())
+                hotLoad->Init(*currentProfile, *oldProfile, [] { LoadOldProfile(); });
+        }
         Unsubscribe();
     }
 }

@@ -36,7 +36,7 @@ public:
     /// Reads "dd.MM.yy H:mm" as seconds since the year 1; nullopt for other text.
     static std::optional<int64_t> ParseDate(const std::string& text);
 
-    /// Shows the offer window; the window that offers the older game sets it.
+    /// Replaces the offer window (tests); empty: the registered `UIHotLoad` is initialised.
     static inline Offer offer;
 
     static inline int32_t oldProfileID = -1;

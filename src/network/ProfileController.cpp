@@ -172,6 +172,12 @@ void ProfileController::ParsingProfileData(const Engine::JsonObject* data) {
                      : status == 2 ? ProfileDispatcher::Removed
                                    : ProfileDispatcher::Friends)
                         .push_back(to);
+                } else if (to == userId && status == 1) {
+                    // An invitation the player accepted: a friend as well, on this side of the relation too.
+                    ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(
+                        from, Text(other, "name"), Text(other, "avatar"), Int(other, "profile_id"),
+                        Text(other, "updated_at"), Text(other, "lang"), Int(other, "level")));
+                    ProfileDispatcher::Friends.push_back(from);
                 } else if (to == userId && status == 0) {
                     ProfileDispatcher::AddData(
                         std::make_shared<ProfileInfo>(from, Text(other, "name"), Text(other, "avatar"), 0,

@@ -27,6 +27,16 @@ void Statistics::OnCreate() {
     SendEvents();  // what the previous run queued goes out now
 }
 
+void Statistics::OnEnable() {
+    if (instance.Get() != this) return;
+    SubscribeHandle();
+    StartRoutine(SetHandleAddress());
+}
+
+void Statistics::OnDisable() {
+    if (instance.Get() == this) UnsubscribeSysLog();
+}
+
 void Statistics::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
@@ -183,6 +193,7 @@ void Statistics::Restore() {
 }
 
 void Statistics::ResetStatics() {
+    ResetRemoteLog();
     instance.Reset();
     playerLevel = 0;
     eventSupportedHandles.clear();

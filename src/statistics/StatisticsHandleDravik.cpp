@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "core/config/CurrentBundle.h"
 #include "core/config/NetworkConfig.h"
+#include "core/config/PlatformType.h"
 #include "core/queue/Delay.h"
 #include "platform/Http.h"
 #include "platform/services/Device.h"
@@ -71,9 +72,13 @@ void StatisticsHandleDravik::SetEventPayment(std::string_view name, int level, s
 }
 
 std::string StatisticsHandleDravik::ServerAddress() const {
+    if (!serverAddress.empty()) return serverAddress;
     const std::string base = serverURL.empty() ? NetworkConfig::StatisticsUrl() : serverURL;
     if (base.empty()) return {};
-    return base + CurrentBundle::PlatformName() + "/" + CurrentBundle::identifier() + "/stat.php";
+    // The platform's member name ("ANDROID"), never the store's display name, which has blanks in it.
+    serverAddress = base + std::string(PlatformTypeName(CurrentBundle::platform())) + "/" +
+                    CurrentBundle::identifier() + "/stat.php";
+    return serverAddress;
 }
 
 void StatisticsHandleDravik::SendEvents() {
@@ -145,6 +150,7 @@ void StatisticsHandleDravik::Deserialize(const Engine::JsonObject& data) {
 void StatisticsHandleDravik::ResetStatics() {
     PendingEvents.clear();
     InFlight.clear();
+    serverAddress.clear();
     sending = lateSend = false;
 }
 

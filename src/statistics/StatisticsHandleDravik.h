@@ -26,7 +26,8 @@ public:
     std::optional<Engine::JsonObject> Serialize() override;
     void Deserialize(const Engine::JsonObject& data) override;
 
-    /// The request address without its query; empty while no address is set, and then nothing is sent.
+    /// The request address without its query, built on first use and kept for the run; empty while no address is
+    /// set, and then nothing is sent.
     std::string ServerAddress() const;
     /// A record: the values as JSON strings (quote, backslash and control characters escaped) within brackets.
     static std::string EncodeEvent(const std::vector<std::string>& values);
@@ -38,12 +39,15 @@ public:
     int32_t maxPending = 1000;
 
     static inline std::deque<std::string> PendingEvents;
+    /// Whether a batch is on its way.
+    static bool Sending() { return sending; }
     static inline std::vector<std::string> InFlight;
     static void ResetStatics();
 
 private:
     void Append(std::string record);
     void SendBatch();
+    static inline std::string serverAddress;
     static inline bool sending = false;
     static inline bool lateSend = false;
 };

@@ -2,6 +2,7 @@
 
 #include "NetworkFixture.h"
 #include "network/DeepLinkController.h"
+#include "network/Invitations.h"
 #include "network/ProfileController.h"
 #include "services/remote/FirebaseController.h"
 
@@ -104,6 +105,31 @@ TEST_F(DeepLinkTest, AControllerMadeAfterTheStartHearsLinks) {
         Frame();
         Dravik::ProfileController::isInitializing = false;
         Dravik::FirebaseController::ResetStatics();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeepLinkTest, AnOpenedLinkGivesItsSignedInnerAddressWhateverItsForm) {
+    const std::string outer = DeepLinkController::MakeDeeplink({{"invite", "42"}, {"SocialTitle", "Come & play"}});
+    struct Case {
+        const char* name;
+        std::string link;
+        std::string inner;
+    };
+    const std::vector<Case> cases = {
+        {"the outer link the game makes", outer, kInner},
+        {"the inner address itself", kInner, kInner},
+        {"the link among other parameters", "https://link.mendwick.net/?apn=x&link=https%3A%2F%2Fmendwick.net",
+         "https://mendwick.net"},
+        {"a broken escape", "https://link.mendwick.net/?link=a%2", "a%2"},
+        {"an escape that is no number", "https://link.mendwick.net/?link=a%zz", "a%zz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Dravik::Invitations::InnerAddress(c.link), c.inner);
     }
 }
 

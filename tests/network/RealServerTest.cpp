@@ -11,10 +11,15 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
+#include "network/DeepLinkController.h"
 #include "network/HotLoadController.h"
+#include "network/Invitations.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "platform/Preferences.h"
@@ -22,6 +27,9 @@
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "player/storage/PlayerProfile.h"
+#include "services/remote/FirebaseController.h"
+#include "statistics/Statistics.h"
+#include "statistics/StatisticsHandleDravik.h"
 
 using namespace Dravik;
 
@@ -42,8 +50,11 @@ public:
         if (pid == 0) {
             dup2(pipeEnds[1], STDOUT_FILENO);
             close(pipeEnds[0]);
-            execlp("python3", "python3", script.c_str(), "--port", portText.c_str(), "--data", data.c_str(),
-                   static_cast<char*>(nullptr));
+            std::vector<const char*> args{"python3",        script.c_str(), "--port",
+                                          portText.c_str(), "--data",       data.c_str()};
+            for (const std::string& option : options) args.push_back(option.c_str());
+            args.push_back(nullptr);
+            execvp("python3", const_cast<char* const*>(args.data()));
             _exit(127);
         }
         close(pipeEnds[1]);
@@ -63,6 +74,8 @@ public:
     }
 
     std::filesystem::path data;
+    /// More options for the next start.
+    std::vector<std::string> options;
     pid_t pid = 0;
     int port = 0;
 };
@@ -102,6 +115,23 @@ protected:
         auto task = ProfileController::Load(ProfileDispatcher::DravikUserId(), 0, 0);
         if (!FramesUntil([&] { return task.IsDone(); })) return std::nullopt;
         return task.Result();
+    }
+
+    /// The rows of one of the server's tables, read from its database.
+    int Rows(const char* table) {
+        sqlite3* db = nullptr;
+        const std::string path = (serverData.Path() / "mendwick.db").string();
+        int count = -1;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            const std::string sql = std::string("SELECT COUNT(*) FROM ") + table;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                count = sqlite3_column_int(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return count;
     }
 
     Engine::Testing::TempFolder serverData;
@@ -164,6 +194,114 @@ TEST_F(RealServerTest, MaintenanceIsShownAndEnds) {
     ASSERT_TRUE(FramesUntil([&] { return probe.IsDone(); }));
     EXPECT_FALSE(NetworkController::TechMode());
     ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing() && !ProfileController::locked; }));
+}
+
+TEST_F(RealServerTest, TwoPlayersInviteEachOtherByLinkAndBecomeFriends) {
+    ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing(); }));
+    const int32_t own = ProfileDispatcher::DravikUserId();
+    const std::string ownDevice = NetworkController::device;
+    // Another phone, speaking the same protocol with an id of its own.
+    auto asOther = [&](Engine::JsonObject params, NetworkPassport passport, RequestType mode) {
+        NetworkController::device = "other-phone";
+        auto task = NetworkController::SendRequest(passport, std::move(params), mode);
+        EXPECT_TRUE(FramesUntil([&] { return task.IsDone(); }));
+        NetworkController::device = ownDevice;
+        return task.Result();
+    };
+    auto introduced = asOther({{"model", "Desktop"}, {"UDID", "other-phone"}, {"lang", "EN"}, {"profile_id", 0}},
+                              ProfileController::passport(), RequestType::Init);
+    ASSERT_TRUE(introduced);
+    const int32_t other = static_cast<int32_t>(introduced->Find("id")->AsNumber());
+    ASSERT_GT(other, 0);
+    ASSERT_NE(other, own);
+
+    // The other player's link opens this game: an invitation to that player goes out.
+    DeepLinkController::ResetStatics();
+    const std::string link = DeepLinkController::MakeDeeplink({{"invite", std::to_string(other)}});
+    Invitations::Init();
+    int changes = 0;
+    Invitations::OnFriendsChanged.Add(Engine::Key("test"), [&] { ++changes; });
+    Invitations::OpenLink(link);
+    scene->CreateRoot("Deep links")->AddComponent<DeepLinkController>();
+    FirebaseController::OnInitialized.Raise(true);  // the link service starts: the kept link is handled
+    ASSERT_TRUE(FramesUntil([&] { return !Invitations::Invited().empty(); })) << "no invitation went out";
+    EXPECT_EQ(Invitations::Invited(), std::vector<int32_t>{other});
+    EXPECT_GT(changes, 0);
+
+    // The other player opens this player's link in turn, which accepts: both sides see a friend.
+    const std::string back = Invitations::MakeInviteLink("Title", "Text", "https://mendwick.net/icon.png");
+    auto data = DeepLinkController::CheckDeepLink(Invitations::InnerAddress(back));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->front(), (std::pair<std::string, std::string>("invite", std::to_string(own))));
+    auto accepted = asOther({{"force", 1}, {"friend", data->front().second}}, ProfileController::friendPassport(),
+                            RequestType::New);
+    ASSERT_TRUE(accepted);
+    ProfileController::ParsingProfileData(&accepted->Find("user")->AsObject());
+    EXPECT_EQ(Invitations::Friends(), std::vector<int32_t>{own}) << "the accepting side";
+    ProfileController::InviteFriend(std::to_string(other), false);  // any answer of the server brings the lists
+    ASSERT_TRUE(FramesUntil([&] { return !Invitations::Friends().empty() && Invitations::Friends()[0] == other; }));
+    EXPECT_TRUE(Invitations::Invited().empty());
+    Invitations::ResetStatics();
+}
+
+TEST_F(RealServerTest, StatisticsArriveInBatchesAndWaitOutTheServersAbsence) {
+    StatisticsHandleDravik::ResetStatics();
+    auto* handle = scene->CreateRoot("Dravik statistics")->AddComponent<StatisticsHandleDravik>();
+    handle->serverURL = "https://127.0.0.1:" + std::to_string(server.port) + "/content/";
+    handle->maxPending = 30;
+    auto idle = [] { return StatisticsHandleDravik::InFlight.empty() && !StatisticsHandleDravik::Sending(); };
+    for (int i = 0; i < 25; ++i) handle->SetEvent("LEVEL", 3, {StatParameter(std::to_string(i))});
+    handle->SendEvents();
+    ASSERT_TRUE(FramesUntil([&] { return Rows("statistics") == 20; })) << Rows("statistics");
+    ASSERT_TRUE(FramesUntil(idle));
+    EXPECT_EQ(StatisticsHandleDravik::PendingEvents.size(), 5u);
+
+    // The server is away: the batch comes back, and the queue keeps the newest 30.
+    server.Kill();
+    handle->SendEvents();
+    RunFor(0.1);
+    ASSERT_TRUE(FramesUntil(idle));
+    EXPECT_EQ(StatisticsHandleDravik::PendingEvents.size(), 5u) << "the failed batch is kept";
+    for (int i = 25; i < 55; ++i) handle->SetEvent("LEVEL", 3, {StatParameter(std::to_string(i))});
+    EXPECT_EQ(StatisticsHandleDravik::PendingEvents.size(), 30u);
+    EXPECT_EQ(StatisticsHandleDravik::PendingEvents.front(), R"(["LEVEL","25"])") << "the oldest go first";
+
+    // Back on the same port: two flushes deliver what was kept.
+    server.Start(server.port);
+    for (int flush = 0; flush < 2; ++flush) {
+        handle->SendEvents();
+        RunFor(0.1);
+        ASSERT_TRUE(FramesUntil(idle));
+    }
+    EXPECT_EQ(Rows("statistics"), 50);
+    EXPECT_TRUE(StatisticsHandleDravik::PendingEvents.empty());
+    StatisticsHandleDravik::ResetStatics();
+}
+
+TEST_F(RealServerTest, TheLogGoesUpOnlyWhenTheEndpointAnswersAnAddress) {
+    for (const bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted ? "asked for" : "not asked for");
+        if (wanted) {
+            server.Kill();
+            server.options = {"--log-platform", "ANDROID"};
+            server.Start(server.port);
+        }
+        Statistics::ResetStatics();
+        config().logUrl = "https://127.0.0.1:" + std::to_string(server.port);
+        Engine::Node* node = scene->CreateRoot("Statistics");
+        node->AddComponent<Statistics>();
+        EXPECT_EQ(FramesUntil([] { return Statistics::isFirstWaveLog(); }, wanted ? 20 : 3), wanted);
+        Engine::Log::Warning("a line for the maker");
+        if (wanted) {
+            EXPECT_TRUE(FramesUntil([&] { return Rows("log_records") >= 2; })) << Rows("log_records");
+        } else {
+            RunFor(1);
+            EXPECT_EQ(Rows("log_records"), 0);
+        }
+        node->Destroy();
+        Frame();
+    }
+    Statistics::ResetStatics();
 }
 
 }  // namespace

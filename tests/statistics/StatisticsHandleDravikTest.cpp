@@ -7,6 +7,7 @@
 #include "../core/CoreFixture.h"
 #include "base/Json.h"
 #include "core/config/CurrentBundle.h"
+#include "core/config/PlatformType.h"
 #include "platform/Http.h"
 
 namespace Dravik {
@@ -89,9 +90,13 @@ TEST_F(StatisticsHandleDravikTest, OneFlushSendsOneBatchOfTheOldestTwenty) {
     handle->SendEvents();
     Frames(2);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].url.substr(0, sent[0].url.find('?')), "https://stats.test/content/" +
-                                                                CurrentBundle::PlatformName() + "/" +
-                                                                std::string(CurrentBundle::identifier()) + "/stat.php");
+    // The platform's member name: the store's display name has a blank, which no address may hold.
+    EXPECT_EQ(sent[0].url.substr(0, sent[0].url.find('?')),
+              "https://stats.test/content/" + std::string(PlatformTypeName(CurrentBundle::platform())) + "/" +
+                  std::string(CurrentBundle::identifier()) + "/stat.php");
+    EXPECT_EQ(sent[0].url.find(' '), std::string::npos);
+    handle->serverURL = "https://elsewhere.test/content/";
+    EXPECT_TRUE(handle->ServerAddress().starts_with("https://stats.test/")) << "the address is kept for the run";
     const std::string events = Events(sent[0]);
     ASSERT_TRUE(events.ends_with("]" + std::string(99, ' ')));
     ASSERT_FALSE(events.ends_with(std::string(100, ' ')));

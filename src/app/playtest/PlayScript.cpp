@@ -186,6 +186,11 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
             c.verb = PlayVerb::ExpectRecorded;
             c.targets.push_back({PlayTarget::Kind::Text, in.Word("the record's name"), {0, 0}});
             c.text = in.Rest("the text");
+        } else if (in.PeekWord("server")) {
+            in.Word("server");
+            c.verb = PlayVerb::ExpectServer;
+            c.text = in.Word("the server's table");
+            c.number = in.Integer("the least count of rows", 0);
         } else if (in.PeekWord("item")) {
             in.Word("item");
             c.verb = PlayVerb::ExpectItem;
@@ -236,6 +241,16 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.targets.push_back(in.Target());
         if (c.targets.back().kind != PlayTarget::Kind::Cell)
             throw std::invalid_argument("bubble takes: bubble cell X Y");
+    } else if (verb == "server") {
+        c.verb = PlayVerb::Server;
+        c.text = in.Word("start, maintenance or settle");
+        if (c.text == "maintenance") {
+            const std::string state = in.Word("on or off");
+            if (state != "on" && state != "off") throw std::invalid_argument("server maintenance takes on or off");
+            c.text += " " + state;
+        } else if (c.text != "start" && c.text != "settle") {
+            throw std::invalid_argument("server takes: server start, server maintenance on|off, server settle");
+        }
     } else if (verb == "back") {
         return simple(PlayVerb::Back);
     } else if (verb == "pause") {

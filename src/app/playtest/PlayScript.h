@@ -63,6 +63,11 @@ enum class PlayVerb {
     Complete,
     Bubble,
     DamageSave,
+    /// Our own game server: "start" (then a restart pointed at it), "maintenance on|off", "settle" (waits in real
+    /// time until no exchange is under way).
+    Server,
+    /// At least `number` rows in the server's table `text`.
+    ExpectServer,
 };
 
 struct PlayCommand {

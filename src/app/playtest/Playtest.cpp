@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/playtest/LoggedLinks.h"
+#include "app/playtest/PlaytestServer.h"
 #include "base/Log.h"
 #include "core/tools/NativeTools.h"
 #include "engine/scene/SceneManager.h"
@@ -28,6 +29,8 @@ Playtest::Playtest(PlayScript scriptValue, PlaytestOptions optionsValue)
 }
 
 Playtest::~Playtest() {
+    // The processes a restart made have ended by now: a server this one started goes with it.
+    PlaytestServer::StopOwn();
     Engine::Log::RemoveSink(logSink);
     MarkDestroyed();
 }

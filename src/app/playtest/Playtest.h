@@ -103,8 +103,13 @@ private:
     /// Shuts the game down and lets go of its scenes.
     void StopGame();
     void ExpectItem(const std::string& name, double count);
-    /// What a desktop stand-in recorded: "clipboard", "notifications" (planned ones, with their local times) or an
-    /// analytics destination's key ("fire", "fbk", "appsf", "yam"). An unknown name fails the script.
+    /// Returns true when the command starts the server, which takes a restart pointed at it.
+    bool ServerCommand(const std::string& what);
+    /// Runs frames with short real pauses until no exchange with the server has been under way for a while.
+    void SettleNetwork();
+    /// What a desktop stand-in recorded: "clipboard", "notifications" (planned ones, with their local times), an
+    /// analytics destination's key ("fire", "fbk", "appsf", "yam") or "server", the game's state towards its server
+    /// ("connected", "technical works", "offline", "user N", "profile N", "save copied"). An unknown name fails.
     std::vector<std::string> Recorded(const std::string& name);
     /// Whether a line of that record holds the text; an empty text asks whether the record holds anything.
     void ExpectRecorded(const std::string& name, const std::string& text, bool present);

@@ -2,13 +2,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "app/playtest/Autoplay.h"
 #include "app/playtest/BoardCells.h"
 #include "app/playtest/Monkey.h"
 #include "app/playtest/Playtest.h"
+#include "app/playtest/PlaytestServer.h"
 #include "base/Random.h"
 #include "board/model/BubbleSpawner.h"
 #include "board/model/MergeContext.h"
@@ -16,6 +19,9 @@
 #include "engine/render/SceneRenderer.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemDatabase.h"
+#include "network/NetworkController.h"
+#include "network/ProfileController.h"
+#include "network/ProfileDispatcher.h"
 #include "platform/Screenshot.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/LocalNotifications.h"
@@ -23,6 +29,7 @@
 #include "player/Player.h"
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestManager.h"
+#include "statistics/StatisticsHandleDravik.h"
 
 namespace Dravik {
 namespace {
@@ -87,6 +94,15 @@ bool Playtest::Execute(const PlayCommand& command) {
         case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
         case PlayVerb::Bubble: Bubble(command.targets.at(0)); break;
         case PlayVerb::Autoplay: RunAutoplay(command); break;
+        case PlayVerb::Server: return ServerCommand(command.text);
+        case PlayVerb::ExpectServer: {
+            const PlaytestServer* server = PlaytestServer::Current();
+            if (!server) Fail("expect server: no server was started");
+            const int rows = server->Rows(command.text);
+            if (rows < command.number)
+                Fail(fmt::format("expect server {} {}: the server holds {} rows", command.text, command.number, rows));
+            break;
+        }
     }
     return false;
 }
@@ -140,6 +156,16 @@ std::vector<std::string> Playtest::Recorded(const std::string& name) {
             lines.push_back(fmt::format("{} at {:02}:{:02} in {} s: {}", planned.id, local.Hour(), local.Minute(),
                                         delay, planned.text));
         }
+        return lines;
+    }
+    if (name == "server") {
+        std::vector<std::string> lines;
+        if (Dravik::ProfileController::IsInitializing()) lines.emplace_back("connected");
+        if (Dravik::NetworkController::TechMode()) lines.emplace_back(Dravik::NetworkController::TECH_LABEL);
+        if (Dravik::ProfileDispatcher::OfflineMode()) lines.emplace_back("offline");
+        lines.push_back(fmt::format("user {}", Dravik::ProfileDispatcher::DravikUserId()));
+        lines.push_back(fmt::format("profile {}", Dravik::ProfileDispatcher::DravikProfileId()));
+        if (Dravik::ProfileDispatcher::lastSaveTime != 0) lines.emplace_back("save copied");
         return lines;
     }
     auto& analytics = Engine::RecordingAnalytics::Shared();
@@ -240,6 +266,40 @@ void Playtest::RunAutoplay(const PlayCommand& command) {
     if (command.seed) Engine::Random::Shared().Seed(*command.seed);
     Autoplay player(*this, command.seed.value_or(options.seed), command.number);
     player.Run();
+}
+
+}  // namespace Dravik
+
+namespace Dravik {
+
+bool Playtest::ServerCommand(const std::string& what) {
+    if (what == "start") {
+        PlaytestServer::Start(options.dataDir);
+        return true;
+    }
+    PlaytestServer* server = PlaytestServer::Current();
+    if (!server) Fail("server " + what + ": no server was started");
+    if (what == "settle") {
+        SettleNetwork();
+    } else {
+        server->Maintenance(what == "maintenance on");
+    }
+    return false;
+}
+
+void Playtest::SettleNetwork() {
+    // The server answers in real time while the game's clock is stepped.
+    constexpr int kQuietFrames = 60;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int quiet = 0;
+    while (quiet < kQuietFrames && std::chrono::steady_clock::now() < end) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const bool busy = NetworkController::semaphor || StatisticsHandleDravik::Sending() ||
+                          !StatisticsHandleDravik::InFlight.empty();
+        quiet = busy ? 0 : quiet + 1;
+    }
+    if (quiet < kQuietFrames) Fail("server settle: an exchange is still under way after 30 s");
 }
 
 }  // namespace Dravik

@@ -33,9 +33,11 @@ monkey 40
 complete q_welcome
 bubble cell 3 4
 damage save 0 2
+server maintenance on
+expect server statistics 20
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 18u);
+    ASSERT_EQ(script.commands.size(), 20u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -71,6 +73,11 @@ damage save 0 2
     EXPECT_EQ(c[16].targets.at(0).position, Engine::IVec2(3, 4));
     EXPECT_EQ(c[17].verb, PlayVerb::DamageSave);
     EXPECT_EQ(c[17].copies, (std::vector<int>{0, 2}));
+    EXPECT_EQ(c[18].verb, PlayVerb::Server);
+    EXPECT_EQ(c[18].text, "maintenance on");
+    EXPECT_EQ(c[19].verb, PlayVerb::ExpectServer);
+    EXPECT_EQ(c[19].text, "statistics");
+    EXPECT_EQ(c[19].number, 20);
 }
 
 TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
@@ -114,6 +121,9 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"damage board 0", "s.play:1: damage takes: damage save COPY..."},
         {"damage save", "s.play:1: the copy (0, 1 or 2) is missing"},
         {"damage save 3", "s.play:1: the save has the copies 0, 1 and 2"},
+        {"server reboot", "s.play:1: server takes: server start, server maintenance on|off, server settle"},
+        {"server maintenance soon", "s.play:1: server maintenance takes on or off"},
+        {"expect server saves", "s.play:1: the least count of rows is missing"},
         {"size 1920", "s.play:1: size takes WIDTHxHEIGHT"},
         {"size 1920x40", "s.play:1: size takes WIDTHxHEIGHT"},
         {"size 1920x1080 wide", "s.play:1: unexpected \"wide\""},

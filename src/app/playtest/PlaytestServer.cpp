@@ -1,0 +1,152 @@
+#include "app/playtest/PlaytestServer.h"
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/Files.h"
+
+namespace Dravik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kServerVariable = "MENDWICK_PLAYTEST_SERVER";
+constexpr const char* kSettingsFile = "settings/NetworkConfig.json";
+
+std::optional<PlaytestServer> current;
+/// Whether this process started it.
+bool own = false;
+
+/// The shipped network settings with the server's addresses and certificate put in.
+std::string PointedSettings(const std::string& shipped, const std::string& base, const fs::path& certificate) {
+    std::string text = shipped;
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"serverUrl", base}, {"caFile", certificate.string()}, {"statisticsUrl", base + "/content/"}, {"logUrl", base}};
+    for (const auto& [name, value] : fields) {
+        const std::string empty = fmt::format("\"{}\": \"\"", name);
+        const size_t at = text.find(empty);
+        if (at == std::string::npos)
+            throw std::runtime_error(fmt::format("server: {} has no empty \"{}\" to fill", kSettingsFile, name));
+        text.replace(at, empty.size(), fmt::format("\"{}\": \"{}\"", name, value));
+    }
+    return text;
+}
+
+}  // namespace
+
+PlaytestServer* PlaytestServer::Current() {
+    if (current) return &*current;
+    const char* passed = std::getenv(kServerVariable);
+    if (!passed) return nullptr;
+    PlaytestServer server;
+    char folder[4096] = {};
+    int pid = 0;
+    if (std::sscanf(passed, "%d %d %4095[^\n]", &pid, &server.port, folder) != 3) return nullptr;
+    server.pid = pid;
+    server.data = folder;
+    current = server;
+    return &*current;
+}
+
+void PlaytestServer::Start(const fs::path& dataDir) {
+    if (Current()) throw std::runtime_error("server start: a server is running already");
+    const std::vector<fs::path> folders = Engine::ContentFolders();
+    const fs::path shippedSettings = Engine::FindContent(folders, kSettingsFile);
+    const fs::path script =
+        shippedSettings.parent_path().parent_path().parent_path() / "tools" / "server" / "server.py";
+    if (!fs::exists(script)) throw std::runtime_error("server start: no server at " + script.string());
+    PlaytestServer server;
+    server.data = fs::absolute(dataDir) / "server";
+    fs::create_directories(server.data);
+
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("server start: no pipe");
+    std::fflush(nullptr);
+    server.pid = fork();
+    if (server.pid < 0) throw std::runtime_error("server start: cannot fork");
+    if (server.pid == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[0]);
+        const std::string scriptText = script.string(), dataText = server.data.string();
+        // Devices of the desktop's platform are asked for their log.
+        execlp("python3", "python3", scriptText.c_str(), "--port", "0", "--data", dataText.c_str(), "--log-platform",
+               "ANDROID", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    FILE* out = fdopen(ends[0], "r");
+    char line[1024] = {};
+    const bool started = fgets(line, sizeof line, out) != nullptr;
+    fclose(out);
+    const std::string text = line;  // "listening on https://127.0.0.1:PORT (certificate ...)"
+    const size_t host = text.find("127.0.0.1:");
+    if (!started || host == std::string::npos) {
+        kill(server.pid, SIGKILL);
+        waitpid(server.pid, nullptr, 0);
+        throw std::runtime_error("server start: the server did not start");
+    }
+    server.port = std::atoi(text.c_str() + host + 10);
+
+    // A content folder in front of the others, holding the settings that name the server.
+    const fs::path overlay = fs::absolute(dataDir) / "server-content";
+    fs::create_directories(overlay / "settings");
+    const std::string base = fmt::format("https://127.0.0.1:{}", server.port);
+    std::ofstream(overlay / kSettingsFile)
+        << PointedSettings(Engine::ReadFile(shippedSettings), base, server.data / "cert.pem");
+    std::string roots = overlay.string();
+    for (const fs::path& folder : folders) roots += ":" + folder.string();
+    setenv("MENDWICK_CONTENT", roots.c_str(), 1);
+    setenv(kServerVariable, fmt::format("{} {} {}", server.pid, server.port, server.data.string()).c_str(), 1);
+    current = server;
+    own = true;
+}
+
+void PlaytestServer::StopOwn() {
+    if (!own || !current) return;
+    kill(current->pid, SIGKILL);
+    waitpid(current->pid, nullptr, 0);
+    current.reset();
+    own = false;
+}
+
+void PlaytestServer::Maintenance(bool on) const {
+    const fs::path flag = data / "maintenance";
+    if (on)
+        std::ofstream(flag) << "\n";
+    else
+        fs::remove(flag);
+}
+
+int PlaytestServer::Rows(const std::string& table) const {
+    for (const char c : table)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+            throw std::runtime_error("expect server: no table " + table);
+    const std::string path = (data / "mendwick.db").string();
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = "SELECT COUNT(*) FROM " + table;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    if (count < 0) throw std::runtime_error("expect server: the server's data has no table " + table);
+    return count;
+}
+
+}  // namespace Dravik

@@ -1,0 +1,31 @@
+#pragma once
+// The game server a playthrough plays against: our own server process on a free loopback port, with its data
+// beside the playthrough's, and a settings folder laid over the content that points the game at it. Its address
+// passes to the processes a restart makes through the environment; the process that started it stops it.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Dravik {
+
+class PlaytestServer {
+public:
+    /// The server this process plays against: the one it started or the one an earlier process passed on.
+    static PlaytestServer* Current();
+
+    /// Starts the server and lays the settings that name it over the content; throws when it does not start.
+    static void Start(const std::filesystem::path& dataDir);
+    /// Stops the server this process started (nothing for one an earlier process started).
+    static void StopOwn();
+
+    void Maintenance(bool on) const;
+    /// The rows of one of its tables; throws for a table it lacks.
+    int Rows(const std::string& table) const;
+
+    pid_t pid = 0;
+    int port = 0;
+    std::filesystem::path data;
+};
+
+}  // namespace Dravik
