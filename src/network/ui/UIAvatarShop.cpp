@@ -85,6 +85,8 @@ Engine::Task<void> UIAvatarShop::LoadAvatars() {
     for (const auto& [name, picture] : set) {
         auto* entry = list->GetItem<AvatarPrefab>(position++, true);
         if (!entry) continue;
+        // Named after its picture, so that a playthrough or a lesson can point at one.
+        entry->GetNode().SetName("Avatar-" + name);
         entry->Init(this, picture, "def:" + name, "def:" + name == value);
     }
     AvatarsController::Show(selected.Get(), AvatarsController::GetAvatar(value));

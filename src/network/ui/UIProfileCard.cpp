@@ -48,6 +48,7 @@ void UIProfileCard::Describe(Engine::Type<UIProfileCard>& type) {
     type.Field("closeButton", &UIProfileCard::closeButton);
     type.Field("not_init_title", &UIProfileCard::not_init_title);
     type.Field("not_init_text", &UIProfileCard::not_init_text);
+    type.Field("no_server_title", &UIProfileCard::no_server_title);
     type.Field("no_server_text", &UIProfileCard::no_server_text);
 }
 
@@ -84,7 +85,7 @@ bool UIProfileCard::TryOpen() {
     if (!ProfileController::IsInitializing() && !ProfileDispatcher::OfflineMode()) {
         if (!NetworkController::TechMode()) {
             const bool noServer = !NetworkConfig::HasServer() && !no_server_text.empty();
-            ShowCardDialog(Language::Get(not_init_title),
+            ShowCardDialog(Language::Get(noServer && !no_server_title.empty() ? no_server_title : not_init_title),
                            {GUIController::AddTextLabel(Language::Get(noServer ? no_server_text : not_init_text))});
             return false;
         }

@@ -41,7 +41,8 @@ public:
     Engine::Ref<Engine::Button> closeButton;
     std::string not_init_title;
     std::string not_init_text;
-    /// The text of the same dialog in a build that names no server at all.
+    /// The title and text of the same dialog in a build that names no server at all.
+    std::string no_server_title;
     std::string no_server_text;
 
 protected:
