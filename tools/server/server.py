@@ -29,9 +29,11 @@ import sys
 import threading
 import time
 import urllib.parse
-import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import avatars  # noqa: E402 - beside this file
 
 ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_CONFIG = ROOT / "content" / "settings" / "NetworkConfig.json"
@@ -41,11 +43,6 @@ MAX_BODY = 8 * 1024 * 1024
 MAX_SAVES_PER_PROFILE = 5
 DEFAULT_MIN_SAVE_LEVEL = 5
 
-# The avatar set the game downloads: the names, the address pattern of a picture and the set's version.
-AVATAR_NAMES = ["0", "1", "2", "3"]
-AVATAR_PATTERN = "avatars/{0}.png"
-AVATAR_VERSION = "1"
-AVATAR_PATH = re.compile(r"^/avatars/([0-9a-z_]{1,32})\.png$")
 # Test accounts of the desktop's social stand-in (network/social/TestSocialNetwork.cpp lists the same ones): their
 # social id, name, picture, level, and the accounts they are friends with.
 TEST_ACCOUNTS = [
@@ -172,7 +169,7 @@ class Store:
         if self.db.execute("SELECT 1 FROM global_data WHERE key='minsavelvl'").fetchone() is None:
             self.db.execute("INSERT INTO global_data VALUES ('minsavelvl', ?)",
                             (json.dumps([str(DEFAULT_MIN_SAVE_LEVEL)]),))
-        for key, value in (("avatars", AVATAR_NAMES), ("avatars_data", [AVATAR_PATTERN, AVATAR_VERSION])):
+        for key, value in (("avatars", avatars.NAMES), ("avatars_data", [avatars.PATTERN, avatars.VERSION])):
             self.db.execute("INSERT OR IGNORE INTO global_data VALUES (?, ?)", (key, json.dumps(value)))
         self.seed_test_accounts()
 
@@ -491,47 +488,6 @@ class Server:
                             fields.get("data", ""), now_text()))
 
 
-AVATAR_COLOURS = [((242, 181, 41), (255, 224, 189)), ((63, 154, 214), (241, 194, 150)),
-                  ((112, 178, 72), (224, 172, 130)), ((214, 96, 120), (255, 236, 214))]
-
-
-def avatar_png(index: int, size: int = 128) -> bytes:
-    """One picture of the avatar set, drawn here: a round face on a coloured disc, with eyes, cheeks and a smile."""
-    back, face = AVATAR_COLOURS[index % len(AVATAR_COLOURS)]
-    c = size / 2
-    rows = []
-    for y in range(size):
-        row = bytearray([0])
-        for x in range(size):
-            dx, dy = x + 0.5 - c, y + 0.5 - c
-            d = (dx * dx + dy * dy) ** 0.5
-            pixel = (0, 0, 0, 0)
-            if d < c - 1:
-                pixel = back + (255,)
-            if d < c * 0.62:
-                pixel = face + (255,)
-                eye = c * 0.09
-                for ex in (-0.22, 0.22):
-                    if (dx - ex * size) ** 2 + (dy + 0.08 * size) ** 2 < eye * eye:
-                        pixel = (40, 30, 25, 255)
-                smile = ((dx / (0.2 * size)) ** 2 + ((dy - 0.06 * size) / (0.14 * size)) ** 2)
-                if 0.75 < smile < 1.0 and dy > 0.08 * size:
-                    pixel = (40, 30, 25, 255)
-                if index % 2 == 0 and ((dx - 0.3 * size) ** 2 + (dy - 0.1 * size) ** 2 < (0.06 * size) ** 2 or
-                                       (dx + 0.3 * size) ** 2 + (dy - 0.1 * size) ** 2 < (0.06 * size) ** 2):
-                    pixel = (236, 120, 110, 255)
-            row.extend(pixel)
-        rows.append(bytes(row))
-
-    def chunk(kind: bytes, data: bytes) -> bytes:
-        body = kind + data
-        return len(data).to_bytes(4, "big") + body + (zlib.crc32(body) & 0xFFFFFFFF).to_bytes(4, "big")
-
-    header = size.to_bytes(4, "big") * 2 + bytes([8, 6, 0, 0, 0])
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
-
-
 def read_form(content_type: str, body: bytes) -> dict[str, str]:
     if content_type.startswith("multipart/form-data"):
         message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
@@ -573,11 +529,11 @@ class Handler(BaseHTTPRequestHandler):
     def do_GET(self):  # noqa: N802 - the base class names it so
         self.game.requests += 1
         path = urllib.parse.urlsplit(self.path).path
-        match = AVATAR_PATH.match(path)
-        if match and match.group(1) in AVATAR_NAMES:
-            self.reply(200, avatar_png(AVATAR_NAMES.index(match.group(1))), "image/png")
-        else:
+        picture = avatars.picture(path)
+        if picture is None:
             self.reply(404, b"")
+        else:
+            self.reply(200, picture, "image/png")
 
     def do_POST(self):  # noqa: N802 - the base class names it so
         self.game.requests += 1
