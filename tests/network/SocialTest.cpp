@@ -17,10 +17,13 @@
 #include "network/avatars/AvatarsController.h"
 #include "network/social/SocialManager.h"
 #include "network/social/TestSocialNetwork.h"
+#include "network/ui/UIInfoItems.h"
 #include "network/ui/UIProfileCard.h"
 #include "network/ui/UIProfiles.h"
 #include "platform/Image.h"
 #include "platform/services/SocialNetwork.h"
+#include "player/Player.h"
+#include "visuals/switchers/ModeSwitcher.h"
 
 using namespace Dravik;
 using Engine::JsonArray;
@@ -301,6 +304,63 @@ TEST_F(SocialTest, TheProfileWindowShowsTheStoredOfflineModeFromTheStart) {
     EXPECT_EQ(window->Mode(), static_cast<int>(UIProfileCard::Modes::Offline));
     ProfileDispatcher::OfflineMode(false);
     EXPECT_EQ(window->Mode(), static_cast<int>(UIProfileCard::Modes::Normal));
+}
+
+TEST_F(SocialTest, AProfileEntryShowsItsStateAndOnlyTheTappedEntryOpens) {
+    ProfileDispatcher::DravikProfileId(70);
+    const SaveInfo save(5, 0, {{"level", "4"}}, "01.03.27 12:00");
+    struct Case {
+        int id;
+        bool withSave;
+        bool deleteMode;
+        ProfileUIItem::ProfileModes mode;
+    };
+    const Case cases[] = {
+        {70, true, false, ProfileUIItem::ProfileModes::Active},
+        {70, true, true, ProfileUIItem::ProfileModes::Active},
+        {71, true, false, ProfileUIItem::ProfileModes::Off},
+        {71, true, true, ProfileUIItem::ProfileModes::DeleteMode},
+        {72, false, false, ProfileUIItem::ProfileModes::Local},
+        {72, false, true, ProfileUIItem::ProfileModes::Local},
+    };
+    std::vector<ProfileUIItem*> entries;
+    for (const Case& c : cases) {
+        auto* entry = Make<ProfileUIItem>("network/profile_entry");
+        ASSERT_NE(entry, nullptr);
+        std::vector<SaveInfo> saves;
+        if (c.withSave) saves.push_back(save);
+        entry->Init(GameProfileInfo(c.id, 4, "01.03.27 10:00", saves), c.deleteMode);
+        EXPECT_EQ(entry->activeModeSwitcher->Mode(), static_cast<int>(c.mode)) << c.id << " " << c.deleteMode;
+        entries.push_back(entry);
+    }
+    auto open = [&] {
+        std::vector<int> modes;
+        for (ProfileUIItem* entry : entries) modes.push_back(entry->selectModeSwitcher->Mode());
+        return modes;
+    };
+    entries[2]->Select();
+    EXPECT_EQ(open(), (std::vector<int>{0, 0, 1, 0, 0, 0}));
+    entries[4]->Select();
+    EXPECT_EQ(open(), (std::vector<int>{0, 0, 0, 0, 1, 0}));
+    entries[4]->Select();
+    EXPECT_EQ(open(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SocialTest, TheSaveSummaryStartsWithTheLevelAndCountsWhatThePlayerLacksAsZero) {
+    ProfileController::SaveData.clear();
+    SaveDataWrapper::Init();
+    SaveDataWrapper::Init();
+    ASSERT_EQ(ProfileController::SaveData.size(), 1u);
+    player->Save(true);
+    Frames(2);
+    const auto summary = SaveDataWrapper::ProfileSaveData(player);
+    EXPECT_EQ(summary.at("level"), std::to_string(player->level()));
+    for (const std::string& name : config().saveDataItems) EXPECT_TRUE(summary.contains(name)) << name;
+    EXPECT_TRUE(SaveDataWrapper::ProfileSaveData(nullptr).empty());
+    config().saveDataItems = {"coins", "no_such_item"};
+    SaveDataWrapper::OnSaved(player);
+    EXPECT_EQ(SaveDataWrapper::dict.back(), (std::pair<std::string, std::string>{"no_such_item", "0"}));
+    SaveDataWrapper::ResetStatics();
 }
 
 }  // namespace
