@@ -39,6 +39,10 @@
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "network/ProfileInfo.h"
+#include "network/avatars/AvatarsController.h"
+#include "network/social/SocialManager.h"
+#include "network/social/TestSocialNetwork.h"
+#include "network/ui/UIInfoItems.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
@@ -91,6 +95,11 @@ void Game::Stop() {
     ProfileDispatcher::UsePreferences(nullptr);
     HotLoadController::ResetStatics();
     Invitations::ResetStatics();
+    AvatarsController::ResetStatics();
+    SaveDataWrapper::ResetStatics();
+    SocialManagerController::ResetStatics();
+    Engine::SocialNetwork::Use("fb", nullptr);
+    Engine::SocialNetwork::Use("gpgs", nullptr);
     ProfileController::ResetStatics();
     ProfileDispatcher::ResetStatics();
     NetworkController::ResetStatics();
@@ -162,6 +171,11 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         // settings are a local file.
         Engine::AdMediation::SetCurrent(std::make_shared<TestAdMediation>());
         Engine::OfferWall::Use(std::make_shared<TestOfferWall>());
+        // The social network and the game-services sign-in are test stand-ins that log in as our server's test
+        // accounts.
+        Engine::SocialNetwork::Use("fb", std::make_shared<TestSocialNetwork>("fb"));
+        Engine::SocialNetwork::Use("gpgs", std::make_shared<TestSocialNetwork>("gpgs"));
+        AvatarsController::UseDataFolder(dataFolder);
         Engine::RemoteConfig::SetCurrent(
             std::make_shared<Engine::LocalRemoteConfig>(dataFolder / "remote_config.json"));
         // Before the first scene. The number culture goes first: the others read texts and settings.
@@ -240,6 +254,9 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("HotLoadController", [] { HotLoadController::Init(); });
         Engine::SceneManager::AddAfterFirstScene("Invitations", [] { Invitations::Init(); });
         Engine::SceneManager::AddAfterFirstScene("GDC", [] { GDC::CreateCheckObject(); });
+        Engine::SceneManager::AddAfterFirstScene("SocialManagerController", [] { SocialManagerController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("AvatarsController", [] { AvatarsController::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("SaveDataWrapper", [] { SaveDataWrapper::Init(); });
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();

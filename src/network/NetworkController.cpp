@@ -218,6 +218,51 @@ Engine::Task<std::optional<Engine::JsonObject>> NetworkController::SendRequest(N
     }
 }
 
+Engine::Task<std::optional<Engine::Image>> NetworkController::GetTextureFromUrl(std::string url) {
+    const std::string lower = StringUtils::ToLower(url.substr(0, 8));
+    if (!lower.starts_with("http://") && !lower.starts_with("https://")) {
+        LogWarning("<color=Yellow>[Network Controller]</color> Not a web address: " + url);
+        co_return std::nullopt;
+    }
+    struct Pending {
+        bool done = false;
+        Engine::HttpResponse response;
+    };
+    auto pending = std::make_shared<Pending>();
+    Engine::HttpRequest request;
+    request.url = url;
+    request.body = Engine::HttpRequest::Body::None;
+    request.caFile = NetworkConfig::CaFile();
+    request.timeoutSeconds = NetworkConfig::RequestTimeout();
+    Engine::Http::Send(std::move(request), [pending](Engine::HttpResponse response) {
+        Delay::Call([pending, response = std::move(response)]() mutable {
+            pending->response = std::move(response);
+            pending->done = true;
+        });
+    });
+    const double deadline = Engine::RoutineScheduler::Main().RealTime() + std::max(1, NetworkConfig::RequestTimeout());
+    while (!pending->done) {
+        if (Engine::RoutineScheduler::Main().RealTime() >= deadline) {
+            LogWarning("<color=Yellow>[Network Controller]</color> No picture within the time-out from " + url);
+            co_return std::nullopt;
+        }
+        co_await Engine::RealSeconds(0.3);
+    }
+    if (pending->response.Failed() || pending->response.status != 200) {
+        LogWarning("<color=Yellow>[Network Controller]</color> Picture download from " + url +
+                   " failed: " + pending->response.ErrorText());
+        co_return std::nullopt;
+    }
+    const std::string& body = pending->response.body;
+    try {
+        co_return Engine::Image::Decode(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()), url);
+    } catch (const std::exception& e) {
+        LogWarning(std::string("<color=Yellow>[Network Controller]</color> Not a picture: ") + e.what());
+    }
+    co_return std::nullopt;
+}
+
 Engine::Task<Engine::JsonObject> NetworkController::SendRawRequest(
     std::vector<std::pair<std::string, std::string>> form, std::string serverPath) {
     if (serverPath.empty()) co_return Engine::JsonObject{};

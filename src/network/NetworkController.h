@@ -13,6 +13,7 @@
 #include "base/Routine.h"
 #include "network/NetworkPassport.h"
 #include "platform/Http.h"
+#include "platform/Image.h"
 
 namespace Dravik {
 
@@ -50,6 +51,10 @@ public:
     /// nothing usable came.
     static Engine::Task<Engine::JsonObject> SendRawRequest(std::vector<std::pair<std::string, std::string>> form,
                                                            std::string serverPath);
+
+    /// Downloads a PNG picture over http or https, polling every 300 ms; nullopt for another scheme, a failed
+    /// download or bytes that are no picture, each with a log line.
+    static Engine::Task<std::optional<Engine::Image>> GetTextureFromUrl(std::string url);
 
     /// The signature: MD5 of the mode's name, the JSON text and the passport's salt, in lowercase hexadecimal.
     static std::string Sign(const NetworkPassport& passport, std::string_view value, RequestType mode);

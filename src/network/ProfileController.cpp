@@ -253,12 +253,19 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Get
     co_return ParseProfilesData(answer ? &*answer : nullptr);
 }
 
-Engine::Task<void> ProfileController::DeleteSave(int32_t profileId, int32_t id) {
-    if (!IsInitializing()) co_return;
+Engine::Task<bool> ProfileController::DeleteSave(int32_t profileId, int32_t id) {
+    if (!IsInitializing()) co_return false;
     co_await TakeLock();
     Engine::JsonObject payload{{"pid", profileId}, {"save", id}};
-    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::DeleteSave);
+    std::optional<Engine::JsonObject> answer;
+    try {
+        answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::DeleteSave);
+    } catch (...) {
+        locked = false;
+        throw;
+    }
     locked = false;
+    co_return answer.has_value();
 }
 
 void ProfileController::DeleteProfile(int32_t userId, int32_t profileId) {
@@ -394,6 +401,33 @@ std::optional<Engine::JsonObject> ProfileController::OnLoginLegacy(std::optional
     return data;
 }
 
+void ProfileController::SearchLegacyFriends(std::vector<SocialData> friends, std::string key) {
+    struct Run {
+        static Engine::Task<void> Go(std::vector<SocialData> people, std::string network) {
+            Engine::JsonArray list;
+            for (const SocialData& person : people)
+                list.Add(
+                    Engine::JsonObject{{"id", person.socialID}, {"photo", person.photoURL}, {"name", person.name}});
+            Engine::JsonObject payload{
+                {"uid", ProfileDispatcher::DravikUserId()}, {"key", network}, {"friends", std::move(list)}};
+            auto answer =
+                co_await NetworkController::SendRequest(passportSocial(), std::move(payload), RequestType::Load);
+            if (!answer) co_return;
+            if (const Engine::JsonArray* saves = Array(&*answer, "saves"); saves && !saves->Empty()) {
+                // Every old save the server offers is an archive of the older version, which this game cannot
+                // read: each is skipped, and the second request goes out with none.
+                Engine::JsonObject second{
+                    {"uid", ProfileDispatcher::DravikUserId()}, {"key", network}, {"saves", Engine::JsonArray{}}};
+                answer =
+                    co_await NetworkController::SendRequest(passportSocial(), std::move(second), RequestType::Load);
+                if (!answer) co_return;
+            }
+            ParsingProfileData(Object(&*answer, "user"));
+        }
+    };
+    [[maybe_unused]] auto task = Run::Go(std::move(friends), std::move(key));
+}
+
 void ProfileController::InviteFriend(std::string id, bool force) {
     [[maybe_unused]] auto task = InviteFriendTask(std::move(id), force);
 }
@@ -405,11 +439,13 @@ Engine::Task<void> ProfileController::InviteFriendTask(std::string id, bool forc
     if (answer) ParsingProfileData(Object(&*answer, "user"));
 }
 
-Engine::Task<void> ProfileController::DeleteFriend(int32_t friendId) {
-    if (!IsInitializing()) co_return;
+Engine::Task<bool> ProfileController::DeleteFriend(int32_t friendId) {
+    if (!IsInitializing()) co_return false;
     Engine::JsonObject payload{{"friend", friendId}};
     auto answer = co_await NetworkController::SendRequest(friendPassport(), std::move(payload), RequestType::Delete);
-    if (answer) ParsingProfileData(Object(&*answer, "user"));
+    if (!answer) co_return false;
+    ParsingProfileData(Object(&*answer, "user"));
+    co_return true;
 }
 
 void ProfileController::OnDeepLink(const std::vector<std::pair<std::string, std::string>>& data) {

@@ -16,6 +16,7 @@
 #include "base/Routine.h"
 #include "network/GameProfileInfo.h"
 #include "network/NetworkPassport.h"
+#include "network/social/SocialData.h"
 #include "player/SaveDictionary.h"
 
 namespace Dravik {
@@ -50,7 +51,8 @@ public:
     static Engine::Task<std::optional<std::vector<GameProfileInfo>>> Save();
     static Engine::Task<std::optional<SaveDictionary>> Load(int32_t userId, int32_t profileId, int32_t saveId);
     static Engine::Task<std::optional<std::vector<GameProfileInfo>>> GetListProfiles(int32_t userId);
-    static Engine::Task<void> DeleteSave(int32_t profileId, int32_t id);
+    /// Whether the request went out and the server answered with a result.
+    static Engine::Task<bool> DeleteSave(int32_t profileId, int32_t id);
     static void DeleteProfile(int32_t userId, int32_t profileId);
     static Engine::Task<std::optional<std::vector<GameProfileInfo>>> NewProfile(int32_t userId);
     static void RemoveUser(int32_t userId);
@@ -62,8 +64,12 @@ public:
                                       std::string photoUrl);
     /// The answer as it stands unless it carries an old archive ("zip"), which is not read in this game.
     static std::optional<Engine::JsonObject> OnLoginLegacy(std::optional<Engine::JsonObject> data);
+    /// Asks the server which of a network's friends have saves of the game's older version. This game has no
+    /// older version, so none is imported; the answer's profile is read as any other.
+    static void SearchLegacyFriends(std::vector<SocialData> friends, std::string key);
     static void InviteFriend(std::string id, bool force);
-    static Engine::Task<void> DeleteFriend(int32_t friendId);
+    /// Whether the request went out and the server answered with a result.
+    static Engine::Task<bool> DeleteFriend(int32_t friendId);
     static void OnDeepLink(const std::vector<std::pair<std::string, std::string>>& data);
 
     static void ParsingProfileData(const Engine::JsonObject* data);

@@ -227,8 +227,8 @@ void ProfileDispatcher::DeleteProfile(int32_t profileId) {
     OnProfileDelete.Raise();
 }
 
-Engine::Task<void> ProfileDispatcher::DeleteFriend(int32_t friendId) {
-    co_await ProfileController::DeleteFriend(friendId);
+Engine::Task<bool> ProfileDispatcher::DeleteFriend(int32_t friendId) {
+    co_return co_await ProfileController::DeleteFriend(friendId);
 }
 
 void ProfileDispatcher::ResetStatics() {

@@ -74,7 +74,8 @@ public:
     static Engine::Task<void> Save();
     static Engine::Task<void> NewProfile();
     static void DeleteProfile(int32_t profileId);
-    static Engine::Task<void> DeleteFriend(int32_t friendId);
+    /// Whether the server removed the friend (the request went out and gave a result).
+    static Engine::Task<bool> DeleteFriend(int32_t friendId);
 
     /// The receive, apply and cancel steps of Load, apart (tests drive them one by one).
     static Engine::Task<void> ReceiveStep();

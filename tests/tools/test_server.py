@@ -19,6 +19,30 @@ class ServerTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.stop()
 
+    def test_a_test_account_login_joins_its_user_with_friends_and_the_avatar_set_is_served(self):
+        device = Device(self.server, "udid-social")
+        first = device.init()
+        self.assertEqual(first["gl_data"]["avatars"], ["0", "1", "2", "3"])
+        self.assertEqual(first["gl_data"]["avatars_data"], ["avatars/{0}.png", "1"])
+        joined = device.data("Social", "Init", {"uid": device.user, "key": "fb", "sid": "test-mara", "photo": ""})
+        self.assertEqual(joined["name"], "Mara")
+        friends = sorted((f["data"]["name"], f["status"]) for f in joined["friends"] if f["user_id"] == joined["id"])
+        self.assertEqual(friends, [("Bram", 1), ("Odile", 1)])
+        # The device's game came along and stays the one it plays.
+        self.assertEqual(joined["profile"]["id"], device.profile)
+        cases = [("/avatars/2.png", 200), ("/avatars/7.png", 404), ("/avatars/../server.py", 404), ("/avatars/", 404)]
+        for path, status in cases:
+            with self.subTest(path=path):
+                connection = self.server.connection()
+                connection.request("GET", path)
+                answer = connection.getresponse()
+                body = answer.read()
+                connection.close()
+                self.assertEqual(answer.status, status)
+                if status == 200:
+                    self.assertTrue(body.startswith(b"\x89PNG"))
+                    self.assertGreater(len(body), 200)  # the game's cache drops smaller files as broken
+
     def test_signature_and_integrity_are_checked_as_the_game_computes_them(self):
         device = Device(self.server, "udid-sign")
         device.init()

@@ -32,6 +32,9 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import avatars  # noqa: E402 - beside this file
+
 ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_CONFIG = ROOT / "content" / "settings" / "NetworkConfig.json"
 TECH_LABEL = "technical works"
@@ -39,6 +42,15 @@ TECH_LABEL = "technical works"
 MAX_BODY = 8 * 1024 * 1024
 MAX_SAVES_PER_PROFILE = 5
 DEFAULT_MIN_SAVE_LEVEL = 5
+
+# Test accounts of the desktop's social stand-in (network/social/TestSocialNetwork.cpp lists the same ones): their
+# social id, name, picture, level, and the accounts they are friends with.
+TEST_ACCOUNTS = [
+    ("test-mara", "Mara", "def:1", 6, ["test-odile", "test-bram"]),
+    ("test-tobin", "Tobin", "def:2", 4, ["test-odile"]),
+    ("test-odile", "Odile", "def:3", 12, ["test-mara", "test-tobin"]),
+    ("test-bram", "Bram", "def:0", 8, ["test-mara"]),
+]
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS users (
@@ -157,6 +169,27 @@ class Store:
         if self.db.execute("SELECT 1 FROM global_data WHERE key='minsavelvl'").fetchone() is None:
             self.db.execute("INSERT INTO global_data VALUES ('minsavelvl', ?)",
                             (json.dumps([str(DEFAULT_MIN_SAVE_LEVEL)]),))
+        for key, value in (("avatars", avatars.NAMES), ("avatars_data", [avatars.PATTERN, avatars.VERSION])):
+            self.db.execute("INSERT OR IGNORE INTO global_data VALUES (?, ?)", (key, json.dumps(value)))
+        self.seed_test_accounts()
+
+    def seed_test_accounts(self) -> None:
+        """The social stand-in's accounts, each a user with a game of its level, linked to both test networks."""
+        users = {}
+        for social, name, avatar, level, _ in TEST_ACCOUNTS:
+            linked = self.one("SELECT user_id FROM socials WHERE network='fb' AND social_id=?", (social,))
+            if linked is None:
+                user = self.new_user("")
+                self.run("UPDATE users SET name=?, avatar=? WHERE id=?", (name, avatar, user))
+                self.run("UPDATE profiles SET level=? WHERE user_id=?", (level, user))
+                for network in ("fb", "gpgs"):
+                    self.run("INSERT INTO socials VALUES (?, ?, ?, ?)", (network, social, user, avatar))
+                users[social] = user
+            else:
+                users[social] = linked["user_id"]
+        for social, _, _, _, friends in TEST_ACCOUNTS:
+            for other in friends:
+                self.run("INSERT OR IGNORE INTO friends VALUES (?, ?, 1)", (users[social], users[other]))
 
     def one(self, sql, args=()):
         return self.db.execute(sql, args).fetchone()
@@ -492,6 +525,15 @@ class Handler(BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+    def do_GET(self):  # noqa: N802 - the base class names it so
+        self.game.requests += 1
+        path = urllib.parse.urlsplit(self.path).path
+        picture = avatars.picture(path)
+        if picture is None:
+            self.reply(404, b"")
+        else:
+            self.reply(200, picture, "image/png")
 
     def do_POST(self):  # noqa: N802 - the base class names it so
         self.game.requests += 1

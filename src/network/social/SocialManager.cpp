@@ -1,0 +1,106 @@
+#include "network/social/SocialManager.h"
+
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "core/config/BundleManager.h"
+#include "core/queue/Delay.h"
+#include "network/ProfileController.h"
+
+namespace Dravik {
+
+DESCRIBE(SocialsWrapperConfig)
+DESCRIBE(SocialSettings)
+DESCRIBE(SocialManager)
+
+namespace {
+const Engine::Key kSocialControllerOwner("SocialManagerController");
+}
+
+const std::vector<std::pair<std::string, std::function<std::unique_ptr<SocialWrapper>()>>>& SocialTag::StaticFields()
+    const {
+    static const std::vector<std::pair<std::string, std::function<std::unique_ptr<SocialWrapper>()>>> fields{
+        {"Facebook", [] { return std::make_unique<FBSocialWrapper>(); }},
+        {"GPGS", [] { return std::make_unique<GPGSSocialWrapper>(); }}};
+    return fields;
+}
+
+void SocialsWrapperConfig::Describe(Engine::Type<SocialsWrapperConfig>& type) {
+    type.Field("socialWrappers", &SocialsWrapperConfig::socialWrappers);
+}
+
+std::vector<SocialTag> SocialsWrapperConfig::Tags() const {
+    std::vector<SocialTag> tags;
+    for (const std::string& name : socialWrappers) tags.emplace_back(name);
+    return tags;
+}
+
+void SocialSettings::Describe(Engine::Type<SocialSettings>& type) {
+    type.Field("usePostingToFriends", &SocialSettings::usePostingToFriends);
+    type.Field("usePostingToSelf", &SocialSettings::usePostingToSelf);
+}
+
+void SocialManager::Describe(Engine::Type<SocialManager>&) {}
+
+void SocialManager::OnCreate() {
+    instance = Engine::Ref<SocialManager>(this);
+    socials.clear();
+    if (const SocialsWrapperConfig* config = BundleManager::GetData<SocialsWrapperConfig>()) {
+        for (const SocialTag& tag : config->Tags()) {
+            auto make = tag.Get();
+            if (!make) {
+                Engine::Log::Error("[SocialManager] no social network adapter is named \"" + tag.key + "\"");
+                continue;
+            }
+            RegisterSocial((*make)());
+        }
+    }
+    Engine::Log::Info(fmt::format("[SocialManager] {} social network adapters", socials.size()));
+    Delay::OnPaused.Add(this, [this](bool paused) {
+        for (const auto& social : socials) social->OnPause(paused);
+    });
+}
+
+void SocialManager::OnDestroy() {
+    if (instance.Get() == this) instance = {};
+    socials.clear();
+}
+
+void SocialManager::RegisterSocial(std::unique_ptr<SocialWrapper> social) {
+    if (!social) return;
+    SocialWrapper* added = social.get();
+    added->Init();
+    socials.push_back(std::move(social));
+    OnSocialRegister.Raise(added);
+}
+
+void SocialManagerController::Init() {
+    ProfileController::OnSocialProfileLoaded.RemoveAll(kSocialControllerOwner);
+    ProfileController::OnSocialProfileLoaded.Add(kSocialControllerOwner,
+                                                 [](const std::string& key) { OnSocialProfileLoaded(key); });
+}
+
+SocialWrapper* SocialManagerController::GetSocial(const SocialManager* owner, const std::string& key) {
+    if (!owner) return nullptr;
+    for (const auto& social : owner->socials)
+        if (social->GetKey() == key) return social.get();
+    Engine::Log::Error("[SocialManagerController] GetSocial запросил незарегистрированную соцсеть \"" + key + "\"");
+    return nullptr;
+}
+
+void SocialManagerController::OnSocialProfileLoaded(const std::string& key) {
+    SocialWrapper* social = GetSocial(SocialManager::Instance(), key);
+    if (!social) return;
+    social->LoadFriends([key] {
+        SocialWrapper* loaded = GetSocial(SocialManager::Instance(), key);
+        if (loaded) ProfileController::SearchLegacyFriends(loaded->friends, key);
+    });
+}
+
+void SocialManagerController::ResetStatics() {
+    ProfileController::OnSocialProfileLoaded.RemoveAll(kSocialControllerOwner);
+    SocialWrapper::OnLogin.Clear();
+    SocialWrapper::OnLogout.Clear();
+    SocialManager::OnSocialRegister.Clear();
+}
+
+}  // namespace Dravik
