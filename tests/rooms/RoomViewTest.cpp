@@ -112,6 +112,13 @@ TEST_F(LateRoomScreenTest, AScreenFirstMadeAfterTheLoadShowsTheRoomTheLoadWouldH
     UntilShown();
 }
 
+TEST_F(RoomViewTest, WithNoRoomInTheBackgroundTheScreensSectionIsLeftOut) {
+    UntilShown();
+    EXPECT_TRUE(background->Serialize(*owner).has_value());
+    Dravik::RoomBackgroundController::Deserialize(*owner, nullptr);
+    EXPECT_FALSE(background->Serialize(*owner).has_value());
+}
+
 TEST_F(RoomViewTest, RoomTargetsAreThePricesOfTheBackgroundRoomsNextStages) {
     auto* targets = scene->CreateRoot("Targets")->AddComponent<Dravik::RoomTargetSetter>();
     targets->Init();
