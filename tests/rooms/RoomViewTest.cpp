@@ -19,6 +19,7 @@
 #include "rooms/view/InteriorVariantHandle.h"
 #include "rooms/view/InteriorView.h"
 #include "rooms/view/RoomBackgroundController.h"
+#include "rooms/view/RoomEffectsSpawner.h"
 #include "rooms/view/RoomViewHelpers.h"
 #include "statistics/Statistics.h"
 
@@ -109,6 +110,13 @@ TEST_F(LateRoomScreenTest, AScreenFirstMadeAfterTheLoadShowsTheRoomTheLoadWouldH
     Frame();
     EXPECT_EQ(background->CurrentRoom(), &Parlour());
     UntilShown();
+}
+
+TEST_F(RoomViewTest, WithNoRoomInTheBackgroundTheScreensSectionIsLeftOut) {
+    UntilShown();
+    EXPECT_TRUE(background->Serialize(*owner).has_value());
+    Dravik::RoomBackgroundController::Deserialize(*owner, nullptr);
+    EXPECT_FALSE(background->Serialize(*owner).has_value());
 }
 
 TEST_F(RoomViewTest, RoomTargetsAreThePricesOfTheBackgroundRoomsNextStages) {
@@ -333,6 +341,16 @@ TEST_F(RoomDrawingTest, AWorldSpriteSlotShowsItsPartWhereThePartStands) {
     EXPECT_TRUE(node->ActiveSelf());
     EXPECT_FALSE(slot->SetPart(nullptr, part, 0));
     EXPECT_FALSE(node->ActiveSelf());
+}
+
+TEST_F(RoomDrawingTest, AnEffectSpawnerLeftAtItsDefaultsPlaysEffectsThatExist) {
+    Engine::Node* node = scene->CreateRoot("Effects");
+    auto* spawner = node->AddComponent<Dravik::RoomEffectsSpawner>();
+    spawner->roomView = Engine::Ref<Dravik::InteriorView>(view);
+    for (const auto* names : {&spawner->unlockEffect, &spawner->finalPlacementEffect}) {
+        ASSERT_FALSE(names->empty());
+        for (const std::string& effect : *names) EXPECT_TRUE(spawner->PlayEffectAt({}, effect)) << effect;
+    }
 }
 
 /// A skipping controller beside the background view, closed by a control panel.

@@ -246,6 +246,7 @@ void UIInteriorWindow::OpenVariant(IRoom* room, const RoomStage* stage) {
 }
 
 void UIInteriorWindow::OnBackPress() {
+    const RoomStage* stage = controlPanel ? controlPanel->CurrentStage() : nullptr;
     if (controlPanel) {
         controlPanel->OnNeedClose.Remove(this, &UIInteriorWindow::CloseWindow);
         controlPanel->OnNeedClose.Remove(this, &UIInteriorWindow::OnBackPress);
@@ -254,6 +255,19 @@ void UIInteriorWindow::OnBackPress() {
     if (_progressPanel) _progressPanel->Show();
     if (_currentRoom) _currentRoom->SelectVariant(nullptr, "");
     ShowBubbles(repeat);
+    // A look placed after a delay finishes its stage only then, so its bubble would stay: the bubbles are offered
+    // again once it has landed, unless the panel is busy with another stage by then.
+    if (!stage || !_currentRoom || stage->delayOnComplete <= 0 || _currentRoom->StepComplete(*stage)) return;
+    Engine::Ref<UIInteriorWindow> self(this);
+    IRoom* room = _currentRoom;
+    Delay::CallIn(
+        [self, room] {
+            if (!self || self->_currentRoom != room || !self->IsOpened()) return;
+            if (self->controlPanel && self->controlPanel->Mode() != UIInteriorControlPanel::InteriorWindowMode::AllHide)
+                return;
+            self->ShowBubbles(self->repeat);
+        },
+        stage->delayOnComplete + 0.05f);
 }
 
 void UIInteriorWindow::OnClose() {

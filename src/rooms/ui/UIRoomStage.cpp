@@ -245,7 +245,8 @@ bool UIRoomTargets::TryOpen() {
         OnEmptyTargets.Raise();
     else if (!disabledTag.empty())
         SoaringText::Show(Language::Get(disabledTag), 2.5f);
-    return true;
+    // The toast says there is nothing to do: an empty window behind it would only have to be closed.
+    return false;
 }
 
 void UIRoomTargets::OnOpen() {

@@ -30,8 +30,9 @@ public:
     bool PlayEffectAt(Engine::Vec3 position, const std::string& effect);
     void PlayFinishEffectOnCollectReward();
 
-    std::vector<std::string> unlockEffect{"explosion"};
-    std::vector<std::string> finalPlacementEffect{"stars"};
+    /// Prefab names of the pool "particles"; the defaults are the rooms' own burst and sparkle.
+    std::vector<std::string> unlockEffect{"rooms/burst"};
+    std::vector<std::string> finalPlacementEffect{"rooms/stars"};
     std::string effectOnRewardCollected;
     Engine::Ref<InteriorView> roomView;
 
