@@ -27,7 +27,8 @@ protected:
         Engine::Log::SetQuiet(true);
         shipped = Engine::ContentFolders();
     }
-    void TearDown() override {
+    void TearDown() override { Reset(); }
+    void Reset() {
         Engine::World::Main().Clear();
         Engine::Assets::Main().Clear();
         DataManager::Reset();
@@ -77,7 +78,7 @@ TEST_F(ContentCheckTest, NamesEachFileThatTheGameWouldNotFindWhatItLooksFor) {
     struct Damage {
         std::string file, from, to, message;
     };
-    const std::vector<Damage> damages = {
+    const std::vector<Damage> wiring = {
         {"prefabs/player.json", R"("name": "Life Time Value")", R"("name": "Spending")",
          R"(prefabs/player.json: Player/Spending.PlayerValue: the player looks for it in its child named "Life Time Value")"},
         {"prefabs/player.json",
@@ -88,7 +89,7 @@ TEST_F(ContentCheckTest, NamesEachFileThatTheGameWouldNotFindWhatItLooksFor) {
          R"({ "name": "Tutorials", "Tutorials": {} }, { "name": "Tutorials", "Tutorials": {} },)",
          R"(prefabs/player.json: 2 children hold the Tutorials)"},
         {"prefabs/services.json",
-         R"("Statistics": { "handles": ["@Firebase", "@Facebook", "@Appsflyer", "@AppMetrica"] },)", "",
+         R"("Statistics": { "handles": ["@Firebase", "@Facebook", "@Appsflyer", "@AppMetrica", "@Dravik"] },)", "",
          "prefabs/economy.json, prefabs/services.json, prefabs/player.json: none holds the Statistics that "
          "Statistics::Instance() answers"},
         {"scenes/town.json", R"({ "prefab": "ui/vignette" },)", "",
@@ -96,20 +97,32 @@ TEST_F(ContentCheckTest, NamesEachFileThatTheGameWouldNotFindWhatItLooksFor) {
         {"scenes/town.json", R"({ "prefab": "hints/item_hint" },)",
          R"({ "prefab": "hints/item_hint" }, { "name": "Second root", "GUIManager": {} },)",
          "scenes/town.json: Interface and scenes/town.json: Interface/Second root both answer GUIManager::Instance()"},
-        // A file that does not load is named, and the check goes on to the others.
+    };
+    // A file that does not load is named, and the check goes on to the others. (Without the tables the town
+    // itself no longer loads, so these run apart from the scene's wiring above.)
+    const std::vector<Damage> loading = {
         {"settings/General.json", R"("class": "General")", R"("class": "Generall")",
          R"(settings/DataManager.json: allAssets[0]: settings/General.json: class: unknown class "Generall")"},
         {"languages/_LocalizationSettings.json", R"("class": "LocalizationSettings")",
          R"("class": "LocalisationSettings")",
          R"(languages/_LocalizationSettings.json: class: unknown class "LocalisationSettings")"},
+        {"prefabs/player.json", R"({ "name": "Tutorials", "Tutorials": {} },)",
+         R"({ "name": "Tutorials", "Tutorials": {} }, { "name": "Tutorials", "Tutorials": {} },)",
+         R"(prefabs/player.json: 2 children hold the Tutorials)"},
     };
-    for (const Damage& damage : damages) Edit(damage.file, damage.from, damage.to);
-    const std::string messages = Joined(Run());
-    for (const Damage& damage : damages)
-        EXPECT_NE(messages.find(damage.message), std::string::npos) << damage.message << "\nin:\n" << messages;
-    // The wiring of what was left whole is not blamed.
-    EXPECT_EQ(messages.find("PlayerItems"), std::string::npos) << messages;
-    EXPECT_EQ(messages.find("SoundManager"), std::string::npos) << messages;
+    for (const auto* damages : {&wiring, &loading}) {
+        Reset();
+        Engine::Log::SetQuiet(true);
+        std::filesystem::remove_all(overlay.Path());
+        std::filesystem::create_directories(overlay.Path());
+        for (const Damage& damage : *damages) Edit(damage.file, damage.from, damage.to);
+        const std::string messages = Joined(Run());
+        for (const Damage& damage : *damages)
+            EXPECT_NE(messages.find(damage.message), std::string::npos) << damage.message << "\nin:\n" << messages;
+        // The wiring of what was left whole is not blamed.
+        EXPECT_EQ(messages.find("PlayerItems"), std::string::npos) << messages;
+        EXPECT_EQ(messages.find("SoundManager"), std::string::npos) << messages;
+    }
 }
 
 }  // namespace
