@@ -32,7 +32,8 @@ std::string LimitedOfferWindowBase::AutoOpenKey() const {
 
 void LimitedOfferWindowBase::Initialize() {
     WindowBase::Initialize();
-    if (ILimitedOffer* held = filter.GetOffer()) offer = Engine::Ref<ILimitedOffer>(held);
+    // Held through TryInit, so that a kind that follows its offer does so from the start too.
+    if (ILimitedOffer* held = filter.GetOffer()) TryInit(held);
     if (Engine::Button* button = closeButton.Get())
         button->onClick.Listeners().Add(this, &LimitedOfferWindowBase::CloseClicked);
     OfferManager::OnInitialized.Add(this, &LimitedOfferWindowBase::OnManagerInitialized);
