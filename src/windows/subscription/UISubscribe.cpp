@@ -103,7 +103,7 @@ void UISubscribe::Init() {
     }
     if (Engine::Text* text = subscribeText.Get()) text->SetText(Language::Get(subscribeTag, {bundle->PriceText()}));
     if (bundle->IsActive()) {
-        if (ModeSwitcher* modes = modeSwitcher.Get()) modes->SetMode("active");
+        SetLook("active");
         RefreshTime();
         if (IsOpened() && !ticking) {
             Clocks::OnTick.Add(this, &UISubscribe::RefreshTime);
@@ -112,8 +112,16 @@ void UISubscribe::Init() {
         subscribeButton->GetNode().SetActive(BundlesController::NextPeriodUnavailableForBundle(bundle));
     } else {
         subscribeButton->GetNode().SetActive(true);
-        if (ModeSwitcher* modes = modeSwitcher.Get()) modes->SetMode("inactive");
+        SetLook("inactive");
     }
+}
+
+void UISubscribe::SetLook(const char* mode) {
+    ModeSwitcher* modes = modeSwitcher.Get();
+    if (!modes) return;
+    // Applied whole each time: the switcher's first mode is not yet drawn when the window opens for the first time.
+    modes->ResetMode();
+    modes->SetMode(mode);
 }
 
 void UISubscribe::RefreshTime() {

@@ -69,6 +69,7 @@ private:
     void BundleChanged(GoodBundle*) { Init(); }
     void Paused(bool paused);
     void RefreshTime();
+    void SetLook(const char* mode);
 
     Engine::Ref<ModeSwitcher> modeSwitcher;
     Engine::Ref<Engine::Button> subscribeButton;

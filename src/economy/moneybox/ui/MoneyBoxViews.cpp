@@ -73,6 +73,8 @@ void MoneyBoxView::Init(ILimitedOffer* shown) {
     MoneyBox* shownBox = Box();
     if (!shownBox) return;
     box = Engine::Ref<MoneyBox>(shownBox);
+    // A new box is drawn whole, whichever look the switcher last had.
+    if (ModeSwitcher* switcher = stateSwitcher.Get()) switcher->ResetMode();
     Redraw();
     if (state == ViewState::Filled) {
         if (UITimeSlider* slider = timeSlider.Get())
