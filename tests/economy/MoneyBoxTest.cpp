@@ -17,6 +17,7 @@
 #include "economy/offers/OfferManager.h"
 #include "economy/special/SpecialOffer.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "entities/EntityDatabase.h"
@@ -288,8 +289,14 @@ protected:
         Engine::Node* root = scene->CreateRoot("GUI");
         root->SetActive(false);
         root->AddComponent<GUIManager>();
-        Engine::Node* made =
-            Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/moneybox_window"), root);
+        // The shipped window, opening by itself as the town's could.
+        Engine::LoadContext loading("test");
+        auto prefab = Engine::SceneLoader::BuildTemplate(
+            *Engine::JsonValue::Parse(R"({ "prefab": "offers/moneybox_window", "UIMoneyBox": { "autoOpen": true } })")
+                 ->TryObject(),
+            loading);
+        loading.ThrowIfErrors();
+        Engine::Node* made = Engine::World::Main().Instantiate(*prefab, root);
         Engine::Node* hud =
             Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/moneybox_button"), root);
         root->SetActive(true);

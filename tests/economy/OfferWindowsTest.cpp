@@ -75,8 +75,15 @@ protected:
             Engine::Node* root = scene->CreateRoot("GUI");
             root->SetActive(false);
             root->AddComponent<GUIManager>();
-            Engine::Node* made =
-                Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/special_window"), root);
+            // The shipped window, opening by itself as the town's could.
+            Engine::LoadContext loading("test");
+            auto prefab = Engine::SceneLoader::BuildTemplate(
+                *Engine::JsonValue::Parse(
+                     R"({ "prefab": "offers/special_window", "UISpecialOffer": { "autoOpen": true } })")
+                     ->TryObject(),
+                loading);
+            loading.ThrowIfErrors();
+            Engine::Node* made = Engine::World::Main().Instantiate(*prefab, root);
             root->SetActive(true);
             window = Engine::Ref<UISpecialOffer>(made->GetComponent<UISpecialOffer>());
         }

@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "core/clock/Clocks.h"
 #include "core_ext/localization/Language.h"
+#include "core_ext/localization/LanguageReciever.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/offers/ui/LimitedOfferView.h"
 #include "engine/particles/ParticleSystem.h"
@@ -40,6 +41,13 @@ void LimitedOfferButton::OnCreate() {
     OfferManager::OnOfferActivated.Add(this, &LimitedOfferButton::Activated);
     OfferManager::OnOfferReactivated.Add(this, &LimitedOfferButton::Activated);
     OfferManager::OnOfferDeactivated.Add(this, &LimitedOfferButton::Deactivated);
+    LanguageReciever::OnLanguageChanged.Add(this, &LimitedOfferButton::LanguageChanged);
+}
+
+void LimitedOfferButton::LanguageChanged(LanguageCode) {
+    // The time left is written in words of the language: the minutes are written again at once.
+    lastMinute = -1;
+    if (offer && ticking) OnClockTick();
 }
 
 void LimitedOfferButton::OnDestroy() {
@@ -49,6 +57,7 @@ void LimitedOfferButton::OnDestroy() {
     OfferManager::OnOfferActivated.Remove(this, &LimitedOfferButton::Activated);
     OfferManager::OnOfferReactivated.Remove(this, &LimitedOfferButton::Activated);
     OfferManager::OnOfferDeactivated.Remove(this, &LimitedOfferButton::Deactivated);
+    LanguageReciever::OnLanguageChanged.Remove(this, &LimitedOfferButton::LanguageChanged);
 }
 
 void LimitedOfferButton::SetVisible(bool visible) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/Ref.h"
+#include "core_ext/localization/LanguageCode.h"
 #include "economy/offers/LimitedOfferFilter.h"
 #include "engine/scene/Component.h"
 
@@ -65,6 +66,7 @@ private:
     void Activated(ILimitedOffer* started);
     void Deactivated(ILimitedOffer* ended);
     void ManagerDeinitialized() { Deinit(); }
+    void LanguageChanged(LanguageCode code);
 
     bool ticking = false;
 };
