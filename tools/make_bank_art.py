@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the pictures of the bank's bundles as SVG files in content/art/bank/: chests of gems, purses of coins and
-bottles of energy drink, each in the sizes the bank sells, the money box, and the white pill that badges are tinted from. Every
+bottles of energy drink, each in the sizes the bank sells, the money box, the starter pack's basket, the pass with its wax seal, the advert block, and the white pill that badges are tinted from. Every
 picture is 256 x 256 pixels, lit from the upper left, with a soft glow behind it and an outline in the board's ink
 colour. The output is the same on every run.
 
@@ -348,6 +348,133 @@ def money_box():
     return "".join(out)
 
 
+def basket():
+    """A wicker basket tied with a ribbon, holding a gem, a stack of coins and a bottle of drink: the starter pack."""
+    out = [glow()]
+    out.append("""  <defs>
+    <linearGradient id="wicker" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#e8b06a"/><stop offset="1" stop-color="#a8692f"/>
+    </linearGradient>
+    <linearGradient id="ribbon" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="#ff9ab0"/><stop offset="0.5" stop-color="#e8456e"/>
+      <stop offset="1" stop-color="#a61f45"/>
+    </linearGradient>
+  </defs>
+""")
+    # The handle arches behind everything.
+    out.append(f'  <path d="M58 130 Q58 30 128 30 Q198 30 198 130" stroke="{INK}" stroke-width="20" fill="none" '
+               'stroke-linecap="round"/>\n')
+    out.append('  <path d="M58 130 Q58 30 128 30 Q198 30 198 130" stroke="url(#wicker)" stroke-width="11" fill="none" '
+               'stroke-linecap="round"/>\n')
+    # What the basket holds: a bottle at the back, a big gem and coins in front of it.
+    out.append(bottle(166, 150, 56, 112, "drink"))
+    out.append(gem(96, 106, 62, "gemB", -12))
+    out.append(upright_coin(134, 114, 20))
+    # The basket, its weave and rim.
+    body = "M36 126 L220 126 L200 224 Q198 232 190 232 L66 232 Q58 232 56 224Z"
+    out.append(f'  <path d="{body}" fill="url(#wicker)" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n')
+    for row in range(4):
+        y = 146 + row * 22
+        for col in range(8):
+            x = 48 + col * 22 + (11 if row % 2 else 0)
+            if 44 + (y - 126) * 0.2 < x < 212 - (y - 126) * 0.2:
+                out.append(f'  <path d="M{fmt(x - 8)} {fmt(y)} Q{fmt(x)} {fmt(y - 7)} {fmt(x + 8)} {fmt(y)}" '
+                           'stroke="#8a5226" stroke-width="3.5" fill="none" stroke-linecap="round"/>\n')
+    out.append(f'  <rect x="28" y="118" width="200" height="22" rx="11" fill="url(#wicker)" stroke="{INK}" '
+               'stroke-width="6"/>\n')
+    out.append('  <path d="M44 124 L210 124" stroke="#ffffff" stroke-opacity="0.45" stroke-width="4" '
+               'stroke-linecap="round"/>\n')
+    # The ribbon's bow on the rim.
+    out.append(f'  <path d="M128 140 Q96 118 92 144 Q96 168 128 146Z" fill="url(#ribbon)" stroke="{INK}" '
+               'stroke-width="4.5" stroke-linejoin="round"/>\n')
+    out.append(f'  <path d="M128 140 Q160 118 164 144 Q160 168 128 146Z" fill="url(#ribbon)" stroke="{INK}" '
+               'stroke-width="4.5" stroke-linejoin="round"/>\n')
+    out.append(f'  <path d="M120 146 L110 180 L122 174 L128 186 L134 150Z" fill="url(#ribbon)" stroke="{INK}" '
+               'stroke-width="4" stroke-linejoin="round"/>\n')
+    out.append(f'  <circle cx="128" cy="143" r="9" fill="#e8456e" stroke="{INK}" stroke-width="4"/>\n')
+    out.append(coin(204, 222, 18))
+    out.append(sparkle(212, 70, 12))
+    out.append(sparkle(40, 84, 9))
+    return "".join(out)
+
+
+def crown(cx, cy, s):
+    """A small gold crown with three points, each tipped with a gem."""
+    out = [f'  <path d="M{fmt(cx - 30 * s)} {fmt(cy + 16 * s)} L{fmt(cx - 34 * s)} {fmt(cy - 18 * s)} '
+           f'L{fmt(cx - 14 * s)} {fmt(cy - 2 * s)} L{fmt(cx)} {fmt(cy - 26 * s)} L{fmt(cx + 14 * s)} {fmt(cy - 2 * s)} '
+           f'L{fmt(cx + 34 * s)} {fmt(cy - 18 * s)} L{fmt(cx + 30 * s)} {fmt(cy + 16 * s)}Z" fill="url(#gold)" '
+           f'stroke="{INK}" stroke-width="{fmt(5 * s)}" stroke-linejoin="round"/>\n']
+    out.append(f'  <rect x="{fmt(cx - 31 * s)}" y="{fmt(cy + 10 * s)}" width="{fmt(62 * s)}" height="{fmt(11 * s)}" '
+               f'rx="{fmt(4 * s)}" fill="#e0a020" stroke="{INK}" stroke-width="{fmt(4 * s)}"/>\n')
+    for x, y in ((-34, -18), (0, -26), (34, -18)):
+        out.append(f'  <circle cx="{fmt(cx + x * s)}" cy="{fmt(cy + y * s)}" r="{fmt(6 * s)}" fill="#ef5fc6" '
+                   f'stroke="{INK}" stroke-width="{fmt(3.5 * s)}"/>\n')
+    return "".join(out)
+
+
+def pass_scroll():
+    """The innkeeper's pass: an unrolled parchment with gold lines, sealed with a red wax crown seal."""
+    out = [glow()]
+    out.append("""  <defs>
+    <linearGradient id="parchment" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="#fff6de"/><stop offset="0.6" stop-color="#f3dcae"/>
+      <stop offset="1" stop-color="#d9b77a"/>
+    </linearGradient>
+    <radialGradient id="wax" cx="0.35" cy="0.3" r="0.8">
+      <stop offset="0" stop-color="#ff8a7a"/><stop offset="0.6" stop-color="#d0352e"/>
+      <stop offset="1" stop-color="#8a1a18"/>
+    </radialGradient>
+  </defs>
+""")
+    out.append(f'  <path d="M58 40 L198 40 Q214 40 214 56 L214 200 Q214 216 198 216 L58 216 Q42 216 42 200 L42 56 '
+               f'Q42 40 58 40Z" fill="url(#parchment)" stroke="{INK}" stroke-width="6" transform="rotate(-6 128 128)"/>\n')
+    # The rolls at top and bottom.
+    for y in (40, 216):
+        out.append(f'  <rect x="30" y="{y - 13}" width="196" height="26" rx="13" fill="url(#wood)" stroke="{INK}" '
+                   'stroke-width="5" transform="rotate(-6 128 128)"/>\n')
+    for i, width in enumerate((120, 136, 100, 128)):
+        y = 82 + i * 24
+        out.append(f'  <path d="M{68} {y} L{68 + width} {y}" stroke="#c7801a" stroke-width="7" stroke-linecap="round" '
+                   'stroke-opacity="0.75" transform="rotate(-6 128 128)"/>\n')
+    # The wax seal with its crown, and a ribbon under it.
+    out.append(f'  <path d="M150 176 L140 236 L158 226 L170 242 L176 182Z" fill="#3a7fd8" stroke="{INK}" '
+               'stroke-width="4.5" stroke-linejoin="round"/>\n')
+    out.append(f'  <path d="M186 176 L198 232 L180 224 L168 240 L162 182Z" fill="#2a5fb0" stroke="{INK}" '
+               'stroke-width="4.5" stroke-linejoin="round"/>\n')
+    seal = []
+    for k in range(16):
+        a = k * math.pi / 8
+        r = 40 if k % 2 == 0 else 35
+        seal.append(f"{fmt(168 + r * math.cos(a))} {fmt(170 + r * math.sin(a))}")
+    out.append(f'  <path d="M{" L".join(seal)}Z" fill="url(#wax)" stroke="{INK}" stroke-width="5" '
+               'stroke-linejoin="round"/>\n')
+    out.append('  <circle cx="168" cy="170" r="26" fill="none" stroke="#7a1212" stroke-width="3" stroke-opacity="0.6"/>\n')
+    out.append(crown(168, 174, 0.55))
+    out.append(sparkle(56, 38, 12))
+    out.append(sparkle(222, 96, 9))
+    return "".join(out)
+
+
+def no_ads():
+    """The advert block: a screen with a play mark, struck through in red."""
+    out = [glow()]
+    out.append(f'  <rect x="40" y="62" width="176" height="126" rx="18" fill="#3a4a6a" stroke="{INK}" '
+               'stroke-width="7"/>\n')
+    out.append('  <rect x="54" y="76" width="148" height="98" rx="10" fill="#7fb8e0"/>\n')
+    out.append('  <path d="M60 82 L120 82" stroke="#ffffff" stroke-opacity="0.6" stroke-width="7" '
+               'stroke-linecap="round"/>\n')
+    out.append(f'  <path d="M110 100 L154 125 L110 150Z" fill="#ffffff" stroke="{INK}" stroke-width="5" '
+               'stroke-linejoin="round"/>\n')
+    out.append(f'  <rect x="102" y="188" width="52" height="18" fill="#3a4a6a" stroke="{INK}" stroke-width="5"/>\n')
+    out.append(f'  <rect x="78" y="204" width="100" height="16" rx="8" fill="#3a4a6a" stroke="{INK}" '
+               'stroke-width="5"/>\n')
+    out.append(f'  <circle cx="128" cy="128" r="96" fill="none" stroke="{INK}" stroke-width="30"/>\n')
+    out.append('  <circle cx="128" cy="128" r="96" fill="none" stroke="#e0443a" stroke-width="20"/>\n')
+    out.append(f'  <path d="M60 60 L196 196" stroke="{INK}" stroke-width="30" stroke-linecap="round"/>\n')
+    out.append('  <path d="M60 60 L196 196" stroke="#e0443a" stroke-width="20" stroke-linecap="round"/>\n')
+    return "".join(out)
+
+
 PICTURES = {
     "gems_small": lambda: chest(4),
     "gems_medium": lambda: chest(7),
@@ -358,6 +485,9 @@ PICTURES = {
     "energy_pack": lambda: drinks(1),
     "energy_large": lambda: drinks(3),
     "moneybox": money_box,
+    "starter_pack": basket,
+    "pass": pass_scroll,
+    "no_ads": no_ads,
 }
 
 

@@ -278,7 +278,8 @@ TEST_F(BonusKindsTest, InterstitialsStayBlockedWhileAnyAdBlockRuns) {
 }
 
 TEST_F(BonusKindsTest, TheDailyRewardBonusIsTheFirstOfItsKindAndActiveWhileBought) {
-    ASSERT_EQ(Dravik::BonusDailyReward::First(), &Bonus("daily_plus"));
+    // The shipped pass's daily gems come before the test's own bonuses of the kind.
+    ASSERT_EQ(Dravik::BonusDailyReward::First(), &Bonus("pass_daily_gems"));
     EXPECT_FALSE(Bonus("daily_plus").IsActive());
     GoodBundleController::Purchase("daily_plus");
     EXPECT_TRUE(Bonus("daily_plus").IsActive());

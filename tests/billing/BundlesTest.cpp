@@ -69,7 +69,8 @@ TEST_F(BundlesTest, BundlesAreFoundByTagAndShopTagAndAnUnknownIdGrantsNothing) {
                                         "gems_large.net.mendwick.game", "coins_small.net.mendwick.game",
                                         "coins_medium.net.mendwick.game", "coins_large.net.mendwick.game", kEnergyPack,
                                         "energy_large.net.mendwick.game", "moneybox_gems.net.mendwick.game",
-                                        "pass.net.mendwick.game"}));
+                                        "starter_pack.net.mendwick.game", "starter_pack_base.net.mendwick.game",
+                                        "innkeeper_pass.net.mendwick.game", "pass.net.mendwick.game"}));
 
     // A seasonal bundle bought by its shop tag grants and stays active.
     GoodBundleController::Purchase(autumn);

@@ -10,12 +10,19 @@
 #include "board/model/definitions/ListRecipe.h"
 #include "board/model/states/ToolBoxState.h"
 #include "core/clock/Clocks.h"
+#include "core_ext/localization/Language.h"
 #include "economy/moneybox/MoneyBox.h"
 #include "economy/moneybox/MoneyBoxFeeders.h"
+#include "economy/moneybox/ui/MoneyBoxViews.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/special/SpecialOffer.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
+#include "gui/GUIManager.h"
 #include "tasks/orders/QuestInfo.h"
 #include "tasks/orders/Tasks.h"
 
@@ -265,6 +272,77 @@ TEST_F(MoneyBoxTest, OptionsThatNameNoItemOrBundleOrHoldNoVarietyAreReported) {
     special.mainBundle.Values.push_back({{}, "gems_tiny"});
     special.baseBundle = "gems_huge";
     EXPECT_EQ(faults(special), 2u);
+}
+
+}  // namespace
+}  // namespace Dravik
+
+namespace Dravik {
+namespace {
+
+/// The shipped money box window and the display's button over the test's box.
+class MoneyBoxViewsTest : public MoneyBoxTest {
+protected:
+    void SetUp() override {
+        GUIManager::ResetStatics();
+        MoneyBoxTest::SetUp();
+        Engine::Node* root = scene->CreateRoot("GUI");
+        root->SetActive(false);
+        root->AddComponent<GUIManager>();
+        // The shipped window, opening by itself as the town's could.
+        Engine::LoadContext loading("test");
+        auto prefab = Engine::SceneLoader::BuildTemplate(
+            *Engine::JsonValue::Parse(R"({ "prefab": "offers/moneybox_window", "UIMoneyBox": { "autoOpen": true } })")
+                 ->TryObject(),
+            loading);
+        loading.ThrowIfErrors();
+        Engine::Node* made = Engine::World::Main().Instantiate(*prefab, root);
+        Engine::Node* hud =
+            Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/moneybox_button"), root);
+        root->SetActive(true);
+        Frames(2);
+        window = Engine::Ref<UIMoneyBox>(made->GetComponent<UIMoneyBox>());
+        button = Engine::Ref<UIMoneyBoxButton>(hud->GetComponent<UIMoneyBoxButton>());
+    }
+    void TearDown() override {
+        MoneyBoxTest::TearDown();
+        GUIManager::ResetStatics();
+    }
+    MoneyBoxView& View() { return *window->GetNode().Find("Body")->GetComponent<MoneyBoxView>(); }
+    std::string TextOf(Engine::Node& root, const char* path) {
+        return std::string(root.Find(path)->GetComponent<Engine::Text>()->GetText());
+    }
+
+    Engine::Ref<UIMoneyBox> window;
+    Engine::Ref<UIMoneyBoxButton> button;
+};
+
+TEST_F(MoneyBoxViewsTest, TheViewsFollowTheBoxFromBelowItsMinimumToFullAndTheWindowOpensAtTheMinimum) {
+    ASSERT_EQ(button->Offer(), Box());
+    EXPECT_EQ(TextOf(button->GetNode(), "Button/Bar/Caption"), "40/100");
+    ASSERT_TRUE(window->Open());
+    EXPECT_EQ(View().State(), MoneyBoxView::ViewState::Unreached);
+    EXPECT_EQ(TextOf(window->GetNode(), "Body/Buy/Label"), "2.99 $") << "the price shows before the box is bought";
+    View().Purchase();
+    EXPECT_EQ(Profile().GetPurchaseList().size(), 0u) << "below the minimum a tap buys nothing";
+    ASSERT_NE(Box(), nullptr);
+    window->CloseNow();
+
+    // Ten gems, half again as many in the box: its minimum, which opens the window a few seconds later.
+    Box()->AddCurrency(10);
+    EXPECT_EQ(TextOf(button->GetNode(), "Button/Bar/Caption"), "55/100");
+    EXPECT_FALSE(window->IsOpened());
+    RunFor(4);
+    ASSERT_TRUE(window->IsOpened());
+    EXPECT_EQ(View().State(), MoneyBoxView::ViewState::Default);
+    EXPECT_FALSE(window->GetNode().Find("Body/Timer")->ActiveSelf());
+
+    // Full: the window counts down to the box starting again, the button in whole minutes for the hour.
+    Box()->AddCurrency(40);
+    EXPECT_EQ(View().State(), MoneyBoxView::ViewState::Filled);
+    EXPECT_TRUE(window->GetNode().Find("Body/Timer")->ActiveSelf());
+    EXPECT_EQ(button->State(), UIMoneyBoxButton::ButtonState::LastSeconds);
+    EXPECT_EQ(TextOf(button->GetNode(), "Button/Bar/Caption"), Language::SecToTime(3600));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 constexpr int32_t Coins = 0, Gems = 1, Energy = 9;
 
 /// The shipped daily gift stall in the current player's town (a profile of its own that survives restarts), with
-/// the shipped bonus registry plus a daily reward bonus sold as a subscription.
+/// the shipped bonus registry plus a daily reward bonus of its own, sold as a subscription.
 class DailyBonusTest : public BillingTesting::BillingFixture {
 protected:
     void BeforePlayer() override {
@@ -38,7 +38,9 @@ protected:
         extra->id = "daily_plus";
         extra->bonusTimeType = Bonus::BonusTimeType::Timed;
         extra->guaranteedList = {ItemDynamic(Coins, "7")};
-        BonusManager::Instance()->bonusList.push_back(extra);
+        // First in the registry, so that it is the kind's bonus that the stall reads, before the shipped pass's.
+        auto& bonuses = BonusManager::Instance()->bonusList;
+        bonuses.insert(bonuses.begin(), extra);
         BonusBundle* pass = AddBundle(BonusManager::Instance(), "daily_pass", {"daily_plus"});
         pass->isSubscribe = true;
         pass->subscribeTime = 30 * 86400;

@@ -1,0 +1,119 @@
+#pragma once
+// The money box's window, its view and its button on the display.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "economy/offers/ui/LimitedOfferButton.h"
+#include "economy/offers/ui/LimitedOfferView.h"
+#include "economy/offers/ui/LimitedOfferWindowBase.h"
+#include "items/values/Item.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace Dravik {
+
+class GUIList;
+class IconPrefab;
+class ModeSwitcher;
+class MoneyBox;
+class UITimeSlider;
+class UIValueSlider;
+
+/// Shows a money box: how much it holds against its maximum, what buying it grants and its price, and while it is
+/// full the time until it starts again. Below its minimum a purchase tap only says how much is needed; missing
+/// parts are skipped.
+class MoneyBoxView : public LimitedOfferView {
+    DESCRIBED(MoneyBoxView, LimitedOfferView)
+
+public:
+    enum class ViewState : uint8_t { Default = 0, Filled = 1, Unreached = 2 };
+
+    void Init(ILimitedOffer* shown) override;
+    void Deinit() override;
+    void Purchase();
+    MoneyBox* Box() const;
+    ViewState State() const { return state; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void Redraw();
+    void CountChanged(double amount);
+    void Tick();
+    void StartTicking();
+    void StopTicking();
+    void Release();
+
+    Engine::Ref<IconPrefab> currencyIcon;
+    std::string unreachedTag = "moneybox_unreached";
+    Engine::Ref<Engine::Text> priceText;
+    Engine::Ref<Engine::Text> descriptionText;
+    std::string descriptionTag = "moneybox_description";
+    Engine::Ref<Engine::Button> purchaseButton;
+    Engine::Ref<UIValueSlider> countSlider;
+    Engine::Ref<UITimeSlider> timeSlider;
+    Engine::Ref<GUIList> rewardList;
+    Engine::Ref<ModeSwitcher> stateSwitcher;
+    ViewState state = ViewState::Default;
+    Engine::Ref<MoneyBox> box;
+    bool ticking = false;
+};
+
+/// The money box's window: it opens by itself a few seconds after a box starts, reaches its minimum and fills.
+class UIMoneyBox : public LimitedOfferWindowBase {
+    DESCRIBED(UIMoneyBox, LimitedOfferWindowBase)
+
+public:
+    UIMoneyBox();
+    bool TryInit(ILimitedOffer* candidate) override;
+    void Deinit() override;
+
+private:
+    void Changed() { OpenInQueue(); }
+
+    Engine::Ref<MoneyBox> followed;
+};
+
+/// The display's button of the money box: its fill on a bar while it fills, and once it is full the time until it
+/// starts again, which turns from minutes to seconds for the last ten minutes.
+class UIMoneyBoxButton : public LimitedOfferButton {
+    DESCRIBED(UIMoneyBoxButton, LimitedOfferButton)
+
+public:
+    enum class ButtonState : uint8_t { Default = 0, Filled = 1, LastSeconds = 2 };
+
+    bool TryInit(ILimitedOffer* candidate) override;
+    void Deinit() override;
+    void OnClockTick() override;
+    ButtonState State() const { return state; }
+
+protected:
+    void OnCreate() override;
+    bool Accepts(ILimitedOffer* candidate) const override;
+    void OnTick(int64_t timeLeft) override;
+    void OnLastSeconds(int64_t timeLeft) override;
+
+private:
+    void Refilled(double amount);
+    void Filled();
+    void Emptied(double amount);
+    void Rewarded(std::vector<Item> items);
+    void ShowCount();
+    void SetState(ButtonState value);
+    MoneyBox* Box() const;
+
+    Engine::Ref<UIValueSlider> slider;
+    Engine::Ref<Engine::Text> countText;
+    Engine::Ref<ModeSwitcher> stateSwitcher;
+    ButtonState state = ButtonState::Default;
+    Engine::Ref<MoneyBox> followed;
+};
+
+}  // namespace Dravik

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OffersFixture.h"
+#include "core/clock/Clocks.h"
+#include "core_ext/localization/Language.h"
+#include "economy/offers/OfferDatabase.h"
+#include "economy/offers/OfferManager.h"
+#include "economy/offers/ui/LimitedOfferButton.h"
+#include "economy/offers/ui/LimitedOfferWindowBase.h"
+#include "economy/offers/ui/SpecialOfferView.h"
+#include "economy/special/SpecialOffer.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "gui/GUIManager.h"
+
+namespace Dravik {
+namespace {
+
+/// Two special offers of the chest of gems against the treasure chest that run side by side, one for 100 seconds and
+/// one for 1200, and a third in a group of its own that waits for level 2.
+constexpr const char* kTwoSpecials = R"({
+  "class": "OfferDatabase",
+  "folders": [
+    { "name": "Special", "settings": { "cooldownTime": 600, "minOfferCount": "2" },
+      "entries": [
+        { "id": 10, "name": "soon", "options": { "class": "SpecialOfferOptions", "baseBundle": "gems_large",
+          "offerTime": 100, "isFirstItemMain": true,
+          "mainBundle": { "Values": [ { "Filter": { "SpendingMask": ["Unknown", "NotSpend", "WillSpend", "IsPaying"] },
+                                        "Tag": "gems_medium" } ] } } },
+        { "id": 11, "name": "later", "options": { "class": "SpecialOfferOptions", "baseBundle": "gems_large",
+          "offerTime": 1200, "isFirstItemMain": true,
+          "mainBundle": { "Values": [ { "Filter": { "SpendingMask": ["Unknown", "NotSpend", "WillSpend", "IsPaying"] },
+                                        "Tag": "gems_medium" } ] } } } ] },
+    { "name": "Later", "settings": { "cooldownTime": 600 },
+      "entries": [
+        { "id": 12, "name": "levelled", "unlockCondition": { "class": "UnlockConditionLevel", "RequiredLevel": 2 },
+          "options": { "class": "SpecialOfferOptions", "baseBundle": "gems_large", "offerTime": 1200, "isFirstItemMain": true,
+          "mainBundle": { "Values": [ { "Filter": { "SpendingMask": ["Unknown", "NotSpend", "WillSpend", "IsPaying"] },
+                                        "Tag": "gems_medium" } ] } } } ] }
+  ]
+})";
+
+class OfferWindowsTest : public EconomyTesting::OffersFixture {
+protected:
+    OfferWindowsTest() : OffersFixture(kTwoSpecials) {}
+
+    void SetUp() override {
+        OffersFixture::SetUp();
+        // A load starts one offer of the group; the second is asked for.
+        for (int32_t id : {10, 11})
+            if (OfferData* entry = (*OfferDatabase::Instance())[id]; !Running(id)) OfferManager::ActivateOffer(entry);
+        ASSERT_TRUE(Running(10) && Running(11));
+    }
+    static bool Running(int32_t id) {
+        ILimitedOffer* offer = OfferManager::Instance()->GetOffer((*OfferDatabase::Instance())[id]);
+        return offer && offer->IsActivated();
+    }
+    void BeforePlayer() override {
+        GUIManager::ResetStatics();
+        OffersFixture::BeforePlayer();
+        // The window exists before the load, as in the town, so that the load's restored offers reach it.
+        if (windowBeforeLoad) Window();
+    }
+    void TearDown() override {
+        OffersFixture::TearDown();
+        GUIManager::ResetStatics();
+    }
+
+    UISpecialOffer& Window() {
+        if (!window) {
+            Engine::Node* root = scene->CreateRoot("GUI");
+            root->SetActive(false);
+            root->AddComponent<GUIManager>();
+            // The shipped window, opening by itself as the town's could.
+            Engine::LoadContext loading("test");
+            auto prefab = Engine::SceneLoader::BuildTemplate(
+                *Engine::JsonValue::Parse(
+                     R"({ "prefab": "offers/special_window", "UISpecialOffer": { "autoOpen": true } })")
+                     ->TryObject(),
+                loading);
+            loading.ThrowIfErrors();
+            Engine::Node* made = Engine::World::Main().Instantiate(*prefab, root);
+            root->SetActive(true);
+            window = Engine::Ref<UISpecialOffer>(made->GetComponent<UISpecialOffer>());
+        }
+        return *window;
+    }
+    /// The display's button, with a countdown label and the two looks of its state.
+    UILimitedOfferButton& Button() {
+        Engine::LoadContext loading("test");
+        const char* text = R"({"name": "OfferButton",
+            "UILimitedOfferButton": { "timer": "@Time", "stateSwitcher": "@" },
+            "ModeSwitcher": { "ModeObjects": [ { "ModeName": "seconds", "Data": [] }, { "ModeName": "minutes", "Data": [] } ] },
+            "children": [ { "name": "Time", "Text": {} } ] })";
+        auto made = Engine::SceneLoader::BuildTemplate(*Engine::JsonValue::Parse(text)->TryObject(), loading);
+        loading.ThrowIfErrors();
+        return *Engine::World::Main().Instantiate(*made, nullptr)->GetComponent<UILimitedOfferButton>();
+    }
+    static std::string TimerOf(UILimitedOfferButton& button) {
+        return std::string(button.GetNode().Find("Time")->GetComponent<Engine::Text>()->GetText());
+    }
+    static std::string TextOf(UISpecialOffer& shown, const char* path) {
+        return std::string(shown.GetNode().Find(path)->GetComponent<Engine::Text>()->GetText());
+    }
+    /// Moves the clock on by whole seconds without running the frames between, the last frame's tenth included.
+    void Pass(double seconds) {
+        clock.Skip(seconds - 0.1);
+        Frame();
+    }
+    /// Reaches level 2, which starts the third offer.
+    void LevelUp() {
+        items->AddItem(Exp, 120, nullptr, ProcessMethod::NoCheck);
+        Frames(2);
+    }
+
+    bool windowBeforeLoad = false;
+    Engine::Ref<UISpecialOffer> window;
+};
+
+TEST_F(OfferWindowsTest, TheButtonShowsTheOfferEndingFirstAndTheNextOneWhenItEnds) {
+    UILimitedOfferButton& button = Button();
+    ASSERT_NE(button.Offer(), nullptr);
+    EXPECT_EQ(button.Offer()->ID(), 10);
+
+    // An offer that ends later is refused; one that ends no later takes the button's place.
+    ILimitedOffer* later = OfferManager::Instance()->GetOffer((*OfferDatabase::Instance())[11]);
+    EXPECT_FALSE(button.TryInit(later));
+    EXPECT_EQ(button.Offer()->ID(), 10);
+
+    RunFor(101);
+    ASSERT_NE(button.Offer(), nullptr) << "the other offer takes the place of the one that ended";
+    EXPECT_EQ(button.Offer()->ID(), 11);
+}
+
+TEST_F(OfferWindowsTest, TheCountdownReadsWholeMinutesUntilItsLastSecondsThenEverySecond) {
+    UILimitedOfferButton& button = Button();
+    OfferManager::DeactivateOffer(button.Offer());
+    ASSERT_EQ(button.Offer()->ID(), 11);
+    const int64_t end = button.Offer()->EndTime();
+    const struct {
+        int64_t left;
+        UILimitedOfferButton::ButtonState state;
+        std::string shown;
+    } cases[] = {
+        {1150, UILimitedOfferButton::ButtonState::LastSeconds, Language::SecToTime(19 * 60)},
+        {601, UILimitedOfferButton::ButtonState::LastSeconds, Language::SecToTime(600)},
+        {600, UILimitedOfferButton::ButtonState::LastSeconds, Language::SecToTime(600)},
+        {599, UILimitedOfferButton::ButtonState::Default, Language::SecToTime(599)},
+        {30, UILimitedOfferButton::ButtonState::Default, Language::SecToTime(30)},
+    };
+    for (const auto& c : cases) {
+        Pass(static_cast<double>(end - c.left - Clocks::time()));
+        ASSERT_EQ(button.GetTime(), c.left);
+        EXPECT_EQ(button.State(), c.state) << c.left;
+        EXPECT_EQ(TimerOf(button), c.shown) << c.left;
+    }
+}
+
+TEST_F(OfferWindowsTest, ANewOfferOpensTheWindowAFewSecondsLaterWithItsPricesAndItsEndClosesIt) {
+    UISpecialOffer& shown = Window();
+    ASSERT_NE(shown.Offer(), nullptr) << "the window holds a running offer from the start";
+    EXPECT_FALSE(shown.IsOpened()) << "an offer already running opens nothing";
+
+    // The held offer ends, and the window holds none; the level starts the third, and three seconds later the window
+    // opens.
+    OfferManager::DeactivateOffer(shown.Offer());
+    EXPECT_EQ(shown.Offer(), nullptr);
+    LevelUp();
+    ASSERT_NE(shown.Offer(), nullptr);
+    EXPECT_EQ(shown.Offer()->ID(), 12);
+    RunFor(1.5);
+    EXPECT_FALSE(shown.IsOpened());
+    RunFor(2.5);
+    ASSERT_TRUE(shown.IsOpened());
+    EXPECT_EQ(TextOf(shown, "Body/Buy/Label"), "4.99 $");
+    EXPECT_EQ(TextOf(shown, "Body/Old/Price"), "9.99 $");
+    EXPECT_EQ(TextOf(shown, "Body/Picture/Sale/Label"), "-50%");
+    EXPECT_EQ(TextOf(shown, "Body/Main/Count"), "220");
+
+    OfferManager::DeactivateOffer(shown.Offer());
+    EXPECT_TRUE(!shown.IsOpened() || shown.IsClosing()) << "the offer's end closes its window";
+    EXPECT_EQ(shown.Offer(), nullptr);
+}
+
+TEST_F(OfferWindowsTest, OpeningByHandSpendsTheDelayedOpening) {
+    UISpecialOffer& shown = Window();
+    LevelUp();
+    ASSERT_EQ(shown.Offer()->ID(), 12);
+    ASSERT_TRUE(shown.Open());
+    shown.CloseNow();
+    RunFor(5);
+    EXPECT_FALSE(shown.IsOpened());
+}
+
+TEST_F(OfferWindowsTest, OffersRestoredByALoadOpenNoWindow) {
+    windowBeforeLoad = true;
+    Restart(10);
+    ASSERT_NE(window.Get(), nullptr);
+    RunFor(5);
+    EXPECT_NE(window->Offer(), nullptr);
+    EXPECT_FALSE(window->IsOpened());
+}
+
+}  // namespace
+}  // namespace Dravik
