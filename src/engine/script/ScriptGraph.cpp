@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/Routine.h"
 #include "engine/Time.h"
 #include "engine/scene/Calls.h"
 
@@ -112,7 +113,7 @@ void ScriptGraph::Play() {
 void ScriptGraph::Begin() {
     running = true;
     again = false;
-    lastFrame = Time::Frame();
+    lastFrame = RoutineScheduler::Main().Frame();
     TaskStatus status = TaskStatus::Failure;
     if (!Guard("script " + GetNode().Path(), [&] { status = runner.Start(*this, Tasks); })) {
         Fail("threw");
@@ -132,7 +133,7 @@ void ScriptGraph::OnDisable() { Stop(); }
 
 void ScriptGraph::Update() {
     // A run that began or ended in this frame (from the start hook) goes on at the next one.
-    if (Time::Frame() == lastFrame) return;
+    if (RoutineScheduler::Main().Frame() == lastFrame) return;
     if (again) {
         Begin();
         return;
@@ -155,7 +156,7 @@ void ScriptGraph::Finish(TaskStatus status) {
     OnFinished.Raise(true);
     // A loop starts again at the next frame, so that a pass whose steps all end at once never holds the frame.
     again = Loop && IsActiveAndEnabled();
-    lastFrame = Time::Frame();
+    lastFrame = RoutineScheduler::Main().Frame();
 }
 
 void ScriptGraph::Fail(const std::string& why) {

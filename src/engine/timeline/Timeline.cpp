@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "base/Routine.h"
 #include "engine/Time.h"
 #include "engine/scene/Calls.h"
 
@@ -108,7 +109,7 @@ void TimelineDirector::Play() {
     if (playing) LeaveAll();
     playing = true;
     time = -1;
-    startFrame = Engine::Time::Frame();
+    startFrame = RoutineScheduler::Main().Frame();
     Advance(0);
 }
 
@@ -124,7 +125,7 @@ void TimelineDirector::OnDisable() { Stop(); }
 
 void TimelineDirector::Update() {
     // A play begun by the start hook of this frame moves on from the next one.
-    if (!playing || Engine::Time::Frame() == startFrame) return;
+    if (!playing || RoutineScheduler::Main().Frame() == startFrame) return;
     const float length = Length();
     const float to = time + static_cast<float>(Engine::Time::Delta());
     if (to < length) {

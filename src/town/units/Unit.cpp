@@ -36,10 +36,21 @@ void TownUnit::OnDisable() {
 void UnitPathWalk::Describe(Engine::Type<UnitPathWalk>& type) {
     type.Field("Path", &UnitPathWalk::Path);
     type.Field("First", &UnitPathWalk::First);
+    type.Method("Walk", &UnitPathWalk::Walk);
 }
 
-void UnitPathWalk::OnStart() {
-    if (Unit* unit = GetNode().GetComponent<Unit>()) unit->MoveAround(Path.Get(), First.Get());
+void UnitPathWalk::OnStart() { Walk(); }
+
+void UnitPathWalk::Walk() {
+    Unit* unit = GetNode().GetComponent<Unit>();
+    if (!unit) return;
+    unit->OnStart.Add(this, &UnitPathWalk::OnLegStart);
+    // Going on toward the node it was walking to keeps the unit on the leg it was stopped on.
+    unit->MoveAround(Path.Get(), heading ? heading.Get() : First.Get());
+}
+
+void UnitPathWalk::OnLegStart(Unit* unit, Engine::Vec3 /*destination*/) {
+    if (unit->UsedPoint()) heading = Engine::Ref<UnitPathPosition>(unit->UsedPoint());
 }
 
 void Unit::Describe(Engine::Type<Unit>& type) {

@@ -119,16 +119,24 @@ protected:
 };
 
 /// Sets the unit of its object off around a waypoint path when the object starts, from the given first node or
-/// the one it stands in: the plain stroll of a unit that content gives no graph of its own.
+/// the one it stands in: the plain stroll of a unit. A script that stops the unit sends it on with `Walk`.
 class UnitPathWalk : public Engine::Component {
     DESCRIBED(UnitPathWalk, Engine::Component)
 
 public:
+    /// Sets the unit off again: toward the node it last walked to, or from `First` the first time.
+    void Walk();
+
     Engine::Ref<UnitPathMono> Path;
     Engine::Ref<UnitPathPosition> First;
 
 protected:
     void OnStart() override;
+
+private:
+    void OnLegStart(Unit* unit, Engine::Vec3 destination);
+
+    Engine::Ref<UnitPathPosition> heading;
 };
 
 }  // namespace Dravik
