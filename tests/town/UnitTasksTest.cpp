@@ -123,5 +123,33 @@ TEST_F(UnitTasksTest, TheWalkingStepsEndAsTheirWalksDo_AndFailWithoutAUnitThatCa
     EXPECT_EQ(result, false);
 }
 
+TEST_F(UnitTasksTest, ApproachWalksToTheSpotBesideTheTarget_OrOnlyTurnsWhenAlreadyNearIt) {
+    Engine::Node* target = scene->CreateRoot("Well");
+    target->SetWorldPosition(Vec3(5, 0, 0));
+    const struct {
+        const char* label;
+        Dravik::Approach::Types type;
+        Vec3 from, spot;
+        bool walks;
+    } cases[] = {
+        {"a fixed way in", Dravik::Approach::Types::Fixed, Vec3(0, 0, 4), Vec3(3, 0, 0), true},
+        {"the target's front", Dravik::Approach::Types::BasedOnTarget, Vec3(0, 0, 0), Vec3(5, 0, 2), true},
+        {"already there", Dravik::Approach::Types::Fixed, Vec3(3.4f, 0, 0.3f), Vec3(3.4f, 0, 0.3f), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto step = std::make_shared<Dravik::Approach>();
+        step->Target = Engine::Ref<Engine::Node>(target);
+        step->Distance = 2;
+        step->ApproachType = c.type;
+        Unit& unit = MakeUnit(step);
+        unit.GetNode().SetWorldPosition(c.from);
+        const int frames = FramesToEnd(unit);
+        EXPECT_EQ(result, true);
+        EXPECT_EQ(frames > 0, c.walks);
+        EXPECT_LT(glm::distance(unit.GetNode().WorldPosition(), c.spot), Unit::MoveStopThreshold + 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace TownTesting

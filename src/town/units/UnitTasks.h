@@ -12,6 +12,41 @@ namespace Dravik {
 
 class Unit;
 
+/// Something a unit may approach tells where a visitor stands: `Offset` points from it toward that spot (its length
+/// is the least distance), and the way in may swing up to `OffsetRange` degrees from it toward the visitor.
+class IGotOffset {
+public:
+    virtual ~IGotOffset() = default;
+    virtual Engine::Vec3 Offset() const = 0;
+    virtual float OffsetRange() const = 0;
+};
+
+/// Walks the unit up to `Target`, to `Distance` from it along a direction that `ApproachType` picks, turns it to
+/// face the target and ends once it stands still. A unit already near that spot only turns.
+class Approach : public Engine::ScriptTask {
+    DESCRIBED(Approach, Engine::ScriptTask)
+
+public:
+    enum class Types : int32_t { BasedOnTarget = 0, BasedOnAgent = 1, Fixed = 2, Auto = 3 };
+
+    Engine::TaskStatus Execute(Engine::ScriptGraph& graph) override;
+    Engine::TaskStatus Update(Engine::ScriptGraph& graph) override;
+    std::string Info() const override;
+    /// The spot to walk to for a unit at `agent`, and the target's position.
+    Engine::Vec3 Spot(Engine::Vec3 agent, Engine::Vec3& eventPosition) const;
+
+    Engine::Ref<Engine::Node> Target;
+    float Distance = 1;
+    Types ApproachType = Types::Auto;
+    Engine::Vec3 ApproachDirection{-1, 0, 0};
+
+private:
+    Engine::Ref<Unit> agent;
+    Engine::Vec3 eventPosition{0};
+    bool walking = false;
+    bool turned = false;
+};
+
 /// Walks to `Position`; ends when the unit holds no walk any more, or fails when no walk could be started.
 class UnitMove : public Engine::ScriptTask {
     DESCRIBED(UnitMove, Engine::ScriptTask)
