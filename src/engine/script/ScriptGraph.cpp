@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "base/Hash.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Routine.h"
@@ -93,6 +94,14 @@ JsonValue ScriptGraph::GetVariable(const std::string& name) const {
         if (const JsonObject* values = shared->Values.TryObject())
             if (const JsonValue* found = values->Find(name)) return *found;
     return {};
+}
+
+Random& ScriptGraph::Rand() {
+    if (!seeded) {
+        seeded = true;
+        random.Seed(Crc32(GetNode().Path()));
+    }
+    return random;
 }
 
 void ScriptGraph::SetVariable(const std::string& name, JsonValue value) {
@@ -211,8 +220,8 @@ void ScriptWait::Describe(Type<ScriptWait>& type) {
     type.Field("Spread", &ScriptWait::Spread);
 }
 
-TaskStatus ScriptWait::Execute(ScriptGraph& /*graph*/) {
-    left = Seconds + (Spread > 0 ? Random::Shared().Range(0.0f, Spread) : 0.0f);
+TaskStatus ScriptWait::Execute(ScriptGraph& graph) {
+    left = Seconds + (Spread > 0 ? graph.Rand().Range(0.0f, Spread) : 0.0f);
     return left > 0 ? TaskStatus::Running : TaskStatus::Success;
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/Event.h"
 #include "base/Json.h"
+#include "base/Random.h"
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -72,6 +73,9 @@ public:
     /// A named value of the graph, null when unset; a value of the agent's own `ScriptVariables` comes after the
     /// graph's.
     JsonValue GetVariable(const std::string& name) const;
+    /// The graph's own generator, seeded by where the graph sits, so that what a script draws leaves the game's
+    /// shared draws alone.
+    Random& Rand();
     void SetVariable(const std::string& name, JsonValue value);
 
     ScriptTaskList Tasks;
@@ -93,6 +97,8 @@ private:
     void Fail(const std::string& why);
 
     ScriptTaskRunner runner;
+    Random random;
+    bool seeded = false;
     bool running = false;
     /// A looping graph starts its next run at the next frame.
     bool again = false;
