@@ -1,7 +1,8 @@
 // Town budgets while the player drags the view about: `town_cpu_ms`, the 99th percentile of our own work in a frame,
 // from its start until the last renderable has been culled or has submitted its quads (the update, the camera's
 // drag, culling and submitting; the driver's work that follows is not ours), and `town_draw_calls` of such a frame.
-// The town is the game's own scene at 540x960, zoomed in one step from where it opens.
+// The town is the game's own scene at 540x960, zoomed in one step from where it opens, its neighbours walking and
+// the trader's cart driving in.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "platform/Files.h"
 #include "support/BenchApplication.h"
+#include "town/units/Vehicle.h"
 
 namespace Engine {
 namespace {
@@ -53,6 +55,9 @@ int Run() {
     town.CreateRoot("Probe")->AddComponent<GatherProbe>();
     for (int f = 0; f < kWarmFrames; ++f) application.Frame();
     application.Inject({.type = InputEventType::Pinch, .pinch = 1.6f});
+    // The trader's cart drives in while the frames are measured, as the neighbours walk.
+    for (auto& [kind, vehicle] : Dravik::Vehicle::Vehicles)
+        if (vehicle) vehicle->Summon();
     for (int f = 0; f < kWarmFrames; ++f) application.Frame();
 
     std::vector<double> work;

@@ -544,6 +544,70 @@ def pot_loop():
     return [out], 0.5
 
 
+# ----------------------------------------------------------------------------------------- the town's ambience
+
+
+def town_bird():
+    """A small bird on a roof: two quick chirps gliding down from about E7, then a higher trill."""
+    rate = EFFECT_RATE
+    out = []
+    rnd = random.Random(29)
+
+    def chirp(top, bottom, seconds):
+        count = int(seconds * rate)
+        phase = 0.0
+        tone = []
+        for i in range(count):
+            t = i / count
+            f = bottom + (top - bottom) * (1 - t) ** 2
+            phase += TAU * f / rate
+            tone.append(math.sin(phase) * math.sin(math.pi * t) ** 2)
+        return tone
+
+    add(out, chirp(2700, 1900, 0.09), 0, 0.8)
+    add(out, chirp(2900, 2000, 0.08), int(0.14 * rate), 0.7)
+    t = 0.34
+    for _ in range(5):
+        add(out, chirp(3300 + rnd.uniform(-120, 120), 2900, 0.035), int(t * rate), 0.5)
+        t += 0.045
+    return [fade_out(low_pass(out, rate, 7000), rate, 0.03)], 0.35
+
+
+def town_door():
+    """A wooden door of the town: a creak of the hinge rising from low D, then the soft knock of it closing."""
+    rate = EFFECT_RATE
+    count = int(0.45 * rate)
+    phase = 0.0
+    creak = []
+    grain = noise(0.45, rate, 31, 1800)
+    for i in range(count):
+        t = i / count
+        f = frequency("D3") * (1 + 0.5 * t) + 12 * math.sin(TAU * 23 * i / rate)
+        phase += TAU * f / rate
+        creak.append((0.6 * math.sin(phase) + 0.4 * math.sin(3 * phase)) * grain[i] * 4 * math.sin(math.pi * t))
+    out = low_pass(creak, rate, 3000)
+    add(out, mallet(frequency("G3"), 0.25, rate, decay=0.05), int(0.5 * rate), 0.9)
+    add(out, low_pass(noise(0.04, rate, 37, 700), rate, 700), int(0.5 * rate), 0.6)
+    return [fade_out(out, rate, 0.08)], 0.4
+
+
+def cart_wheels():
+    """The trader's cart on the road: wooden wheels knocking over cobbles and a faint rattle of the load."""
+    rate = EFFECT_RATE
+    rnd = random.Random(41)
+    out = low_pass(noise(1.6, rate, 43, 500), rate, 400)
+    for i in range(len(out)):
+        out[i] *= 0.35
+    t = 0.02
+    while t < 1.5:
+        add(out, mallet(frequency("C3") * rnd.uniform(0.9, 1.15), 0.12, rate, decay=0.03), int(t * rate),
+            rnd.uniform(0.3, 0.6))
+        if rnd.random() < 0.4:
+            add(out, low_pass(noise(0.03, rate, rnd.randrange(1000), 3500), rate, 3500), int((t + 0.05) * rate), 0.25)
+        t += rnd.uniform(0.12, 0.2)
+    return [fade_out(low_pass(out, rate, 5000), rate, 0.2)], 0.45
+
+
 EFFECTS = {
     "daily_reward": daily_reward,
     "tap": tap,
@@ -564,12 +628,16 @@ EFFECTS = {
     "roulette_prize": roulette_prize,
     "pot_loop": pot_loop,
     "trader_buy": trader_buy,
+    "town_bird": town_bird,
+    "town_door": town_door,
+    "cart_wheels": cart_wheels,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
          "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe", "roulette_tick",
-         "roulette_prize", "daily_reward", "pot_loop", "trader_buy"]
+         "roulette_prize", "daily_reward", "pot_loop", "trader_buy",
+         "town_bird", "town_door", "cart_wheels"]
 
 
 def main():

@@ -1409,6 +1409,9 @@ def roulette(stage):
             for level in range(3 - k % 2):
                 cx, cy = iso(x, 0.48 + 0.035 * level, -0.52)
                 pic.ellipse(cx, cy, 15, 7, colour, ' stroke="#fff3dc" stroke-width="2"')
+    return pic
+
+
 # ------------------------------------------------------------------------------------------ the well's repair
 
 WELL_ROOF = ("#f07a5f", "#cf5a45", "#b84a38", "#a13f30")
@@ -1492,12 +1495,13 @@ def well_stage(stage):
     """The well in the looks of its repair; the repaired look is the well itself."""
     pic = Picture("water_well_" + stage)
     well_parts(pic, stage)
+    return pic
 
 
 # ------------------------------------------------------------------------------------------ the daily gift stall
 
-STALL_WOOD = "#d39a62"
-STALL_NEW = "#edc08a"
+GIFT_STALL_WOOD = "#d39a62"
+GIFT_STALL_NEW = "#edc08a"
 AWNING_A = "#ef6b5f"
 AWNING_B = "#fff1de"
 
@@ -1512,11 +1516,11 @@ def stall_counter(pic, colour, broken):
         line3(pic, (u, 0.05, -0.451), (u, 0.53, -0.451), "#7a4a2c", 3, 0.4)
 
 
-def stall_awning(pic, fresh, torn=False):
+def gift_awning(pic, fresh, torn=False):
     """A striped awning over the counter on two back posts, sloping down to the front."""
     x0, x1 = -0.85, 0.85
     for x in (-0.78, 0.78):
-        pic.box(x - 0.05, x + 0.05, 0.05, 0.15, 0, 1.55, STALL_NEW if fresh else WOOD_DARK)
+        pic.box(x - 0.05, x + 0.05, 0.05, 0.15, 0, 1.55, GIFT_STALL_NEW if fresh else WOOD_DARK)
     stripes = 8
     for k in range(stripes):
         if torn and k in (2, 3, 6):
@@ -1566,7 +1570,7 @@ def daily_bonus(stage):
     if stage == "broken":
         for x in (-0.78, 0.78):
             pic.box(x - 0.05, x + 0.05, 0.05, 0.15, 0, 0.7 if x < 0 else 1.2, WOOD_DARK)
-        stall_counter(pic, STALL_WOOD, broken=True)
+        stall_counter(pic, GIFT_STALL_WOOD, broken=True)
         # The awning lies torn across the stones, and an empty box has tipped over.
         pic.poly([(-0.95, 0.03, -0.65), (0.2, 0.03, -0.85), (0.3, 0.18, -0.6), (-0.9, 0.18, -0.42)],
                  shade(AWNING_A, (0, 1, -0.4)))
@@ -1574,8 +1578,8 @@ def daily_bonus(stage):
                  shade(AWNING_B, (0, 1, -0.4)))
         pic.box(0.38, 0.62, -0.85, -0.6, 0, 0.2, "#c9b79c")
     else:
-        stall_counter(pic, STALL_NEW if stage == "repairing" else STALL_WOOD, broken=False)
-        stall_awning(pic, fresh=stage == "repairing", torn=stage == "scaffolded")
+        stall_counter(pic, GIFT_STALL_NEW if stage == "repairing" else GIFT_STALL_WOOD, broken=False)
+        gift_awning(pic, fresh=stage == "repairing", torn=stage == "scaffolded")
     if stage == "scaffolded":
         scaffold(pic, front=True)
         ladder(pic, 0.45, -0.6)

@@ -132,5 +132,23 @@ TEST_F(PoolsTest, EffectsGoBackAfterTheirLongestSystem) {
     Engine::Assets::Main().SetRoots({});
 }
 
+TEST_F(PoolsTest, AnEffectAskedForBeforeAnyPoolMakesThePoolItPlaysFrom) {
+    Engine::Testing::TempFolder content;
+    std::filesystem::create_directories(content / "prefabs");
+    std::ofstream(content / "prefabs" / "DustSmall.json") << R"({"name": "DustSmall", "ParticleSystem": {}})";
+    Engine::Assets::Main().SetRoots({content.Path()});
+    EffectsImplementation::Init();
+    ASSERT_EQ(Engine::SpawnPool::Find("particles"), nullptr);
+    Effects::Play({1, 0, 2}, "DustSmall");
+    Engine::SpawnPool* pool = Engine::SpawnPool::Find("particles");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->SpawnedCount(), 1u);
+    EXPECT_TRUE(errors.empty());
+    Effects::OnEffectRequested.RemoveAll(Engine::Key("EffectsImplementation"));
+    Engine::World::Main().Clear();
+    Engine::Assets::Main().Clear();
+    Engine::Assets::Main().SetRoots({});
+}
+
 }  // namespace
 }  // namespace Dravik

@@ -6,7 +6,9 @@
 #include "../platform/TempFolder.h"
 #include "../visuals/SoundTableFixture.h"
 #include "effects/sound/SoundManager.h"
+#include "effects/sound/TimelineAudio.h"
 #include "engine/scene/Node.h"
+#include "engine/script/ScriptGraph.h"
 #include "platform/Preferences.h"
 #include "visuals/sound/Sound.h"
 #include "visuals/sound/SoundObject.h"
@@ -130,6 +132,81 @@ TEST_F(SoundTriggersTest, ADoorThatPlaysAndStopsOnDisableFadesItsSoundOutDetache
         if (live->IsFadingOut()) fading.push_back(static_cast<SoundObject*>(live));
     ASSERT_EQ(fading.size(), 1u);
     EXPECT_EQ(fading.front()->GetNode().Parent(), nullptr);
+}
+
+TEST_F(SoundTriggersTest, AScriptSoundStepWaitsForItsSoundWhenAsked_AndPassesOverAnIdWithoutAnEntry) {
+    struct Case {
+        const char* label;
+        int32_t id;
+        bool wait;
+        bool runsOn;
+        const char* info;
+    };
+    const Case cases[] = {
+        {"waiting for tap", 0, true, true, "Play tap"},
+        {"not waiting", 1, false, false, "Play pop"},
+        {"no such entry", 9, true, false, "Play 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto step = std::make_shared<SoundPlay>();
+        step->Sound = c.id;
+        step->Wait = c.wait;
+        EXPECT_EQ(step->Info(), c.info);
+        auto& graph = Make<Engine::ScriptGraph>([&](Engine::ScriptGraph& g) {
+            g.PlayOnStart = false;
+            g.Tasks = {step};
+        });
+        graph.GetNode().SetWorldPosition(Engine::Vec3(4, 0, 2));
+        graph.Play();
+        EXPECT_EQ(graph.IsRunning(), c.runsOn);
+        if (c.id != 9) {
+            ASSERT_TRUE(step->audioPlaying);
+            EXPECT_EQ(step->audioPlaying->GetNode().WorldPosition(), Engine::Vec3(4, 0, 2));
+            EXPECT_NE(step->audioPlaying->GetNode().Parent(), &graph.GetNode());
+        }
+        Run(3);  // the clip has ended
+        EXPECT_FALSE(graph.IsRunning());
+        EXPECT_FALSE(step->audioPlaying);
+    }
+}
+
+TEST_F(SoundTriggersTest, ATimelineSoundPlaysBesideItsOwner_OnTheOtherSideOfAMirroredOne) {
+    for (float scaleX : {1.0f, -1.0f}) {
+        SCOPED_TRACE(scaleX);
+        auto clip = std::make_shared<AudioFX>();
+        clip->Settings.Sound = "tap";
+        clip->Settings.Position = Engine::Vec3(2, 1, 0);
+        clip->Start = 0;
+        auto track = std::make_shared<AudioFXTrack>();
+        track->Clips = {clip, std::make_shared<AudioFX>()};
+        auto& director = Make<Engine::TimelineDirector>([&](Engine::TimelineDirector& d) {
+            d.PlayOnStart = false;
+            d.Tracks = {track};
+        });
+        director.GetNode().SetWorldPosition(Engine::Vec3(10, 0, 0));
+        director.GetNode().SetLocalScale(Engine::Vec3(scaleX, 1, 1));
+        director.Play();
+        EXPECT_EQ(clip->DisplayName, "tap");
+        EXPECT_EQ(static_cast<AudioFX&>(*track->Clips[1]).DisplayName, "None");
+        const std::vector<SoundObject*> playing = Sound::GetAudioItem("tap")->GetPlayingSoundObjects();
+        ASSERT_EQ(playing.size(), 1u);
+        EXPECT_EQ(playing.front()->GetNode().WorldPosition(), Engine::Vec3(10 + 2 * scaleX, 1, 0));
+        playing.front()->Stop(0);
+        director.Stop();
+        Run(0.05);
+    }
+}
+
+TEST(TimelineMusicVolumeTest, TheMusicIsAtFullWithoutAClip_AtAClipsVolumeInside_AndBlendedBetween) {
+    struct Case {
+        std::vector<float> volumes, weights;
+        float expected;
+    };
+    const Case cases[] = {
+        {{}, {}, 1}, {{0.3f}, {0}, 1}, {{0.3f}, {1}, 0.3f}, {{0.2f}, {0.5f}, 0.55f}, {{0.2f, 0.6f}, {0.5f, 0.5f}, 0.4f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(TimelineBGMVolumeTrack::MixVolume(c.volumes, c.weights), c.expected);
 }
 
 }  // namespace

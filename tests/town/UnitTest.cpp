@@ -3,9 +3,11 @@
 
 #include "CameraFixture.h"
 #include "base/Random.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "platform/Files.h"
 #include "town/units/Unit.h"
+#include "town/units/UnitAppearance.h"
 #include "town/units/UnitPath.h"
 #include "town/units/Vehicle.h"
 #include "visuals/transform/BezierPath.h"
@@ -334,7 +336,7 @@ TEST_F(VehicleTest, TheFirstCartOfAKindIsTheRegisteredOne) {
     EXPECT_EQ(Vehicle::Vehicles.count(&Vehicle::StaticType()), 0u);
 }
 
-/// The town's own neighbours on their ring of waypoints, as the town holds them.
+/// The town's own neighbours on their ring of waypoints, as the town holds them, with their greeting scripts.
 class ShippedWalkersTest : public CameraFixture {
 protected:
     void SetUp() override {
@@ -368,6 +370,8 @@ TEST_F(ShippedWalkersTest, TheNeighboursKeepToTheirStreetsAndKeepWalkingForHalfA
     };
     std::vector<Vec3> last;
     for (Unit* walker : walkers) last.push_back(walker->GetNode().WorldPosition());
+    std::vector<int> greetings(walkers.size(), 0);
+    std::vector<char> greeting(walkers.size(), 0);
     for (int minute = 1; minute <= 30; ++minute) {
         std::vector<float> walked(walkers.size(), 0);
         for (int frame = 0; frame < 60 * 60; ++frame) {
@@ -378,12 +382,20 @@ TEST_F(ShippedWalkersTest, TheNeighboursKeepToTheirStreetsAndKeepWalkingForHalfA
                     << walkers[i]->GetNode().Name() << " in minute " << minute << " at " << at.x << ", " << at.z;
                 walked[i] += glm::distance(at, last[i]);
                 last[i] = at;
+                const Engine::Animator* look =
+                    walkers[i]->Appearance ? walkers[i]->Appearance->Animator.Get() : nullptr;
+                const bool now = look && look->CurrentState().name == "Hello";
+                if (now && !greeting[i]) ++greetings[i];
+                greeting[i] = now;
             }
         }
         for (size_t i = 0; i < walkers.size(); ++i)
             EXPECT_GT(walked[i], 5) << walkers[i]->GetNode().Name() << " stood still in minute " << minute;
     }
     for (Unit* walker : walkers) EXPECT_TRUE(walker->IsMoveRoutineActive()) << walker->GetNode().Name();
+    // Each stops now and then to greet, and walks on.
+    for (size_t i = 0; i < walkers.size(); ++i)
+        EXPECT_GE(greetings[i], 15) << walkers[i]->GetNode().Name() << " greeted " << greetings[i] << " times";
 }
 
 }  // namespace

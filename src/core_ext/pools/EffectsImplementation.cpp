@@ -25,9 +25,13 @@ double EffectsImplementation::Lifetime(const Engine::Node& effect) {
 }
 
 void EffectsImplementation::SpawnEffect(Engine::Vec3 position, const std::string& effectName) {
-    Engine::SpawnPool* pool = Engine::SpawnPool::Find("particles");
-    if (!pool) {
-        Engine::Log::Warning("EffectsImplementation: no pool \"particles\" for the effect {}", effectName);
+    // The pool is made in the active scene by its first user, as the other users of "particles" do.
+    Engine::SpawnPool* pool = nullptr;
+    try {
+        pool = &Engine::SpawnPool::Named("particles");
+    } catch (const std::logic_error& e) {
+        Engine::Log::Warning("EffectsImplementation: no pool \"particles\" for the effect {}: {}", effectName,
+                             e.what());
         return;
     }
     Engine::Node* effect = nullptr;

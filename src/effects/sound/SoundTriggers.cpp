@@ -9,6 +9,7 @@ DESCRIBE(PlaySoundOnStart)
 DESCRIBE(PlayMusicOnStart)
 DESCRIBE(PlaySoundMechanim)
 DESCRIBE(SoundEventHandler)
+DESCRIBE(SoundPlay)
 
 void PlaySoundOnStart::Describe(Engine::Type<PlaySoundOnStart>& type) {
     type.Field("audioID", &PlaySoundOnStart::audioID);
@@ -93,5 +94,25 @@ void SoundEventHandler::OnSoundEnded(Engine::SoundPlayback& finished) {
 }
 
 void SoundEventHandler::OnDestroy() { stopSound(-1); }
+
+void SoundPlay::Describe(Engine::Type<SoundPlay>& type) {
+    type.Field("Sound", &SoundPlay::Sound);
+    type.Field("Wait", &SoundPlay::Wait);
+}
+
+Engine::TaskStatus SoundPlay::Execute(Engine::ScriptGraph& graph) {
+    Dravik::Sound* entry = Dravik::Sound::GetAudioItem(Sound);
+    audioPlaying = entry ? entry->Play(1, graph.AgentNode().WorldPosition(), nullptr, 0, 0, nullptr, 0) : nullptr;
+    return Wait && audioPlaying ? Engine::TaskStatus::Running : Engine::TaskStatus::Success;
+}
+
+Engine::TaskStatus SoundPlay::Update(Engine::ScriptGraph& /*graph*/) {
+    return audioPlaying && audioPlaying->IsPlaying() ? Engine::TaskStatus::Running : Engine::TaskStatus::Success;
+}
+
+std::string SoundPlay::Info() const {
+    const Dravik::Sound* entry = Dravik::Sound::GetAudioItem(Sound);
+    return entry ? "Play " + entry->Name() : "Play " + std::to_string(Sound);
+}
 
 }  // namespace Dravik

@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/script/ScriptGraph.h"
 #include "visuals/sound/SoundHandle.h"
 
 namespace Engine {
@@ -72,6 +73,22 @@ public:
 
 protected:
     void OnDestroy() override;
+};
+
+/// A step of a visual script that plays a sound entry where the graph's agent stands; with `Wait` it ends when
+/// the sound has ended. An id that names no entry plays nothing and succeeds.
+class SoundPlay : public Engine::ScriptTask {
+    DESCRIBED(SoundPlay, Engine::ScriptTask)
+
+public:
+    Engine::TaskStatus Execute(Engine::ScriptGraph& graph) override;
+    Engine::TaskStatus Update(Engine::ScriptGraph& graph) override;
+    std::string Info() const override;
+
+    int32_t Sound = 0;
+    bool Wait = false;
+    /// The play started, empty once it has ended.
+    SoundHandle audioPlaying;
 };
 
 }  // namespace Dravik

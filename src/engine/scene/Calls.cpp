@@ -6,17 +6,20 @@
 
 namespace Engine {
 
-bool CallMethod(Node& node, std::string_view component, std::string_view method, const JsonValue& argument) {
-    LoadContext context(fmt::format("call {}", method));
-    bool found = false;
+Component* FindMethodOwner(const Node& node, std::string_view component, std::string_view method) {
     for (const auto& candidate : node.Components()) {
         if (!candidate->IsAlive()) continue;
         if (!component.empty() && candidate->GetType().Name() != component) continue;
-        if (!candidate->GetType().FindMethod(method)) continue;
-        found = true;
-        Guard(method, [&] { InvokeMethod(*candidate, method, argument, context); });
-        break;
+        if (candidate->GetType().FindMethod(method)) return candidate.get();
     }
+    return nullptr;
+}
+
+bool CallMethod(Node& node, std::string_view component, std::string_view method, const JsonValue& argument) {
+    LoadContext context(fmt::format("call {}", method));
+    Component* owner = FindMethodOwner(node, component, method);
+    const bool found = owner != nullptr;
+    if (owner) Guard(method, [&] { InvokeMethod(*owner, method, argument, context); });
     if (!found) Log::Error("{}: no component has a method \"{}\"", node.Path(), method);
     for (const auto& error : context.Errors()) Log::Error(error);
     return found;

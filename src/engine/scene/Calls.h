@@ -19,6 +19,9 @@ struct Call {
     JsonValue argument;
 };
 
+/// The first live component of `node` that describes `method` (of class `component` when that is not empty).
+Component* FindMethodOwner(const Node& node, std::string_view component, std::string_view method);
+
 /// Calls `method` on the first live component of `node` that describes it (of class `component` when that is not
 /// empty); a failure inside is logged. False, with an error logged, when no component has the method.
 bool CallMethod(Node& node, std::string_view component, std::string_view method, const JsonValue& argument);

@@ -8,6 +8,8 @@
 #include "core/requests/Effects.h"
 #include "engine/Time.h"
 #include "entities/EntityBase.h"
+#include "town/map/Map.h"
+#include "town/units/TownNavigation.h"
 #include "town/units/UnitAppearance2D.h"
 #include "town/units/UnitPath.h"
 #include "town/units/Vehicle.h"
@@ -20,7 +22,56 @@ DESCRIBE(UnitPathWalk)
 DESCRIBE(TownUnit)
 
 void TownUnit::Describe(Engine::Type<TownUnit>& type) {
+    type.Field("MoveAroundWithNavigator", &TownUnit::MoveAroundWithNavigator);
     type.Field("IncludeInAvoidanceList", &TownUnit::IncludeInAvoidanceList);
+}
+
+void TownUnit::MoveStart(Engine::Vec3 destination) {
+    way.clear();
+    wayNext = 0;
+    navMeshAgentIsUsed = false;
+    if (Map* map = MoveAroundWithNavigator ? Map::Instance() : nullptr) {
+        way = TownNavigation::FindPath(*map, Position(), destination);
+        // A way without a turn is the straight step itself.
+        navMeshAgentIsUsed = way.size() > 2;
+        if (navMeshAgentIsUsed)
+            wayNext = 1;
+        else
+            way.clear();
+    }
+    Unit::MoveStart(destination);
+}
+
+bool TownUnit::MoveStep(Engine::Vec3 destination, float speed) {
+    if (IsMoving) GiveWay(speed);
+    if (!navMeshAgentIsUsed) return Unit::MoveStep(destination, speed);
+    const bool last = wayNext + 1 >= way.size();
+    const Engine::Vec3 target = last ? destination : way[wayNext];
+    const bool arrived = Unit::MoveStep(target, speed);
+    if (last) return arrived;
+    if (arrived) ++wayNext;
+    return false;
+}
+
+void TownUnit::MoveStop() {
+    navMeshAgentIsUsed = false;
+    way.clear();
+    Unit::MoveStop();
+}
+
+void TownUnit::GiveWay(float speed) {
+    const Engine::Vec3 at = Position();
+    const Engine::Vec3 heading(MoveVector.x, 0, MoveVector.z);
+    if (glm::dot(heading, heading) < 1e-6f) return;
+    for (const Unit* other : Units) {
+        if (!other || other == this) continue;
+        const Engine::Vec3 offset = other->GetNode().WorldPosition() - at;
+        const float distance = glm::length(Engine::Vec3(offset.x, 0, offset.z));
+        if (distance >= Size * 1.2f || glm::dot(offset, heading) <= 0.3f * distance) continue;
+        const Engine::Vec3 right = glm::normalize(glm::cross(heading, Engine::Vec3(0, 1, 0)));
+        SetPosition(at + right * (speed * 0.6f * static_cast<float>(Engine::Time::Delta())));
+        return;
+    }
 }
 
 void TownUnit::OnEnable() {
@@ -36,10 +87,21 @@ void TownUnit::OnDisable() {
 void UnitPathWalk::Describe(Engine::Type<UnitPathWalk>& type) {
     type.Field("Path", &UnitPathWalk::Path);
     type.Field("First", &UnitPathWalk::First);
+    type.Method("Walk", &UnitPathWalk::Walk);
 }
 
-void UnitPathWalk::OnStart() {
-    if (Unit* unit = GetNode().GetComponent<Unit>()) unit->MoveAround(Path.Get(), First.Get());
+void UnitPathWalk::OnStart() { Walk(); }
+
+void UnitPathWalk::Walk() {
+    Unit* unit = GetNode().GetComponent<Unit>();
+    if (!unit) return;
+    unit->OnStart.Add(this, &UnitPathWalk::OnLegStart);
+    // Going on toward the node it was walking to keeps the unit on the leg it was stopped on.
+    unit->MoveAround(Path.Get(), heading ? heading.Get() : First.Get());
+}
+
+void UnitPathWalk::OnLegStart(Unit* unit, Engine::Vec3 /*destination*/) {
+    if (unit->UsedPoint()) heading = Engine::Ref<UnitPathPosition>(unit->UsedPoint());
 }
 
 void Unit::Describe(Engine::Type<Unit>& type) {

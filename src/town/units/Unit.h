@@ -101,14 +101,21 @@ private:
     bool raisingStop = false;
 };
 
-/// A unit of the town that keeps clear of the other town units: while enabled it is listed in `Units`, and its
-/// walks choose destinations that none of them stands on.
+/// A unit of the town that keeps clear of the other town units: while enabled it is listed in `Units`, its walks
+/// choose destinations that none of them stands on, and it steps aside for one in its way. With
+/// `MoveAroundWithNavigator` each leg follows a way found over the town's grid, round the buildings.
 class TownUnit : public Unit {
     DESCRIBED(TownUnit, Unit)
 
 public:
     std::vector<Unit*> GetOthers() override { return Units; }
+    void MoveStart(Engine::Vec3 destination) override;
+    bool MoveStep(Engine::Vec3 destination, float speed) override;
+    void MoveStop() override;
+    /// The points of the leg's way over the grid; empty when the leg goes straight.
+    const std::vector<Engine::Vec3>& Way() const { return way; }
 
+    bool MoveAroundWithNavigator = true;
     bool IncludeInAvoidanceList = true;
     /// The enabled town units that take part in avoidance.
     static inline std::vector<Unit*> Units;
@@ -116,19 +123,35 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Steps aside, to its right, from a town unit standing close ahead.
+    void GiveWay(float speed);
+
+    std::vector<Engine::Vec3> way;
+    size_t wayNext = 0;
+    bool navMeshAgentIsUsed = false;
 };
 
 /// Sets the unit of its object off around a waypoint path when the object starts, from the given first node or
-/// the one it stands in: the plain stroll of a unit that content gives no graph of its own.
+/// the one it stands in: the plain stroll of a unit. A script that stops the unit sends it on with `Walk`.
 class UnitPathWalk : public Engine::Component {
     DESCRIBED(UnitPathWalk, Engine::Component)
 
 public:
+    /// Sets the unit off again: toward the node it last walked to, or from `First` the first time.
+    void Walk();
+
     Engine::Ref<UnitPathMono> Path;
     Engine::Ref<UnitPathPosition> First;
 
 protected:
     void OnStart() override;
+
+private:
+    void OnLegStart(Unit* unit, Engine::Vec3 destination);
+
+    Engine::Ref<UnitPathPosition> heading;
 };
 
 }  // namespace Dravik

@@ -5,8 +5,10 @@
 #include <numbers>
 
 #include "base/Log.h"
+#include "core/requests/Effects.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
+#include "town/units/UnitAppearance2D.h"
 #include "visuals/transform/BezierPath.h"
 
 namespace Dravik {
@@ -273,6 +275,46 @@ void Vehicle::PathDoneStep() {
     }
     SetColliders(true);
     OnReturn();
+}
+
+DESCRIBE(VehicleAppearance)
+
+void VehicleAppearance::Describe(Engine::Type<VehicleAppearance>& type) {
+    type.Field("Appearance", &VehicleAppearance::Appearance);
+    type.Field("Dust", &VehicleAppearance::Dust);
+    type.Field("DustRange", &VehicleAppearance::DustRange);
+}
+
+void VehicleAppearance::PathBegin(const Vehicle::PathData& /*path*/) {
+    driving = false;
+    RaiseDust();
+}
+
+void VehicleAppearance::PathDone(const Vehicle::PathData& /*path*/) {
+    driving = false;
+    if (Appearance) Appearance->OnStop();
+    RaiseDust();
+}
+
+void VehicleAppearance::OnMove(Engine::Node* /*transform*/, Engine::Vec3 previous, Engine::Vec3 current,
+                               Engine::Quat /*rotation*/) {
+    if (!Appearance || glm::distance(previous, current) < 1e-4f) return;
+    // The driving state is entered when the vehicle sets off and again only when it turns to face the other way,
+    // so that its clip plays on instead of starting anew every frame.
+    const bool wasDown = Appearance->IsDown;
+    const Engine::Vec3 ahead = Appearance->GetNode().WorldPosition() + (current - previous) * 10.0f;
+    Appearance->TurnToward(ahead);
+    if (driving && Appearance->IsDown == wasDown) return;
+    driving = true;
+    Appearance->OnMove(ahead, 3);
+}
+
+void VehicleAppearance::RaiseDust() {
+    const Vehicle* vehicle = GetNode().GetComponentInParent<Vehicle>();
+    if (Dust.empty() || !vehicle || !vehicle->PathInCache || vehicle->PathInCache->Empty()) return;
+    const Engine::Vec3 at = vehicle->GetNode().WorldPosition();
+    if (glm::distance(at, vehicle->PathInCache->GetAtPos(1)) > DustRange) return;
+    Effects::Play(Engine::Vec3(at.x, 0, at.z), Dust);
 }
 
 }  // namespace Dravik

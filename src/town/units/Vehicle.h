@@ -129,4 +129,28 @@ public:
                         Engine::Quat rotation) = 0;
 };
 
+class UnitAppearance2DCar;
+
+/// The look of a vehicle on its way: its figure faces the way it drives and plays the driving states while it
+/// moves and the standing ones when it stops, and it raises a puff of dust as it sets off from or pulls up at its
+/// place. Sits under the vehicle.
+class VehicleAppearance : public Engine::Component, public IVehicleMoveReactor {
+    DESCRIBED(VehicleAppearance, Engine::Component)
+
+public:
+    void PathBegin(const Vehicle::PathData& path) override;
+    void PathDone(const Vehicle::PathData& path) override;
+    void OnMove(Engine::Node* transform, Engine::Vec3 previous, Engine::Vec3 current, Engine::Quat rotation) override;
+
+    Engine::Ref<UnitAppearance2DCar> Appearance;
+    std::string Dust = "DustSmall";
+    /// Dust only where the vehicle stands at its place, the end of its in path, within this distance.
+    float DustRange = 1.5f;
+
+private:
+    void RaiseDust();
+
+    bool driving = false;
+};
+
 }  // namespace Dravik

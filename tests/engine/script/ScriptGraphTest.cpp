@@ -1,0 +1,166 @@
+// Visual scripts written as content, run frame by frame: steps in order, waits over frames, calls by name, values,
+// and a failing step that ends its graph alone.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../FrameStepper.h"
+#include "base/Describe.h"
+#include "base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/script/ScriptGraph.h"
+
+using namespace Engine;
+
+namespace {
+
+/// What the graphs act on: counts its calls and records the arguments.
+class Scripted : public Component {
+    DESCRIBED(Scripted, Component)
+
+public:
+    int bumps = 0;
+    std::vector<int> added;
+    void Bump() { ++bumps; }
+    void Add(int value) { added.push_back(value); }
+    void Throw() { throw std::runtime_error("broken on purpose"); }
+};
+
+DESCRIBE(Scripted)
+void Scripted::Describe(Type<Scripted>& type) {
+    type.Method("Bump", &Scripted::Bump);
+    type.Method("Add", &Scripted::Add);
+    type.Method("Throw", &Scripted::Throw);
+}
+
+/// A step that runs until the graph lets it go, and counts how it was let go.
+class HeldStep : public ScriptTask {
+    DESCRIBED(HeldStep, ScriptTask)
+
+public:
+    TaskStatus Execute(ScriptGraph&) override { return TaskStatus::Running; }
+    TaskStatus Update(ScriptGraph&) override { return TaskStatus::Running; }
+    void Break(ScriptGraph&) override { ++broken; }
+    static inline int broken = 0;
+};
+
+DESCRIBE(HeldStep)
+void HeldStep::Describe(Type<HeldStep>&) {}
+
+class ScriptGraphTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        warnings = Log::AddSink([this](LogLevel level, std::string_view text) {
+            if (level != LogLevel::Info) logged.emplace_back(text);
+        });
+        Log::SetQuiet(true);
+        HeldStep::broken = 0;
+    }
+    void TearDown() override {
+        Log::SetQuiet(false);
+        Log::RemoveSink(warnings);
+    }
+    /// A scene of one object "Agent" with a Scripted and a graph of the given steps.
+    Scripted& Load(const std::string& tasks, const std::string& graphFields = "") {
+        const std::string name = "script" + std::to_string(++loaded);
+        frames.Write("scenes/" + name + ".json", R"({"objects": [{"name": "Agent", "Scripted": {},
+            "ScriptGraph": {)" + graphFields + R"("Tasks": [)" +
+                                                     tasks + R"(]}}]})");
+        Scene& scene = SceneManager::Load(name);
+        return *scene.Find("Agent")->GetComponent<Scripted>();
+    }
+    static ScriptGraph& Graph(Scripted& counter) { return *counter.GetNode().GetComponent<ScriptGraph>(); }
+
+    FrameStepper frames;  // frames of 0.125 s
+    std::vector<std::string> logged;
+    int warnings = 0;
+    int loaded = 0;
+};
+
+}  // namespace
+
+TEST_F(ScriptGraphTest, StepsRunInOrder_AWaitHoldsTheNextOnesForItsFrames_AndValuesReachCalls) {
+    Scripted& counter = Load(R"(
+        {"class": "ScriptCall", "Method": "Bump"},
+        {"class": "ScriptSetVariable", "Name": "n", "Value": 7},
+        {"class": "ScriptWait", "Seconds": 0.5},
+        {"class": "ScriptCall", "Component": "Scripted", "Method": "Add", "Variable": "n"},
+        {"class": "ScriptCall", "Method": "Add", "Argument": 2})");
+    ScriptGraph& graph = Graph(counter);
+    bool finished = false;
+    graph.OnFinished.Add(&graph, [&](bool ok) { finished = ok; });
+    frames.Frames(1);  // started: the call and the value at once, then the wait
+    EXPECT_EQ(counter.bumps, 1);
+    EXPECT_EQ(graph.GetVariable("n"), JsonValue(7));
+    EXPECT_TRUE(counter.added.empty());
+    frames.Frames(3);
+    EXPECT_TRUE(counter.added.empty());
+    frames.Frames(1);
+    EXPECT_EQ(counter.added, (std::vector<int>{7, 2}));
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(graph.IsRunning());
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(ScriptGraphTest, AFailingStepIsLoggedAndEndsItsGraphAlone) {
+    struct Case {
+        const char* label;
+        const char* step;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"an operation nobody has", R"({"class": "ScriptCall", "Method": "Vanish"})", "Call Vanish"},
+        {"a value that differs", R"({"class": "ScriptCheckVariable", "Name": "n", "Value": 1})", "If n == 1"},
+        {"an operation that throws", R"({"class": "ScriptCall", "Method": "Throw"})", "Call Throw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        logged.clear();
+        Scripted& counter = Load(std::string(R"({"class": "ScriptCall", "Method": "Bump"}, )") + c.step +
+                                     R"(, {"class": "ScriptCall", "Method": "Bump"})",
+                                 R"("Loop": true, )");
+        ScriptGraph& graph = Graph(counter);
+        bool result = true;
+        graph.OnFinished.Add(&graph, [&](bool ok) { result = ok; });
+        frames.Frames(3);
+        EXPECT_EQ(counter.bumps, 1);  // neither the step after it nor the loop ran
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(graph.IsRunning());
+        bool named = false;
+        for (const std::string& line : logged) named = named || line.find(c.named) != std::string::npos;
+        EXPECT_TRUE(named) << (logged.empty() ? "nothing logged" : logged.back());
+    }
+}
+
+TEST_F(ScriptGraphTest, ALoopOfStepsThatEndAtOnceRunsOnceAFrame_AndARepeatedSequenceRunsItsCount) {
+    Scripted& looping = Load(R"({"class": "ScriptCall", "Method": "Bump"})", R"("Loop": true, )");
+    frames.Frames(5);
+    EXPECT_EQ(looping.bumps, 5);
+
+    Scripted& counted = Load(R"({"class": "ScriptSequence", "Repeat": 3, "Tasks": [
+        {"class": "ScriptCall", "Method": "Bump"}, {"class": "ScriptWait", "Seconds": 0.125}]},
+        {"class": "ScriptCall", "Method": "Add", "Argument": 1})");
+    frames.Frames(12);
+    EXPECT_EQ(counted.bumps, 3);
+    EXPECT_EQ(counted.added, std::vector<int>{1});
+}
+
+TEST_F(ScriptGraphTest, StoppingOrDisablingAGraphLetsGoOfItsRunningStep_AndPlayStartsItAgain) {
+    Scripted& counter = Load(R"({"class": "ScriptCall", "Method": "Bump"}, {"class": "ScriptSequence", "Tasks": [
+        {"class": "HeldStep"}]})",
+                             R"("PlayOnStart": true, )");
+    ScriptGraph& graph = Graph(counter);
+    frames.Frames(2);
+    EXPECT_TRUE(graph.IsRunning());
+    graph.Stop();
+    EXPECT_EQ(HeldStep::broken, 1);
+    EXPECT_FALSE(graph.IsRunning());
+    graph.Play();
+    EXPECT_EQ(counter.bumps, 2);
+    counter.GetNode().SetActive(false);
+    EXPECT_EQ(HeldStep::broken, 2);
+    graph.Play();  // an inactive graph does not start
+    EXPECT_EQ(counter.bumps, 2);
+}

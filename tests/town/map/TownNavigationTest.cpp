@@ -1,0 +1,103 @@
+// Ways over the town's grid, and town units that walk them round what stands in the way and round each other.
+#include "MapFixture.h"
+#include "town/map/Node.h"
+#include "town/units/TownNavigation.h"
+#include "town/units/Unit.h"
+
+namespace TownTesting {
+namespace {
+
+using Dravik::Map;
+using Dravik::TownNavigation;
+using Dravik::TownUnit;
+using Engine::IVec2;
+using Engine::Vec3;
+
+class TownNavigationTest : public MapFixture {
+protected:
+    /// A 20 by 20 grid whose column x = 10 is blocked but for the nodes given.
+    Map& Walled(std::initializer_list<int> gaps) {
+        Map& map = BuildMap();
+        for (int y = 0; y < 20; ++y) map(10, y)->Tags = Dravik::Node::Tag::Blocked;
+        for (int y : gaps) map(10, y)->Tags = Dravik::Node::Tag::Normal;
+        return map;
+    }
+    TownUnit& MakeUnit(Vec3 at) {
+        Engine::Node* node = scene->CreateRoot("Walker");
+        node->SetActive(false);
+        node->SetWorldPosition(at);
+        auto* unit = node->AddComponent<TownUnit>();
+        unit->Speed = 2;
+        node->SetActive(true);
+        return *unit;
+    }
+};
+
+TEST_F(TownNavigationTest, AWayTurnsOnlyWhereItMust_GoesThroughTheGap_AndIsEmptyWhenThereIsNone) {
+    Map& map = Walled({3});
+    const Vec3 from = map.Map2World(IVec2(4, 10)), to = map.Map2World(IVec2(16, 10));
+    const std::vector<Vec3> way = TownNavigation::FindPath(map, from, to);
+    ASSERT_GE(way.size(), 3u);
+    EXPECT_EQ(way.front(), from);
+    EXPECT_EQ(way.back(), to);
+    bool throughGap = false;
+    for (size_t i = 1; i < way.size(); ++i) {
+        // Every leg between turns crosses walkable nodes only.
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const IVec2 cell = map.World2Map(way[i - 1] + (way[i] - way[i - 1]) * t);
+            EXPECT_TRUE(TownNavigation::IsWalkable(*map[cell])) << cell.x << ", " << cell.y;
+            throughGap = throughGap || cell == IVec2(10, 3);
+        }
+    }
+    EXPECT_TRUE(throughGap);
+
+    const struct {
+        const char* label;
+        Vec3 from, to;
+        size_t points;
+    } cases[] = {
+        {"a straight way", map.Map2World(IVec2(2, 2)), map.Map2World(IVec2(8, 2)), 2},
+        {"the same node", map.Map2World(IVec2(2, 2)), map.Map2World(IVec2(2, 2)) + Vec3(0.2f, 0, 0), 2},
+        {"off the grid", Vec3(-40, 0, 0), map.Map2World(IVec2(2, 2)), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TownNavigation::FindPath(map, c.from, c.to).size(), c.points) << c.label;
+
+    map(10, 3)->Tags = Dravik::Node::Tag::Blocked;
+    EXPECT_TRUE(TownNavigation::FindPath(map, from, to).empty());
+}
+
+TEST_F(TownNavigationTest, ADiagonalNeverCutsTheCornerOfABlockedNode) {
+    Map& map = BuildMap();
+    map(5, 6)->Tags = Dravik::Node::Tag::Blocked;
+    const std::vector<Vec3> way = TownNavigation::FindPath(map, map.Map2World(IVec2(5, 5)), map.Map2World(IVec2(6, 6)));
+    EXPECT_EQ(way.size(), 3u);  // round by (6, 5), not straight across
+}
+
+TEST_F(TownNavigationTest, ATownUnitWalksRoundAWallToItsPoint_AndStepsAsideForOneInItsWay) {
+    Map& map = Walled({3});
+    TownUnit& walker = MakeUnit(map.Map2World(IVec2(4, 10)));
+    const Vec3 goal = map.Map2World(IVec2(16, 10));
+    ASSERT_TRUE(walker.Move(goal));
+    for (int frame = 0; frame < 60 * 30 && walker.IsMoveRoutineActive(); ++frame) {
+        Frame();
+        const IVec2 cell = map.World2Map(walker.GetNode().WorldPosition());
+        ASSERT_TRUE(TownNavigation::IsWalkable(*map[cell])) << "inside the wall at " << cell.x << ", " << cell.y;
+    }
+    EXPECT_FALSE(walker.IsMoveRoutineActive());
+    EXPECT_LT(glm::distance(walker.GetNode().WorldPosition(), goal), Dravik::Unit::MoveStopThreshold + 0.01f);
+
+    // One standing on the straight line is passed at a distance.
+    TownUnit& standing = MakeUnit(map.Map2World(IVec2(14, 15)));
+    walker.GetNode().SetWorldPosition(map.Map2World(IVec2(12, 15)));
+    walker.Move(map.Map2World(IVec2(17, 15)));
+    float closest = 100;
+    for (int frame = 0; frame < 60 * 10 && walker.IsMoveRoutineActive(); ++frame) {
+        Frame();
+        closest =
+            std::min(closest, glm::distance(walker.GetNode().WorldPosition(), standing.GetNode().WorldPosition()));
+    }
+    EXPECT_GT(closest, 0.2f);
+}
+
+}  // namespace
+}  // namespace TownTesting
