@@ -32,6 +32,9 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import promo  # noqa: E402 - beside this file
+
 ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_CONFIG = ROOT / "content" / "settings" / "NetworkConfig.json"
 TECH_LABEL = "technical works"
@@ -510,6 +513,8 @@ class Handler(BaseHTTPRequestHandler):
             elif STAT_PATH.match(path):
                 self.game.statistics(fields)
                 self.reply(200, b"ok", "text/plain")
+            elif promo.CONFIG_PATH.match(path):
+                self.reply(200, promo.configuration())
             elif path == "/syslog/index.php":
                 self.reply(200, self.game.log_address(fields, self.base).encode("utf-8"), "text/plain")
             elif path == "/syslog/upload.php":
@@ -520,6 +525,16 @@ class Handler(BaseHTTPRequestHandler):
         except Refusal as refusal:
             self.game.refused += 1
             self.reply(400, str(refusal).encode("utf-8"), "text/plain")
+
+
+    def do_GET(self):  # noqa: N802 - the base class names it so
+        self.game.requests += 1
+        match = promo.IMAGE_PATH.match(urllib.parse.urlsplit(self.path).path)
+        picture = promo.picture(match.group(1), match.group(2)) if match else None
+        if picture is None:
+            self.reply(404, b"")
+        else:
+            self.reply(200, picture, "image/gif" if match.group(2) == "gif" else "image/png")
 
 
 class TLSServer(ThreadingHTTPServer):
