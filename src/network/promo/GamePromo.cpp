@@ -91,7 +91,8 @@ bool LoadedBase::IsLoaded() {
     if (Loaded()) return true;
     if (basePath.empty() || !IsSafeName(Name)) return false;
     std::error_code error;
-    if (_storedLen <= 0 && std::filesystem::is_regular_file(FullPath(), error)) {
+    // exists() reports a missing file without an error, unlike the other questions.
+    if (_storedLen <= 0 && std::filesystem::exists(FullPath(), error) && !error) {
         const auto size = std::filesystem::file_size(FullPath(), error);
         if (!error) _storedLen = static_cast<int64_t>(size);
     }

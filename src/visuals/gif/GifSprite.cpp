@@ -1,5 +1,6 @@
 #include "visuals/gif/GifSprite.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Describe.h"
@@ -22,7 +23,13 @@ std::shared_ptr<Engine::Texture> MakePictureTexture(const Engine::Image& picture
     if (Engine::GraphicsContext::Current() == 0) return std::make_shared<Engine::Texture>();
     Engine::TextureOptions options;
     options.mipmaps = false;
-    return std::make_shared<Engine::Texture>(picture.width, picture.height, picture.pixels.data(), options);
+    // A canvas image draws v = 0 at its bottom, so the picture's last row goes first.
+    const size_t row = static_cast<size_t>(picture.width) * 4;
+    std::vector<uint8_t> flipped(picture.pixels.size());
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(picture.height - 1 - y)));
+    return std::make_shared<Engine::Texture>(picture.width, picture.height, flipped.data(), options);
 }
 
 std::optional<std::vector<GifFrame>> GifSprite::DecodeFrames(std::span<const uint8_t> bytes) {
