@@ -67,6 +67,7 @@
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
 #include "windows/energy/UIBuyEnergy.h"
+#include "windows/fireworks/FestivalFireworks.h"
 #include "windows/settings/UISettingsInterface.h"
 
 namespace Dravik {
@@ -185,6 +186,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         });
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("FestivalFireworks", [] { FestivalFireworks::Init(); });
         Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
         // Repairable buildings: the counts per kind start anew with every profile load; saved add-on repairs
         // are rebuilt while their entities load.
