@@ -41,6 +41,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
+#include "platform/graphics/GraphicsDevice.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/Alert.h"
 #include "platform/services/AppInfo.h"
@@ -57,6 +58,7 @@
 #include "services/ads/AdEvents.h"
 #include "services/ads/InterstitialsDravik.h"
 #include "services/ads/networks/TestAdMediation.h"
+#include "services/analytics/StatisticsHandleFirebase.h"
 #include "services/offerwall/TestOfferWall.h"
 #include "statistics/Statistics.h"
 #include "tasks/daily/EntityDailyTargets.h"
@@ -219,6 +221,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
+        Engine::SceneManager::AddBeforeFirstScene("GraphicsReport", [] {
+            StatisticsHandleFirebase::GraphicsVersion = [] { return Engine::GraphicsDevice::Info().version; };
+            StatisticsHandleFirebase::SupportsAstc = [] { return Engine::GraphicsDevice::Info().astc; };
+        });
         Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
         Engine::SceneManager::AddBeforeFirstScene("BoardItemSource", [] { BoardItemSource::Install(); });
         Engine::SceneManager::AddBeforeFirstScene("OrderItemSource", [] { OrderItemSource::Install(); });
