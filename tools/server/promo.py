@@ -11,6 +11,7 @@ import json
 import math
 import re
 import struct
+import threading
 import zlib
 from functools import lru_cache
 
@@ -163,9 +164,24 @@ def _gif(frames, width: int, height: int, delay_cs: int) -> bytes:
     return bytes(out)
 
 
-@lru_cache(maxsize=None)
+_drawing = threading.Lock()
+
+
+def draw_all() -> None:
+    for game in GAMES:
+        for entry in game["files"]:
+            picture(entry["filecode"], entry["format"])
+
+
 def picture(name: str, fmt: str) -> bytes | None:
-    """The bytes of a picture by file code and format, or None when there is no such picture."""
+    """The bytes of a picture by file code and format, or None when there is no such picture; each is drawn once,
+    by whichever request or warm-up comes first while the others wait."""
+    with _drawing:
+        return _picture(name, fmt)
+
+
+@lru_cache(maxsize=None)
+def _picture(name: str, fmt: str) -> bytes | None:
     for game in GAMES:
         for entry in game["files"]:
             if entry["filecode"] != name or entry["format"] != fmt:

@@ -559,6 +559,8 @@ def serve(host: str, port: int, data: Path, config: Path) -> None:
     context.load_cert_chain(cert, key)
     httpd = TLSServer((host, port), Handler, context)
     Handler.game = Server(data, load_salts(config))
+    # The promoted games' pictures take a few seconds to draw: drawn once, beside the serving, before anyone asks.
+    threading.Thread(target=promo.draw_all, daemon=True).start()
     Handler.base = f"https://{host}:{httpd.server_address[1]}"
     print(f"listening on {Handler.base} (certificate {cert})", flush=True)
     try:
