@@ -37,6 +37,7 @@
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "network/ProfileInfo.h"
+#include "network/promo/BannerEvents.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
@@ -189,6 +190,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
         Engine::SceneManager::AddAfterFirstScene("FestivalFireworks", [] { FestivalFireworks::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("BannerEvents", [] { BannerEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
         // Repairable buildings: the counts per kind start anew with every profile load; saved add-on repairs
         // are rebuilt while their entities load.

@@ -11,8 +11,12 @@
 #include "NetworkFixture.h"
 #include "core/config/CurrentBundle.h"
 #include "core/config/PlatformType.h"
+#include "core/tools/ExternalAppTools.h"
+#include "items/PlayerItems.h"
+#include "network/promo/BannerReward.h"
 #include "network/promo/BannerRouter.h"
 #include "platform/Image.h"
+#include "platform/services/AppPackages.h"
 
 using namespace Dravik;
 
@@ -233,6 +237,50 @@ TEST_F(CrossPromotion, TheWeightedPickFavoursTheGameShownLongestAgo) {
     EXPECT_NEAR(fresh / double(draws), 2.0 / 3.0, 0.04);
     EXPECT_FALSE(BannerRouter::GetBanner("Nobody").game);
     EXPECT_EQ(BannerRouter::GetBanner("Shown").game->Name, "Shown");
+}
+
+}  // namespace
+
+namespace {
+
+class ListedPackages final : public Engine::AppPackages {
+public:
+    std::optional<std::vector<std::string>> InstalledPackages() override { return installed; }
+    bool Launch(std::string_view) override { return false; }
+    std::vector<std::string> installed;
+};
+
+TEST_F(CrossPromotion, AnInstalledGameTappedHerePaysItsRewardOnceAndOneInstalledWithoutATapNever) {
+    auto packages = std::make_shared<ListedPackages>();
+    packages->installed = {"net.test.orchard", "NET.TEST.HARBOR"};
+    Engine::AppPackages::SetCurrent(packages);
+    ExternalAppTools::ClearAppsCache();
+    const auto game = [](int id, const char* bundle, bool clicked) {
+        auto made = std::make_shared<GamePromo>(id);
+        made->Bundle = bundle;
+        made->Name = bundle;
+        made->Clicked = clicked;
+        made->LastClickName = "icon";
+        return made;
+    };
+    const std::vector<std::shared_ptr<GamePromo>> games{
+        game(1, "net.test.orchard", true), game(2, "net.test.harbor", false), game(3, "net.test.lighthouse", true)};
+    PlayerItems* items = PlayerItems::Current();
+    ASSERT_TRUE(items);
+    const double gems = items->ItemCount(1);
+    auto first = BannerReward::TryReward(games, {Item(1, 10)});
+    EXPECT_TRUE(Await(first, 5));
+    EXPECT_EQ(items->ItemCount(1), gems + 10);
+    EXPECT_TRUE(games[0]->Rewarded && games[0]->Installed && !games[0]->Clicked);
+    EXPECT_TRUE(games[1]->Installed) << "package ids compare without regard to case";
+    EXPECT_FALSE(games[1]->Rewarded) << "installed without a tap here";
+    EXPECT_FALSE(games[2]->Installed || games[2]->Rewarded);
+
+    auto second = BannerReward::TryReward(games, {Item(1, 10)});
+    EXPECT_FALSE(Await(second, 5)) << "a reward is paid once";
+    EXPECT_EQ(items->ItemCount(1), gems + 10);
+    Engine::AppPackages::SetCurrent(nullptr);
+    ExternalAppTools::ClearAppsCache();
 }
 
 }  // namespace

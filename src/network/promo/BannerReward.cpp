@@ -1,31 +1,15 @@
 #include "network/promo/BannerReward.h"
 
 #include "base/Log.h"
-#include "core/interfaces/QueryInterfaces.h"
 #include "core/requests/Messages.h"
 #include "core/tools/ExternalAppTools.h"
 #include "core_ext/localization/Language.h"
-#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Node.h"
 #include "items/PlayerItems.h"
+#include "items/values/LabeledItemIcon.h"
 #include "player/Player.h"
 
 namespace Dravik {
-
-namespace {
-
-/// One reward of the gift dialog, its icon kept loaded while the dialog shows it.
-class InstallGiftIcon final : public Item, public ILabeledIcon {
-public:
-    explicit InstallGiftIcon(const Item& item) : Item(item), sprite(item.Icon().Load()) {}
-    const Engine::Sprite* Icon() const override { return sprite.get(); }
-    std::string Label() const override { return Item::Label(); }
-
-private:
-    std::shared_ptr<const Engine::Sprite> sprite;
-};
-
-}  // namespace
 
 Engine::Task<std::vector<std::shared_ptr<GamePromo>>> BannerReward::CheckInstalledGames(
     std::vector<std::shared_ptr<GamePromo>> games) {
@@ -70,7 +54,7 @@ void BannerReward::Reward(const std::vector<Item>& items, const std::string& gam
     owned->AddItems(&items, player ? &player->GetNode() : nullptr, ProcessMethod::NoCheck, DisplayType::Normal);
     auto batch = std::make_shared<PlayerItems::EffectStack>(PlayerItems::EffectDelayEnd());
     Messages::Icons icons;
-    for (const Item& item : items) icons.push_back(std::make_shared<InstallGiftIcon>(item));
+    for (const Item& item : items) icons.push_back(std::make_shared<LabeledItemIcon>(item));
     Messages::ShowDialogQueued(Language::Get("gift_default_title"),
                                [batch](int32_t) { PlayerItems::EffectDelayExecute(std::move(*batch), -1); },
                                Language::Get("Zorbe_reward", std::to_string(items.size())) + gameList, icons,

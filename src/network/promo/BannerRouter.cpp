@@ -147,6 +147,8 @@ void BannerRouter::Click(const std::shared_ptr<GamePromo>& game, const std::shar
         game->SetClicked(*picture);
         if (BannerRouter* router = Instance()) router->Serialize();
         OnOpenStore.Raise(picture->type, picture->Name);
+    } else if (game->Installed && picture) {
+        OnOpenGame.Raise(picture->type, picture->Name);  // the tap opens the game itself
     }
     if (!IsOpenableLink(game->StoreLink)) {
         Engine::Log::Error("Cross promotion: the store link of {} is not a link to open: {}", game->Name,
