@@ -15,6 +15,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DAT
 # The atlases' pictures are for looking at; the game loads their texture files.
 install(DIRECTORY ${MENDWICK_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick PATTERN *.png EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/mendwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The icons a planned notification names ("small" for the status bar, "large" beside its text).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/packaging/notifications/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick/notifications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/mendwick.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${MENDWICK_ICONS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

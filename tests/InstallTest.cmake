@@ -11,7 +11,8 @@ endif()
 foreach(file IN ITEMS bin/mendwick share/applications/mendwick.desktop share/icons/hicolor/scalable/apps/mendwick.svg
                       share/icons/hicolor/16x16/apps/mendwick.png share/icons/hicolor/48x48/apps/mendwick.png
                       share/icons/hicolor/256x256/apps/mendwick.png share/mendwick/scenes/loading.json
-                      share/mendwick/atlases share/mendwick/fonts)
+                      share/mendwick/atlases share/mendwick/fonts share/mendwick/notifications/small.svg
+                      share/mendwick/notifications/large.svg)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()

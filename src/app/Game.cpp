@@ -43,10 +43,12 @@
 #include "network/social/SocialManager.h"
 #include "network/social/TestSocialNetwork.h"
 #include "network/ui/UIInfoItems.h"
+#include "network/promo/BannerEvents.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
+#include "platform/graphics/GraphicsDevice.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/Alert.h"
 #include "platform/services/AppInfo.h"
@@ -63,6 +65,7 @@
 #include "services/ads/AdEvents.h"
 #include "services/ads/InterstitialsDravik.h"
 #include "services/ads/networks/TestAdMediation.h"
+#include "services/analytics/StatisticsHandleFirebase.h"
 #include "services/offerwall/TestOfferWall.h"
 #include "statistics/GDC.h"
 #include "statistics/Statistics.h"
@@ -74,6 +77,7 @@
 #include "town/map/SafetyZones.h"
 #include "visuals/sound/Sound.h"
 #include "windows/energy/UIBuyEnergy.h"
+#include "windows/fireworks/FestivalFireworks.h"
 #include "windows/settings/UISettingsInterface.h"
 
 namespace Dravik {
@@ -203,6 +207,8 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         });
         Engine::SceneManager::AddAfterFirstScene("WindowBase", [] { WindowBase::ReInit(); });
         Engine::SceneManager::AddAfterFirstScene("NewsReport", [] { NewsReport::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("FestivalFireworks", [] { FestivalFireworks::Init(); });
+        Engine::SceneManager::AddAfterFirstScene("BannerEvents", [] { BannerEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("CustomComponents", [] { CustomComponentsController::Init(); });
         // Repairable buildings: the counts per kind start anew with every profile load; saved add-on repairs
         // are rebuilt while their entities load.
@@ -238,6 +244,10 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::AddAfterFirstScene("BillingEvents", [] { BillingEvents::SubscribeEvents(); });
         Engine::SceneManager::AddAfterFirstScene("BundleShop", [] { BundleShop::Init(); });
         // Portrait copies belong to the scenes of their windows; the pool starts empty once per launch.
+        Engine::SceneManager::AddBeforeFirstScene("GraphicsReport", [] {
+            StatisticsHandleFirebase::GraphicsVersion = [] { return Engine::GraphicsDevice::Info().version; };
+            StatisticsHandleFirebase::SupportsAstc = [] { return Engine::GraphicsDevice::Info().astc; };
+        });
         Engine::SceneManager::AddBeforeFirstScene("MobPrefabPool", [] { MobPrefabPool::ResetPrefabPool(); });
         Engine::SceneManager::AddBeforeFirstScene("BoardItemSource", [] { BoardItemSource::Install(); });
         Engine::SceneManager::AddBeforeFirstScene("OrderItemSource", [] { OrderItemSource::Install(); });

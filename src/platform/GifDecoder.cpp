@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -22,6 +23,47 @@ int ReadGifBytes(GifFileType* file, GifByteType* out, int wanted) {
     std::memcpy(out, source->bytes.data() + source->at, count);
     source->at += count;
     return static_cast<int>(count);
+}
+
+/// The decoder's text for an error code; it has none for some codes (a truncated file may leave 0).
+std::string GifErrorText(int code) {
+    const char* text = GifErrorString(code);
+    return text ? std::string(text) : "error " + std::to_string(code);
+}
+
+/// Walks the file's blocks before the decoder reads them: the decoder makes room for each frame as its descriptor
+/// claims, so a frame far larger than the screen (65535 x 65535 in a small file) is refused here, before any
+/// allocation. An empty answer: the frames fit; otherwise why not. A cut-off file is left to the decoder.
+std::string CheckGifFrames(std::span<const uint8_t> bytes, int width, int height, int maxFrames) {
+    const auto le16 = [&](size_t at) { return static_cast<int>(bytes[at] | (bytes[at + 1] << 8)); };
+    size_t at = 13;
+    if (bytes.size() < at) return {};
+    if (bytes[10] & 0x80) at += size_t(3) << ((bytes[10] & 7) + 1);
+    const auto skipSubBlocks = [&] {
+        while (at < bytes.size() && bytes[at] != 0) at += size_t(bytes[at]) + 1;
+        ++at;
+    };
+    int frames = 0;
+    while (at < bytes.size()) {
+        const uint8_t kind = bytes[at++];
+        if (kind == 0x3b) break;
+        if (kind == 0x21) {
+            ++at;  // the extension's label
+            skipSubBlocks();
+        } else if (kind == 0x2c) {
+            if (at + 9 > bytes.size()) break;
+            const int left = le16(at), top = le16(at + 2), w = le16(at + 4), h = le16(at + 6);
+            if (w <= 0 || h <= 0 || left + w > width || top + h > height)
+                return "GIF frame " + std::to_string(frames) + " lies outside its screen";
+            if (++frames > maxFrames) return "GIF of more than " + std::to_string(maxFrames) + " frames refused";
+            if (bytes[at + 8] & 0x80) at += size_t(3) << ((bytes[at + 8] & 7) + 1);
+            at += 9 + 1;  // the descriptor and the code size
+            skipSubBlocks();
+        } else {
+            break;  // not a block: the decoder names the damage
+        }
+    }
+    return {};
 }
 
 struct GifCloser {
@@ -42,7 +84,7 @@ std::optional<std::vector<GifPicture>> GifDecoder::Decode(std::span<const uint8_
     int code = 0;
     std::unique_ptr<GifFileType, GifCloser> file(DGifOpen(&source, &ReadGifBytes, &code));
     if (!file) {
-        error = std::string("not a GIF: ") + GifErrorString(code);
+        error = "not a GIF: " + GifErrorText(code);
         return std::nullopt;
     }
     const int width = file->SWidth, height = file->SHeight;
@@ -50,8 +92,12 @@ std::optional<std::vector<GifPicture>> GifDecoder::Decode(std::span<const uint8_
         error = "GIF screen of " + std::to_string(width) + "x" + std::to_string(height) + " refused";
         return std::nullopt;
     }
+    if (std::string refused = CheckGifFrames(bytes, width, height, kMaxFrames); !refused.empty()) {
+        error = std::move(refused);
+        return std::nullopt;
+    }
     if (DGifSlurp(file.get()) != GIF_OK) {
-        error = std::string("damaged GIF: ") + GifErrorString(file->Error);
+        error = "damaged GIF: " + GifErrorText(file->Error);
         return std::nullopt;
     }
     const int frames = file->ImageCount;

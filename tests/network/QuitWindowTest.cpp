@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "../platform/TempFolder.h"
 #include "../windows/HudFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
@@ -31,6 +34,7 @@ protected:
     void SetUp() override {
         HudFixture::SetUp();
         BannerRouter::ResetStatics();
+        LoadedBase::UseDataFolder(folder.Path());
         Engine::Device::SetCurrent(device);
         router = scene->CreateRoot("Router")->AddComponent<BannerRouter>();
         Engine::Node* root = Build(R"({ "name": "Windows", "RectTransform": {}, "children": [
@@ -48,13 +52,17 @@ protected:
         Engine::Device::SetCurrent(nullptr);
         HudFixture::TearDown();
         BannerRouter::ResetStatics();
+        LoadedBase::UseDataFolder({});
     }
     void AddBanner(const char* name) {
         auto game = std::make_shared<GamePromo>(static_cast<int32_t>(router->Games().size() + 1));
         game->Name = name;
         game->Percent = 50;
-        auto picture = std::make_shared<LoadedBase>();
+        auto picture = std::make_shared<LoadedPromo>();
         picture->Name = std::string(name) + "_banner";
+        // A cached picture counts from 3001 bytes on.
+        std::filesystem::create_directories(LoadedBase::BasePath());
+        std::ofstream(picture->FullPath(), std::ios::binary) << std::string(3001, 'x');
         game->_files.push_back(picture);
         router->Games().push_back(game);
         BannerRouter::Initialized(true);
@@ -70,6 +78,7 @@ protected:
     }
     void Tap(const char* name) { quit->GetNode().Find(name)->GetComponent<Engine::Button>()->onClick.Invoke(); }
 
+    Engine::Testing::TempFolder folder;
     std::shared_ptr<CountingDevice> device = std::make_shared<CountingDevice>();
     BannerRouter* router = nullptr;
     QuitWindow* quit = nullptr;

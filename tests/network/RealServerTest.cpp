@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "network/Invitations.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
+#include "network/promo/BannerRouter.h"
 #include "platform/Preferences.h"
 #include "platform/services/Device.h"
 #include "player/Player.h"
@@ -361,6 +363,52 @@ TEST_F(RealServerTest, ASecondDeviceJoinsTheAccountAndIsOfferedTheOlderGame) {
     HotLoadController::LoadOldProfile();
     ASSERT_TRUE(FramesUntil([&] { return player->level() == 9; })) << "the older game was not loaded";
     Engine::Device::SetCurrent(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+/// The server's cross-promotion: its configuration and pictures reach the router, so that the quit window has
+/// banners of both games, one of them animated.
+class RealServerPromotion : public RealServerTest {
+protected:
+    void SetUp() override {
+        RealServerTest::SetUp();
+        BannerRouter::ResetStatics();
+        LoadedBase::UseDataFolder(folder.Path());
+        config().contentUrl = config().serverUrl;
+    }
+    void TearDown() override {
+        BannerRouter::ResetStatics();
+        LoadedBase::UseDataFolder({});
+        RealServerTest::TearDown();
+    }
+};
+
+TEST_F(RealServerPromotion, TheServedGamesAndTheirPicturesComeDownAndTheAnimatedBannerPlays) {
+    BannerRouter* router = scene->CreateRoot("BannerRouter")->AddComponent<BannerRouter>();
+    router->level = 1;
+    // Frames of a tenth of a second with 20 ms between them: a picture's attempts wait out a few real seconds.
+    bool complete = false;
+    for (int i = 0; i < 3000 && !complete; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        complete = router->Games().size() == 2;
+        for (const auto& game : router->Games()) complete = complete && game->NotLoadedPromos().empty();
+    }
+    ASSERT_TRUE(complete) << "the pictures did not all come down";
+    EXPECT_TRUE(BannerRouter::Initialized());
+    std::set<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        if (const auto pick = BannerRouter::GetRandomBanner(); pick.game) names.insert(pick.game->Name);
+    EXPECT_EQ(names, (std::set<std::string>{"Harbor Lights", "Sky Orchard"}));
+    const auto animated = BannerRouter::GetBanner("Sky Orchard");
+    auto* gif = dynamic_cast<LoadedGif*>(animated.picture.get());
+    ASSERT_TRUE(gif) << "the orchard's banner is an animation";
+    ASSERT_TRUE(gif->GetTextures());
+    EXPECT_GT(gif->GetTextures()->size(), 1u);
+    EXPECT_TRUE(BannerRouter::GetRandomIcon().picture);
 }
 
 }  // namespace

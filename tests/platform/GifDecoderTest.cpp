@@ -88,6 +88,9 @@ TEST(GifDecoder, DamagedAndHostileFilesAreRefusedWithAReason) {
     const size_t descriptor = std::string(outside.begin(), outside.end()).find(',');
     ASSERT_NE(descriptor, std::string::npos);
     outside[descriptor + 1] = 2;
+    // A frame that claims 65535 x 65535 inside the screen of three by two, refused before room is made for it.
+    std::vector<uint8_t> giantFrame = good;
+    for (size_t i = 5; i <= 8; ++i) giantFrame[descriptor + i] = 0xff;
     std::vector<uint8_t> noColours = good;
     noColours[10] &= 0x7f;  // no global colour table, and none of its own on the frame
     struct Case {
@@ -95,11 +98,14 @@ TEST(GifDecoder, DamagedAndHostileFilesAreRefusedWithAReason) {
         std::vector<uint8_t> bytes;
     };
     for (const Case& c : {Case{"empty", {}}, Case{"cut", cut}, Case{"not a gif", notGif}, Case{"huge", huge},
-                          Case{"outside", outside}, Case{"no colours", noColours}}) {
+                          Case{"outside", outside}, Case{"giant frame", giantFrame}, Case{"no colours", noColours}}) {
         SCOPED_TRACE(c.name);
         std::string error;
         EXPECT_FALSE(GifDecoder::Decode(c.bytes, error));
         EXPECT_FALSE(error.empty());
+        if (c.bytes == giantFrame) {
+            EXPECT_NE(error.find("outside its screen"), std::string::npos) << error;
+        }
     }
 }
 

@@ -122,6 +122,8 @@ TEST_F(WindowEvents, KeysWheelTextAndWindowChanges) {
 
 TEST_F(WindowEvents, ReadFrameGivesTheDrawnPixels) {
     GraphicsDevice device;
+    // What the analytics report as the graphics version: the driver's own text of its OpenGL ES version.
+    EXPECT_EQ(GraphicsDevice::Info().version.rfind("OpenGL ES", 0), 0u) << GraphicsDevice::Info().version;
     device.Clear(Color{1, 0, 0, 1});
     std::vector<uint8_t> pixels;
     window->ReadFrame(pixels);

@@ -2,6 +2,7 @@
 // reminders, on a clock that crosses midnight.
 #include "services/notifications/PushNotifications.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ TEST_F(PushNotificationsTest, OnlyCandidatesMoreThanTheIntervalApartAreScheduled
     EXPECT_EQ(last.channel, "default_channel");
     EXPECT_EQ(last.smallIcon, "small");
     EXPECT_EQ(last.largeIcon, "large");
+    for (const std::string& icon : {last.smallIcon, last.largeIcon})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(MENDWICK_TESTS_DIR) + "/../packaging/notifications/" +
+                                                     icon + ".svg"))
+            << "the package holds the icon " << icon;
     EXPECT_EQ(device->channels, std::vector<std::string>{"default_channel"});
 }
 

@@ -191,6 +191,44 @@ class ServerTest(unittest.TestCase):
         self.assertEqual(self.server.post(path, record, "application/x-www-form-urlencoded")[0], 200)
 
 
+class PromotionTest(unittest.TestCase):
+    """The cross-promotion content: the configuration names two games, and each picture it names is served."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = RunningServer([]).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def get(self, path: str) -> tuple[int, bytes]:
+        connection = self.server.connection()
+        connection.request("GET", path)
+        answer = connection.getresponse()
+        return answer.status, answer.read()
+
+    def test_the_configuration_and_its_pictures_are_served(self):
+        body, content_type = multipart({"r": "0.25"})
+        status, answer = self.server.post("/content/ANDROID/net.mendwick.game/art3.json", body, content_type)
+        self.assertEqual(status, 200)
+        games = json.loads(answer)["data"]
+        self.assertEqual(len(games), 2)
+        formats = set()
+        for game in games:
+            for entry in game["files"]:
+                with self.subTest(entry["filecode"]):
+                    status, picture = self.get(f"/content/images/{entry['filecode']}.{entry['format']}")
+                    self.assertEqual(status, 200)
+                    self.assertTrue(picture.startswith(b"GIF89a" if entry["format"] == "gif" else b"\x89PNG"))
+                    self.assertGreater(len(picture), 100, "shorter answers are not pictures to the game")
+                    formats.add(entry["format"])
+        self.assertEqual(formats, {"jpg", "gif"})
+        for path in ["/content/images/nothing.jpg", "/content/images/../server.py", "/content/images/harbor_icon.gif"]:
+            with self.subTest(path):
+                self.assertEqual(self.get(path)[0], 404)
+
+
 class CertificateTest(unittest.TestCase):
     def test_the_certificate_is_made_once_and_kept(self):
         server = RunningServer().start()

@@ -34,6 +34,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import avatars  # noqa: E402 - beside this file
+import promo  # noqa: E402 - beside this file
 
 ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_CONFIG = ROOT / "content" / "settings" / "NetworkConfig.json"
@@ -527,13 +528,18 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):  # noqa: N802 - the base class names it so
+        """The pictures: the avatars' set and the promoted games' banners and icons."""
         self.game.requests += 1
         path = urllib.parse.urlsplit(self.path).path
-        picture = avatars.picture(path)
+        if match := promo.IMAGE_PATH.match(path):
+            picture = promo.picture(match.group(1), match.group(2))
+            kind = "image/gif" if match.group(2) == "gif" else "image/png"
+        else:
+            picture, kind = avatars.picture(path), "image/png"
         if picture is None:
             self.reply(404, b"")
         else:
-            self.reply(200, picture, "image/png")
+            self.reply(200, picture, kind)
 
     def do_POST(self):  # noqa: N802 - the base class names it so
         self.game.requests += 1
@@ -552,6 +558,8 @@ class Handler(BaseHTTPRequestHandler):
             elif STAT_PATH.match(path):
                 self.game.statistics(fields)
                 self.reply(200, b"ok", "text/plain")
+            elif promo.CONFIG_PATH.match(path):
+                self.reply(200, promo.configuration())
             elif path == "/syslog/index.php":
                 self.reply(200, self.game.log_address(fields, self.base).encode("utf-8"), "text/plain")
             elif path == "/syslog/upload.php":
@@ -586,6 +594,8 @@ def serve(host: str, port: int, data: Path, config: Path) -> None:
     context.load_cert_chain(cert, key)
     httpd = TLSServer((host, port), Handler, context)
     Handler.game = Server(data, load_salts(config))
+    # The promoted games' pictures take a few seconds to draw: drawn once, beside the serving, before anyone asks.
+    threading.Thread(target=promo.draw_all, daemon=True).start()
     Handler.base = f"https://{host}:{httpd.server_address[1]}"
     print(f"listening on {Handler.base} (certificate {cert})", flush=True)
     try:

@@ -28,6 +28,7 @@ void NetworkConfig::Describe(Engine::Type<NetworkConfig>& type) {
     type.Field("caFile", &NetworkConfig::caFile);
     type.Field("requestTimeout", &NetworkConfig::requestTimeout);
     type.Field("statisticsUrl", &NetworkConfig::statisticsUrl);
+    type.Field("contentUrl", &NetworkConfig::contentUrl);
     type.Field("logUrl", &NetworkConfig::logUrl);
     type.Field("profileSalt", &NetworkConfig::profileSalt);
     type.Field("friendSalt", &NetworkConfig::friendSalt);
@@ -70,6 +71,7 @@ NETWORK_SETTING(int32_t, MinSaveLevel, _minSaveLevel, 5)
 NETWORK_SETTING(std::string, CaFile, caFile, "")
 NETWORK_SETTING(int32_t, RequestTimeout, requestTimeout, 30)
 NETWORK_SETTING(std::string, StatisticsUrl, statisticsUrl, "")
+NETWORK_SETTING(std::string, ContentUrl, contentUrl, "")
 NETWORK_SETTING(std::string, LogUrl, logUrl, "")
 NETWORK_SETTING(std::string, ProfileSalt, profileSalt, "")
 NETWORK_SETTING(std::string, FriendSalt, friendSalt, "")

@@ -48,6 +48,8 @@ public:
     /// Seconds one exchange may take before it completes as a network error.
     static int32_t RequestTimeout();
     static std::string StatisticsUrl();
+    /// The maker's content server of cross-promotion (configuration and pictures); empty: nothing is asked for.
+    static std::string ContentUrl();
     static std::string LogUrl();
     /// The signing salts of the three endpoints, of invitation links and of the device id.
     static std::string ProfileSalt();
@@ -75,6 +77,7 @@ public:
     std::string caFile;
     int32_t requestTimeout = 30;
     std::string statisticsUrl;
+    std::string contentUrl;
     std::string logUrl;
     std::string profileSalt;
     std::string friendSalt;

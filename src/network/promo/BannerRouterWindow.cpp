@@ -1,7 +1,9 @@
 #include "network/promo/BannerRouterWindow.h"
 
 #include "base/Describe.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
+#include "network/promo/BannerButton.h"
 #include "network/promo/BannerRouter.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
@@ -9,12 +11,15 @@ namespace Dravik {
 
 DESCRIBE(BannerRouterWindow)
 void BannerRouterWindow::Describe(Engine::Type<BannerRouterWindow>& type) {
+    type.Field("bannerButton", &BannerRouterWindow::bannerButton);
     type.Field("prevButton", &BannerRouterWindow::prevButton);
     type.Field("nextButton", &BannerRouterWindow::nextButton);
     type.Field("ViewModes", &BannerRouterWindow::ViewModes);
 }
 
 void BannerRouterWindow::LoadBanner() {
+    if (BannerButton* button = bannerButton.Get(); button && button->GetNode().ActiveSelf())
+        button->GetNode().SetActive(false);
     if (!BannerRouter::Initialized()) return;
     BannerRouter::Pick pick = BannerRouter::GetRandomBanner();
     currentGame = std::move(pick.game);
@@ -34,6 +39,10 @@ void BannerRouterWindow::OnOpen() {
 void BannerRouterWindow::Next(bool clear) {
     if (clear || !currentPromo) LoadBanner();
     if (ModeSwitcher* modes = ViewModes.Get()) modes->SetMode(currentPromo ? HasBannerMode : NoBannerMode);
+    if (BannerButton* button = bannerButton.Get()) {
+        button->GetNode().SetActive(currentPromo != nullptr);
+        if (currentPromo) button->Init(currentGame, currentPromo);
+    }
 }
 
 void BannerRouterWindow::OnClose() {

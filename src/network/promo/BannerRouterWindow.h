@@ -12,11 +12,12 @@ class Button;
 
 namespace Dravik {
 
+class BannerButton;
 class ModeSwitcher;
 
 /// Draws a random banner from the router when it opens (keeping one already drawn) and on each press of its
-/// previous and next buttons, and shows the "Banner" or "No banner" mode. Before the router is initialised the
-/// banner drawn last stays; the banner's picture is released when the window's object is disabled.
+/// previous and next buttons on its banner button, and shows the "Banner" or "No banner" mode. Before the router is
+/// initialised the banner drawn last stays; the banner's picture is released when the window's object is disabled.
 class BannerRouterWindow : public WindowBase {
     DESCRIBED(BannerRouterWindow, WindowBase)
 
@@ -35,6 +36,7 @@ protected:
     void OnDisable() override;
     void OnOpen() override;
 
+    Engine::Ref<BannerButton> bannerButton;
     Engine::Ref<Engine::Button> prevButton;
     Engine::Ref<Engine::Button> nextButton;
     Engine::Ref<ModeSwitcher> ViewModes;

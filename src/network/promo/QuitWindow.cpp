@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "player/Player.h"
+#include "services/offerwall/TapjoyDravik.h"
 
 namespace Dravik {
 
@@ -51,12 +52,14 @@ bool QuitWindow::TryOpen() {
 
 void QuitWindow::OnOpen() {
     BannerRouterWindow::OnOpen();
-    // The game has no offer wall of its own yet, so there are never more apps to show.
-    if (Engine::Button* more = MoreAppsButton.Get()) more->GetNode().SetActive(false);
+    if (Engine::Button* more = MoreAppsButton.Get()) more->GetNode().SetActive(TapjoyDravik::OffersCached());
 }
 
 void QuitWindow::Quit() { NativeTools::QuitApplication(); }
 
-void QuitWindow::MoreAppsButtonClick() { Close(false); }
+void QuitWindow::MoreAppsButtonClick() {
+    TapjoyDravik::ShowOffers();
+    Close(false);
+}
 
 }  // namespace Dravik

@@ -1,5 +1,7 @@
 #include "platform/graphics/GraphicsDevice.h"
 
+#include <string_view>
+
 #include "platform/graphics/FrameBuffer.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/GpuBuffer.h"
@@ -23,6 +25,16 @@ GraphicsDevice::GraphicsDevice()
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     CheckGl("graphics device set-up");
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    info.version = version ? version : "";
+    info.astc = false;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name && std::string_view(name) == "GL_KHR_texture_compression_astc_ldr") info.astc = true;
+    }
+    CheckGl("graphics device report");
 }
 
 GraphicsDevice::~GraphicsDevice() {

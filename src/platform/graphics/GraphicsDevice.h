@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -20,11 +21,19 @@ struct GraphicsStats {
     uint32_t stateChanges = 0;
 };
 
+/// What the graphics driver reported when the last device was made: its version text and whether it decodes ASTC
+/// (the KHR LDR extension). Empty and false before any device existed.
+struct GraphicsInfo {
+    std::string version;
+    bool astc = false;
+};
+
 /// The GL state the renderer draws with: target, viewport, scissor, blend, program, texture and buffers. Redundant
 /// changes are skipped. Needs the window's GL context to be current for its whole life.
 class GraphicsDevice {
 public:
     GraphicsDevice();
+    static const GraphicsInfo& Info() { return info; }
     ~GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
@@ -59,6 +68,7 @@ public:
     void ResetStats() { stats = {}; }
 
 private:
+    static inline GraphicsInfo info;
     GraphicsStats stats;
     Texture white;
     uint32_t vertexArray = 0;

@@ -203,8 +203,8 @@ void MobileNotificationManager::SendNotification(int64_t delaySeconds, const std
     notification.channel = NotificationChannel();
     notification.title = title;
     notification.text = text;
-    notification.smallIcon = "small";
-    notification.largeIcon = "large";
+    notification.smallIcon = kSmallIcon;
+    notification.largeIcon = kLargeIcon;
     notification.fireUtcMicroseconds = (Clocks::UnixTime() + delaySeconds) * 1'000'000;
     Engine::LocalNotifications::Current().Send(notification);
 }

@@ -109,6 +109,10 @@ private:
 /// The thin layer over the device's notifications: one channel, registered on first use.
 class MobileNotificationManager {
 public:
+    /// The package's notification icons (packaging/notifications/NAME.svg, installed beside the content).
+    static constexpr const char* kSmallIcon = "small";
+    static constexpr const char* kLargeIcon = "large";
+
     static void SendNotification(int64_t delaySeconds, const std::string& title, const std::string& text, int32_t id);
     static void CancelNotifications();
     static bool IsOpenedWithNotification();

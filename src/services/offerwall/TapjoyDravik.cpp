@@ -12,24 +12,10 @@
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemDatabase.h"
 #include "items/values/Item.h"
+#include "items/values/LabeledItemIcon.h"
 #include "player/Player.h"
 
 namespace Dravik {
-
-namespace {
-
-/// The granted currency as the gift dialog shows it: the item itself, with its icon and label.
-class OfferWallGiftIcon final : public Item, public ILabeledIcon {
-public:
-    explicit OfferWallGiftIcon(const Item& item) : Item(item), sprite(item.Icon().Load()) {}
-    const Engine::Sprite* Icon() const override { return sprite.get(); }
-    std::string Label() const override { return Item::Label(); }
-
-private:
-    std::shared_ptr<const Engine::Sprite> sprite;
-};
-
-}  // namespace
 
 DESCRIBE(BundleDataTapJoy)
 DESCRIBE(TapjoyDravik)
@@ -214,7 +200,7 @@ void TapjoyDravik::Grant(int amount) {
     auto batch = std::make_shared<PlayerItems::EffectStack>(PlayerItems::EffectDelayEnd());
     Messages::ShowDialogQueued(Language::Get("gift_default_title"),
                                [batch](int32_t) { PlayerItems::EffectDelayExecute(std::move(*batch), -1); },
-                               Language::Get("gift_text"), Messages::Icons{std::make_shared<OfferWallGiftIcon>(item)},
+                               Language::Get("gift_text"), Messages::Icons{std::make_shared<LabeledItemIcon>(item)},
                                {Language::Get("collect")});
     GCF::Collect();
 }

@@ -46,6 +46,7 @@ void ButtonsBox::OnDisable() {
 }
 
 void ButtonsBox::Queue(void (ButtonsBox::*step)(), int seconds) {
+    if (!Delay::Queue()) return;  // a box looked at outside the running game has no turns to take
     Engine::Ref<ButtonsBox> self(this);
     Delay::CallInQueueLate(
         [self, step] {
