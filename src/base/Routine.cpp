@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+namespace {
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
 void PromiseBase::SetWait(Wait wait) {
     state->wait = std::move(wait);
     state->waitFrame = RoutineScheduler::Main().Frame();
@@ -105,8 +109,10 @@ bool RoutineScheduler::IsDue(const CoroutineState& state, WaitKind phase) const 
     switch (wait.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: return frame > state.waitFrame;
-        case WaitKind::GameSeconds: return frame > state.waitFrame && gameTime >= wait.until;
-        case WaitKind::RealSeconds: return frame > state.waitFrame && realTime >= wait.until;
+        // A microsecond's slack: a wait of whole frames ends on its frame whatever rounding the running total
+        // of frame times has gathered.
+        case WaitKind::GameSeconds: return frame > state.waitFrame && gameTime >= wait.until - kTimeSlack;
+        case WaitKind::RealSeconds: return frame > state.waitFrame && realTime >= wait.until - kTimeSlack;
         case WaitKind::Predicate: return frame > state.waitFrame && wait.test(wait.subject);
         case WaitKind::Done: return !wait.target || wait.target->done;
         default: return false;

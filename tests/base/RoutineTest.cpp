@@ -73,6 +73,27 @@ TEST(Routine, RunsToTheFirstWaitAtOnceThenByFrameAndTime) {
     EXPECT_EQ(host.log, (std::vector<int>{1, 2, 3}));
 }
 
+TEST(Routine, AWaitOfWholeFramesEndsOnItsFrameHoweverLongTheGameRan) {
+    // The scheduler's time is a running total of frame times, which gathers rounding as the frames add up.
+    struct Waiter : Object {
+        int frames = 0;
+        bool done = false;
+        Routine Wait() {
+            co_await Seconds(0.05);
+            done = true;
+        }
+    };
+    for (int start = 0; start < 300; ++start) {
+        Waiter waiter;
+        RoutineScheduler::Main().Start(waiter.Wait(), waiter);
+        while (!waiter.done && waiter.frames < 10) {
+            Frame(0.01);
+            ++waiter.frames;
+        }
+        ASSERT_EQ(waiter.frames, 5) << "after " << start << " waits";
+    }
+}
+
 TEST(Routine, StopsFromInsideAndWithItsHost) {
     auto host = std::make_unique<Host>();
     host->self = RoutineScheduler::Main().Start(host->StopsItself(), *host);
