@@ -39,7 +39,17 @@ void FestivalFireworks::Init() {
 void FestivalFireworks::MarkSceneLoaded() { sceneLoadedAt = Engine::RoutineScheduler::Main().GameTime(); }
 
 void FestivalFireworks::OnLevelUpPresented(Player* player, int32_t) {
-    if (player && player->IsCurrent()) Play();
+    // A scene without the overlay (the gallery) has no show for a level.
+    if (player && player->IsCurrent() && Find()) Play();
+}
+
+FestivalFireworks* FestivalFireworks::Find() {
+    if (!instance) {
+        GUIManager* root = GUIManager::Instance();
+        FestivalFireworks* found = root ? root->GetNode().GetComponentInChildren<FestivalFireworks>(true) : nullptr;
+        if (found) instance = Engine::Ref<FestivalFireworks>(found);
+    }
+    return instance.Get();
 }
 
 void FestivalFireworks::OnCreate() {
@@ -53,16 +63,12 @@ void FestivalFireworks::OnDestroy() {
 }
 
 void FestivalFireworks::Play() {
-    if (!instance) {
-        GUIManager* root = GUIManager::Instance();
-        FestivalFireworks* found = root ? root->GetNode().GetComponentInChildren<FestivalFireworks>(true) : nullptr;
-        if (found) instance = Engine::Ref<FestivalFireworks>(found);
-    }
-    if (!instance) {
+    FestivalFireworks* show = Find();
+    if (!show) {
         Engine::Log::Error("Fireworks is null");
         return;
     }
-    instance->Open();
+    show->Open();
 }
 
 bool FestivalFireworks::TryOpen() const {

@@ -50,6 +50,8 @@ protected:
 private:
     Engine::Routine Show();
     static void OnLevelUpPresented(Player* player, int32_t level);
+    /// The overlay of the interface in sight, looked for among the GUI root's children, inactive ones included.
+    static FestivalFireworks* Find();
     static void MarkSceneLoaded();
 
     bool showing = false;
