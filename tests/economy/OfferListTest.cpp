@@ -11,8 +11,8 @@
 #include "economy/offers/ui/LimitedOfferList.h"
 #include "economy/offers/ui/LimitedOfferProvider.h"
 #include "economy/offers/ui/LimitedOfferView.h"
-#include "economy/offers/ui/SpecialOfferView.h"
 #include "economy/offers/ui/LimitedOffersLeft.h"
+#include "economy/offers/ui/SpecialOfferView.h"
 #include "economy/special/SpecialOffer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
@@ -143,9 +143,10 @@ TEST_F(OfferListTest, ASpecialOffersViewTellsThePurchasesItStillAllows) {
 }
 
 TEST_F(OfferListTest, TheShopsIconWritesItsTextAsAGainBesideTheUsualCount) {
-    auto& icon = *Make(R"({"name": "Good", "RectTransform": {}, "MergeBankItemPrefab": { "Text": "@Count", "TextBank": "@Gain" },
+    auto& icon =
+        *Make(R"({"name": "Good", "RectTransform": {}, "MergeBankItemPrefab": { "Text": "@Count", "TextBank": "@Gain" },
         "children": [ { "name": "Count", "RectTransform": {}, "Text": {} }, { "name": "Gain", "RectTransform": {}, "Text": {} } ] })")
-                      .GetComponent<MergeBankItemPrefab>();
+             .GetComponent<MergeBankItemPrefab>();
     icon.Init((*ItemDatabase::Instance())[Gems], Engine::Color{1, 1, 1, 1}, "25", true, false);
     EXPECT_EQ(std::string(icon.GetNode().Find("Gain")->GetComponent<Engine::Text>()->GetText()), "+25");
     EXPECT_EQ(std::string(icon.GetNode().Find("Count")->GetComponent<Engine::Text>()->GetText()), "25");
