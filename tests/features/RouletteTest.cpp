@@ -9,6 +9,7 @@
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "features/roulette/EntityCasino.h"
+#include "features/roulette/ui/RouletteIndicator.h"
 #include "tasks/orders/TaskDatabase.h"
 
 namespace Dravik {
@@ -189,6 +190,31 @@ TEST_F(RouletteTest, ADayThatTurnsWhileTheGameRunsMovesTheWheelOnOnce) {
     Player::OnDaysPlayedChanged.Raise(owner);
     EXPECT_EQ(roulette->CurrentPrizes.size(), 1u);
     EXPECT_EQ(Held(Chip), chips + 1);
+}
+
+TEST_F(RouletteTest, TheSpinMarkerFollowsTheChipsHeld) {
+    items->RemoveItem(Chip, Held(Chip));
+    Engine::Node* node = scene->CreateRoot("SpinMark");
+    auto* marker = node->AddComponent<RouletteIndicator>();
+    marker->casinoData = definition;
+    ASSERT_EQ(marker->entityCasino(), roulette);
+
+    // Without a video the chips alone decide; each change of them is looked at at once.
+    const struct {
+        double change;
+        bool shown;
+    } steps[] = {{+1, true}, {-1, false}, {+2, true}, {-1, true}, {-1, false}};
+    for (const auto& step : steps) {
+        if (step.change > 0)
+            items->AddItem(Chip, step.change);
+        else
+            items->RemoveItem(Chip, -step.change);
+        EXPECT_EQ(node->ActiveSelf(), step.shown) << Held(Chip);
+    }
+    // Another item's change does not wake a hidden marker.
+    node->SetActive(true);
+    items->AddItem(Coins, 5);
+    EXPECT_TRUE(node->ActiveSelf());
 }
 
 }  // namespace

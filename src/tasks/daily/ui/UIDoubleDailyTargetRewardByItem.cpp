@@ -1,0 +1,23 @@
+#include "tasks/daily/ui/UIDoubleDailyTargetRewardByItem.h"
+
+#include "base/Describe.h"
+#include "tasks/daily/EntityDailyTargets.h"
+
+namespace Dravik {
+
+DESCRIBE(UIDoubleDailyTargetRewardByItem)
+void UIDoubleDailyTargetRewardByItem::Describe(Engine::Type<UIDoubleDailyTargetRewardByItem>&) {}
+
+void UIDoubleDailyTargetRewardByItem::OnCreate() {
+    UIDoubleRewardByItem::OnCreate();
+    EntityDailyTargets::OnRewardTaken.Add(this, &UIDoubleDailyTargetRewardByItem::OnTakeReward);
+}
+
+void UIDoubleDailyTargetRewardByItem::OnDestroy() {
+    EntityDailyTargets::OnRewardTaken.Remove(this, &UIDoubleDailyTargetRewardByItem::OnTakeReward);
+    UIDoubleRewardByItem::OnDestroy();
+}
+
+void UIDoubleDailyTargetRewardByItem::OnTakeReward(const Item& reward) { Show({reward}, uiMode); }
+
+}  // namespace Dravik
