@@ -68,8 +68,9 @@ protected:
         return *director;
     }
 
-    FrameStepper frames;  // frames of 0.125 s
+    // Before the frames, so that the clips that end as the world is cleared still have it to write in.
     std::vector<std::string> log;
+    FrameStepper frames;  // frames of 0.125 s
 };
 
 }  // namespace
