@@ -243,12 +243,14 @@ protected:
             [bytes, name] { return std::make_unique<SoundStream>(bytes, std::string("sounds/") + name); }, 0.05);
     }
 
-    // Runs frames of 10 ms for `seconds`, or until the source stops; the times it reported, frame by frame.
+    // Runs frames of 10 ms for `seconds`, or until the source stops; the times it reported while playing, frame by frame.
     std::vector<double> Frames(AudioSource& source, double seconds) {
         std::vector<double> times;
         const double end = clock.RealSeconds() + seconds;
         while (clock.RealSeconds() < end && source.IsPlaying()) {
             device.Update();
+            // A source that the update has just stopped is back at the start; that is not a frame it played.
+            if (!source.IsPlaying()) break;
             times.push_back(source.Time());
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
