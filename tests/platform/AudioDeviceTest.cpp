@@ -243,7 +243,8 @@ protected:
             [bytes, name] { return std::make_unique<SoundStream>(bytes, std::string("sounds/") + name); }, 0.05);
     }
 
-    // Runs frames of 10 ms for `seconds`, or until the source stops; the times it reported while playing, frame by frame.
+    // Runs frames of 10 ms for `seconds`, or until the source stops; the times it reported while playing, frame by
+    // frame.
     std::vector<double> Frames(AudioSource& source, double seconds) {
         std::vector<double> times;
         const double end = clock.RealSeconds() + seconds;
