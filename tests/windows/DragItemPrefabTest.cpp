@@ -107,6 +107,24 @@ TEST_F(DragItemPrefabTest, AReleaseWithin64PixelsCancelsAndTheIconIsBackInItsSlo
     }
 }
 
+TEST_F(DragItemPrefabTest, AViewHiddenOrDestroyedInTheMiddleOfADragTakesItsIconAlong) {
+    shown->Init(&recipe, nullptr, true, -1);
+    Engine::PointerEventData data;
+    shown->OnBeginDrag(data);
+    ASSERT_EQ(Icon()->Parent(), view->Find("Top"));
+    view->SetActive(false);
+    EXPECT_EQ(Icon()->Parent(), view);
+    EXPECT_FALSE(shown->IsDragging());
+
+    view->SetActive(true);
+    shown->OnBeginDrag(data);
+    const Engine::Ref<Engine::Node> moved(Icon());
+    view->Find("Top")->SetParent(nullptr);
+    view->Destroy();
+    Frame();
+    EXPECT_FALSE(moved);
+}
+
 TEST_F(DragItemPrefabTest, ARecipeAboveThePlayersLevelIsLockedAndItsDragsAreIgnoredUnlessGivenAsActive) {
     owner->level(9);
     recipe.Level = 10;

@@ -78,6 +78,8 @@ void DragItemPrefab::OnEnable() {
 void DragItemPrefab::OnDisable() {
     Clocks::OnTick.Remove(this, &DragItemPrefab::Tick);
     listening = false;
+    // A list that hides the view in the middle of a drag hides its icon with it.
+    if (isDragging) ReturnToSlot();
     ItemPrefab::OnDisable();
     if (Engine::Node* icon = ClickTarget.Get()) icon->SetLocalRotation(Engine::Quat(1, 0, 0, 0));
 }
@@ -85,6 +87,9 @@ void DragItemPrefab::OnDisable() {
 void DragItemPrefab::OnDestroy() {
     Clocks::OnTick.Remove(this, &DragItemPrefab::Tick);
     listening = false;
+    // An icon still under the drag parent goes with its view.
+    if (Engine::Node* icon = ClickTarget.Get())
+        if (icon->Parent() != DefeaultParent.Get() && !icon->IsChildOf(GetNode())) icon->Destroy();
     ItemPrefab::OnDestroy();
 }
 
