@@ -132,6 +132,18 @@ TEST_F(PooledScrollPanelTest, TimedShowingBringsOneViewAFrameInOrder) {
     EXPECT_TRUE(panel->Waiting().empty());
 }
 
+TEST_F(PooledScrollPanelTest, ThePauseBetweenQueuedViewsIsTheOneThePanelCameAliveWith) {
+    Build(R"(, "ShowTimeout": 0.5)");
+    panel->ShowTimeout = 0;  // a later change leaves the running panel's pause alone
+    panel->Set(Entries(20), false);
+    RunFor(0.3);
+    EXPECT_TRUE(Shown().empty());
+    RunFor(0.3);
+    EXPECT_EQ(Shown(), Range(0, 0));
+    RunFor(0.5);
+    EXPECT_EQ(Shown(), Range(0, 1));
+}
+
 TEST_F(PooledScrollPanelTest, FindScrollsToAnEntryOutOfSightOnlyWhenForced) {
     Build();
     panel->Set(Entries(100), true);

@@ -109,6 +109,7 @@ void PooledScrollPanel::CalculateValues() {
             offset = {std::abs(glm::dot(d, contentDirectionXAbs)), std::abs(glm::dot(d, contentDirectionYAbs))};
         }
     }
+    timeoutRoutine = ShowTimeout > 0 ? std::optional<float>(ShowTimeout) : std::nullopt;
     bounds = {0, viewSizeX()};
 }
 
@@ -306,8 +307,8 @@ void PooledScrollPanel::ShowOrQueue(int position) {
 
 Engine::Routine PooledScrollPanel::ShowQueued() {
     while (!showElements.empty()) {
-        if (ShowTimeout > 0)
-            co_await Engine::Seconds(ShowTimeout);
+        if (timeoutRoutine)
+            co_await Engine::Seconds(*timeoutRoutine);
         else
             co_await Engine::NextFrame();
         if (showElements.empty()) break;

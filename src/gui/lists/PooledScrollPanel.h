@@ -5,6 +5,7 @@
 // (`std::runtime_error`).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -181,6 +182,8 @@ protected:
     Engine::Vec2 bounds{0, 0};
     int top = -1, bottom = -1;
     Engine::RoutineHandle showRoutine;
+    /// The seconds between two queued views, taken from `ShowTimeout` when the panel comes alive; none: a frame.
+    std::optional<float> timeoutRoutine;
     std::vector<IPooledScrollPanelItem*> prefabsPool;
     std::vector<Engine::Ref<Engine::Component>> poolLife;
     /// The entry count at the last visibility pass: a pass with the same range still runs when it changed.
