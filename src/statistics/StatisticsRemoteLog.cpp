@@ -2,6 +2,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/LogFilter.h"
 #include "core/config/CurrentBundle.h"
 #include "core/config/NetworkConfig.h"
 #include "core/config/PlatformType.h"
@@ -74,7 +75,9 @@ std::string Statistics::LogRecord(Engine::LogLevel level, std::string_view text,
     return fmt::format("level: {}\r\nMessage: {}\r\nTrace: {}\r\n", LogTypeName(level), text, trace);
 }
 
+// Every enable opens the log's filter again; only the first registers the capture.
 void Statistics::SubscribeHandle() {
+    Engine::LogFilter::Set(Engine::LogLevel::Info);
     if (handeled) return;
     handeled = true;
     RemoteLogState& state = RemoteLog();
@@ -190,6 +193,8 @@ Engine::Routine Statistics::SendData(std::string record) {
 }
 
 void Statistics::UnsubscribeSysLog() {
+    // Off, the game writes only what goes wrong.
+    Engine::LogFilter::Set(Engine::LogLevel::Error);
     RemoteLogState& state = RemoteLog();
     {
         std::lock_guard guard(state.lock);
@@ -210,6 +215,7 @@ void Statistics::ResetRemoteLog() {
     state.address.clear();
     state.cache = std::make_unique<std::vector<std::string>>();
     handeled = false;
+    Engine::LogFilter::Set(Engine::LogLevel::Info);
 }
 
 }  // namespace Dravik

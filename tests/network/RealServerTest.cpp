@@ -147,6 +147,9 @@ TEST_F(RealServerTest, ANewPlayerAtLevelFiveHasItsSaveCopied) {
     player->level(5);
     player->Save(true);
     ASSERT_TRUE(FramesUntil([] { return ProfileDispatcher::lastSaveTime != 0; })) << "no upload";
+    // A save made while the copy travelled goes up a few seconds after it, as the newest one.
+    RunFor(ProfileDispatcher::kUploadSpacing + 1);
+    ASSERT_TRUE(FramesUntil([] { return !NetworkController::semaphor; }));
     auto copy = Download();
     ASSERT_TRUE(copy);
     EXPECT_EQ(*copy, Player::GetLastLoadedProfile());

@@ -62,6 +62,7 @@ TEST_F(RemoteLogTest, OnlyAReplyThatIsAnAddressSwitchesUploadingOn) {
         Frame();
         Statistics::ResetStatics();
         sent.clear();
+        log.clear();
         answers = {c.reply};
         for (int i = 0; i < 5; ++i) answers.push_back(Ok());
         Start();
@@ -77,6 +78,9 @@ TEST_F(RemoteLogTest, OnlyAReplyThatIsAnAddressSwitchesUploadingOn) {
             return record == Statistics::LogRecord(Engine::LogLevel::Warning, "after the reply");
         });
         EXPECT_EQ(wentUp, c.on);
+        // Switched off, the game's log keeps only errors; on, it writes every line.
+        const bool written = std::find(log.begin(), log.end(), "after the reply") != log.end();
+        EXPECT_EQ(written, c.on);
         if (!c.on) {
             EXPECT_TRUE(Statistics::CachedLog().empty()) << "a switched-off log keeps nothing";
         }
@@ -136,6 +140,10 @@ TEST_F(RemoteLogTest, DisablingSwitchesTheLogOffForTheRun) {
     ASSERT_TRUE(Statistics::isFirstWaveLog());
     statistics->GetNode().SetActive(false);
     EXPECT_FALSE(Statistics::isFirstWaveLog());
+    Engine::Log::Warning("while off");
+    Engine::Log::Error("an error while off");
+    EXPECT_EQ(std::find(log.begin(), log.end(), "while off"), log.end()) << "only errors are written while off";
+    EXPECT_NE(std::find(log.begin(), log.end(), "an error while off"), log.end());
     // Enabled again it may learn the address anew, but no line is captured any more in this run.
     answers = {Answer(kUpload)};
     statistics->GetNode().SetActive(true);
@@ -146,6 +154,7 @@ TEST_F(RemoteLogTest, DisablingSwitchesTheLogOffForTheRun) {
     Engine::Log::Warning("not captured");
     RunFor(2);
     EXPECT_EQ(Uploaded().size(), before);
+    EXPECT_NE(std::find(log.begin(), log.end(), "not captured"), log.end()) << "enabled again, every line is written";
 }
 
 TEST_F(RemoteLogTest, NoLogAddressSendsNothing) {
