@@ -10,6 +10,7 @@
 #include "core/config/CurrentBundle.h"
 #include "core/config/NetworkConfig.h"
 #include "core/config/PlatformType.h"
+#include "core/helpers/ExTask.h"
 #include "core/queue/Delay.h"
 #include "core/queue/GCF.h"
 #include "core/tools/ExternalAppTools.h"
@@ -357,7 +358,9 @@ Engine::Routine BannerRouter::LoadBanners() {
             continue;
         }
         for (const auto& picture : missing) {
-            co_await DownloadPicture(*game, picture);
+            // A picture whose download fails on its way leaves the others to come.
+            const Engine::Task<bool> download = DownloadPicture(*game, picture);
+            co_await ExTask::ToYield(download);
             co_await Engine::RealSeconds(kAttemptPauseSeconds);
         }
     }
