@@ -40,8 +40,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::vector<std::pair<int, Sink>> sinks;
     {
         std::lock_guard guard(state.lock);
-        if (level < state.filter && !state.verbose) return;
-        if (!state.quiet && (level != LogLevel::Info || state.verbose)) {
+        const bool filtered = level < state.filter && !state.verbose;
+        if (!state.quiet && !filtered && (level != LogLevel::Info || state.verbose)) {
             std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
         }
         if (state.sinks.empty()) return;

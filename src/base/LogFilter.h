@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-/// A line below the filter reaches neither stderr nor any sink, unless the log is verbose (a developer who asked
-/// for every line keeps them). Info, the default, passes everything.
+/// A line below the filter is not written to stderr, unless the log is verbose (a developer who asked for every
+/// line keeps them); sinks, which watch the log from inside the program, still receive it. Info, the default,
+/// passes everything.
 class LogFilter {
 public:
     static void Set(LogLevel lowest);

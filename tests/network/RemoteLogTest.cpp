@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "NetworkFixture.h"
+#include "base/LogFilter.h"
 #include "core/config/CurrentBundle.h"
 #include "statistics/Statistics.h"
 
@@ -78,9 +79,8 @@ TEST_F(RemoteLogTest, OnlyAReplyThatIsAnAddressSwitchesUploadingOn) {
             return record == Statistics::LogRecord(Engine::LogLevel::Warning, "after the reply");
         });
         EXPECT_EQ(wentUp, c.on);
-        // Switched off, the game's log keeps only errors; on, it writes every line.
-        const bool written = std::find(log.begin(), log.end(), "after the reply") != log.end();
-        EXPECT_EQ(written, c.on);
+        // Switched off, the game's log writes only errors; on, every line.
+        EXPECT_EQ(Engine::LogFilter::Get(), c.on ? Engine::LogLevel::Info : Engine::LogLevel::Error);
         if (!c.on) {
             EXPECT_TRUE(Statistics::CachedLog().empty()) << "a switched-off log keeps nothing";
         }
@@ -140,10 +140,7 @@ TEST_F(RemoteLogTest, DisablingSwitchesTheLogOffForTheRun) {
     ASSERT_TRUE(Statistics::isFirstWaveLog());
     statistics->GetNode().SetActive(false);
     EXPECT_FALSE(Statistics::isFirstWaveLog());
-    Engine::Log::Warning("while off");
-    Engine::Log::Error("an error while off");
-    EXPECT_EQ(std::find(log.begin(), log.end(), "while off"), log.end()) << "only errors are written while off";
-    EXPECT_NE(std::find(log.begin(), log.end(), "an error while off"), log.end());
+    EXPECT_EQ(Engine::LogFilter::Get(), Engine::LogLevel::Error) << "only errors are written while off";
     // Enabled again it may learn the address anew, but no line is captured any more in this run.
     answers = {Answer(kUpload)};
     statistics->GetNode().SetActive(true);
@@ -154,7 +151,7 @@ TEST_F(RemoteLogTest, DisablingSwitchesTheLogOffForTheRun) {
     Engine::Log::Warning("not captured");
     RunFor(2);
     EXPECT_EQ(Uploaded().size(), before);
-    EXPECT_NE(std::find(log.begin(), log.end(), "not captured"), log.end()) << "enabled again, every line is written";
+    EXPECT_EQ(Engine::LogFilter::Get(), Engine::LogLevel::Info) << "enabled again, every line is written";
 }
 
 TEST_F(RemoteLogTest, NoLogAddressSendsNothing) {
