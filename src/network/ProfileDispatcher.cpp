@@ -236,6 +236,7 @@ Engine::Task<void> ProfileDispatcher::Save() {
         list = co_await ProfileController::Save();
     } catch (...) {
         uploading = false;
+        if (uploadHeld) Delay::CallIn([] { UploadHeld(); }, static_cast<float>(kUploadSpacing));
         throw;
     }
     uploading = false;
