@@ -8,7 +8,7 @@
 #include "core/config/NetworkConfig.h"
 #include "core/queue/Delay.h"
 #include "core/tools/StringUtils.h"
-#include "network/WebRequestAwaiter.h"
+#include "core/tools/WebRequestAwaiter.h"
 
 namespace Dravik {
 

@@ -1,5 +1,6 @@
 #pragma once
 // Waiting on the main thread for one HTTP exchange.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
 
     /// Whether the answer came, or the exchange was abandoned.
     bool IsCompleted() const;
+    /// Keeps the one action to run on the main thread once the exchange completes (replacing an earlier one); it
+    /// runs at once when the exchange has completed already.
+    void OnCompleted(std::function<void()> continuation);
     /// The answer once completed: a network error when abandoned.
     const Engine::HttpResponse& GetResult() const;
     /// Completes the exchange as a network error with that text, unless the answer came first.
@@ -24,6 +28,8 @@ private:
     struct State {
         bool done = false;
         Engine::HttpResponse response;
+        std::function<void()> continuation;
+        void Complete();
     };
     std::shared_ptr<State> state = std::make_shared<State>();
 };
