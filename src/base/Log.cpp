@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "base/LogFilter.h"
+
 namespace Engine {
 namespace {
 
@@ -13,6 +15,7 @@ struct LogState {
     int nextId = 1;
     bool verbose = false;
     bool quiet = false;
+    LogLevel filter = LogLevel::Info;
 };
 
 LogState& State() {
@@ -37,7 +40,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::vector<std::pair<int, Sink>> sinks;
     {
         std::lock_guard guard(state.lock);
-        if (!state.quiet && (level != LogLevel::Info || state.verbose)) {
+        const bool filtered = level < state.filter && !state.verbose;
+        if (!state.quiet && !filtered && (level != LogLevel::Info || state.verbose)) {
             std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
         }
         if (state.sinks.empty()) return;
@@ -75,6 +79,16 @@ void Log::SetVerbose(bool verbose) {
 void Log::SetQuiet(bool quiet) {
     std::lock_guard guard(State().lock);
     State().quiet = quiet;
+}
+
+void LogFilter::Set(LogLevel lowest) {
+    std::lock_guard guard(State().lock);
+    State().filter = lowest;
+}
+
+LogLevel LogFilter::Get() {
+    std::lock_guard guard(State().lock);
+    return State().filter;
 }
 
 }  // namespace Engine

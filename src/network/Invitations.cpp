@@ -6,6 +6,7 @@
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "network/ProfileInfo.h"
+#include "platform/services/AnalyticsServices.h"
 
 namespace Dravik {
 
@@ -55,7 +56,11 @@ std::string Invitations::InnerAddress(std::string_view link) {
     return std::string(link);
 }
 
-void Invitations::OpenLink(std::string_view link) { DeepLinkController::Receive(InnerAddress(link)); }
+void Invitations::OpenLink(std::string_view link) {
+    // The attribution service learns what opened the game; the invitation inside goes to the link listener.
+    Engine::Attribution::Current().OpenedByLink(std::string(link));
+    DeepLinkController::Receive(InnerAddress(link));
+}
 
 void Invitations::Invite(int32_t userId) {
     if (userId > 0) ProfileController::InviteFriend(std::to_string(userId), false);

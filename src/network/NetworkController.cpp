@@ -8,6 +8,7 @@
 #include "core/config/NetworkConfig.h"
 #include "core/queue/Delay.h"
 #include "core/tools/StringUtils.h"
+#include "core/tools/WebRequestAwaiter.h"
 
 namespace Dravik {
 
@@ -30,6 +31,7 @@ std::string_view RequestTypeName(RequestType mode) {
 namespace {
 
 constexpr double kGatePoll = 0.05;
+constexpr double kTexturePoll = 0.3;
 
 /// Clears the gate however the request ends: answered, given up, failed or cancelled.
 struct GateHold {
@@ -116,31 +118,33 @@ bool NetworkController::CheckAnswer(const Engine::JsonObject& data) {
 void NetworkController::Log(std::string_view message) { Engine::Log::Info(message); }
 void NetworkController::LogWarning(std::string_view message) { Engine::Log::Warning(message); }
 
-Engine::Task<Engine::HttpResponse> NetworkController::Exchange(Engine::HttpRequest request) {
-    struct Pending {
-        bool done = false;
-        Engine::HttpResponse response;
-    };
-    auto pending = std::make_shared<Pending>();
-    const double timeout = std::max(1, request.timeoutSeconds);
-    Engine::Http::Send(std::move(request), [pending](Engine::HttpResponse response) {
-        Delay::Call([pending, response = std::move(response)]() mutable {
-            if (pending->done) return;  // the exchange timed out before
-            pending->response = std::move(response);
-            pending->done = true;
-        });
-    });
-    const double deadline = Engine::RoutineScheduler::Main().RealTime() + timeout;
-    while (!pending->done) {
+Engine::Task<Engine::HttpResponse> NetworkController::Await(Engine::HttpRequest request, double pollSeconds,
+                                                            double waitSeconds) {
+    WebRequestAwaiter exchange(std::move(request));
+    const double deadline = Engine::RoutineScheduler::Main().RealTime() + waitSeconds;
+    while (!exchange.IsCompleted()) {
         if (Engine::RoutineScheduler::Main().RealTime() >= deadline) {
-            pending->done = true;
-            pending->response = {};
-            pending->response.error = fmt::format("no answer within {} s", timeout);
+            exchange.Abandon(fmt::format("no answer within {} s", waitSeconds));
             break;
         }
-        co_await Engine::RealSeconds(kGatePoll);
+        co_await Engine::RealSeconds(pollSeconds);
     }
-    co_return pending->response;
+    co_return exchange.GetResult();
+}
+
+Engine::Task<Engine::HttpResponse> NetworkController::Exchange(Engine::HttpRequest request) {
+    const double timeout = std::max(1, request.timeoutSeconds);
+    co_return co_await Await(std::move(request), kGatePoll, timeout);
+}
+
+Engine::Task<Engine::HttpResponse> NetworkController::Get(std::string url, double pollSeconds, double waitSeconds) {
+    Engine::HttpRequest request;
+    request.url = std::move(url);
+    request.body = Engine::HttpRequest::Body::None;
+    request.caFile = NetworkConfig::CaFile();
+    request.timeoutSeconds = NetworkConfig::RequestTimeout();
+    const double limit = waitSeconds > 0 ? waitSeconds : std::max(1, request.timeoutSeconds);
+    co_return co_await Await(std::move(request), pollSeconds, limit);
 }
 
 std::optional<Engine::JsonObject> NetworkController::Process(const Engine::HttpResponse& response) {
@@ -149,11 +153,13 @@ std::optional<Engine::JsonObject> NetworkController::Process(const Engine::HttpR
         return std::nullopt;
     }
     if (response.status == 206) {
-        LogWarning("<color=Yellow>[Network Controller]</color> code: 206 answer : Error Partial Content");
+        LogWarning(fmt::format("<color=Yellow>[Network Controller]</color> code: {0} answer : Error Partial Content",
+                               response.status));
         return std::nullopt;
     }
     if (response.status == 203) {
-        LogWarning("<color=Yellow>[Network Controller]</color> code: 203 answer : Non authorized");
+        LogWarning(fmt::format("<color=Yellow>[Network Controller]</color> code: {0} answer : Non authorized",
+                               response.status));
         return std::nullopt;
     }
     auto answer = Engine::JsonObject::FromJson(response.body);
@@ -199,8 +205,8 @@ Engine::Task<std::optional<Engine::JsonObject>> NetworkController::SendRequest(N
     for (;;) {
         if (++counter >= repeatCount || IsBackground) co_return std::nullopt;
         Engine::HttpRequest request;
-        request.url = fmt::format("{}/{}/{}/{}", NetworkConfig::ServerUrl(), passport.path, passport.protocolVersion,
-                                  passport.name);
+        request.url = fmt::format("{0}/{1}/{2}/{3}", NetworkConfig::ServerUrl(), passport.path,
+                                  passport.protocolVersion, passport.name);
         request.fields = {
             {"mode", modeName}, {"data", json}, {"code", code}, {"ver", std::to_string(passport.protocolVersion)}};
         request.caFile = NetworkConfig::CaFile();
@@ -212,53 +218,31 @@ Engine::Task<std::optional<Engine::JsonObject>> NetworkController::SendRequest(N
         if (!data) co_return std::nullopt;
         if (CheckAnswer(*data)) co_return data;
         const Engine::JsonValue* vsign = data->Find("vsign");
-        LogWarning(fmt::format("[Network Controller] Wrong verify key! Broken answer?\n{} != {}\n{}", data->Count(),
+        LogWarning(fmt::format("[Network Controller] Wrong verify key! Broken answer?\n{0} != {1}\n{2}", data->Count(),
                                vsign ? vsign->ToJson() : "null", ForLog(Engine::JsonValue(*data))));
         co_await Engine::RealSeconds(repeatTimeOut / 1000.0);
     }
 }
 
 Engine::Task<std::optional<Engine::Image>> NetworkController::GetTextureFromUrl(std::string url) {
+    if (StringUtils::IsBlank(url)) co_return std::nullopt;
     const std::string lower = StringUtils::ToLower(url.substr(0, 8));
     if (!lower.starts_with("http://") && !lower.starts_with("https://")) {
         LogWarning("<color=Yellow>[Network Controller]</color> Not a web address: " + url);
         co_return std::nullopt;
     }
-    struct Pending {
-        bool done = false;
-        Engine::HttpResponse response;
-    };
-    auto pending = std::make_shared<Pending>();
-    Engine::HttpRequest request;
-    request.url = url;
-    request.body = Engine::HttpRequest::Body::None;
-    request.caFile = NetworkConfig::CaFile();
-    request.timeoutSeconds = NetworkConfig::RequestTimeout();
-    Engine::Http::Send(std::move(request), [pending](Engine::HttpResponse response) {
-        Delay::Call([pending, response = std::move(response)]() mutable {
-            pending->response = std::move(response);
-            pending->done = true;
-        });
-    });
-    const double deadline = Engine::RoutineScheduler::Main().RealTime() + std::max(1, NetworkConfig::RequestTimeout());
-    while (!pending->done) {
-        if (Engine::RoutineScheduler::Main().RealTime() >= deadline) {
-            LogWarning("<color=Yellow>[Network Controller]</color> No picture within the time-out from " + url);
-            co_return std::nullopt;
-        }
-        co_await Engine::RealSeconds(0.3);
-    }
-    if (pending->response.Failed() || pending->response.status != 200) {
-        LogWarning("<color=Yellow>[Network Controller]</color> Picture download from " + url +
-                   " failed: " + pending->response.ErrorText());
+    const Engine::HttpResponse response = co_await Get(url, kTexturePoll);
+    if (response.Failed() || response.status != 200) {
+        LogWarning("<color=Yellow>[Network Controller]</color> " + response.ErrorText() + ", URL:" + url);
         co_return std::nullopt;
     }
-    const std::string& body = pending->response.body;
+    const std::string& body = response.body;
     try {
         co_return Engine::Image::Decode(
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()), url);
     } catch (const std::exception& e) {
-        LogWarning(std::string("<color=Yellow>[Network Controller]</color> Not a picture: ") + e.what());
+        LogWarning(std::string("<color=Yellow>[Network Controller]</color> Not a picture: ") + e.what() +
+                   ", URL:" + url);
     }
     co_return std::nullopt;
 }
@@ -268,31 +252,38 @@ Engine::Task<Engine::JsonObject> NetworkController::SendRawRequest(
     if (serverPath.empty()) co_return Engine::JsonObject{};
     while (semaphor) co_await Engine::RealSeconds(kGatePoll);
     GateHold gate;
-    int32_t counter = 0;
-    for (;;) {
-        if (++counter >= repeatCount || IsBackground) co_return Engine::JsonObject{};
-        Engine::HttpRequest request;
-        request.url = serverPath;
-        request.fields = form;
-        request.caFile = NetworkConfig::CaFile();
-        request.timeoutSeconds = NetworkConfig::RequestTimeout();
-        Log("<color=Yellow>[Network Controller]</color> Make raw request for " + serverPath);
-        const Engine::HttpResponse response = co_await Exchange(std::move(request));
-        if (response.Failed()) {
-            LogWarning("<color=Yellow>[Network Controller]</color>Answer from " + serverPath +
-                       " error: " + response.ErrorText());
-        } else if (response.status == 206) {
-            LogWarning("<color=Yellow>[Network Controller]</color> code: 206 answer : Error Partial Content");
-        } else if (response.status == 203) {
-            LogWarning("<color=Yellow>[Network Controller]</color> code: 203 answer : Non authorized");
-        } else {
-            auto answer = Engine::JsonObject::FromJson(response.body);
-            Log("<color=Yellow>[Network Controller]</color> Answer from " + serverPath +
-                " for raw request: " + (answer ? ForLog(Engine::JsonValue(*answer)) : std::string("NULL")));
-            co_return answer ? std::move(*answer) : Engine::JsonObject{};
+    try {
+        int32_t counter = 0;
+        for (;;) {
+            if (++counter >= repeatCount || IsBackground) co_return Engine::JsonObject{};
+            Engine::HttpRequest request;
+            request.url = serverPath;
+            request.fields = form;
+            request.caFile = NetworkConfig::CaFile();
+            request.timeoutSeconds = NetworkConfig::RequestTimeout();
+            Log("<color=Yellow>[Network Controller]</color> Make raw request for " + serverPath);
+            const Engine::HttpResponse response = co_await Exchange(std::move(request));
+            if (response.Failed()) {
+                LogWarning("<color=Yellow>[Network Controller]</color>Answer from " + serverPath +
+                           " error: " + response.ErrorText());
+            } else if (response.status == 206 || response.status == 203) {
+                Process(response);  // the same warnings as a signed request's
+            } else if (auto answer = Engine::JsonObject::FromJson(response.body)) {
+                Log("<color=Yellow>[Network Controller]</color> Answer from " + serverPath +
+                    " for raw request: " + ForLog(Engine::JsonValue(*answer)));
+                co_return std::move(*answer);
+            } else {
+                Log("<color=Yellow>[Network Controller]</color> Answer from " + serverPath + " for raw request: NULL");
+                co_return Engine::JsonObject{};
+            }
+            co_await Engine::RealSeconds(repeatTimeOut / 1000.0);
         }
-        co_await Engine::RealSeconds(repeatTimeOut / 1000.0);
+    } catch (const Engine::TaskCancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        LogWarning(std::string("[NetworkController] SendRawRequest return Error: ") + e.what());
     }
+    co_return Engine::JsonObject{};
 }
 
 }  // namespace Dravik

@@ -52,9 +52,12 @@ public:
     static Engine::Task<Engine::JsonObject> SendRawRequest(std::vector<std::pair<std::string, std::string>> form,
                                                            std::string serverPath);
 
-    /// Downloads a PNG picture over http or https, polling every 300 ms; nullopt for another scheme, a failed
-    /// download or bytes that are no picture, each with a log line.
+    /// Downloads a PNG picture over http or https, polling every 300 ms; nullopt for a blank address or another
+    /// scheme, a failed download or bytes that are no picture, each with a log line.
     static Engine::Task<std::optional<Engine::Image>> GetTextureFromUrl(std::string url);
+    /// Sends a GET (no gate, no repeat) and waits for its answer on the main thread, looking every `pollSeconds`,
+    /// at most `waitSeconds` (0: the request time-out); an answer that did not come is a network error.
+    static Engine::Task<Engine::HttpResponse> Get(std::string url, double pollSeconds, double waitSeconds = 0);
 
     /// The signature: MD5 of the mode's name, the JSON text and the passport's salt, in lowercase hexadecimal.
     static std::string Sign(const NetworkPassport& passport, std::string_view value, RequestType mode);
@@ -74,6 +77,9 @@ public:
 private:
     /// One exchange: the answer, or a network error once the time-out passed without one.
     static Engine::Task<Engine::HttpResponse> Exchange(Engine::HttpRequest request);
+    /// Sends the request and looks every `pollSeconds` whether its answer came, at most `waitSeconds`.
+    static Engine::Task<Engine::HttpResponse> Await(Engine::HttpRequest request, double pollSeconds,
+                                                    double waitSeconds);
     /// The answer's data object, or nullopt with the log lines and mode changes of a failure.
     static std::optional<Engine::JsonObject> Process(const Engine::HttpResponse& response);
 

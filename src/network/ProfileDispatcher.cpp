@@ -5,6 +5,7 @@
 #include "core/config/NetworkConfig.h"
 #include "core/queue/Delay.h"
 #include "core/tools/StringUtils.h"
+#include "core_ext/localization/Language.h"
 #include "gui/GUIManager.h"
 #include "gui/requests/GUIController.h"
 #include "network/ProfileController.h"
@@ -26,6 +27,15 @@ void Store(const std::function<void(Engine::Preferences&)>& write) {
         Engine::Guard("ProfileDispatcher preferences", [store] { store->Flush(); });
     }
 }
+/// Tells the player that the game asked of the server did not arrive whole, and that what is shown stays.
+void TellLoadingFailed() {
+    Engine::Log::Error("[ProfileDispatcher] Loading error.");
+    auto list =
+        std::make_shared<DialogList>(DialogList{GUIController::AddTextLabel(Language::Get("server_load_failed_text")),
+                                                GUIController::AddButtonDefault(Language::Get("ok"), {}, false)});
+    GUIController::ShowDialog(Language::Get("server_load_failed_title"), list);
+}
+
 }  // namespace
 
 void ProfileDispatcher::Init() {
@@ -158,13 +168,13 @@ Engine::Task<void> ProfileDispatcher::ReceiveStep() {
 void ProfileDispatcher::ApplyStep() {
     Player::OnAfterLoaded.RemoveAll(Engine::Key("ProfileDispatcher.Sync"));
     if (!profileData || profileData->Empty() || !profileInfo) {
-        Engine::Log::Error("[ProfileDispatcher] Loading error.");
+        TellLoadingFailed();
         return;
     }
     Player* current = Player::Current();
     if (profileInfo->IsCurrent()) {
         if (!current) {
-            Engine::Log::Error("[ProfileDispatcher] Loading error.");
+            TellLoadingFailed();
             return;
         }
         tempUserId = _userId;
@@ -211,9 +221,35 @@ Engine::Task<void> ProfileDispatcher::Save() {
     ProfileInfo* record = GetCurrent();
     if (Clocks::time() - lastSaveTime < NetworkConfig::SaveTimeout() && record && record->level == current->level())
         co_return;
-    std::optional<std::vector<GameProfileInfo>> list = co_await ProfileController::Save();
+    // While the level differs from the server's every save may go up: still one upload at a time, and none within
+    // kUploadSpacing of the last unless one is asked for at once (lastSaveTime 0). A save held back so goes up
+    // once, as the newest save, when the upload ends or the spacing has passed.
+    const int64_t since = Clocks::time() - lastUploadTime;
+    if (uploading || (lastSaveTime != 0 && since >= 0 && since < kUploadSpacing)) {
+        if (!uploadHeld && !uploading) Delay::CallIn([] { UploadHeld(); }, static_cast<float>(kUploadSpacing - since));
+        uploadHeld = true;
+        co_return;
+    }
+    uploading = true;
+    std::optional<std::vector<GameProfileInfo>> list;
+    try {
+        list = co_await ProfileController::Save();
+    } catch (...) {
+        uploading = false;
+        if (uploadHeld) Delay::CallIn([] { UploadHeld(); }, static_cast<float>(kUploadSpacing));
+        throw;
+    }
+    uploading = false;
+    lastUploadTime = Clocks::time();
     OnSave.Raise(list ? &*list : nullptr);
     lastSaveTime = Clocks::time();
+    if (uploadHeld) Delay::CallIn([] { UploadHeld(); }, static_cast<float>(kUploadSpacing));
+}
+
+void ProfileDispatcher::UploadHeld() {
+    if (!uploadHeld || uploading) return;
+    uploadHeld = false;
+    [[maybe_unused]] auto upload = Save();
 }
 
 Engine::Task<void> ProfileDispatcher::NewProfile() {
@@ -242,6 +278,8 @@ void ProfileDispatcher::ResetStatics() {
     Invoked.clear();
     Removed.clear();
     lastSaveTime = 0;
+    lastUploadTime = 0;
+    uploading = uploadHeld = false;
     _offlineMode = -1;
     dravikUserId = 0;
     _dravikDeviceId.clear();

@@ -84,12 +84,16 @@ public:
 
     /// `Clocks.time` of the last finished upload; 0 lets the next save upload at once.
     static inline int64_t lastSaveTime = 0;
+    /// Seconds after an upload in which no other starts unless one is asked for at once.
+    static constexpr int64_t kUploadSpacing = 10;
     static const SaveDictionary* ReceivedData() { return profileData.get(); }
 
     static void ResetStatics();
 
 private:
     static void SyncActiveProfileData(Player* player, bool first);
+    /// The upload of a save that was held back, once its turn has come.
+    static void UploadHeld();
 
     static inline Engine::Preferences* preferences = nullptr;
     static inline int8_t _offlineMode = -1;
@@ -104,6 +108,9 @@ private:
     static inline int64_t currentTask = 0;
     static inline int64_t taskCounter = 0;
     static inline std::vector<int64_t> droppedTasks;
+    static inline int64_t lastUploadTime = 0;
+    static inline bool uploading = false;
+    static inline bool uploadHeld = false;
 };
 
 }  // namespace Dravik

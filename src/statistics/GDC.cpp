@@ -84,8 +84,7 @@ Engine::Routine GDC::Track() {
     while (!past()) co_await Engine::RealSeconds(1);
     co_await Engine::RealSeconds(1);
     for (;;) {
-        const std::string findings = Scan();
-        if (!findings.empty()) Engine::Log::Error(findings);
+        co_await Scan();
         co_await Engine::RealSeconds(0.1);
     }
 }
@@ -94,7 +93,7 @@ void GDC::PlaceTexture(const Engine::Texture* texture, const Engine::Atlas* atla
     if (!texture || std::ranges::find(_textures, texture) != _textures.end()) return;
     _textures.push_back(texture);
     const std::string name = atlas ? atlas->Name() : std::string();
-    textureAtlases.push_back(name);
+    recorded.push_back({name, TextureLabel(texture, name), texture->Width() + texture->Height()});
     if (!name.empty() && std::ranges::find(_atlases, name) == _atlases.end()) _atlases.push_back(name);
 }
 
@@ -105,33 +104,58 @@ std::string GDC::Hierarchy(const Engine::Node& node) {
     return path;
 }
 
-std::string GDC::Scan() {
+namespace {
+
+template <typename T>
+std::vector<Engine::Ref<T>> HeldPictures(const std::vector<T*>& found) {
+    return std::vector<Engine::Ref<T>>(found.begin(), found.end());
+}
+
+}  // namespace
+
+Engine::Routine GDC::Scan() {
     _textures.clear();
     _atlases.clear();
-    textureAtlases.clear();
-    std::vector<Engine::Ui::Image*> images;
-    std::vector<Engine::RawImage*> rawImages;
-    std::vector<Engine::SpriteRenderer*> renderers;
-    Collect(images);
-    Collect(rawImages);
-    Collect(renderers);
-    for (const auto* image : images) PlaceTexture(Drawn(*image).texture, Drawn(*image).atlas);
-    for (const auto* image : rawImages) PlaceTexture(Drawn(*image).texture, nullptr);
-    for (const auto* renderer : renderers) {
-        const DrawnFrom from = Drawn(*renderer);
-        PlaceTexture(from.texture, from.atlas);
+    recorded.clear();
+    std::vector<Engine::Ui::Image*> foundImages;
+    std::vector<Engine::RawImage*> foundRaw;
+    std::vector<Engine::SpriteRenderer*> foundRenderers;
+    Collect(foundImages);
+    Collect(foundRaw);
+    Collect(foundRenderers);
+    // Held, not pointed at: a picture destroyed between two frames of the pass is passed over.
+    const auto images = HeldPictures(foundImages);
+    const auto rawImages = HeldPictures(foundRaw);
+    const auto renderers = HeldPictures(foundRenderers);
+    int examined = 0;
+    auto pace = [&examined] { return ++examined % kPerFrame == 0; };
+    for (const auto& image : images) {
+        if (image) PlaceTexture(Drawn(*image).texture, Drawn(*image).atlas);
+        if (pace()) co_await Engine::NextFrame();
+    }
+    for (const auto& image : rawImages) {
+        if (image) PlaceTexture(Drawn(*image).texture, nullptr);
+        if (pace()) co_await Engine::NextFrame();
+    }
+    for (const auto& renderer : renderers) {
+        if (renderer) {
+            const DrawnFrom from = Drawn(*renderer);
+            PlaceTexture(from.texture, from.atlas);
+        }
+        if (pace()) co_await Engine::NextFrame();
     }
     std::string findings;
     if (_atlases.size() < _textures.size()) {
         for (const std::string& atlas : _atlases) {
-            const auto count = std::ranges::count(textureAtlases, atlas);
+            const auto count = std::ranges::count(recorded, atlas, &Recorded::atlas);
             if (count < 2 || std::ranges::find(_reported, atlas) != _reported.end()) continue;
             _reported.push_back(atlas);
             findings += fmt::format("\r\nAtlas {}: {}\r\n", atlas, count);
+            co_await Engine::NextFrame();
         }
         for (size_t i = 0; i < _textures.size(); ++i) {
             const Engine::Texture* texture = _textures[i];
-            if (!textureAtlases[i].empty() || texture->Width() + texture->Height() > 3000) continue;
+            if (!recorded[i].atlas.empty() || recorded[i].size > 3000) continue;
             std::string list;
             auto note = [&](const Engine::Node& node) {
                 const std::string path = Hierarchy(node);
@@ -139,17 +163,23 @@ std::string GDC::Scan() {
                 _reported.push_back(path);
                 list += "\r\n" + path;
             };
-            for (const auto* image : images)
-                if (Drawn(*image).texture == texture) note(image->GetNode());
-            for (const auto* image : rawImages)
-                if (image->MainTexture() == texture) note(image->GetNode());
-            if (!list.empty()) findings += "\r\n" + TextureLabel(texture, {}) + ": " + list + "\r\n";
+            for (const auto& image : images)
+                if (image && Drawn(*image).texture == texture) note(image->GetNode());
+            for (const auto& image : rawImages)
+                if (image && image->MainTexture() == texture) note(image->GetNode());
+            if (list.empty()) continue;
+            findings += "\r\n" + recorded[i].label + ": " + list + "\r\n";
+            co_await Engine::NextFrame();
         }
     }
-    if (findings.empty()) return {};
-    std::string summary = fmt::format("textures: {} .. ", _textures.size());
-    for (size_t i = 0; i < _textures.size(); ++i) summary += TextureLabel(_textures[i], textureAtlases[i]) + "; ";
-    return summary + findings;
+    if (!findings.empty()) {
+        std::string summary = fmt::format("textures: {} .. ", _textures.size());
+        for (const Recorded& texture : recorded) summary += texture.label + "; ";
+        Engine::Log::Error(summary + findings);
+    }
+    _textures.clear();
+    _atlases.clear();
+    recorded.clear();
 }
 
 }  // namespace Dravik

@@ -18,7 +18,9 @@ namespace Dravik {
 
 /// Lives on "Atlas Counter" across scenes, and only when the remote log was on as it started: otherwise it removes
 /// its object at once. From the first scene after the start scene on it scans the pictures of the active objects
-/// about ten times a second and logs each finding once per run, as an error, so that it reaches the maker.
+/// again and again, a tenth of a second apart, and logs each finding once per run, as an error, so that it reaches
+/// the maker. A pass looks at twelve pictures a frame, so that a full screen costs no frame much; a picture
+/// destroyed meanwhile is passed over.
 class GDC : public Engine::Component {
     DESCRIBED(GDC, Engine::Component)
 
@@ -29,8 +31,10 @@ public:
     void PlaceTexture(const Engine::Texture* texture, const Engine::Atlas* atlas);
     /// The object's path: its name after the names of its parents, joined by "." ("Canvas.Panel.Icon").
     static std::string Hierarchy(const Engine::Node& node);
-    /// One pass over the pictures; the findings not reported before, empty when there are none.
-    std::string Scan();
+    /// One pass over the pictures, spread over frames; logs the findings not reported before.
+    Engine::Routine Scan();
+    /// Pictures examined in one frame of a pass.
+    static constexpr int kPerFrame = 12;
 
     std::vector<const Engine::Texture*> _textures;
     std::vector<std::string> _atlases;
@@ -41,8 +45,14 @@ protected:
 
 private:
     Engine::Routine Track();
-    /// The atlas of each recorded texture, in the order of `_textures` (empty for a texture of its own).
-    std::vector<std::string> textureAtlases;
+    /// What a pass keeps of each recorded texture, in the order of `_textures`: a texture may be freed before the
+    /// pass ends, so its label and size are read as it is recorded.
+    struct Recorded {
+        std::string atlas;  // empty for a texture of its own
+        std::string label;
+        int size = 0;  // width + height
+    };
+    std::vector<Recorded> recorded;
     static inline std::string startScene;
 };
 

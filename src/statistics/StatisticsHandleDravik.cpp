@@ -6,6 +6,7 @@
 #include "core/config/NetworkConfig.h"
 #include "core/config/PlatformType.h"
 #include "core/queue/Delay.h"
+#include "core/tools/WebRequestAwaiter.h"
 #include "platform/Http.h"
 #include "platform/services/Device.h"
 #include "statistics/Statistics.h"
@@ -117,17 +118,16 @@ void StatisticsHandleDravik::SendBatch() {
                       {"lev", std::to_string(playerLevel)}};
     request.caFile = NetworkConfig::CaFile();
     request.timeoutSeconds = NetworkConfig::RequestTimeout();
-    Engine::Http::Send(std::move(request), [](Engine::HttpResponse response) {
-        Delay::Call([failed = response.Failed()] {
-            if (failed)
-                for (std::string& record : InFlight) PendingEvents.push_back(std::move(record));
-            InFlight.clear();
-            sending = false;
-            if (lateSend && !PendingEvents.empty()) {
-                lateSend = false;
-                Delay::CallIn([] { Statistics::SendEvents(); }, 1);
-            }
-        });
+    auto exchange = std::make_shared<WebRequestAwaiter>(std::move(request));
+    exchange->OnCompleted([exchange] {
+        if (exchange->GetResult().Failed())
+            for (std::string& record : InFlight) PendingEvents.push_back(std::move(record));
+        InFlight.clear();
+        sending = false;
+        if (lateSend && !PendingEvents.empty()) {
+            lateSend = false;
+            Delay::CallIn([] { Statistics::SendEvents(); }, 1);
+        }
     });
 }
 

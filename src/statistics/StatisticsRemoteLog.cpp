@@ -2,10 +2,12 @@
 #include <memory>
 #include <mutex>
 
+#include "base/LogFilter.h"
 #include "core/config/CurrentBundle.h"
 #include "core/config/NetworkConfig.h"
 #include "core/config/PlatformType.h"
 #include "core/queue/Delay.h"
+#include "core/tools/WebRequestAwaiter.h"
 #include "platform/Http.h"
 #include "platform/services/Device.h"
 #include "statistics/Statistics.h"
@@ -38,27 +40,15 @@ const char* LogTypeName(Engine::LogLevel level) {
     return "Log";
 }
 
-/// One exchange awaited by a routine: the answer arrives on the main thread.
-struct PendingExchange {
-    bool done = false;
-    Engine::HttpResponse response;
-};
-
-std::shared_ptr<PendingExchange> SendForm(std::string url, std::vector<std::pair<std::string, std::string>> fields) {
-    auto pending = std::make_shared<PendingExchange>();
+/// One form posted; a routine waits for its answer on the main thread.
+std::shared_ptr<WebRequestAwaiter> SendForm(std::string url, std::vector<std::pair<std::string, std::string>> fields) {
     Engine::HttpRequest request;
     request.url = std::move(url);
     request.fields = std::move(fields);
     request.body = Engine::HttpRequest::Body::UrlEncoded;
     request.caFile = NetworkConfig::CaFile();
     request.timeoutSeconds = NetworkConfig::RequestTimeout();
-    Engine::Http::Send(std::move(request), [pending](Engine::HttpResponse response) {
-        Delay::CallOnMain([pending, response = std::move(response)]() mutable {
-            pending->response = std::move(response);
-            pending->done = true;
-        });
-    });
-    return pending;
+    return std::make_shared<WebRequestAwaiter>(std::move(request));
 }
 
 std::string LogEndpoint() {
@@ -74,7 +64,9 @@ std::string Statistics::LogRecord(Engine::LogLevel level, std::string_view text,
     return fmt::format("level: {}\r\nMessage: {}\r\nTrace: {}\r\n", LogTypeName(level), text, trace);
 }
 
+// Every enable opens the log's filter again; only the first registers the capture.
 void Statistics::SubscribeHandle() {
+    Engine::LogFilter::Set(Engine::LogLevel::Info);
     if (handeled) return;
     handeled = true;
     RemoteLogState& state = RemoteLog();
@@ -122,9 +114,9 @@ Engine::Routine Statistics::SetHandleAddress() {
         co_return;
     }
     auto exchange = SendForm(endpoint, LogFields());
-    auto answered = [exchange] { return exchange->done; };
+    auto answered = [exchange] { return exchange->IsCompleted(); };
     co_await Engine::Until(answered);
-    const Engine::HttpResponse& response = exchange->response;
+    const Engine::HttpResponse& response = exchange->GetResult();
     if (response.Failed() || response.body.empty() || !response.body.starts_with("http")) {
         UnsubscribeSysLog();
         co_return;
@@ -182,14 +174,16 @@ Engine::Routine Statistics::SendData(std::string record) {
         auto fields = LogFields();
         fields.emplace_back("data", record);
         auto exchange = SendForm(*sysurl, std::move(fields));
-        auto answered = [exchange] { return exchange->done; };
+        auto answered = [exchange] { return exchange->IsCompleted(); };
         co_await Engine::Until(answered);
-        if (!exchange->response.Failed()) co_return;
+        if (!exchange->GetResult().Failed()) co_return;
         co_await Engine::RealSeconds(1);
     }
 }
 
 void Statistics::UnsubscribeSysLog() {
+    // Off, the game writes only what goes wrong.
+    Engine::LogFilter::Set(Engine::LogLevel::Error);
     RemoteLogState& state = RemoteLog();
     {
         std::lock_guard guard(state.lock);
@@ -210,6 +204,7 @@ void Statistics::ResetRemoteLog() {
     state.address.clear();
     state.cache = std::make_unique<std::vector<std::string>>();
     handeled = false;
+    Engine::LogFilter::Set(Engine::LogLevel::Info);
 }
 
 }  // namespace Dravik

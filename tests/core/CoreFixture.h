@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/LogFilter.h"
 #include "base/Routine.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
@@ -29,6 +30,8 @@ protected:
             if (level != Engine::LogLevel::Info) errors.emplace_back(text);
         });
         Engine::Log::SetQuiet(true);
+        // A remote log switched off by an earlier test narrows the log; each test starts with every line.
+        Engine::LogFilter::Set(Engine::LogLevel::Info);
         MakeCoreScene("core");
     }
 

@@ -1,4 +1,5 @@
 #include "core/helpers/ExRoutine.h"
+#include "core/helpers/ExTask.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,24 @@ Engine::Routine Forever(int* steps) {
 Engine::Task<std::string> Answer() {
     co_await Engine::NextFrame();
     co_return "done";
+}
+Engine::Task<int> Breaks() {
+    co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
+    throw std::runtime_error("broken on its way");
+}
+/// Waits for each task in turn, seeing only that it ended, and counts the tasks it saw end.
+Engine::Routine SeeEach(std::vector<Engine::Task<int>> tasks, int* seen) {
+    for (const auto& task : tasks) {
+        co_await ExTask::ToYield(task);
+        if (!task.State() || task.IsDone()) ++*seen;
+    }
+}
+Engine::Routine AwaitEach(std::vector<Engine::Task<int>> tasks, int* seen) {
+    for (auto& task : tasks) {
+        co_await task;
+        ++*seen;
+    }
 }
 }  // namespace
 
@@ -88,4 +107,16 @@ TEST_F(ExRoutineTest, SmartRoutinesHandTheirResultToTheCallback) {
     EXPECT_TRUE(got.empty());
     Frames(2);
     EXPECT_EQ(got, "done");
+}
+
+TEST_F(ExRoutineTest, ARoutineWaitingForTasksGoesOnHoweverEachEnds) {
+    Frame();
+    int seen = 0, awaited = 0;
+    delay->StartRoutine(SeeEach({Breaks(), Engine::Task<int>(), Breaks()}, &seen));
+    delay->StartRoutine(AwaitEach({Breaks(), Breaks()}, &awaited));
+    EXPECT_EQ(seen, 0) << "still waiting for the first";
+    Frames(8);
+    EXPECT_EQ(seen, 3) << "a failure and a missing task end the wait alone";
+    EXPECT_EQ(awaited, 0) << "awaited directly, the first failure ends the routine";
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "task: broken on its way"), 4) << "each task logs its own";
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../statistics/EventsRecorder.h"
 #include "NetworkFixture.h"
 #include "network/DeepLinkController.h"
 #include "network/Invitations.h"
 #include "network/ProfileController.h"
+#include "platform/services/AnalyticsServices.h"
+#include "services/plugins/AppsFlyerDravik.h"
 #include "services/remote/FirebaseController.h"
 
 using Dravik::DeepLinkController;
@@ -131,6 +134,75 @@ TEST_F(DeepLinkTest, AnOpenedLinkGivesItsSignedInnerAddressWhateverItsForm) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Dravik::Invitations::InnerAddress(c.link), c.inner);
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The attribution service as the desktop has it, its wrapper and the statistics it reports the links to.
+class AttributionLinkTest : public NetworkTesting::NetworkFixture {
+protected:
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        Dravik::Statistics::ResetStatics();
+        Engine::Attribution::Use(service);
+        Engine::Node* node = scene->CreateRoot("Statistics");
+        node->SetActive(false);
+        recorder = node->AddComponent<Dravik::EventsRecorder>();
+        recorder->supportedTags = {"DIRECT_DEEP_LINK", "DEFERRED_DEEP_LINK"};
+        node->AddComponent<Dravik::Statistics>()->handles = {Engine::Ref<Dravik::StatisticsHandle>(recorder)};
+        node->SetActive(true);
+    }
+    void TearDown() override {
+        Engine::World::Main().Clear();
+        Engine::Attribution::Use(nullptr);
+        Dravik::AppsFlyerDravik::Enabled = false;
+        Dravik::Statistics::ResetStatics();
+        NetworkFixture::TearDown();
+    }
+    Dravik::AppsFlyerDravik* Wrapper(bool events) {
+        Engine::Node* node = scene->CreateRoot("Attribution");
+        node->SetActive(false);  // authored off, as under the plugin manager
+        auto* wrapper = node->AddComponent<Dravik::AppsFlyerDravik>();
+        wrapper->setDeepLinkEvents = events;
+        node->SetActive(true);
+        Frame();
+        return wrapper;
+    }
+
+    std::shared_ptr<Engine::RecordingAnalytics> service = std::make_shared<Engine::RecordingAnalytics>();
+    Dravik::EventsRecorder* recorder = nullptr;
+};
+
+TEST_F(AttributionLinkTest, ALinkThatOpensTheGameIsToldToStatisticsAsADirectDeepLink) {
+    const std::string link = "https://link.mendwick.net/?af_sub1=friend&link=https%3A%2F%2Fmendwick.net";
+    // The game opened by a link, before the service starts (the desktop's --link).
+    Dravik::Invitations::OpenLink(link);
+    Dravik::AppsFlyerDravik* wrapper = Wrapper(true);
+    ASSERT_TRUE(Dravik::AppsFlyerDravik::Enabled);
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"DEFERRED_DEEP_LINK,af_status=Organic",
+                                        "DIRECT_DEEP_LINK,af_sub1=friend,link=https%3A%2F%2Fmendwick.net"}));
+
+    // One more while it runs; a link without attribution data fails and is passed over.
+    recorder->events.clear();
+    Dravik::Invitations::OpenLink("https://link.mendwick.net/?af_sub1=poster");
+    Dravik::Invitations::OpenLink("https://mendwick.net");
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"DIRECT_DEEP_LINK,af_sub1=poster"});
+
+    // Without the switch the callbacks only reach the service's own log; after the wrapper, nothing.
+    wrapper->GetNode().DestroyNow();
+    recorder->events.clear();
+    service = std::make_shared<Engine::RecordingAnalytics>();
+    Engine::Attribution::Use(service);
+    Dravik::AppsFlyerDravik* quiet = Wrapper(false);
+    Dravik::Invitations::OpenLink("https://link.mendwick.net/?af_sub1=quiet");
+    EXPECT_TRUE(recorder->events.empty());
+    EXPECT_EQ(service->attribution.Lines().back(), "log onAppOpenAttribution af_sub1=quiet");
+    quiet->GetNode().DestroyNow();
+    Dravik::Invitations::OpenLink("https://link.mendwick.net/?af_sub1=gone");
+    EXPECT_TRUE(recorder->events.empty());
 }
 
 }  // namespace

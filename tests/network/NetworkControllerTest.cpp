@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "NetworkFixture.h"
+#include "core/tools/ExternalAppTools.h"
+#include "core/tools/NativeTools.h"
+#include "platform/services/AppPackages.h"
+#include "platform/services/Links.h"
 
 using Dravik::NetworkController;
 using Dravik::NetworkPassport;
@@ -64,6 +68,103 @@ TEST_F(NetworkControllerTest, ServerUrlNormalisation) {
         EXPECT_EQ(Dravik::NetworkConfig::ServerUrl(), c.used) << c.stored;
         EXPECT_EQ(config().serverUrl, c.used) << "the loaded settings keep the normalised address";
     }
+}
+
+/// The links opened, and the applications the device holds.
+struct ForumLinks : Engine::Links {
+    std::vector<std::string> opened;
+    void Launch(std::string_view url) override { opened.emplace_back(url); }
+};
+struct ForumPackages : Engine::AppPackages {
+    std::vector<std::string> installed;
+    std::optional<std::vector<std::string>> InstalledPackages() override { return installed; }
+    bool Launch(std::string_view) override { return false; }
+};
+
+TEST_F(NetworkControllerTest, TheForumOpensInTheSocialNetworksApplicationWhenThereIsOne) {
+    struct Case {
+        const char* group;
+        std::vector<std::string> installed;
+        const char* forum;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases{
+        {"", {"com.facebook.katana"}, "https://inn.test/forum", {"https://inn.test/forum"}},
+        {"417", {"com.facebook.katana", "com.facebook.lite"}, "https://inn.test/forum", {"fb://page/417"}},
+        {"417", {"com.facebook.lite"}, "https://inn.test/forum", {"fblite://page/417"}},
+        {"417", {}, "https://inn.test/forum", {"https://inn.test/forum"}},
+        {"", {}, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.installed) + " " + c.group);
+        auto links = std::make_shared<ForumLinks>();
+        auto packages = std::make_shared<ForumPackages>();
+        packages->installed = c.installed;
+        Dravik::NativeTools::SetLinks(links);
+        Engine::AppPackages::SetCurrent(packages);
+        Dravik::ExternalAppTools::ClearAppsCache();
+        config().facebookGroupID = c.group;
+        config().forumURL = c.forum;
+        Dravik::NetworkConfig::OpenForum();
+        EXPECT_EQ(links->opened, c.opened);
+    }
+    Dravik::NativeTools::SetLinks(nullptr);
+    Engine::AppPackages::SetCurrent(nullptr);
+    Dravik::ExternalAppTools::ClearAppsCache();
+    EXPECT_TRUE(errors.empty()) << "the link opener takes each link";
+}
+
+TEST_F(NetworkControllerTest, APictureIsOneGetAndWhatDoesNotComeAsAPictureIsNone) {
+    Engine::Image picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    const std::vector<uint8_t> png = picture.EncodePng();
+    struct Case {
+        const char* name;
+        std::string url;
+        std::optional<Engine::HttpResponse> reply;  // none: nothing may be sent
+        bool picture;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"a picture", "https://pics.test/a.png", Answer(std::string(png.begin(), png.end())), true, nullptr},
+        {"a blank address", "  ", std::nullopt, false, nullptr},
+        {"another scheme", "file:///etc/passwd", std::nullopt, false, "Not a web address"},
+        {"an error status", "https://pics.test/b.png", Answer("", 404), false, "HTTP 404, URL:https://pics.test/b.png"},
+        {"not a picture", "https://pics.test/c.png", Answer("<html>"), false, ", URL:https://pics.test/c.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        log.clear();
+        if (c.reply) answers.push_back(*c.reply);
+        auto task = NetworkController::GetTextureFromUrl(c.url);
+        auto result = Await(task, 5);
+        EXPECT_EQ(result.has_value(), c.picture);
+        if (result) {
+            EXPECT_EQ(result->pixels, picture.pixels);
+        }
+        EXPECT_EQ(sent.size(), c.reply ? 1u : 0u);
+        if (!sent.empty()) {
+            EXPECT_EQ(sent[0].body, Engine::HttpRequest::Body::None) << "a GET";
+        }
+        const bool named = c.logged && std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+                               return line.find(c.logged) != std::string::npos;
+                           });
+        EXPECT_EQ(named, c.logged != nullptr);
+    }
+    // One that never answers ends with the request time-out, without a picture.
+    sent.clear();
+    auto stalled = NetworkController::GetTextureFromUrl("https://pics.test/slow.png");
+    EXPECT_FALSE(Await(stalled, Dravik::NetworkConfig::RequestTimeout() + 2));
+}
+
+TEST_F(NetworkControllerTest, ARawRequestThatFailsOnTheWayGivesAnEmptyAnswerAndFreesTheGate) {
+    Engine::Http::SetSender([](Engine::HttpRequest, Engine::Http::Done) { throw std::runtime_error("no network"); });
+    auto task = NetworkController::SendRawRequest({{"a", "1"}}, "https://content.test/art3.json");
+    const JsonObject answer = Await(task);
+    EXPECT_TRUE(answer.Empty());
+    EXPECT_FALSE(NetworkController::semaphor);
+    EXPECT_NE(std::find(log.begin(), log.end(), "[NetworkController] SendRawRequest return Error: no network"),
+              log.end());
 }
 
 TEST_F(NetworkControllerTest, AnswersAndHowOftenTheyAreSent) {

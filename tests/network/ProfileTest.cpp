@@ -5,6 +5,8 @@
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
 #include "core/tools/StringUtils.h"
+#include "core_ext/localization/Language.h"
+#include "gui/requests/GUIController.h"
 #include "network/HotLoadController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
@@ -154,6 +156,38 @@ TEST_F(ProfileTest, TheSaveCopyFollowsTheLevelAndTheInterval) {
     EXPECT_EQ(sent.size(), 2u) << "a new level goes up at once";
 }
 
+TEST_F(ProfileTest, SavesWhileTheLevelDiffersGoUpOneAtATimeAndSpacedOut) {
+    Connect(7, 70, 4);
+    answers.push_back(InitAnswer(7, 70, 4));
+    ProfileController::Init();
+    RunFor(3);
+    sent.clear();
+    answers.clear();
+    const Engine::HttpResponse listed = Data({{"list", Engine::JsonArray{}}});
+    player->level(5);  // above what the server knows: every save may go up
+    player->Save(true);
+    RunFor(1);
+    ASSERT_EQ(Modes(), std::vector<std::string>{"Save"});
+    ASSERT_EQ(stalled.size(), 1u) << "the first upload is still on its way";
+    player->Save(true);
+    RunFor(1);
+    EXPECT_EQ(sent.size(), 1u) << "never two uploads at once";
+    std::exchange(stalled, {})[0](listed);
+    RunFor(1);
+    player->level(6);
+    player->Save(true);
+    RunFor(1);
+    EXPECT_EQ(sent.size(), 1u) << "none within seconds of the last";
+    answers.push_back(listed);
+    RunFor(ProfileDispatcher::kUploadSpacing + 2);
+    ASSERT_EQ(sent.size(), 2u) << "the saves held back go up once, together";
+    auto data = JsonObject::FromJson(NetworkTesting::Field(sent[1], "data"));
+    ASSERT_TRUE(data);
+    EXPECT_NE((*data)["info"].ToJson().find(R"("level":"6")"), std::string::npos) << "as the newest save";
+    RunFor(30);
+    EXPECT_EQ(sent.size(), 2u);
+}
+
 TEST_F(ProfileTest, ANewProfileWithoutAnIdChangesNothing) {
     Connect(7, 70, 5);
     for (const char* reply : {R"({"data":{"vsign":1}})", R"({"data":{"pid":0,"vsign":2}})", "garbage"}) {
@@ -185,6 +219,28 @@ TEST_F(ProfileTest, AFailedLoadAfterASuccessfulOneReportsALoadingError) {
     RunFor(2);
     EXPECT_TRUE(ProfileDispatcher::ReceivedData()->Empty());
     EXPECT_NE(std::ranges::find(errors, "[ProfileDispatcher] Loading error."), errors.end());
+}
+
+TEST_F(ProfileTest, AJunkSaveFromTheServerIsToldToThePlayerAndReplacesNothing) {
+    Connect(7, 70, 5);
+    ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(8, "Friend", "def:0", 80, "", "EN", 9));
+    std::vector<std::string> told;
+    GUIController::CallDialog.Add(Engine::Key("test"), [&](std::shared_ptr<DialogList>, const std::string& title, auto,
+                                                           auto) { told.push_back(title); });
+    int loads = 0;
+    Player::OnBeforeLoad.Add(Engine::Key("test"), [&](Player*, bool) { ++loads; });
+    const std::string junk = StringUtils::Encode(std::string_view("not a zip"));
+    for (int user : {7, 8}) {  // the own game and a friend's
+        SCOPED_TRACE(user);
+        told.clear();
+        answers.push_back(Data({{"save", junk}}));
+        ProfileDispatcher::Load(user, 0, 0, false);
+        RunFor(3);
+        EXPECT_EQ(told, std::vector<std::string>{Language::Get("server_load_failed_title")});
+        EXPECT_EQ(loads, 0) << "the game on the device stays";
+    }
+    GUIController::CallDialog.RemoveAll(Engine::Key("test"));
+    Player::OnBeforeLoad.RemoveAll(Engine::Key("test"));
 }
 
 TEST_F(ProfileTest, ALoadStartedRightAfterACancelledOneIsKept) {

@@ -18,6 +18,9 @@
 
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
+#include "core/tools/StringUtils.h"
+#include "core_ext/localization/Language.h"
+#include "gui/requests/GUIController.h"
 #include "network/DeepLinkController.h"
 #include "network/HotLoadController.h"
 #include "network/Invitations.h"
@@ -147,6 +150,9 @@ TEST_F(RealServerTest, ANewPlayerAtLevelFiveHasItsSaveCopied) {
     player->level(5);
     player->Save(true);
     ASSERT_TRUE(FramesUntil([] { return ProfileDispatcher::lastSaveTime != 0; })) << "no upload";
+    // A save made while the copy travelled goes up a few seconds after it, as the newest one.
+    RunFor(ProfileDispatcher::kUploadSpacing + 1);
+    ASSERT_TRUE(FramesUntil([] { return !NetworkController::semaphor; }));
     auto copy = Download();
     ASSERT_TRUE(copy);
     EXPECT_EQ(*copy, Player::GetLastLoadedProfile());
@@ -196,6 +202,40 @@ TEST_F(RealServerTest, MaintenanceIsShownAndEnds) {
     ASSERT_TRUE(FramesUntil([&] { return probe.IsDone(); }));
     EXPECT_FALSE(NetworkController::TechMode());
     ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing() && !ProfileController::locked; }));
+}
+
+TEST_F(RealServerTest, ACopyOnTheServerThatIsNoArchiveIsToldAndReplacesNothing) {
+    ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing(); }));
+    const int user = ProfileDispatcher::DravikUserId();
+    // Another device of the account stored a copy that is Base64 but no archive.
+    auto stored = NetworkController::SendRequest(ProfileController::passport(),
+                                                 {{"uid", user},
+                                                  {"pid", ProfileDispatcher::DravikProfileId()},
+                                                  {"save", StringUtils::Encode(std::string_view("not a zip"))},
+                                                  {"isEnc", 1},
+                                                  {"info", Engine::JsonObject{}}},
+                                                 RequestType::Save);
+    ASSERT_TRUE(FramesUntil([&] { return stored.IsDone(); }));
+    ASSERT_TRUE(stored.Result()) << "the server keeps what it is given";
+    player->level(7);
+
+    std::vector<std::string> told;
+    GUIController::CallDialog.Add(Engine::Key("test"), [&](std::shared_ptr<DialogList>, const std::string& title, auto,
+                                                           auto) { told.push_back(title); });
+    int loads = 0;
+    Player::OnBeforeLoad.Add(Engine::Key("test"), [&](Player*, bool) { ++loads; });
+    errors.clear();
+    ProfileDispatcher::Load(user, 0, 0, false);
+    ASSERT_TRUE(FramesUntil([&] { return !told.empty(); })) << "the player is not told";
+    RunFor(1);
+    GUIController::CallDialog.RemoveAll(Engine::Key("test"));
+    Player::OnBeforeLoad.RemoveAll(Engine::Key("test"));
+    EXPECT_EQ(told, std::vector<std::string>{Language::Get("server_load_failed_title")});
+    EXPECT_EQ(loads, 0) << "the game on the device stays";
+    EXPECT_EQ(player->level(), 7);
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& line) { return line.starts_with("Error reading zip file"); }),
+              errors.end());
 }
 
 TEST_F(RealServerTest, TwoPlayersInviteEachOtherByLinkAndBecomeFriends) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "NetworkFixture.h"
+#include "base/LogFilter.h"
 #include "core/config/CurrentBundle.h"
 #include "statistics/Statistics.h"
 
@@ -62,6 +63,7 @@ TEST_F(RemoteLogTest, OnlyAReplyThatIsAnAddressSwitchesUploadingOn) {
         Frame();
         Statistics::ResetStatics();
         sent.clear();
+        log.clear();
         answers = {c.reply};
         for (int i = 0; i < 5; ++i) answers.push_back(Ok());
         Start();
@@ -77,6 +79,8 @@ TEST_F(RemoteLogTest, OnlyAReplyThatIsAnAddressSwitchesUploadingOn) {
             return record == Statistics::LogRecord(Engine::LogLevel::Warning, "after the reply");
         });
         EXPECT_EQ(wentUp, c.on);
+        // Switched off, the game's log writes only errors; on, every line.
+        EXPECT_EQ(Engine::LogFilter::Get(), c.on ? Engine::LogLevel::Info : Engine::LogLevel::Error);
         if (!c.on) {
             EXPECT_TRUE(Statistics::CachedLog().empty()) << "a switched-off log keeps nothing";
         }
@@ -136,6 +140,7 @@ TEST_F(RemoteLogTest, DisablingSwitchesTheLogOffForTheRun) {
     ASSERT_TRUE(Statistics::isFirstWaveLog());
     statistics->GetNode().SetActive(false);
     EXPECT_FALSE(Statistics::isFirstWaveLog());
+    EXPECT_EQ(Engine::LogFilter::Get(), Engine::LogLevel::Error) << "only errors are written while off";
     // Enabled again it may learn the address anew, but no line is captured any more in this run.
     answers = {Answer(kUpload)};
     statistics->GetNode().SetActive(true);
@@ -146,6 +151,7 @@ TEST_F(RemoteLogTest, DisablingSwitchesTheLogOffForTheRun) {
     Engine::Log::Warning("not captured");
     RunFor(2);
     EXPECT_EQ(Uploaded().size(), before);
+    EXPECT_EQ(Engine::LogFilter::Get(), Engine::LogLevel::Info) << "enabled again, every line is written";
 }
 
 TEST_F(RemoteLogTest, NoLogAddressSendsNothing) {

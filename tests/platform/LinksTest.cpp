@@ -23,13 +23,31 @@ protected:
     void Launch(std::string_view url) override { opened.emplace_back(url); }
 };
 
-TEST(Links, AcceptsOnlyWebAndMailLinks) {
-    for (const char* good : {"https://example.org/a?b=c&d=e#f", "HTTP://example.org", "mailto:inn@example.org"}) {
+TEST(Links, AcceptsOnlyWebMailAndSocialPageLinks) {
+    for (const char* good : {"https://example.org/a?b=c&d=e#f", "HTTP://example.org", "mailto:inn@example.org",
+                             "fb://page/1234567", "fblite://page/mendwick.inn"}) {
         EXPECT_TRUE(Links::IsAllowed(good)) << good;
     }
-    for (const char* bad : {"", "example.org", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org",
-                            "-https://example.org", "--help", "https://", "http:/example.org", "https:example.org",
-                            "mailto:", "https://a b", "https://a\nb", "https://a\tb", "https://a\x7f"}) {
+    for (const char* bad : {"",
+                            "example.org",
+                            "file:///etc/passwd",
+                            "javascript:alert(1)",
+                            "ftp://example.org",
+                            "-https://example.org",
+                            "--help",
+                            "https://",
+                            "http:/example.org",
+                            "https:example.org",
+                            "mailto:",
+                            "https://a b",
+                            "https://a\nb",
+                            "https://a\tb",
+                            "https://a\x7f",
+                            "fb://page/",
+                            "fb://profile/1",
+                            "fb://page/1?x=$(id)",
+                            "fblite://page/1 2",
+                            "fbx://page/1"}) {
         EXPECT_FALSE(Links::IsAllowed(bad)) << bad;
     }
     RecordedLinks links;

@@ -211,9 +211,11 @@ TEST_F(AttributionStartTest, TheAttributionServiceStartsOnlyWithTheKeyOfTheBuild
     data->devKey = shippedKey;
     wrapper->Init();
     EXPECT_TRUE(AppsFlyerDravik::Enabled);
-    EXPECT_EQ(sink->attribution.Lines().back(), "start");
-    EXPECT_EQ(sink->attribution.Lines()[sink->attribution.Lines().size() - 2],
-              "init " + shippedKey + " net.mendwick.game conversions");
+    const Lines& lines = sink->attribution.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{"init " + shippedKey + " net.mendwick.game conversions",
+                                                          "start", "log didReceiveConversionData af_status=Organic"}))
+        << "started, the service hands its conversion data to the wrapper";
 }
 
 TEST_F(AttributionStartTest, TheOwnersProfileIdGoesToBothServicesOnceAndTheSessionFollowsThePauses) {

@@ -67,15 +67,46 @@ TEST_F(GDCTest, AnAtlasLoadedTwiceAndAPictureOutsideTheAtlasesAreReportedOnce) {
     hidden->AddComponent<Engine::RawImage>()->SetTexture(std::make_shared<Engine::Texture>());
     hidden->SetActive(false);
 
-    GDC* counter = scene->CreateRoot("Atlas Counter")->AddComponent<GDC>();
-    const std::string findings = counter->Scan();
-    EXPECT_EQ(counter->_textures.size(), 4u) << "each texture once, the hidden picture's not at all";
-    EXPECT_EQ(counter->_atlases, (std::vector<std::string>{"ui", "items"}));
+    scene->CreateRoot("Atlas Counter")->AddComponent<GDC>();
+    errors.clear();
+    RunFor(3);
+    ASSERT_EQ(errors.size(), 1u) << "a finding is reported once per run, however many passes follow";
+    const std::string& findings = errors[0];
+    EXPECT_TRUE(findings.starts_with("textures: 4 .. ")) << "each texture once, the hidden picture's not at all";
     EXPECT_NE(findings.find("\r\nAtlas ui: 2\r\n"), std::string::npos) << findings;
     EXPECT_EQ(findings.find("Atlas items"), std::string::npos) << findings;
     EXPECT_NE(findings.find("\r\nCanvas.Panel.Icon"), std::string::npos) << findings;
-    EXPECT_TRUE(findings.starts_with("textures: 4 .. ")) << findings;
-    EXPECT_EQ(counter->Scan(), "") << "a finding is reported once per run";
+}
+
+TEST_F(GDCTest, APassLooksAtAFewPicturesAFrameAndPassesOverOnesDestroyedMeanwhile) {
+    statistics->sysurl = "https://logs.test/up";
+    Engine::Node* canvas = Picture(nullptr, "Canvas");
+    std::vector<std::shared_ptr<Engine::Texture>> textures;
+    std::vector<Engine::Node*> pictures;
+    for (int i = 0; i < 40; ++i) {
+        textures.push_back(std::make_shared<Engine::Texture>());
+        pictures.push_back(Picture(canvas, fmt::format("P{}", i).c_str()));
+        pictures.back()->AddComponent<Engine::RawImage>()->SetTexture(textures.back());
+    }
+    GDC* counter = scene->CreateRoot("Atlas Counter")->AddComponent<GDC>();
+    errors.clear();
+    size_t most = 0, before = 0;
+    bool destroyed = false;
+    for (int i = 0; i < 200 && errors.empty(); ++i) {
+        Frame();
+        const size_t now = counter->_textures.size();
+        if (now > before) most = std::max(most, now - before);
+        if (now > 0 && !destroyed) {
+            pictures[39]->Destroy();  // not yet looked at
+            destroyed = true;
+        }
+        before = now;
+    }
+    EXPECT_LE(most, static_cast<size_t>(GDC::kPerFrame));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("textures: 39 .. ")) << errors[0].substr(0, 40);
+    EXPECT_NE(errors[0].find("\r\nCanvas.P38"), std::string::npos);
+    EXPECT_EQ(errors[0].find("\r\nCanvas.P39"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "gui/GUIManager.h"
 #include "visuals/tweens/TweenScaleMulti.h"
 #include "windows/await/UIAwait.h"
 
@@ -77,6 +78,21 @@ TEST_F(UIAwaitTest, TheCancelButtonGrowsInAfterFiveSecondsAndALateCompletionIsIg
     EXPECT_EQ(log, (std::vector<std::string>{"first cancelled"}));
     RunFor(3);
     EXPECT_EQ(log, (std::vector<std::string>{"first cancelled", "second done"}));
+}
+
+TEST_F(UIAwaitTest, ClosingEveryWindowLeavesTheWaitToItsTaskUnlessForced) {
+    GUIManager* manager = GUIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    Wait(2, "load");
+    Frames(1);
+    manager->CloseAllWindows(false);  // as a window that starts a load closes the others
+    EXPECT_TRUE(window->IsOpened());
+    RunFor(2.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"load done"}));
+    Wait(2, "forced");
+    Frames(1);
+    manager->CloseAllWindows(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"load done", "forced cancelled"}));
 }
 
 TEST_F(UIAwaitTest, AWaitDuringAWaitIsDroppedAndARefusedWindowStillCompletes) {

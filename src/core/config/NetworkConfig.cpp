@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "core/tools/ExternalAppTools.h"
+#include "core/tools/NativeTools.h"
 
 namespace Dravik {
 
@@ -88,6 +90,22 @@ void NetworkConfig::SetMinSaveLevel(int32_t level) {
 bool NetworkConfig::CanCheckApp(const std::string& bundleId) {
     const NetworkConfig* config = Instance();
     return config && std::ranges::find(config->RotatingApps, bundleId) != config->RotatingApps.end();
+}
+
+void NetworkConfig::OpenForum() {
+    const NetworkConfig* config = Instance();
+    if (!config) return;
+    if (!config->facebookGroupID.empty()) {
+        if (ExternalAppTools::CheckPackageAppIsPresent("com.facebook.katana")) {
+            NativeTools::OpenURL("fb://page/" + config->facebookGroupID);
+            return;
+        }
+        if (ExternalAppTools::CheckPackageAppIsPresent("com.facebook.lite")) {
+            NativeTools::OpenURL("fblite://page/" + config->facebookGroupID);
+            return;
+        }
+    }
+    if (!config->forumURL.empty()) NativeTools::OpenURL(config->forumURL);
 }
 
 }  // namespace Dravik

@@ -42,6 +42,9 @@ public:
     static void SetMinSaveLevel(int32_t level);
     /// True when another application of the maker may be checked for cross-promotion rewards.
     static bool CanCheckApp(const std::string& bundleId);
+    /// Opens the community page: the social network's page in its application (or its lite one) when a page id
+    /// is set and either is installed, else `forumURL`; nothing without one.
+    static void OpenForum();
 
     /// A file of certificates the server's certificate is checked against; empty: the system's store.
     static std::string CaFile();

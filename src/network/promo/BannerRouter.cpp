@@ -10,6 +10,7 @@
 #include "core/config/CurrentBundle.h"
 #include "core/config/NetworkConfig.h"
 #include "core/config/PlatformType.h"
+#include "core/helpers/ExTask.h"
 #include "core/queue/Delay.h"
 #include "core/queue/GCF.h"
 #include "core/tools/ExternalAppTools.h"
@@ -303,31 +304,14 @@ Engine::Task<bool> BannerRouter::DownloadPicture(std::shared_ptr<GamePromo> game
         co_return false;
     }
     for (int attempt = 1; attempt <= kMaxAttempts && !NetworkController::IsBackground; ++attempt) {
-        struct Pending {
-            bool done = false;
-            Engine::HttpResponse response;
-        };
-        auto pending = std::make_shared<Pending>();
-        Engine::HttpRequest request;
-        request.url = url;
-        request.body = Engine::HttpRequest::Body::None;
-        request.caFile = NetworkConfig::CaFile();
-        request.timeoutSeconds = NetworkConfig::RequestTimeout();
-        Engine::Http::Send(std::move(request), [pending](Engine::HttpResponse response) {
-            Delay::CallOnMain([pending, response = std::move(response)]() mutable {
-                pending->response = std::move(response);
-                pending->done = true;
-            });
-        });
-        for (int poll = 0; poll < kMaxPolls && !pending->done; ++poll)
-            co_await Engine::RealSeconds(kAttemptPauseSeconds);
-        const Engine::HttpResponse& response = pending->response;
-        if (!pending->done || response.Failed() || response.body.size() < kMinAnswerBytes) {
-            if (pending->done && attempt == kMaxAttempts)
+        const Engine::HttpResponse response =
+            co_await NetworkController::Get(url, kAttemptPauseSeconds, kMaxPolls * kAttemptPauseSeconds);
+        if (response.Failed() || response.body.size() < kMinAnswerBytes) {
+            if (attempt == kMaxAttempts)
                 Engine::Log::Warning("Cross promotion: {}.{} with URL:{} load failed! Error: {}", game->Name,
                                      picture->Name, url,
                                      response.Failed() ? response.ErrorText() : std::string("too short an answer"));
-            co_await Engine::RealSeconds(kAttemptPauseSeconds * (pending->done ? 2 : 1));
+            co_await Engine::RealSeconds(kAttemptPauseSeconds * 2);
             continue;
         }
         const auto bytes =
@@ -374,7 +358,9 @@ Engine::Routine BannerRouter::LoadBanners() {
             continue;
         }
         for (const auto& picture : missing) {
-            co_await DownloadPicture(*game, picture);
+            // A picture whose download fails on its way leaves the others to come.
+            const Engine::Task<bool> download = DownloadPicture(*game, picture);
+            co_await ExTask::ToYield(download);
             co_await Engine::RealSeconds(kAttemptPauseSeconds);
         }
     }

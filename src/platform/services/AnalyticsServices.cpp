@@ -67,11 +67,47 @@ void RecordingAnalytics::LogPurchase(float amount, const std::string& currency) 
 
 void RecordingAnalytics::SetDebug(bool debug) { attribution.Add(debug ? "debug on" : "debug off"); }
 
-void RecordingAnalytics::Init(const std::string& devKey, const std::string& appId, bool receiveConversions) {
-    attribution.Add("init " + devKey + " " + appId + (receiveConversions ? " conversions" : ""));
+void RecordingAnalytics::Init(const std::string& devKey, const std::string& appId,
+                              std::shared_ptr<AttributionReceiver> to) {
+    attribution.Add("init " + devKey + " " + appId + (to ? " conversions" : ""));
+    receiver = std::move(to);
 }
 
-void RecordingAnalytics::Start() { attribution.Add("start"); }
+void RecordingAnalytics::Start() {
+    attribution.Add("start");
+    if (attributionStarted) return;
+    attributionStarted = true;
+    if (receiver && receiver->conversionData) receiver->conversionData("af_status=Organic");
+    // A link that opened the game before the start is told now.
+    if (!openingLink.empty()) OpenedByLink(std::exchange(openingLink, {}));
+}
+
+namespace {
+
+/// The query of a link: what follows its "?" up to a "#"; empty without one.
+std::string LinkQuery(const std::string& link) {
+    const size_t mark = link.find('?');
+    if (mark == std::string::npos) return {};
+    const size_t end = link.find('#', mark);
+    return link.substr(mark + 1, end == std::string::npos ? std::string::npos : end - mark - 1);
+}
+
+}  // namespace
+
+void RecordingAnalytics::OpenedByLink(const std::string& link) {
+    if (!attributionStarted) {
+        openingLink = link;
+        return;
+    }
+    attribution.Add("opened " + link);
+    const std::string query = LinkQuery(link);
+    if (!receiver) return;
+    if (query.empty()) {
+        if (receiver->appOpenFailed) receiver->appOpenFailed("no attribution data in " + link);
+    } else if (receiver->appOpened) {
+        receiver->appOpened(query);
+    }
+}
 
 void RecordingAnalytics::SetCustomerUserId(const std::string& id) { attribution.Add("customer " + id); }
 

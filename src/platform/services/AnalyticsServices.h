@@ -2,6 +2,7 @@
 // The outside analytics and attribution services the game reports to. Each is an interface with the desktop's
 // stand-in as its implementation until another is installed; the stand-ins only record what they were told.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,14 +65,22 @@ public:
     static void Use(std::shared_ptr<SocialAnalytics> service);
 };
 
+/// Where the attribution service delivers what it learns: the conversion data of the install once it has started,
+/// and the data of each attribution link that opens the game, each as a callback text (or an error text). A
+/// service may call them on any thread.
+struct AttributionReceiver {
+    std::function<void(const std::string&)> conversionData, conversionFailed, appOpened, appOpenFailed;
+};
+
 /// The attribution service: it is initialised with the build's developer key and application id, then started;
 /// it takes in-app events as maps of texts.
 class Attribution {
 public:
     virtual ~Attribution() = default;
     virtual void SetDebug(bool debug) = 0;
-    /// `receiveConversions`: whether conversion data is to be delivered to the game.
-    virtual void Init(const std::string& devKey, const std::string& appId, bool receiveConversions) = 0;
+    /// `receiver`: where conversion data and opened links are delivered; none delivers nothing.
+    virtual void Init(const std::string& devKey, const std::string& appId,
+                      std::shared_ptr<AttributionReceiver> receiver) = 0;
     virtual std::string Version() const = 0;
     virtual void Start() = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;
@@ -80,6 +89,9 @@ public:
     /// Reads a callback's text as names and values; false when it does not read.
     virtual bool ParseCallback(const std::string& text, std::vector<std::pair<std::string, std::string>>& out) = 0;
     virtual void DebugLog(const std::string& tag, const std::string& text) = 0;
+    /// The link that opened the game, for a service that does not see it by itself (the desktop's is given
+    /// `--link`); a phone's service ignores it.
+    virtual void OpenedByLink(const std::string& link) = 0;
 
     static Attribution& Current();
     static void Use(std::shared_ptr<Attribution> service);
@@ -113,7 +125,9 @@ public:
 };
 
 /// The desktop's stand-ins for all four services, each writing its calls to its own record. The attribution
-/// stand-in reads callback texts of the form "name=value&name=value".
+/// stand-in reads callback texts of the form "name=value&name=value": as it starts it delivers the conversion data
+/// "af_status=Organic", then the query of each link that opens the game (a link without one fails), also of one
+/// that opened it before the start.
 class RecordingAnalytics final : public FirstAnalytics,
                                  public SocialAnalytics,
                                  public Attribution,
@@ -127,7 +141,8 @@ public:
     void LogPurchase(float amount, const std::string& currency) override;
 
     void SetDebug(bool debug) override;
-    void Init(const std::string& devKey, const std::string& appId, bool receiveConversions) override;
+    void Init(const std::string& devKey, const std::string& appId,
+              std::shared_ptr<AttributionReceiver> receiver) override;
     std::string Version() const override { return "desktop"; }
     void Start() override;
     void SetCustomerUserId(const std::string& id) override;
@@ -135,6 +150,7 @@ public:
     void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override;
     bool ParseCallback(const std::string& text, std::vector<std::pair<std::string, std::string>>& out) override;
     void DebugLog(const std::string& tag, const std::string& text) override;
+    void OpenedByLink(const std::string& link) override;
 
     void Activate(const SecondAnalyticsConfig& config) override;
     void ResumeSession() override;
@@ -151,6 +167,10 @@ public:
 
 private:
     bool socialInitialized = false;
+    std::shared_ptr<AttributionReceiver> receiver;
+    bool attributionStarted = false;
+    /// A link that opened the game before the service started.
+    std::string openingLink;
 };
 
 }  // namespace Engine

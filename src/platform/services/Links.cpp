@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,13 @@ bool Links::IsAllowed(std::string_view url) {
     std::string_view rest = url.substr(colon + 1);
     bool web = (scheme == "http" || scheme == "https") && rest.starts_with("//") && rest.size() > 2;
     bool mail = scheme == "mailto" && !rest.empty();
-    if (!web && !mail) return false;
+    // The social network's own applications open a page by its id, and by nothing else.
+    bool page = false;
+    if ((scheme == "fb" || scheme == "fblite") && rest.starts_with("//page/") && rest.size() > 7) {
+        page = true;
+        for (unsigned char c : rest.substr(7)) page = page && (std::isalnum(c) || c == '.' || c == '_' || c == '-');
+    }
+    if (!web && !mail && !page) return false;
     for (unsigned char c : url) {
         if (c <= ' ' || c == 0x7f) return false;
     }
@@ -29,7 +36,8 @@ bool Links::IsAllowed(std::string_view url) {
 }
 
 void Links::Open(std::string_view url) {
-    if (!IsAllowed(url)) throw std::invalid_argument(fmt::format("'{}' is not an http, https or mailto link", url));
+    if (!IsAllowed(url))
+        throw std::invalid_argument(fmt::format("'{}' is not an http, https, mailto or page link", url));
     Launch(url);
 }
 

@@ -4,9 +4,9 @@
 
 namespace Engine {
 
-/// Hands a link to the desktop. Only http, https and mailto links without spaces or control characters are accepted;
-/// any other throws std::invalid_argument naming it. Subclasses decide what opening means (the playtest driver only
-/// logs it).
+/// Hands a link to the desktop. Only http, https and mailto links without spaces or control characters, and the
+/// social network applications' page links ("fb://page/ID", "fblite://page/ID"), are accepted; any other throws
+/// std::invalid_argument naming it. Subclasses decide what opening means (the playtest driver only logs it).
 class Links {
 public:
     virtual ~Links() = default;

@@ -98,7 +98,25 @@ void AppsFlyerDravik::Init() {
         Engine::Log::Error("AppID not set for appsFlyer ");
         return;
     }
-    service.Init(data->devKey, appId, getConversionData);
+    std::shared_ptr<Engine::AttributionReceiver> receiver;
+    if (getConversionData) {
+        // The service may call back after this wrapper is gone: then nothing happens.
+        const Engine::Ref<AppsFlyerDravik> self(this);
+        receiver = std::make_shared<Engine::AttributionReceiver>();
+        receiver->conversionData = [self](const std::string& text) {
+            if (self) self->onConversionDataSuccess(text);
+        };
+        receiver->conversionFailed = [self](const std::string& text) {
+            if (self) self->onConversionDataFail(text);
+        };
+        receiver->appOpened = [self](const std::string& text) {
+            if (self) self->onAppOpenAttribution(text);
+        };
+        receiver->appOpenFailed = [self](const std::string& text) {
+            if (self) self->onAppOpenAttributionFailure(text);
+        };
+    }
+    service.Init(data->devKey, appId, std::move(receiver));
     Engine::Log::Info("Start Appsflyer {} for {}", service.Version(), appId);
     service.Start();
     Enabled = true;

@@ -1,5 +1,7 @@
 #include "services/sharing/NativeShare.h"
 
+#include <fmt/format.h>
+
 #include "base/Describe.h"
 #include "core/clock/Clocks.h"
 #include "core/requests/Messages.h"
@@ -64,7 +66,7 @@ void NativeShareController::Share(const std::string& title, const std::string& t
     Engine::ShareRequest request;
     request.text = ShareText(text, hashtags, withSign);
     if (image) {
-        request.files.push_back({"shared_" + std::to_string(Clocks::time()) + ".png", std::move(image), {}});
+        request.files.push_back({fmt::format("shared_{0}.png", Clocks::time()), std::move(image), {}});
     } else if (imagePath.find_first_not_of(" \t\r\n") != std::string::npos) {
         request.files.push_back({imagePath, nullptr, imagePath});
     } else if (!data->shareImage.empty()) {

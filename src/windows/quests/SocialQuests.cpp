@@ -4,7 +4,6 @@
 
 #include "base/Describe.h"
 #include "core/config/NetworkConfig.h"
-#include "core/tools/NativeTools.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/localization/LanguageReciever.h"
 #include "items/PlayerItems.h"
@@ -88,7 +87,7 @@ void FaceBookQuestController::FBButtonPressed(const Item& reward) {
     } else if (stage == 1) {
         if (rewardStage <= 0) {
             rewardStage = 1;
-            if (const NetworkConfig* config = NetworkConfig::Instance()) NativeTools::OpenURL(config->forumURL);
+            NetworkConfig::OpenForum();
         } else {
             questStage = 2;
             AddSocialReward(reward);

@@ -140,6 +140,7 @@ void UISettingsInterface::ToggleAds() {
 }
 
 void UISettingsInterface::OpenPolicy() { NativeTools::OpenURL(NetworkConfig::PrivacyPolicyURL()); }
+void UISettingsInterface::Forums() { NetworkConfig::OpenForum(); }
 void UISettingsInterface::OpenTermsOfService() { NativeTools::OpenURL(NetworkConfig::LicenceAgreementURL()); }
 
 void UISettingsInterface::OpenSystemInfo() {

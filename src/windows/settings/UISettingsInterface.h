@@ -29,8 +29,8 @@ public:
     void OpenPolicy();
     void OpenTermsOfService();
     void OpenSystemInfo();
-    /// Does nothing: the game has no forum page.
-    void Forums() {}
+    /// Opens the game's community page.
+    void Forums();
 
     /// The report dialog: the player describes the problem, then the mail opens.
     static void Help();
