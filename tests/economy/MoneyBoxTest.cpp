@@ -23,6 +23,8 @@
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "gui/GUIManager.h"
+#include "gui/requests/GUIController.h"
+#include "gui/sliders/UIMultistageSlider.h"
 #include "tasks/orders/QuestInfo.h"
 #include "tasks/orders/Tasks.h"
 
@@ -299,10 +301,13 @@ protected:
         Engine::Node* made = Engine::World::Main().Instantiate(*prefab, root);
         Engine::Node* hud =
             Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/moneybox_button"), root);
+        Engine::Node* explanation =
+            Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/moneybox_info"), root);
         root->SetActive(true);
         Frames(2);
         window = Engine::Ref<UIMoneyBox>(made->GetComponent<UIMoneyBox>());
         button = Engine::Ref<UIMoneyBoxButton>(hud->GetComponent<UIMoneyBoxButton>());
+        info = Engine::Ref<UIMoneyBoxInfo>(explanation->GetComponent<UIMoneyBoxInfo>());
     }
     void TearDown() override {
         MoneyBoxTest::TearDown();
@@ -315,7 +320,56 @@ protected:
 
     Engine::Ref<UIMoneyBox> window;
     Engine::Ref<UIMoneyBoxButton> button;
+    Engine::Ref<UIMoneyBoxInfo> info;
 };
+
+TEST_F(MoneyBoxViewsTest, TheBarMarksEachStageWithItsGoodsAndTheVideoTakesGemsOutOnlyWhileTheBoxFills) {
+    ASSERT_TRUE(window->Open());
+    auto* bar = window->GetNode().Find("Body/Bar")->GetComponent<UIMultistageSlider>();
+    ASSERT_NE(bar, nullptr);
+    // The stages from the last to the first, the minimum in front as it is none of them.
+    EXPECT_EQ(bar->Stages(), (std::vector<double>{50, 60, 30, 90}));
+    EXPECT_EQ(bar->MaxValue(), 100);
+
+    std::vector<std::pair<std::string, std::vector<Item>>> hints;
+    GUIController::CallHint.Add(
+        recorder, [&](Engine::Node*, const HintData& hint) { hints.emplace_back(hint.description.Tag(), hint.items); });
+    for (const Engine::Ref<GUIItem>& mark : bar->DelimiterItems())
+        if (auto* stage = dynamic_cast<UIMultistageItem*>(mark.Get()); stage && stage->Value() == 60)
+            stage->GetNode().GetComponent<Engine::Button>()->onClick.Invoke();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].first, "moneybox_hint_decription");
+    EXPECT_EQ(hints[0].second, (std::vector<Item>{Item(9, 7)}));
+    for (const Engine::Ref<GUIItem>& mark : bar->DelimiterItems())
+        if (auto* stage = dynamic_cast<UIMultistageItem*>(mark.Get()); stage && stage->Value() == 50)
+            stage->GetNode().GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(hints.size(), 1u) << "the minimum is no stage and has no goods to tell";
+    GUIController::CallHint.RemoveAll(recorder);
+
+    // At its starting count nothing can be taken out; above it the video is offered, and never from a full box.
+    Engine::Node& withdraw = *window->GetNode().Find("Body/Withdraw");
+    EXPECT_FALSE(withdraw.ActiveSelf());
+    Box()->AddCurrency(10);
+    window->CloseNow();
+    ASSERT_TRUE(window->Open());
+    EXPECT_TRUE(withdraw.ActiveSelf());
+    EXPECT_EQ(TextOf(window->GetNode(), "Body/Text"), Language::Get("moneybox_description", {"55", "50", "100"}));
+    Box()->AddCurrency(40);
+    window->CloseNow();
+    ASSERT_TRUE(window->Open());
+    EXPECT_FALSE(withdraw.ActiveSelf());
+}
+
+TEST_F(MoneyBoxViewsTest, TheInfoWindowOpensOnlyWhileABoxRunsAndClosesWhenItEnds) {
+    ASSERT_EQ(info->Box(), Box());
+    ASSERT_TRUE(info->Open());
+    EXPECT_EQ(TextOf(info->GetNode(), "Body/Text"), Language::Get("moneybox_info", {"40", "50", "100"}));
+
+    OfferManager::DeactivateOffer(Box());
+    EXPECT_FALSE(info->IsOpened());
+    EXPECT_EQ(info->Box(), nullptr);
+    EXPECT_FALSE(info->Open()) << "without a box there is nothing to explain";
+}
 
 TEST_F(MoneyBoxViewsTest, TheViewsFollowTheBoxFromBelowItsMinimumToFullAndTheWindowOpensAtTheMinimum) {
     ASSERT_EQ(button->Offer(), Box());
