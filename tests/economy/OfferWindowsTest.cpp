@@ -15,6 +15,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 
 namespace Dravik {
@@ -184,6 +185,24 @@ TEST_F(OfferWindowsTest, ANewOfferOpensTheWindowAFewSecondsLaterWithItsPricesAnd
     OfferManager::DeactivateOffer(shown.Offer());
     EXPECT_TRUE(!shown.IsOpened() || shown.IsClosing()) << "the offer's end closes its window";
     EXPECT_EQ(shown.Offer(), nullptr);
+}
+
+TEST_F(OfferWindowsTest, AWindowThatLetsItsOfferGoOffersNothingToBuyWhileItFadesOut) {
+    UISpecialOffer& shown = Window();
+    auto* buy = shown.GetNode().Find("Body/Buy")->GetComponent<Engine::Button>();
+    for (const bool offerEnds : {false, true}) {
+        SCOPED_TRACE(offerEnds ? "the offer ends" : "closed by hand");
+        ASSERT_TRUE(shown.Open());
+        Frames(2);
+        EXPECT_TRUE(buy->IsUsable());
+        if (offerEnds)
+            OfferManager::DeactivateOffer(shown.Offer());
+        else
+            shown.Close();
+        ASSERT_TRUE(shown.IsClosing()) << "the window still shows while it fades out";
+        EXPECT_FALSE(buy->IsUsable()) << "a tap there would buy an offer the window no longer holds";
+        RunFor(1);
+    }
 }
 
 TEST_F(OfferWindowsTest, OpeningByHandSpendsTheDelayedOpening) {
