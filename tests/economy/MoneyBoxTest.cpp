@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OffersFixture.h"
+#include "billing/bundles/BundleShop.h"
+#include "billing/bundles/GoodBundleController.h"
 #include "board/model/MergeContext.h"
 #include "board/model/MergeTools.h"
 #include "board/model/definitions/ListRecipe.h"
@@ -25,6 +29,9 @@
 #include "gui/GUIManager.h"
 #include "gui/requests/GUIController.h"
 #include "gui/sliders/UIMultistageSlider.h"
+#include "platform/services/PaymentService.h"
+#include "player/Player.h"
+#include "player/SaveDictionary.h"
 #include "tasks/orders/QuestInfo.h"
 #include "tasks/orders/Tasks.h"
 
@@ -132,8 +139,23 @@ TEST_F(MoneyBoxTest, BuyingGrantsTheCountAndTheStagesReachedMergedAndEndsTheBox)
     EXPECT_EQ(reward[2].id(), Coins);
     EXPECT_EQ(reward[2].Count(), 10);
 
+    // The store asks first: a refused sale grants nothing and keeps the box.
+    BundleShop::Init();
+    std::function<void(bool)> answer;
+    Engine::LocalPaymentService::SetConfirm(
+        [&](const std::string&, std::function<void(bool)> given) { answer = std::move(given); });
     const double gems = Held(Gems), energy = Held(Energy), coins = Held(Coins);
     box->Purchase();
+    ASSERT_TRUE(answer) << "the purchase goes through the store";
+    std::exchange(answer, nullptr)(false);
+    Frames(2);
+    EXPECT_EQ(Held(Gems), gems);
+    ASSERT_EQ(Box(), box);
+    box->Purchase();
+    ASSERT_TRUE(answer);
+    std::exchange(answer, nullptr)(true);
+    Frames(2);
+    Engine::LocalPaymentService::SetConfirm(nullptr);
     EXPECT_EQ(Held(Gems) - gems, 70);
     EXPECT_EQ(Held(Energy) - energy, 12);
     EXPECT_EQ(Held(Coins) - coins, 10);
@@ -165,6 +187,31 @@ TEST_F(MoneyBoxTest, TheBoxKeepsItsCountOverARestartAndAFullOneWhoseEndPassedEnd
     Restart(3601);
     EXPECT_EQ(ended, std::vector<int32_t>{1});
     EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, ASaveFromBeforeTheBonusAndBoosterSectionsKeepsItsPurchasesItsGoodsAndItsBox) {
+    Box()->AddCurrency(10);
+    GoodBundleController::Purchase(Bundle("coins_small").ShopTag());
+    const double coins = Held(Coins), gems = Held(Gems);
+    ASSERT_EQ(Profile().GetPurchaseList().size(), 1u);
+    // An older game wrote neither the bonus registry's section nor the boosters'.
+    Restart(0, [](SaveDictionary& save) {
+        auto custom = Engine::JsonObject::FromJson(*save.Find("cdt"));
+        ASSERT_TRUE(custom && custom->Find("bns"));
+        custom->Remove("bns");
+        custom->Remove("bstr");
+        save.Set("cdt", custom->ToJson());
+    });
+    ASSERT_TRUE(Player::Current()->Loaded()) << Player::Current()->LastLoadError;
+    EXPECT_EQ(Held(Coins), coins) << "nothing granted again, nothing lost";
+    EXPECT_EQ(Held(Gems), gems);
+    EXPECT_EQ(Profile().GetPurchaseList().size(), 1u) << "the spending profile keeps its purchase";
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->CurrentCount(), 55);
+    // The next save writes both sections again.
+    Restart(0);
+    EXPECT_EQ(Held(Coins), coins);
+    EXPECT_EQ(Box()->CurrentCount(), 55);
 }
 
 TEST_F(MoneyBoxTest, AStoredVarietyThatNoLongerExistsRestartsTheBoxFromItsStartingCount) {
