@@ -360,7 +360,7 @@ protected:
         MoneyBoxTest::TearDown();
         GUIManager::ResetStatics();
     }
-    MoneyBoxView& View() { return *window->GetNode().Find("Body")->GetComponent<MoneyBoxView>(); }
+    MoneyBoxView& View() { return *window->View(); }
     std::string TextOf(Engine::Node& root, const char* path) {
         return std::string(root.Find(path)->GetComponent<Engine::Text>()->GetText());
     }

@@ -267,11 +267,9 @@ void MoneyBoxView::Purchase() {
 
 // ---- the window
 
-UIMoneyBox::UIMoneyBox() { filter = LimitedOfferFilter("Dravik::MoneyBox", true); }
-
 bool UIMoneyBox::TryInit(ILimitedOffer* candidate) {
     if (!LimitedOfferWindowBase::TryInit(candidate)) return false;
-    if (auto* moneyBox = dynamic_cast<MoneyBox*>(candidate)) {
+    if (MoneyBox* moneyBox = HeldOffer()) {
         followed = Engine::Ref<MoneyBox>(moneyBox);
         moneyBox->OnFilled.Add(this, &UIMoneyBox::Changed);
         moneyBox->OnReached.Add(this, &UIMoneyBox::Changed);

@@ -80,11 +80,10 @@ private:
 };
 
 /// The money box's window: it opens by itself a few seconds after a box starts, reaches its minimum and fills.
-class UIMoneyBox : public LimitedOfferWindowBase {
+class UIMoneyBox : public LimitedOfferWindow<MoneyBox, MoneyBoxView> {
     DESCRIBED(UIMoneyBox, LimitedOfferWindowBase)
 
 public:
-    UIMoneyBox();
     bool TryInit(ILimitedOffer* candidate) override;
     void Deinit() override;
 
