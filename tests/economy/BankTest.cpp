@@ -8,11 +8,13 @@
 
 #include "../billing/BillingFixture.h"
 #include "billing/bundles/BundleShop.h"
+#include "billing/bundles/GoodBundleController.h"
 #include "core/requests/Messages.h"
 #include "core_ext/localization/Language.h"
 #include "economy/bank/BankItem.h"
 #include "economy/bank/OfferItem.h"
 #include "economy/bank/UIBank.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,7 @@
 #include "items/payment/Payment.h"
 #include "platform/services/PaymentService.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/subscription/UISubscribe.h"
 
 namespace Dravik {
 namespace {
@@ -87,6 +90,8 @@ protected:
             root->AddComponent<GUIManager>();
             Engine::Node* made =
                 Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("bank/bank_window"), root);
+            for (const std::string& other : beside)
+                Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(other), root);
             root->SetActive(true);
             Frames(3);
             bank = Engine::Ref<UIBank>(made->GetComponent<UIBank>());
@@ -112,6 +117,8 @@ protected:
     Engine::Key dialogs{"bank test dialogs"};
     std::vector<std::string> asked;
     Engine::Ref<UIBank> bank;
+    /// Windows of the town made beside the bank.
+    std::vector<std::string> beside;
 };
 
 TEST_F(BankTest, EveryBundleOfAPageHasItsPictureAndEveryPageIsOneOfTheWindows) {
@@ -326,6 +333,43 @@ constexpr const char* kBadgedBank = R"({ "name": "Bank", "active": false, "RectT
                   { "name": "Row", "active": false, "RectTransform": {}, "BankItem": { "priceText": "@Price", "bg": "@" },
                     "children": [ { "name": "Price", "RectTransform": {}, "Text": {} } ] },
                   { "name": "First", "RectTransform": {} }, { "name": "Second", "RectTransform": {} } ] })";
+
+TEST_F(BankTest, TheGemsPageSellsThePassWithItsBonusesAndWhileItRunsTellsItsTimeLeftAndSellsNothing) {
+    // The pass window beside the bank, as in the town, explains a bonus.
+    beside = {"offers/pass_window"};
+    Bank().Open(Gems, false);
+    Frames(2);
+    Engine::Node& pass = *Bank().GetNode().Find("Body/Scroll/Viewport/Rows/Pass");
+    ASSERT_TRUE(pass.ActiveInHierarchy());
+    EXPECT_EQ(TextOf(pass, "Price/Label"), "4.99 $") << "the price shows before anything is bought";
+    EXPECT_TRUE(pass.Find("Price")->ActiveSelf());
+    EXPECT_FALSE(pass.Find("Time")->ActiveSelf());
+    const std::vector<GUIItem*> bonuses = pass.Find("Bonuses")->GetComponent<GUIList>()->Items();
+    ASSERT_EQ(bonuses.size(), 3u) << "the roulette and trader flag, the daily gems and the advert block";
+    EXPECT_EQ(TextOf(bonuses[2]->GetNode(), "Title"), Language::Get("bank_pass_bonus_no_ads_title"));
+
+    std::vector<std::string> hints;
+    GUIController::CallHint.Add(dialogs,
+                                [&](Engine::Node*, const HintData& hint) { hints.push_back(hint.description.Tag()); });
+    Tap(*bonuses[2]->GetNode().Find("Info"));
+    GUIController::CallHint.RemoveAll(dialogs);
+    EXPECT_EQ(hints, std::vector<std::string>{Language::Get("bank_pass_bonus_no_ads_info")}) << "words, not a key";
+
+    // Elsewhere bought: the row follows, with the week left and no sale.
+    GoodBundleController::Purchase(Bundle("innkeeper_pass").ShopTag());
+    Frames(1);
+    EXPECT_FALSE(pass.Find("Price")->ActiveSelf());
+    EXPECT_TRUE(pass.Find("Time")->ActiveSelf());
+    EXPECT_TRUE(pass.Find("Manage")->ActiveSelf());
+    const int64_t left = Bundle("innkeeper_pass").TimeRemain();
+    EXPECT_GT(left, 6 * 86400);
+    EXPECT_EQ(TextOf(pass, "Time/Label"), Language::SecToTime(static_cast<float>(left)));
+    EXPECT_FALSE(pass.GetComponent<Engine::Button>()->IsUsable()) << "a running pass is not sold again";
+    // The other pages leave it out.
+    Bank().Open(Coins, false);
+    Frames(1);
+    EXPECT_FALSE(pass.ActiveSelf());
+}
 
 TEST_F(BankTest, ALaterBadgeWinsForATagListedTwice) {
     Engine::LoadContext context("test");

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OffersFixture.h"
+#include "billing/bundles/BundleShop.h"
+#include "billing/bundles/GoodBundleController.h"
 #include "board/model/MergeContext.h"
 #include "board/model/MergeTools.h"
 #include "board/model/definitions/ListRecipe.h"
@@ -23,6 +27,11 @@
 #include "entities/EntityDatabase.h"
 #include "entities/PlayerEntities.h"
 #include "gui/GUIManager.h"
+#include "gui/requests/GUIController.h"
+#include "gui/sliders/UIMultistageSlider.h"
+#include "platform/services/PaymentService.h"
+#include "player/Player.h"
+#include "player/SaveDictionary.h"
 #include "tasks/orders/QuestInfo.h"
 #include "tasks/orders/Tasks.h"
 
@@ -130,8 +139,23 @@ TEST_F(MoneyBoxTest, BuyingGrantsTheCountAndTheStagesReachedMergedAndEndsTheBox)
     EXPECT_EQ(reward[2].id(), Coins);
     EXPECT_EQ(reward[2].Count(), 10);
 
+    // The store asks first: a refused sale grants nothing and keeps the box.
+    BundleShop::Init();
+    std::function<void(bool)> answer;
+    Engine::LocalPaymentService::SetConfirm(
+        [&](const std::string&, std::function<void(bool)> given) { answer = std::move(given); });
     const double gems = Held(Gems), energy = Held(Energy), coins = Held(Coins);
     box->Purchase();
+    ASSERT_TRUE(answer) << "the purchase goes through the store";
+    std::exchange(answer, nullptr)(false);
+    Frames(2);
+    EXPECT_EQ(Held(Gems), gems);
+    ASSERT_EQ(Box(), box);
+    box->Purchase();
+    ASSERT_TRUE(answer);
+    std::exchange(answer, nullptr)(true);
+    Frames(2);
+    Engine::LocalPaymentService::SetConfirm(nullptr);
     EXPECT_EQ(Held(Gems) - gems, 70);
     EXPECT_EQ(Held(Energy) - energy, 12);
     EXPECT_EQ(Held(Coins) - coins, 10);
@@ -163,6 +187,31 @@ TEST_F(MoneyBoxTest, TheBoxKeepsItsCountOverARestartAndAFullOneWhoseEndPassedEnd
     Restart(3601);
     EXPECT_EQ(ended, std::vector<int32_t>{1});
     EXPECT_EQ(Box(), nullptr);
+}
+
+TEST_F(MoneyBoxTest, ASaveFromBeforeTheBonusAndBoosterSectionsKeepsItsPurchasesItsGoodsAndItsBox) {
+    Box()->AddCurrency(10);
+    GoodBundleController::Purchase(Bundle("coins_small").ShopTag());
+    const double coins = Held(Coins), gems = Held(Gems);
+    ASSERT_EQ(Profile().GetPurchaseList().size(), 1u);
+    // An older game wrote neither the bonus registry's section nor the boosters'.
+    Restart(0, [](SaveDictionary& save) {
+        auto custom = Engine::JsonObject::FromJson(*save.Find("cdt"));
+        ASSERT_TRUE(custom && custom->Find("bns"));
+        custom->Remove("bns");
+        custom->Remove("bstr");
+        save.Set("cdt", custom->ToJson());
+    });
+    ASSERT_TRUE(Player::Current()->Loaded()) << Player::Current()->LastLoadError;
+    EXPECT_EQ(Held(Coins), coins) << "nothing granted again, nothing lost";
+    EXPECT_EQ(Held(Gems), gems);
+    EXPECT_EQ(Profile().GetPurchaseList().size(), 1u) << "the spending profile keeps its purchase";
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->CurrentCount(), 55);
+    // The next save writes both sections again.
+    Restart(0);
+    EXPECT_EQ(Held(Coins), coins);
+    EXPECT_EQ(Box()->CurrentCount(), 55);
 }
 
 TEST_F(MoneyBoxTest, AStoredVarietyThatNoLongerExistsRestartsTheBoxFromItsStartingCount) {
@@ -299,23 +348,75 @@ protected:
         Engine::Node* made = Engine::World::Main().Instantiate(*prefab, root);
         Engine::Node* hud =
             Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/moneybox_button"), root);
+        Engine::Node* explanation =
+            Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/moneybox_info"), root);
         root->SetActive(true);
         Frames(2);
         window = Engine::Ref<UIMoneyBox>(made->GetComponent<UIMoneyBox>());
         button = Engine::Ref<UIMoneyBoxButton>(hud->GetComponent<UIMoneyBoxButton>());
+        info = Engine::Ref<UIMoneyBoxInfo>(explanation->GetComponent<UIMoneyBoxInfo>());
     }
     void TearDown() override {
         MoneyBoxTest::TearDown();
         GUIManager::ResetStatics();
     }
-    MoneyBoxView& View() { return *window->GetNode().Find("Body")->GetComponent<MoneyBoxView>(); }
+    MoneyBoxView& View() { return *window->View(); }
     std::string TextOf(Engine::Node& root, const char* path) {
         return std::string(root.Find(path)->GetComponent<Engine::Text>()->GetText());
     }
 
     Engine::Ref<UIMoneyBox> window;
     Engine::Ref<UIMoneyBoxButton> button;
+    Engine::Ref<UIMoneyBoxInfo> info;
 };
+
+TEST_F(MoneyBoxViewsTest, TheBarMarksEachStageWithItsGoodsAndTheVideoTakesGemsOutOnlyWhileTheBoxFills) {
+    ASSERT_TRUE(window->Open());
+    auto* bar = window->GetNode().Find("Body/Bar")->GetComponent<UIMultistageSlider>();
+    ASSERT_NE(bar, nullptr);
+    // The stages from the last to the first, the minimum in front as it is none of them.
+    EXPECT_EQ(bar->Stages(), (std::vector<double>{50, 60, 30, 90}));
+    EXPECT_EQ(bar->MaxValue(), 100);
+
+    std::vector<std::pair<std::string, std::vector<Item>>> hints;
+    GUIController::CallHint.Add(
+        recorder, [&](Engine::Node*, const HintData& hint) { hints.emplace_back(hint.description.Tag(), hint.items); });
+    for (const Engine::Ref<GUIItem>& mark : bar->DelimiterItems())
+        if (auto* stage = dynamic_cast<UIMultistageItem*>(mark.Get()); stage && stage->Value() == 60)
+            stage->GetNode().GetComponent<Engine::Button>()->onClick.Invoke();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].first, "moneybox_hint_decription");
+    EXPECT_EQ(hints[0].second, (std::vector<Item>{Item(9, 7)}));
+    for (const Engine::Ref<GUIItem>& mark : bar->DelimiterItems())
+        if (auto* stage = dynamic_cast<UIMultistageItem*>(mark.Get()); stage && stage->Value() == 50)
+            stage->GetNode().GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(hints.size(), 1u) << "the minimum is no stage and has no goods to tell";
+    GUIController::CallHint.RemoveAll(recorder);
+
+    // At its starting count nothing can be taken out; above it the video is offered, and never from a full box.
+    Engine::Node& withdraw = *window->GetNode().Find("Body/Withdraw");
+    EXPECT_FALSE(withdraw.ActiveSelf());
+    Box()->AddCurrency(10);
+    window->CloseNow();
+    ASSERT_TRUE(window->Open());
+    EXPECT_TRUE(withdraw.ActiveSelf());
+    EXPECT_EQ(TextOf(window->GetNode(), "Body/Text"), Language::Get("moneybox_description", {"55", "50", "100"}));
+    Box()->AddCurrency(40);
+    window->CloseNow();
+    ASSERT_TRUE(window->Open());
+    EXPECT_FALSE(withdraw.ActiveSelf());
+}
+
+TEST_F(MoneyBoxViewsTest, TheInfoWindowOpensOnlyWhileABoxRunsAndClosesWhenItEnds) {
+    ASSERT_EQ(info->Box(), Box());
+    ASSERT_TRUE(info->Open());
+    EXPECT_EQ(TextOf(info->GetNode(), "Body/Text"), Language::Get("moneybox_info", {"40", "50", "100"}));
+
+    OfferManager::DeactivateOffer(Box());
+    EXPECT_FALSE(info->IsOpened());
+    EXPECT_EQ(info->Box(), nullptr);
+    EXPECT_FALSE(info->Open()) << "without a box there is nothing to explain";
+}
 
 TEST_F(MoneyBoxViewsTest, TheViewsFollowTheBoxFromBelowItsMinimumToFullAndTheWindowOpensAtTheMinimum) {
     ASSERT_EQ(button->Offer(), Box());

@@ -10,18 +10,22 @@
 #include "economy/offers/ui/LimitedOfferButton.h"
 #include "economy/offers/ui/LimitedOfferWindowBase.h"
 #include "economy/offers/ui/SpecialOfferView.h"
+#include "economy/offers/ui/UILimitedOffers.h"
 #include "economy/special/SpecialOffer.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
+#include "items/payment/Payment.h"
 
 namespace Dravik {
 namespace {
 
 /// Two special offers of the chest of gems against the treasure chest that run side by side, one for 100 seconds and
-/// one for 1200, and a third in a group of its own that waits for level 2.
+/// one for 1200, a third of a higher priority in a group of its own that waits for level 2 and a fourth that waits
+/// for level 3.
 constexpr const char* kTwoSpecials = R"({
   "class": "OfferDatabase",
   "folders": [
@@ -37,8 +41,14 @@ constexpr const char* kTwoSpecials = R"({
                                         "Tag": "gems_medium" } ] } } } ] },
     { "name": "Later", "settings": { "cooldownTime": 600 },
       "entries": [
-        { "id": 12, "name": "levelled", "unlockCondition": { "class": "UnlockConditionLevel", "RequiredLevel": 2 },
+        { "id": 12, "name": "levelled", "priority": 5, "unlockCondition": { "class": "UnlockConditionLevel", "RequiredLevel": 2 },
           "options": { "class": "SpecialOfferOptions", "baseBundle": "gems_large", "offerTime": 1200, "isFirstItemMain": true,
+          "mainBundle": { "Values": [ { "Filter": { "SpendingMask": ["Unknown", "NotSpend", "WillSpend", "IsPaying"] },
+                                        "Tag": "gems_medium" } ] } } } ] },
+    { "name": "Last", "settings": { "cooldownTime": 600 },
+      "entries": [
+        { "id": 13, "name": "final", "unlockCondition": { "class": "UnlockConditionLevel", "RequiredLevel": 3 },
+          "options": { "class": "SpecialOfferOptions", "baseBundle": "gems_large", "offerTime": 600,
           "mainBundle": { "Values": [ { "Filter": { "SpendingMask": ["Unknown", "NotSpend", "WillSpend", "IsPaying"] },
                                         "Tag": "gems_medium" } ] } } } ] }
   ]
@@ -184,6 +194,92 @@ TEST_F(OfferWindowsTest, ANewOfferOpensTheWindowAFewSecondsLaterWithItsPricesAnd
     OfferManager::DeactivateOffer(shown.Offer());
     EXPECT_TRUE(!shown.IsOpened() || shown.IsClosing()) << "the offer's end closes its window";
     EXPECT_EQ(shown.Offer(), nullptr);
+}
+
+TEST_F(OfferWindowsTest, AWindowThatLetsItsOfferGoOffersNothingToBuyWhileItFadesOut) {
+    UISpecialOffer& shown = Window();
+    auto* buy = shown.GetNode().Find("Body/Buy")->GetComponent<Engine::Button>();
+    for (const bool offerEnds : {false, true}) {
+        SCOPED_TRACE(offerEnds ? "the offer ends" : "closed by hand");
+        ASSERT_TRUE(shown.Open());
+        Frames(2);
+        EXPECT_TRUE(buy->IsUsable());
+        if (offerEnds)
+            OfferManager::DeactivateOffer(shown.Offer());
+        else
+            shown.Close();
+        ASSERT_TRUE(shown.IsClosing()) << "the window still shows while it fades out";
+        EXPECT_FALSE(buy->IsUsable()) << "a tap there would buy an offer the window no longer holds";
+        RunFor(1);
+    }
+}
+
+/// The shipped window of every running offer, made before the offers are looked at, as in the town.
+class OffersWindowTest : public OfferWindowsTest {
+protected:
+    UILimitedOffers& All() {
+        if (!all) {
+            Engine::Node* root = scene->CreateRoot("GUI");
+            root->SetActive(false);
+            root->AddComponent<GUIManager>();
+            Engine::Node* made =
+                Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab("offers/offers_window"), root);
+            root->SetActive(true);
+            all = Engine::Ref<UILimitedOffers>(made->GetComponent<UILimitedOffers>());
+        }
+        return *all;
+    }
+    /// The entries of the views in the row, from its left end.
+    std::vector<int32_t> Row() {
+        std::vector<int32_t> shown;
+        for (const auto& child : All().GetNode().Find("Body/Scroll/Viewport/Row")->Children())
+            if (auto* view = child->GetComponent<LimitedOfferView>(); view && child->ActiveSelf() && view->Offer())
+                shown.push_back(view->Offer()->ID());
+        return shown;
+    }
+    std::vector<int32_t> Sorted() {
+        std::vector<int32_t> ids;
+        for (const auto& offer : All().Offers()) ids.push_back(offer->ID());
+        return ids;
+    }
+
+    Engine::Ref<UILimitedOffers> all;
+};
+
+TEST_F(OffersWindowTest, EveryOfferShowsTheLastEndingFirstAndTheWindowStandsInForTheBankOnAnOffersGoods) {
+    UILimitedOffers& shown = All();
+    LevelUp();
+    ASSERT_TRUE(Running(12));
+    // Short of coins, which no offer's bundle holds: the bank's business.
+    std::vector<int32_t> bank;
+    Payment::OnBankWindowRequested.Add(recorder, [&](int32_t id) { bank.push_back(id); });
+    Payment::ShowBank(Coins, 100);
+    EXPECT_EQ(bank, std::vector<int32_t>{Coins});
+    EXPECT_FALSE(shown.IsOpened());
+    // Short of gems, which the offers' chest holds: this window in place of the bank.
+    Payment::ShowBank(Gems, 100);
+    EXPECT_EQ(bank.size(), 1u);
+    ASSERT_TRUE(shown.IsOpened());
+    Payment::OnBankWindowRequested.RemoveAll(recorder);
+    // Ends at 100 s, then two at 1200 s, the higher priority first; the row reads the other way round.
+    EXPECT_EQ(Sorted(), (std::vector<int32_t>{10, 12, 11}));
+    EXPECT_EQ(Row(), (std::vector<int32_t>{11, 12, 10}));
+
+    // An ended offer leaves the row; the last one's end closes the window a second later, unless another starts.
+    OfferManager::DeactivateOffer(shown.Offers().front().Get());
+    EXPECT_EQ(Row(), (std::vector<int32_t>{11, 12}));
+    OfferManager::DeactivateOffer(shown.Offers().front().Get());
+    OfferManager::DeactivateOffer(shown.Offers().front().Get());
+    EXPECT_TRUE(shown.IsOpened());
+    items->AddItem(Exp, 300, nullptr, ProcessMethod::NoCheck);
+    RunFor(2);
+    ASSERT_TRUE(Running(13));
+    ASSERT_TRUE(shown.IsOpened()) << "an offer that starts within that second keeps the window";
+    EXPECT_EQ(Row(), std::vector<int32_t>{13});
+    OfferManager::DeactivateOffer(shown.Offers().front().Get());
+    RunFor(2);
+    EXPECT_FALSE(shown.IsOpened());
+    EXPECT_FALSE(shown.Open()) << "without an offer there is nothing to show";
 }
 
 TEST_F(OfferWindowsTest, OpeningByHandSpendsTheDelayedOpening) {

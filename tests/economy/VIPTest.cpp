@@ -133,6 +133,10 @@ TEST_F(VIPTest, AGoodGrantsItsAvailableContentsRecordsTheDeviceAndRaisesItsBoost
     Restart(10);
     EXPECT_EQ(BankBundles::BuyCount(), 5);
     EXPECT_EQ(VIP::BoosterGetLevel(Type::Fertilizer), 1);
+    // The device report ends with the record's total and count.
+    std::string report;
+    Dravik::CurrentBundle::InfoCollector.Raise(report);
+    EXPECT_TRUE(report.ends_with("\r\nIAP: amo: 0 pcs: 5")) << report;
 
     const size_t before = errors.size();
     const double stones = Held(Stone);
@@ -278,7 +282,7 @@ TEST_F(VIPTest, ABoosterRaisedByABonusIsNotRaisedAgainByEachLoad) {
     VIP::BoosterAddLevel(Type::Subscribtion);
     EXPECT_EQ(VIP::BoosterGetLevel(Type::Subscribtion), 1);
     ASSERT_EQ(errors.size(), before + 1);
-    EXPECT_EQ(errors.back(), "Booster 2 tries to activate itself!");
+    EXPECT_EQ(errors.back(), "Booster Subscribtion tries to activate itself!");
     errors.resize(before);
 }
 

@@ -9,6 +9,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "billing/bundles/BundleShop.h"
 #include "billing/bundles/BundlesController.h"
 #include "billing/bundles/GoodBundle.h"
 #include "billing/bundles/GoodBundleController.h"
@@ -181,7 +182,8 @@ void MoneyBox::Purchase() {
         Engine::Log::Error("the money box {} sells no bundle: \"{}\" names none", ID(), currentVariety->bundle);
         return;
     }
-    GoodBundleController::Purchase(bundle->ShopTag());
+    // Asked of the store like every sale: only a completed one grants the box.
+    BundleShop::Buy(*bundle);
 }
 
 void MoneyBox::Withdraw() {

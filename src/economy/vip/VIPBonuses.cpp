@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <typeinfo>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -73,12 +75,21 @@ void BonusBooster::OnAssetEnabled() {
     if (boosters.empty()) boosters = {booster};
 }
 
+namespace {
+/// The type's name as content writes it, its number when it has none.
+std::string VIPBoosterName(VIP::BoosterType type) {
+    const Engine::EnumDescription* names = Engine::FindEnum(typeid(VIP::BoosterType));
+    const std::string_view name = names ? names->NameOf(static_cast<int64_t>(type)) : std::string_view();
+    return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
+}
+}  // namespace
+
 bool BonusBooster::PassesSelfTest(VIP::BoosterType type) const {
     const std::vector<Engine::Ref<Dravik::VIPBonus>>* own = VIP::GetBonuses(type);
     if (!own) return true;
     for (const Engine::Ref<Dravik::VIPBonus>& listed : *own)
         if (listed.Get() == this) {
-            Engine::Log::Error("Booster {} tries to activate itself!", static_cast<int32_t>(type));
+            Engine::Log::Error("Booster {0} tries to activate itself!", VIPBoosterName(type));
             return false;
         }
     return true;

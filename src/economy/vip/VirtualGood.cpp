@@ -1,7 +1,8 @@
 #include "economy/vip/VirtualGood.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <sstream>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -63,9 +64,7 @@ std::string VirtualGood::ShopTag() const { return Tag + "." + CurrentBundle::ide
 
 std::string VirtualGood::PriceText() const {
     if (!priceText.empty()) return priceText;
-    std::ostringstream text;
-    text << price << " " << Currency();
-    return text.str();
+    return fmt::format("{0} {1}", price, Currency());
 }
 
 double VirtualGood::Amount() { return BundleContent.empty() ? 0 : BundleContent.front().GetAmount(); }
@@ -111,7 +110,7 @@ void BankBundles::EnsureReport() {
     _buysum = -1;
     CurrentBundle::InfoCollector.Add(Engine::Key("bank goods report"), [](std::string& report) {
         report += "\r\n";
-        report += "IAP: amo: " + std::to_string(BuySum()) + " pcs: " + std::to_string(BuyCount());
+        report += fmt::format("IAP: amo: {0} pcs: {1}", BuySum(), BuyCount());
     });
 }
 

@@ -58,7 +58,8 @@ void UISubscribeItem::Init(Bonus* bonus) {
 }
 
 void UISubscribeItem::Explain() {
-    if (UISubscribe* window = UISubscribe::Registered()) window->ShowHint(&GetNode(), info);
+    // The hint shows a clean description as it stands, so it is handed the text, not its key.
+    if (UISubscribe* window = UISubscribe::Registered()) window->ShowHint(&GetNode(), Language::Get(info));
 }
 
 // ---- the window

@@ -6,6 +6,8 @@
 #include "core/clock/Clocks.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/offers/ui/LimitedOfferView.h"
+#include "economy/offers/ui/SpecialOfferView.h"
+#include "economy/special/SpecialOffer.h"
 #include "engine/ui/controls/Button.h"
 
 namespace Dravik {
@@ -23,8 +25,6 @@ void LimitedOfferWindowBase::Describe(Engine::Type<LimitedOfferWindowBase>& type
 }
 
 void UISpecialOffer::Describe(Engine::Type<UISpecialOffer>&) {}
-
-UISpecialOffer::UISpecialOffer() { filter = LimitedOfferFilter("Dravik::SpecialOffer", true); }
 
 std::string LimitedOfferWindowBase::AutoOpenKey() const {
     return fmt::format("offer window {}", static_cast<const void*>(this));

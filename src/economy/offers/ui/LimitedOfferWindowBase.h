@@ -59,12 +59,22 @@ private:
     void CloseClicked() { Close(); }
 };
 
-/// The special offer's window.
-class UISpecialOffer : public LimitedOfferWindowBase {
-    DESCRIBED(UISpecialOffer, LimitedOfferWindowBase)
-
+/// The window of one kind of offer, TOffer, shown in one kind of view, TView: it holds only offers of that class
+/// (its filter names the class and lets no other through) and gives the held offer and its view typed.
+template <typename TOffer, typename TView>
+class LimitedOfferWindow : public LimitedOfferWindowBase {
 public:
-    UISpecialOffer();
+    LimitedOfferWindow() { filter = LimitedOfferFilter(TOffer::StaticType().FullName(), true); }
+    TOffer* HeldOffer() const { return dynamic_cast<TOffer*>(Offer()); }
+    TView* View() const { return dynamic_cast<TView*>(view.Get()); }
+};
+
+class SpecialOffer;
+class SpecialOfferView;
+
+/// The special offer's window.
+class UISpecialOffer : public LimitedOfferWindow<SpecialOffer, SpecialOfferView> {
+    DESCRIBED(UISpecialOffer, LimitedOfferWindowBase)
 };
 
 }  // namespace Dravik

@@ -33,6 +33,11 @@ void SpecialOfferView::OnCreate() {
     GUIItem::OnCreate();
     if (Engine::Button* button = purchaseButton.Get())
         button->onClick.Listeners().Add(this, &SpecialOfferView::Purchase);
+    EnablePurchase(Special() && Special()->MainBundle());
+}
+
+void SpecialOfferView::EnablePurchase(bool enabled) {
+    if (Engine::Button* button = purchaseButton.Get()) button->SetInteractable(enabled);
 }
 
 void SpecialOfferView::OnDestroy() {
@@ -47,9 +52,13 @@ SpecialOffer* SpecialOfferView::Special() const { return dynamic_cast<SpecialOff
 void SpecialOfferView::Init(ILimitedOffer* shown) {
     LimitedOfferView::Init(shown);
     SpecialOffer* special = Special();
-    if (!special) return;
+    if (!special) {
+        EnablePurchase(false);
+        return;
+    }
     GoodBundle* main = special->MainBundle();
     GoodBundle* base = special->BaseBundle();
+    EnablePurchase(main != nullptr);
     const int32_t sale = special->SaleAmount();
     if (Engine::Text* text = oldPrice.Get()) {
         text->GetNode().SetActive(sale > 0 && base);
@@ -100,6 +109,8 @@ void SpecialOfferView::RefreshTimer() {
 void SpecialOfferView::Deinit() {
     if (ticking) Clocks::OnTick.Remove(this, &SpecialOfferView::RefreshTimer);
     ticking = false;
+    // The window still shows the view while it closes; what it showed can no longer be bought.
+    EnablePurchase(false);
     LimitedOfferView::Deinit();
 }
 

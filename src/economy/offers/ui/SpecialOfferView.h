@@ -19,8 +19,9 @@ class UITimeSlider;
 
 /// Shows a special offer: the goods of the bundle it sells (the first one apart when the offer says so), its price,
 /// the base bundle's dearer price and the discount, and the time left, counted down every second. Its button asks
-/// the store for the bundle, which grants it and ends the offer only once the sale completes. A purchase without an
-/// offer or a bundle logs "Special offer is null" and does nothing else.
+/// the store for the bundle, which grants it and ends the offer only once the sale completes. The button takes taps
+/// only while an offer with a bundle is shown, so a window that lets its offer go as it closes offers nothing to buy;
+/// a purchase without an offer or a bundle logs "Special offer is null" and does nothing else.
 class SpecialOfferView : public LimitedOfferView {
     DESCRIBED(SpecialOfferView, LimitedOfferView)
 
@@ -37,6 +38,7 @@ protected:
 private:
     void RefreshTimer();
     void FillItems(SpecialOffer& special);
+    void EnablePurchase(bool enabled);
 
     Engine::Ref<Engine::Button> purchaseButton;
     Engine::Ref<Engine::Text> oldPrice;
