@@ -26,6 +26,8 @@ void MapTiledArea::OnCreate() {
 
 void MapTiledArea::MakePatterns() {
     using Kind = PatternType;
+    // Without sprites the patterns given as they are stay.
+    if (centre.Empty() && side.Empty() && corner.Empty() && inner.Empty() && strip.Empty() && end.Empty()) return;
     patterns.assign(static_cast<size_t>(Kind::Background) + 1, Pattern());
     const auto make = [this](const Engine::SpriteHandle& handle, std::initializer_list<Kind> turns) {
         if (handle.Empty()) return;

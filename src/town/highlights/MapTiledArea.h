@@ -12,7 +12,8 @@ class Node;
 /// A tiled area whose grid is the map's, one cell per node, with its patterns made from six one-cell sprites
 /// drawn for one side and turned for the others: `centre`, `side` (empty on the right), `corner` (empty on the right
 /// and below), `inner` (an empty diagonal above and to the left), `strip` (empty right and left) and `end` (empty
-/// everywhere but above). A sprite that does not load leaves its kinds undrawn; without a map nothing is shown.
+/// everywhere but above); without any of them the `patterns` given stay. A sprite that does not load leaves its kinds
+/// undrawn; without a map nothing is shown.
 class MapTiledArea : public TiledAreaBase {
     DESCRIBED(MapTiledArea, TiledAreaBase)
 
