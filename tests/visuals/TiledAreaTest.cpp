@@ -211,5 +211,21 @@ TEST_F(TiledAreaFramesTest, ACrossFadeShowsTheOldMeshOnTheCopyUntilItHasFadedOut
     EXPECT_FALSE(area->Fading());
 }
 
+TEST_F(TiledAreaFramesTest, ARunNeverTakesInACellBeyondTheGridsEdge) {
+    // With a centre standing in for the outside, a cell on the edge that is a centre (set between the steps of a
+    // soft rebuild) would take in that outside cell, and the run beside it one cell too many.
+    area->EmptyOutsideBorders = false;
+    const std::vector<Cell> cells = Block(0, 1, 2, 3);
+    area->ApplySoft(Nodes(cells));
+    for (int f = 0; f < 10 && area->Get(0, 2)->Pattern == Kind::Empty; ++f) frames.Frames(1);
+    ASSERT_EQ(area->Get(0, 2)->Pattern, Kind::Border180) << "the kinds are set, the runs not yet merged";
+    area->ApplyToNode(&cells[3], Kind::Center, 0);  // cell (0, 2)
+    frames.Frames(12);
+    ASSERT_FALSE(area->Rebuilding());
+    EXPECT_EQ(area->Get(1, 2)->Pattern, Kind::Center);
+    EXPECT_EQ(area->Get(1, 2)->XScale, 2) << "cells 0 and 1, and nothing beyond the edge";
+    EXPECT_EQ(area->GetSafe(-1, 2, 0).Pattern, Kind::Center) << "the outside stays what it stands in for";
+}
+
 }  // namespace
 }  // namespace Dravik
