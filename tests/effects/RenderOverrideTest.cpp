@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "engine/input/Input.h"
 #include "engine/render/cameras/SceneCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -120,6 +121,56 @@ TEST_F(RenderOverrideTest, ANewScreenSizeRebuildsTheGridFromRest) {
     EXPECT_EQ(ripple->resolution, Engine::IVec2(1920, 1080));
     for (const auto& node : ripple->offsets) EXPECT_EQ(node.CurrentOffset, Engine::Vec2(0, 0));
     Engine::SceneCamera::SetScreenSize({540, 960});
+}
+
+TEST_F(RenderOverrideTest, APressSettlesTheRippleAtOnceSoThatNothingWobblesUnderADrag) {
+    ripple->AddExplosion({0.5f, 0.5f}, 100, 2.5f);
+    RunFor(0.1);
+    ASSERT_TRUE(ripple->Animating());
+    Engine::InputEvent press;
+    press.type = Engine::InputEventType::PointerDown;
+    press.position = {100, 100};
+    Engine::Input::Main().Apply(press);
+    RunFor(0.1);
+    EXPECT_FALSE(ripple->Animating());
+    for (const auto& node : ripple->offsets) ASSERT_EQ(node.CurrentOffset, Engine::Vec2(0, 0));
+    ripple->SampleExplosion(rect->GetNode(), 100, 2.5f);
+    EXPECT_FALSE(ripple->Animating()) << "nor does a push start one while the pointer is held";
+    Engine::Input::Main().Reset();
+}
+
+TEST_F(RenderOverrideTest, BorderNodesSlideOnlyAlongTheirBorderSoThePictureAlwaysCoversItsRectangle) {
+    const Engine::Rect local = rect->LocalRect();
+    const Engine::Vec2 push{7, 5};
+    // A corner, a node of the left column, one of the bottom row and one inside.
+    struct Case {
+        int x, y;
+        Engine::Vec2 moved;
+    } cases[] = {{0, 0, {0, 0}}, {0, 8, {0, push.y}}, {12, 0, {push.x, 0}}, {12, 8, push}};
+    for (const Case& c : cases)
+        ripple->offsets[static_cast<size_t>(c.x + c.y * ripple->VertexCount.x)].CurrentOffset = push;
+    ripple->Refresh();
+    Frames(1);
+    const std::vector<Engine::Vertex>& mesh = image->Mesh();
+    for (const Case& c : cases) {
+        // Cell (x, y)'s first corner is node (x, y).
+        const Engine::Vertex& v = mesh[static_cast<size_t>(c.x + c.y * ripple->size.x) * 4];
+        const Engine::Vec2 rest{local.x + local.width * static_cast<float>(c.x) / static_cast<float>(ripple->size.x),
+                                local.y + local.height * static_cast<float>(c.y) / static_cast<float>(ripple->size.y)};
+        ExpectNear(Engine::Vec2(v.x, v.y) - rest, c.moved, std::to_string(c.x) + "," + std::to_string(c.y));
+    }
+}
+
+TEST_F(RenderOverrideTest, AnInterfaceNodeExplodesWhereItShowsOnThePicture) {
+    // Node (10, 5) of 30 by 17 sits at 10 / 30 of the width and 5 / 17 of the height from the lower left.
+    Engine::Node* target = rect->GetNode().AddChild("Target");
+    target->AddComponent<Engine::RectTransform>();
+    const Engine::Rect local = rect->LocalRect();
+    target->SetLocalPosition({local.x + local.width * 10 / 30, local.y + local.height * 5 / 17, 0});
+    ripple->SampleExplosion(*target, 100, 2);
+    ExpectNear(Pushed(10, 5), {0, 0}, "the centre");
+    ExpectNear(Pushed(11, 5), {50, 0}, "halfway to the radius");
+    ExpectNear(Pushed(10, 6), {0, 50}, "halfway above");
 }
 
 }  // namespace

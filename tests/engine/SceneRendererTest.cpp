@@ -11,6 +11,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/cameras/CanvasCamera.h"
 #include "engine/render/cameras/WorldCamera.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshFilter.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/render/sorting/SortingGroup.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
@@ -292,6 +295,69 @@ TEST_F(SceneRendering, ACameraWithATargetTextureDrawsThereOverTheSameShareAndLea
     screen->SetEnabled(false);
     Draw();
     EXPECT_EQ(Pixel(kSize / 4, kSize * 3 / 4), kRed) << "without a texture it draws to the screen again";
+}
+
+// Two units square round its node, on the texels of a fixture sprite (x from 0 to 16, y from 0 to 4 of the atlas).
+void AddSquare(Mesh& mesh, float firstTexel) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    const float u0 = (firstTexel + 0.5f) / 16, u1 = (firstTexel + 1.5f) / 16, v0 = 1.5f / 4, v1 = 2.5f / 4;
+    mesh.vertices.insert(mesh.vertices.end(), {Vertex{-1, -1, 0, u0, v0}, Vertex{1, -1, 0, u1, v0},
+                                               Vertex{1, 1, 0, u1, v1}, Vertex{-1, 1, 0, u0, v1}});
+    mesh.submeshes.push_back({base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+TEST_F(SceneRendering, AMeshDrawsItsSubmeshesLastFirstAtItsNodeUnderItsColourAndBatchesWithItsLikes) {
+    auto mesh = std::make_shared<Mesh>();
+    AddSquare(*mesh, 1);  // red, listed first: drawn over
+    AddSquare(*mesh, 5);  // blue, listed second: drawn under
+    mesh->RecalculateBounds();
+    std::vector<MeshRenderer*> renderers;
+    for (float x : {2.0f, -2.0f}) {
+        Node* node = World::Main().ActiveScene()->CreateRoot("Mesh");
+        node->SetLocalPosition({x, 0, 0});
+        node->AddComponent<MeshFilter>()->SetMesh(mesh);
+        auto* drawn = node->AddComponent<MeshRenderer>();
+        drawn->SetTexture(SpriteHandle("test/red"));
+        renderers.push_back(drawn);
+    }
+    Draw();
+    EXPECT_EQ(Pixel(kSize / 2 + 16, kSize / 2), kRed) << "two units right of the centre";
+    EXPECT_EQ(Pixel(kSize / 2 - 16, kSize / 2), kRed);
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2), kGrey) << "between the two";
+    EXPECT_EQ(renderer->Stats().drawCalls, 1u) << "one material and one atlas: both submeshes of both meshes";
+
+    renderers[0]->SetColor(Color{0, 0, 1, 1});
+    PropertyBlock hidden;
+    hidden.SetColor(PropertyBlock::PropertyToID("_Color"), Color{1, 1, 1, 0});
+    renderers[1]->SetPropertyBlock(hidden);
+    Draw();
+    EXPECT_EQ(Pixel(kSize / 2 + 16, kSize / 2), (Rgb{0, 0, 0})) << "red under a blue colour";
+    EXPECT_EQ(Pixel(kSize / 2 - 16, kSize / 2), kGrey) << "its \"_Color\" made clear";
+
+    renderers[1]->GetNode().GetComponent<MeshFilter>()->SetMesh(nullptr);
+    renderers[0]->SetTexture(SpriteHandle("test/nothing"));
+    Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 0u) << "no mesh, and no texture, draw nothing";
+}
+
+TEST_F(SceneRendering, UnderACoverTheOverlayLayersCameraStillDrawsAndItsCanvasStaysOnThatLayer) {
+    AddSprite("red", {0, 0, 0});
+    const int overlayLayer = LayerFromName("UIOverlay");
+    World::Main().ActiveScene()->CreateRoot("Interface camera")->AddComponent<CanvasCamera>();
+    auto* overlay = World::Main().ActiveScene()->CreateRoot("Overlay camera")->AddComponent<CanvasCamera>();
+    overlay->SetCullingMask(1u << overlayLayer);
+    overlay->SetDepth(110);
+    Node* picture = World::Main().ActiveScene()->CreateRoot("Picture");
+    picture->SetLayer(overlayLayer);
+    picture->AddComponent<RectTransform>();
+    picture->AddComponent<Canvas>();
+    EXPECT_EQ(picture->Layer(), overlayLayer) << "a canvas keeps the overlay layer";
+    EXPECT_FALSE(camera->DrawsLayer(overlayLayer)) << "world cameras leave it out";
+    Node* cover = World::Main().ActiveScene()->CreateRoot("Cover");
+    cover->AddComponent<CanvasGroup>();
+    cover->AddComponent<ScreenCover>();
+    Draw();
+    EXPECT_EQ(renderer->Stats().cameras, 2u) << "the interface and the picture over it, not the world";
 }
 
 TEST_F(SceneRendering, RenderablesEnabledWhileTheFrameGathersDrawSafely) {

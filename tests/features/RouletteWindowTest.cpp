@@ -229,5 +229,18 @@ TEST_F(RouletteWindowTest, ARouletteUnderRepairDoesNotOpen) {
     EXPECT_FALSE(window->Open());
 }
 
+TEST_F(RouletteWindowTest, TheBigPrizeIsTheOneWorthTheMostOfTheWheelByItsItemsBasicPrice) {
+    // The shipped wheel at level 1: coins (1 each), energy (10), wood (20), gems (50) and experience (no price).
+    const std::vector<Item> wheel{{0, 60}, {9, 10}, {4, 3}, {1, 2}, {0, 140}, {2, 6}, {9, 25}, {1, 5}};
+    struct Case {
+        Item prize;
+        bool big;
+    } cases[] = {{{9, 25}, true}, {{1, 5}, true}, {{0, 140}, false},
+                 {{2, 6}, false}, {{1, 6}, true}, {{-1, 99}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UIRoulette::IsBigPrize(c.prize, wheel), c.big) << c.prize.id() << " x" << c.prize.Count();
+    EXPECT_FALSE(UIRoulette::IsBigPrize({2, 6}, {})) << "a prize worth nothing is never big";
+}
+
 }  // namespace
 }  // namespace Dravik

@@ -1,13 +1,17 @@
 #include "board/ui/UIMergeElementEffect.h"
 
+#include <algorithm>
 #include "base/Describe.h"
+
 #include "board/model/MergeTools.h"
+#include "board/model/definitions/IRecipe.h"
 #include "board/model/elements/IElement.h"
 #include "board/ui/DraggableUIObject.h"
 #include "board/ui/UIBoard.h"
 #include "board/ui/UIMerge.h"
 #include "board/ui/elements/UIBoardElement.h"
 #include "board/ui/elements/UIElementMover.h"
+#include "effects/distortion/RenderOverride.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "visuals/sound/Sound.h"
@@ -19,6 +23,18 @@ void UIMergeElementEffect::Describe(Engine::Type<UIMergeElementEffect>& type) {
     type.Field("mergeEffect", &UIMergeElementEffect::mergeEffect);
     type.Field("hideDelay", &UIMergeElementEffect::hideDelay);
     type.Field("mergeSound", &UIMergeElementEffect::mergeSound);
+    type.Field("rippleLink", &UIMergeElementEffect::rippleLink);
+    type.Field("ripplePower", &UIMergeElementEffect::ripplePower);
+    type.Field("rippleRadius", &UIMergeElementEffect::rippleRadius);
+}
+
+int UIMergeElementEffect::ChainLink(const IElement& element) {
+    const IRecipe* recipe = element.Recipe();
+    const ElementData* data = element.Data();
+    if (!recipe || !data) return 0;
+    const auto& links = recipe->Elements();
+    const auto at = std::find(links.begin(), links.end(), data);
+    return at == links.end() ? 0 : static_cast<int>(at - links.begin()) + 1;
 }
 
 namespace {
@@ -113,6 +129,13 @@ void UIMergeElementEffect::OnMerge(IBoard*, const ElementPtr& element) {
     ShowAt(element.get());
     if (Engine::Animator* animator = mergeEffect.Get()) animator->SetTrigger("merge");
     if (!mergeSound.empty()) Sound::Play(mergeSound, 1, 0, 0);
+    if (RenderOverride* ripple = RenderOverride::Instance();
+        ripple && rippleLink > 0 && ChainLink(*element) >= rippleLink) {
+        UIMerge* window = OwnerWindow();
+        Dravik::UIBoard* board = window ? window->UIBoard() : nullptr;
+        if (const UIBoardElement* view = board ? board->ViewOf(element.get()) : nullptr)
+            ripple->SampleExplosion(view->GetNode(), ripplePower, rippleRadius);
+    }
     success = true;
     StartRoutine(HideLater(Engine::Ref<UIMergeElementEffect>(this), hideDelay, mergedCell,
                            [](UIMergeElementEffect& self, Int2 cell) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "gui/GUIManager.h"
 #include "platform/graphics/FrameBuffer.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "town/GameCamera.h"
@@ -18,6 +19,8 @@
 namespace Dravik {
 
 DESCRIBE(RenderOverride)
+using RenderTextureFormat = Engine::TextureFormat;
+DESCRIBE_ENUM(RenderTextureFormat, {"Rgba8", 0}, {"R8", 1})
 
 void RenderOverride::Describe(Engine::Type<RenderOverride>& type) {
     type.Field("TargetCameras", &RenderOverride::TargetCameras);
@@ -25,6 +28,7 @@ void RenderOverride::Describe(Engine::Type<RenderOverride>& type) {
     type.Field("TargetRect", &RenderOverride::TargetRect).Required();
     type.Field("QualityKoef", &RenderOverride::QualityKoef);
     type.Field("Size", &RenderOverride::Size);
+    type.Field("Format", &RenderOverride::Format);
 }
 
 namespace {
@@ -113,7 +117,7 @@ void RenderOverride::InitTexture() {
     const int width = std::max(1, RoundEven(QualityKoef * static_cast<float>(resolution.x)));
     const int height = std::max(1, RoundEven(QualityKoef * static_cast<float>(resolution.y)));
     try {
-        renderTarget = std::make_shared<Engine::FrameBuffer>(width, height);
+        renderTarget = std::make_shared<Engine::FrameBuffer>(width, height, Format, kDepthBits);
     } catch (const std::exception& e) {
         Engine::Log::Warning("The screen's ripple is off: {}", e.what());
         if (TextureTarget) TextureTarget->SetEnabled(false);
@@ -225,13 +229,33 @@ void RenderOverride::SampleExplosion(const Engine::Vec3& world, float power, flo
     AddExplosion({viewport.x, viewport.y}, power, radius);
 }
 
+void RenderOverride::SampleExplosion(const Engine::Node& target, float power, float radius) {
+    if (Engine::Input::Main().PointerDown() || !TargetRect) return;
+    if (GUIManager::GetSpace(&target) != GUIManager::CoordSpace::UISpace) {
+        SampleExplosion(target.WorldPosition(), power, radius);
+        return;
+    }
+    // Both through the interface camera: the node and the corners of the rectangle that the grid covers.
+    using Space = GUIManager::CoordSpace;
+    const Engine::Vec2 at(GUIManager::PositionConvert(target.WorldPosition(), Space::UISpace, Space::ScreenSpace));
+    const Engine::Rect rect = TargetRect->LocalRect();
+    const Engine::Node& frame = TargetRect->GetNode();
+    const Engine::Vec2 low(
+        GUIManager::PositionConvert(frame.TransformPoint({rect.Min(), 0}), Space::UISpace, Space::ScreenSpace));
+    const Engine::Vec2 high(
+        GUIManager::PositionConvert(frame.TransformPoint({rect.Max(), 0}), Space::UISpace, Space::ScreenSpace));
+    const Engine::Vec2 span = high - low;
+    if (span.x <= 0 || span.y <= 0) return;
+    AddExplosion((at - low) / span, power, radius);
+}
+
 void RenderOverride::StartAnimation() {
     if (!animationRoutine.IsRunning()) animationRoutine = StartRoutine(PulseAnimation());
 }
 
 Engine::Routine RenderOverride::PulseAnimation() {
     co_await Engine::NextFrame();
-    while (true) {
+    while (!Engine::Input::Main().PointerDown()) {
         bool moved = false;
         for (NodeData& node : offsets) {
             node.CurrentOffset += node.OffsetMod;
@@ -270,8 +294,11 @@ void RenderOverride::ModifyMesh(std::vector<Engine::Vertex>& quads) {
     for (size_t i = 0; i < vertexesRef.size(); ++i) {
         Engine::Vertex& v = vertexes[i];
         v = vertexesRef[i];
-        v.x = origin.x + span.x * v.u + offsets[i].CurrentOffset.x;
-        v.y = origin.y + span.y * v.v + offsets[i].CurrentOffset.y;
+        const int x = static_cast<int>(i) % VertexCount.x, y = static_cast<int>(i) / VertexCount.x;
+        // A border node moves only along its border: pulled inwards it would open a gap at the picture's edge.
+        const bool pinX = x == 0 || x == VertexCount.x - 1, pinY = y == 0 || y == VertexCount.y - 1;
+        v.x = origin.x + span.x * v.u + (pinX ? 0 : offsets[i].CurrentOffset.x);
+        v.y = origin.y + span.y * v.v + (pinY ? 0 : offsets[i].CurrentOffset.y);
         v.color = colour;
     }
     // The graphic draws quads: one per grid cell, corners bottom left, bottom right, top right, top left.

@@ -9,6 +9,7 @@
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "engine/ui/Graphic.h"
+#include "platform/graphics/GraphicsTypes.h"
 
 namespace Engine {
 class FrameBuffer;
@@ -22,8 +23,10 @@ namespace Dravik {
 /// A mesh effect on the picture (`TextureTarget`) that shows what `TargetCameras` draw. The picture's quads become
 /// a grid over `TargetRect`, `Size` cells along its longer side; a pulse or an explosion displaces grid nodes, and a
 /// simulation at 25 steps a second passes 60 % of each node's displacement on to its neighbours until no node is
-/// displaced by more than 0.05. Without a graphics context it makes no texture and the cameras keep drawing to the
-/// screen; a texture of a context that is gone is made again.
+/// displaced by more than 0.05; a held pointer (a drag) settles it at once, so the picture never wobbles under the
+/// player's finger. The grid's border nodes slide only along their border, so the picture always covers its
+/// rectangle. Without a graphics context it makes no texture and the cameras keep drawing to the screen; a texture
+/// of a context that is gone is made again.
 class RenderOverride : public Engine::MeshEffect {
     DESCRIBED(RenderOverride, Engine::MeshEffect)
 
@@ -43,6 +46,9 @@ public:
     /// An explosion at where a world point shows through the game camera; nothing while a pointer is held, which
     /// may be a drag.
     void SampleExplosion(const Engine::Vec3& world, float power = 100, float radius = 2.5f);
+    /// The same at where a node shows: an interface node through the interface camera, a world one through the
+    /// game camera.
+    void SampleExplosion(const Engine::Node& target, float power, float radius);
     /// Pushes the eight neighbours of node (x, y), outward, or only those on the side of `direction`.
     void SendRipple(int x, int y, float power, std::optional<Engine::Vec2> direction = std::nullopt);
 
@@ -57,6 +63,9 @@ public:
     Engine::Ref<Engine::RectTransform> TargetRect;
     float QualityKoef = 1;
     int Size = 30;
+    Engine::TextureFormat Format = Engine::TextureFormat::Rgba8;
+    /// The depth buffer of the texture, in bits.
+    static constexpr int kDepthBits = 24;
 
     Engine::IVec2 size{1, 1};
     Engine::IVec2 VertexCount{2, 2};

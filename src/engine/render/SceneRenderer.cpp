@@ -58,10 +58,11 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
             std::swap(cameras[j], cameras[j - 1]);
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
     const SortingLayers& layers = Layers();
-    static const int interfaceLayer = LayerFromName("UI");
+    static const int interfaceLayer = LayerFromName("UI"), overlayLayer = LayerFromName("UIOverlay");
     for (const SceneCamera* camera : cameras) {
         // Under an interface that covers the screen, the world would be drawn only to be hidden.
-        if (SceneCamera::ScreenCovered() && !camera->DrawsLayer(interfaceLayer)) continue;
+        if (SceneCamera::ScreenCovered() && !camera->DrawsLayer(interfaceLayer) && !camera->DrawsLayer(overlayLayer))
+            continue;
         // A camera with a texture of its own draws there, over the same share of it as of the screen.
         const FrameBuffer* into = camera->TargetTexture() ? camera->TargetTexture().get() : target;
         Camera view = camera->View();

@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kLayers[] = {"Default", "TransparentFX", "IgnoreRaycast", "Water",   "UI",
-                                        "World",   "Board",         "Clickable",     "Clicker", "Area"};
+constexpr std::string_view kLayers[] = {"Default", "TransparentFX", "IgnoreRaycast", "Water", "UI",       "World",
+                                        "Board",   "Clickable",     "Clicker",       "Area",  "UIOverlay"};
 
 bool IsComponentKey(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
 

@@ -107,9 +107,10 @@ void Canvas::MarkDrawingDirty() { DrawingCanvas()->dirty = true; }
 void Canvas::OnCreate() {
     if (!GetComponent<RectTransform>())
         throw std::runtime_error(fmt::format("Canvas on {} needs a RectTransform", GetNode().Path()));
-    // Only the interface camera draws canvases, and it draws the "UI" layer.
-    static const int interfaceLayer = LayerFromName("UI");
-    GetNode().SetLayer(interfaceLayer);
+    // Only interface cameras draw canvases: the "UI" layer, or "UIOverlay" for a canvas that content puts there so
+    // that a camera of its own draws it over the rest of the interface (a picture of the whole screen).
+    static const int interfaceLayer = LayerFromName("UI"), overlayLayer = LayerFromName("UIOverlay");
+    if (GetNode().Layer() != overlayLayer) GetNode().SetLayer(interfaceLayer);
 }
 
 void Canvas::OnEnable() {

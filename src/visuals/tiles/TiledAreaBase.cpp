@@ -5,6 +5,14 @@
 #include <numbers>
 
 #include "base/Describe.h"
+#include "engine/Time.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshFilter.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "visuals/anim/MonoBase.h"
 
 namespace Dravik {
 
@@ -22,6 +30,27 @@ void TiledAreaBase::Describe(Engine::Type<TiledAreaBase>& type) {
     type.Field("BackgroundAsSubmesh", &TiledAreaBase::BackgroundAsSubmesh);
     type.Field("DoAnimate", &TiledAreaBase::DoAnimate);
     type.Field("EmptyOutsideBorders", &TiledAreaBase::EmptyOutsideBorders);
+    type.Field("HighlightPrefab", &TiledAreaBase::HighlightPrefab);
+}
+
+namespace {
+TiledAreaBase::GridElement Substitute(TiledAreaBase::PatternType kind) {
+    TiledAreaBase::GridElement element;
+    element.Reset(kind);
+    return element;
+}
+// A fade lasts a third of a second.
+constexpr float kFadeSpeed = 3;
+}  // namespace
+
+const std::array<TiledAreaBase::GridElement, 2> TiledAreaBase::emptyElement{Substitute(Kind::Empty),
+                                                                            Substitute(Kind::Empty)};
+const std::array<TiledAreaBase::GridElement, 2> TiledAreaBase::centerElement{Substitute(Kind::Center),
+                                                                             Substitute(Kind::Center)};
+
+int TiledAreaBase::ColorProperty() {
+    static const int id = Engine::PropertyBlock::PropertyToID("_Color");
+    return id;
 }
 
 void TiledAreaBase::Pattern::Describe(Engine::Type<Pattern>& type) {
@@ -60,6 +89,33 @@ int RoundEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 void TiledAreaBase::OnCreate() {
     for (Pattern& pattern : patterns)
         if (!pattern.IsInitialized()) pattern = Pattern();
+    _filter = GetNode().GetComponent<Engine::MeshFilter>();
+    if (!HighlightPrefab) HighlightPrefab = MakeCopy();
+}
+
+void TiledAreaBase::OnDestroy() {
+    FreeGrid();
+    if (Engine::MeshFilter* filter = Filter()) filter->SetMesh(nullptr);
+    built.reset();
+    prevMesh.reset();
+}
+
+Engine::MeshRenderer* TiledAreaBase::Renderer() const { return GetNode().GetComponent<Engine::MeshRenderer>(); }
+
+Engine::Node* TiledAreaBase::MakeCopy() {
+    Engine::Node* copy = GetNode().AddChild("Copy");
+    copy->SetActive(false);
+    copy->AddComponent<Engine::MeshFilter>();
+    auto* renderer = copy->AddComponent<Engine::MeshRenderer>();
+    if (const Engine::MeshRenderer* own = Renderer()) {
+        renderer->SetMaterial(own->GetMaterial());
+        renderer->SetTexture(own->Texture());
+        renderer->SetColor(own->GetColor());
+        renderer->SetSortingLayer(own->SortingLayer());
+        renderer->SetSortingOrder(own->SortingOrder());
+    }
+    copy->AddComponent<MonoBase>();
+    return copy;
 }
 
 void TiledAreaBase::UpdateGrid(Engine::Vec3 center, int newWidth, int newDepth) {
@@ -99,9 +155,8 @@ TiledAreaBase::GridElement TiledAreaBase::GetSafe(int x, int y, int layer) const
         const auto& cell = grid[static_cast<size_t>(x + y * widthReal)];
         if (layer >= 0 && static_cast<size_t>(layer) < cell.size()) return cell[static_cast<size_t>(layer)];
     }
-    GridElement outside;
-    outside.Reset(EmptyOutsideBorders ? Kind::Empty : Kind::Center);
-    return outside;
+    const auto& outside = EmptyOutsideBorders ? emptyElement : centerElement;
+    return outside[layer > 0 ? 1 : 0];
 }
 
 void TiledAreaBase::ApplyToNode(const ITile* node, PatternType type, int layer) {
@@ -164,32 +219,148 @@ const TiledAreaBase::Pattern* TiledAreaBase::PatternOf(PatternType type) const {
     return pattern.IsInitialized() && pattern.UVs.size() >= 4 && pattern.Vertex.size() >= 4 ? &pattern : nullptr;
 }
 
-void TiledAreaBase::Apply(const std::vector<const ITile*>& nodes) {
-    if (grid.empty()) return;
-    ResetCurrentList();
+std::vector<int> TiledAreaBase::CellsOf(const std::vector<const ITile*>& nodes) const {
+    std::vector<int> cells;
+    cells.reserve(nodes.size());
     for (const ITile* node : nodes)
-        if (const int index = GetNodeIndex(node); OnGrid(index)) currentList.push_back(index);
+        if (const int index = GetNodeIndex(node); OnGrid(index)) cells.push_back(index);
+    return cells;
+}
+
+void TiledAreaBase::BeginRebuild(std::vector<int> cells) {
+    ResetCurrentList();
+    // Cells of another grid size (UpdateGrid since the call) are left out.
+    std::erase_if(cells, [this](int index) { return !OnGrid(index); });
+    currentList = std::move(cells);
     for (int index : currentList) {
         auto& cell = grid[static_cast<size_t>(index)];
         cell.front().Reset(Kind::Center);
         if (BackgroundAsSubmesh && cell.size() > 1) cell[1].Reset(Kind::Background);
     }
     for (int index : currentList) CalculateType(index);
-    if (OptimizeCenter != Optimization::Tiled || OptimizeSides != Optimization::Tiled || BackgroundAsSubmesh) {
+}
+
+bool TiledAreaBase::Merges() const {
+    return OptimizeCenter != Optimization::Tiled || OptimizeSides != Optimization::Tiled || BackgroundAsSubmesh;
+}
+
+std::shared_ptr<Engine::Mesh> TiledAreaBase::PrepareMesh() const {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->vertices.reserve(currentList.size() * static_cast<size_t>(gridDepth) * 4);
+    mesh->submeshes.assign(static_cast<size_t>(gridDepth), {});
+    for (auto& list : mesh->submeshes) list.reserve(currentList.size() * 6);
+    return mesh;
+}
+
+void TiledAreaBase::FinishMesh(std::shared_ptr<Engine::Mesh> mesh) {
+    for (auto it = currentList.rbegin(); it != currentList.rend(); ++it) CreateMesh(*it, *mesh);
+    mesh->RecalculateBounds();
+    MeshCalculated(*mesh);
+    SwitchMeshes(std::move(mesh));
+}
+
+void TiledAreaBase::Apply(const std::vector<const ITile*>& nodes) {
+    if (grid.empty()) return;
+    StopRoutine(applyRoutine);
+    BeginRebuild(CellsOf(nodes));
+    if (Merges()) {
         Merge(true);
         Merge(false);
     }
-    vertices.clear();
-    uvs.clear();
-    vertices.reserve(currentList.size() * static_cast<size_t>(gridDepth) * 4);
-    uvs.reserve(vertices.capacity());
-    triangles.assign(static_cast<size_t>(gridDepth), {});
-    for (auto& list : triangles) list.reserve(currentList.size() * 6);
-    for (auto it = currentList.rbegin(); it != currentList.rend(); ++it) CreateMesh(*it);
-    MeshCalculated();
+    FinishMesh(PrepareMesh());
 }
 
-void TiledAreaBase::CreateMesh(int index) {
+void TiledAreaBase::ApplySoft(const std::vector<const ITile*>& nodes) {
+    if (grid.empty()) return;
+    StopRoutine(applyRoutine);
+    applyRoutine = StartRoutine(ApplyRoutine(CellsOf(nodes)));
+}
+
+Engine::Routine TiledAreaBase::ApplyRoutine(std::vector<int> cells) {
+    co_await Engine::NextFrame();
+    if (grid.empty()) co_return;
+    BeginRebuild(std::move(cells));
+    co_await Engine::NextFrame();
+    if (Merges()) {
+        Merge(true);
+        co_await Engine::NextFrame();
+        Merge(false);
+        co_await Engine::NextFrame();
+    }
+    co_await Engine::NextFrame();
+    std::shared_ptr<Engine::Mesh> mesh = PrepareMesh();
+    co_await Engine::NextFrame();
+    FinishMesh(std::move(mesh));
+}
+
+const std::vector<Engine::Vertex>& TiledAreaBase::Vertices() const {
+    static const std::vector<Engine::Vertex> none;
+    return built ? built->vertices : none;
+}
+
+const std::vector<std::vector<uint32_t>>& TiledAreaBase::Triangles() const {
+    static const std::vector<std::vector<uint32_t>> none;
+    return built ? built->submeshes : none;
+}
+
+void TiledAreaBase::SwitchMeshes(std::shared_ptr<Engine::Mesh> mesh) {
+    std::shared_ptr<Engine::Mesh> previous = std::move(built);
+    SwitchMeshes(std::move(mesh), std::move(previous));
+}
+
+void TiledAreaBase::SwitchMeshes(std::shared_ptr<Engine::Mesh> mesh, std::shared_ptr<Engine::Mesh> previous) {
+    built = std::move(mesh);
+    if (Engine::MeshFilter* filter = Filter()) filter->SetMesh(built);
+    if (DoAnimate && previous && !previous->Empty() && IsActiveAndEnabled()) {
+        // A mesh still fading from the switch before goes at once.
+        StopRoutine(fadeRoutine);
+        DestroyObject(prevMesh);
+        prevMesh = std::move(previous);
+        fadeRoutine = StartRoutine(CrossFade());
+    } else {
+        DestroyObject(previous);
+    }
+}
+
+void TiledAreaBase::DestroyObject(std::shared_ptr<Engine::Mesh>& mesh) {
+    if (!mesh) return;
+    if (Engine::MeshFilter* filter = Filter(); filter && filter->GetMesh() == mesh) filter->SetMesh(nullptr);
+    if (tempObj)
+        if (auto* copy = tempObj->GetComponent<Engine::MeshFilter>(); copy && copy->GetMesh() == mesh)
+            copy->SetMesh(nullptr);
+    mesh.reset();
+}
+
+Engine::Routine TiledAreaBase::CrossFade() {
+    if (!tempObj && HighlightPrefab) {
+        // Our own copy is already in place; a template from content is copied under this node.
+        tempObj = HighlightPrefab->Parent() == &GetNode()
+                      ? HighlightPrefab.Get()
+                      : Engine::World::Main().Instantiate(*HighlightPrefab, &GetNode());
+    }
+    Engine::MeshRenderer* own = Renderer();
+    Engine::MeshRenderer* copy = nullptr;
+    if (tempObj) {
+        if (auto* filter = tempObj->GetComponent<Engine::MeshFilter>()) filter->SetMesh(prevMesh);
+        copy = tempObj->GetComponent<Engine::MeshRenderer>();
+        tempObj->SetActive(true);
+    }
+    Engine::PropertyBlock block;
+    for (float t = 0; t < 1; t += static_cast<float>(Engine::Time::Delta()) * kFadeSpeed) {
+        block.SetColor(ColorProperty(), {1, 1, 1, t});
+        if (own) own->SetPropertyBlock(block);
+        block.SetColor(ColorProperty(), {1, 1, 1, 1 - t});
+        if (copy) copy->SetPropertyBlock(block);
+        co_await Engine::NextFrame();
+    }
+    const Engine::PropertyBlock none;
+    if (own) own->SetPropertyBlock(none);
+    if (copy) copy->SetPropertyBlock(none);
+    if (tempObj) tempObj->SetActive(false);
+    DestroyObject(prevMesh);
+}
+
+void TiledAreaBase::CreateMesh(int index, Engine::Mesh& mesh) {
     if (!OnGrid(index)) return;
     const int x = index % widthReal, y = index / widthReal;
     const auto& cell = grid[static_cast<size_t>(index)];
@@ -219,17 +390,17 @@ void TiledAreaBase::CreateMesh(int index) {
         const float w = static_cast<float>(e.XScale) / static_cast<float>(nx);
         const float h = static_cast<float>(e.YScale) / static_cast<float>(ny);
         const float x0 = anchor.x - w / 2, z0 = anchor.z - h / 2;
-        std::vector<uint32_t>& list = triangles[layer];
+        std::vector<uint32_t>& list = mesh.submeshes[layer];
         for (int ix = nx - 1; ix >= 0; --ix)
             for (int iy = ny - 1; iy >= 0; --iy) {
-                const auto base = static_cast<uint32_t>(vertices.size());
+                const auto base = static_cast<uint32_t>(mesh.vertices.size());
                 for (int corner = 3; corner >= 0; --corner) {
                     const Engine::Vec3& c = p->Vertex[static_cast<size_t>(corner)];
                     const auto fx = static_cast<float>(ix), fy = static_cast<float>(iy);
-                    vertices.emplace_back(x0 + w * (c.x - widthSize.x * fx - heightSize.x * fy), anchor.y,
-                                          z0 + h * (c.z - widthSize.z * fx - heightSize.z * fy));
                     const Engine::Vec2& uv = p->UVs[static_cast<size_t>(corner)];
-                    uvs.emplace_back(su * uv.x, sv * uv.y);
+                    mesh.vertices.push_back({x0 + w * (c.x - widthSize.x * fx - heightSize.x * fy), anchor.y,
+                                             z0 + h * (c.z - widthSize.z * fx - heightSize.z * fy), su * uv.x,
+                                             sv * uv.y, 0xffffffffu});
                 }
                 list.insert(list.end(), {base, base + 2, base + 1, base + 2, base + 3, base + 1});
             }

@@ -1,6 +1,10 @@
 // The carpet of free and blocked cells under a dragged object, and the frame under a tapped one.
 #include "MapFixture.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/meshes/MeshFilter.h"
 #include "town/highlights/CollisionHighlight.h"
+#include "town/highlights/DragAreaHighlight.h"
+#include "town/highlights/MapTiledArea.h"
 #include "town/highlights/SelectionHighlight.h"
 
 namespace TownTesting {
@@ -88,6 +92,63 @@ TEST_F(Highlight, TheBonusRingSurroundsTheFootprint) {
     EXPECT_EQ(carpet.CellPattern(Cell(0, 1)), Pattern::UVPattern00);
     EXPECT_EQ(carpet.CellPattern(Cell(4, 5)), Pattern::UVPattern15);
     EXPECT_EQ(carpet.CellPattern(Cell(2, 2)), Pattern::UVPattern05);
+}
+
+TEST_F(Highlight, TheGroundRoundADraggedObjectSplitsIntoFreeAndBlockedAreasOnTheMapsCells) {
+    Map& map = BuildMap(R"(, "alwaysShowDragConfirm": false)");
+    Engine::Node* root = scene->CreateRoot("Drag areas");
+    root->SetActive(false);
+    auto* highlight = root->AddComponent<Dravik::DragAreaHighlight>();
+    Dravik::MapTiledArea* areas[2];
+    for (int i = 0; i < 2; ++i) {
+        Engine::Node* node = root->AddChild(i ? "Blocked" : "Free");
+        node->SetLocalPosition({0, 0.01f, 0});
+        node->AddComponent<Engine::MeshFilter>();
+        areas[i] = node->AddComponent<Dravik::MapTiledArea>();
+        // Every kind drawn as a whole cell, and no runs, so that each cell keeps its own kind.
+        areas[i]->patterns.assign(21, Dravik::TiledAreaBase::Pattern(Engine::Rect{0, 0, 1, 1}));
+        areas[i]->OptimizeCenter = areas[i]->OptimizeSides = Dravik::TiledAreaBase::OptimizationType::Tiled;
+    }
+    highlight->freeArea = areas[0];
+    highlight->blockedArea = areas[1];
+    root->SetActive(true);
+    // A 2 by 2 block on nodes (10..11, 10..11) and a rock on nodes (13, 10..11), two to its right.
+    TestBlock& block = Block({1, 0, 1}, {2, 0, 2});
+    TestBlock& rock = Block({3.5f, 0, 1}, {1, 0, 2}, "Rock");
+    map.ObjectPut(&block, 0);
+    map.ObjectPut(&rock, 0);
+    map.StartDrag(&block);
+    Frames(20);
+    ASSERT_TRUE(highlight->Shown());
+    const auto shown = [&](int area, int x, int y) {
+        return areas[area]->Get(x, y)->Pattern != Dravik::TiledAreaBase::PatternType::Empty;
+    };
+    struct Case {
+        int x, y;
+        bool free, blocked;
+    } cases[] = {
+        {10, 10, true, false},   // under the block itself
+        {13, 10, false, true},   // the rock
+        {14, 10, true, false},   // three beyond the footprint
+        {15, 10, false, false},  // four beyond
+        {7, 7, false, false},    // three beyond on both axes: the window's corners are cut round
+        {8, 8, true, false},     // two beyond on both
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shown(0, c.x, c.y), c.free) << c.x << "," << c.y;
+        EXPECT_EQ(shown(1, c.x, c.y), c.blocked) << c.x << "," << c.y;
+    }
+    // The rock's cells lie on its nodes, a unit square each round (3.5, 0.5) and (3.5, 1.5), in the area node's
+    // own units.
+    const Engine::Mesh& rockMesh = *areas[1]->Filter()->GetMesh();
+    EXPECT_EQ(rockMesh.bounds.min, Engine::Vec3(3, 0, 0));
+    EXPECT_EQ(rockMesh.bounds.max, Engine::Vec3(4, 0, 2));
+
+    map.DragAccept(true);
+    Frames(20);
+    EXPECT_FALSE(highlight->Shown());
+    EXPECT_FALSE(shown(0, 10, 10)) << "the areas go with the drag";
+    EXPECT_TRUE(areas[0]->Filter()->GetMesh()->Empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void WorldCamera::Describe(Type<WorldCamera>& type) {
     type.Field("farPlane", &WorldCamera::farPlane);
 }
 
-WorldCamera::WorldCamera() : SceneCamera(~(1u << LayerFromName("UI"))) {}
+WorldCamera::WorldCamera() : SceneCamera(~(1u << LayerFromName("UI") | 1u << LayerFromName("UIOverlay"))) {}
 
 void WorldCamera::LookAt(const Vec3& target, float pitch, float yaw, float distance) {
     const Quat rotation = EulerDegrees({pitch, yaw, 0});

@@ -12,6 +12,7 @@
 #include "core/queue/Delay.h"
 #include "core/requests/AudioController.h"
 #include "core_ext/localization/Language.h"
+#include "effects/distortion/RenderOverride.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "features/roulette/ui/RouletteBarbViewController.h"
 #include "gui/lists/FontColorSettings.h"
 #include "items/PlayerItems.h"
+#include "items/definitions/ItemData.h"
 #include "items/payment/Payment.h"
 #include "player/Player.h"
 #include "services/ads/AdsDravik.h"
@@ -54,6 +56,8 @@ void UIRoulette::Describe(Engine::Type<UIRoulette>& type) {
     type.Field("priceItem", &UIRoulette::priceItem);
     type.Field("rouletteMode", &UIRoulette::rouletteMode);
     type.Field("_bonus", &UIRoulette::_bonus);
+    type.Field("ripplePower", &UIRoulette::ripplePower);
+    type.Field("rippleRadius", &UIRoulette::rippleRadius);
 }
 
 void RouletteVIPIndikator::Describe(Engine::Type<RouletteVIPIndikator>& type) {
@@ -293,8 +297,23 @@ void UIRoulette::StopRolling(const Item& prize) {
                 if (auto* anim = icon->GetNode().GetComponent<Engine::Animator>()) anim->CrossFade("pulse", 0);
         });
     }
-    if (EntityCasino* owner = Owner()) owner->CurrentReward = prize;
+    if (EntityCasino* owner = Owner()) {
+        owner->CurrentReward = prize;
+        if (RenderOverride* ripple = RenderOverride::Instance();
+            ripple && barbViewController && IsBigPrize(prize, owner->CurrentPrizes))
+            ripple->SampleExplosion(barbViewController->GetNode(), ripplePower, rippleRadius);
+    }
     CheckState();
+}
+
+bool UIRoulette::IsBigPrize(const Item& prize, const std::vector<Item>& prizes) {
+    const auto worth = [](const Item& item) {
+        const ItemData* data = item.Data();
+        return data ? item.Count() * data->BasicPrice : 0.0;
+    };
+    const double own = worth(prize);
+    if (own <= 0) return false;
+    return std::all_of(prizes.begin(), prizes.end(), [&](const Item& other) { return worth(other) <= own; });
 }
 
 void UIRoulette::VideoReady() {

@@ -34,7 +34,8 @@ class RouletteBarbViewController;
 /// Spins the town's roulette for one spin's chips, a free spin for a rewarded video when no chips are held, or the
 /// missing chips bought for gems. A won prize waits on the roulette until it is taken plainly, doubled by a video,
 /// or paid on closing; an active VIP bonus doubles every payout. A wheel whose sector count differs from its
-/// roulette's prizes is logged and refuses to spin; a roulette under repair does not open the window.
+/// roulette's prizes is logged and refuses to spin; a roulette under repair does not open the window. A spin that
+/// stops on the wheel's big prize sends a ripple through the screen's picture from the wheel.
 class UIRoulette : public WindowBase {
     DESCRIBED(UIRoulette, WindowBase)
 
@@ -65,6 +66,8 @@ public:
     void CheckState();
     bool TakeReward(int32_t kBonus);
     void StopRolling(const Item& prize);
+    /// Whether the prize is worth the most of the wheel's (count times its item's basic price), and worth something.
+    static bool IsBigPrize(const Item& prize, const std::vector<Item>& prizes);
     void DoRoll();
     void OnBarbRoll();
 
@@ -88,6 +91,8 @@ public:
     Engine::Ref<ClickableItemPrefab> priceItem;
     Engine::Ref<ModeSwitcher> rouletteMode;
     std::string _bonus;
+    float ripplePower = 200;
+    float rippleRadius = 5;
 
 protected:
     bool TryOpen() override;
