@@ -99,5 +99,42 @@ TEST_F(TownNavigationTest, ATownUnitWalksRoundAWallToItsPoint_AndStepsAsideForOn
     EXPECT_GT(closest, 0.2f);
 }
 
+TEST_F(TownNavigationTest, TheNavigatorIsActiveOnlyWhileItHasAWayToWalk_AndAvoidanceSwitchesOffAndBack) {
+    Map& map = Walled({3});
+    TownUnit& walker = MakeUnit(map.Map2World(IVec2(4, 10)));
+    ASSERT_TRUE(walker.navAgent);
+    EXPECT_FALSE(walker.NavMeshAgentIsActive());  // nowhere to go yet
+    walker.Move(map.Map2World(IVec2(16, 10)));
+    Frame();
+    Frame();
+    EXPECT_TRUE(walker.NavMeshAgentIsActive());
+    EXPECT_GE(walker.Way().size(), 3u);
+    walker.Stop();
+    EXPECT_FALSE(walker.NavMeshAgentIsActive());
+    EXPECT_TRUE(walker.Way().empty());
+
+    using Avoidance = TownUnit::ObstacleAvoidanceType;
+    walker.navAgent->obstacleAvoidanceType = Avoidance::LowQualityObstacleAvoidance;
+    walker.originalObstacleAvoidance = Avoidance::LowQualityObstacleAvoidance;
+    walker.LocalAvoidaneDisabled(true);
+    EXPECT_TRUE(walker.LocalAvoidaneDisabled());
+    EXPECT_EQ(walker.navAgent->obstacleAvoidanceType, Avoidance::NoObstacleAvoidance);
+    walker.LocalAvoidaneDisabled(false);
+    EXPECT_EQ(walker.navAgent->obstacleAvoidanceType, Avoidance::LowQualityObstacleAvoidance);
+
+    // Without avoidance it walks straight through one standing in its way.
+    TownUnit& standing = MakeUnit(map.Map2World(IVec2(14, 15)));
+    walker.LocalAvoidaneDisabled(true);
+    walker.GetNode().SetWorldPosition(map.Map2World(IVec2(12, 15)));
+    walker.Move(map.Map2World(IVec2(17, 15)));
+    float closest = 100;
+    for (int frame = 0; frame < 60 * 10 && walker.IsMoveRoutineActive(); ++frame) {
+        Frame();
+        closest =
+            std::min(closest, glm::distance(walker.GetNode().WorldPosition(), standing.GetNode().WorldPosition()));
+    }
+    EXPECT_LT(closest, 0.05f);
+}
+
 }  // namespace
 }  // namespace TownTesting
