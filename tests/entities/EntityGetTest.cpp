@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../items/PlayerItemsFixture.h"
+#include "base/Log.h"
 #include "engine/script/ScriptGraph.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityData.h"
@@ -98,6 +99,26 @@ TEST_F(EntityGetTest, TheStepKeepsTheMatchesOfItsIdsOrCategoriesInGraphValues_An
             EXPECT_NE(std::find(c.expected.begin(), c.expected.end(), any), c.expected.end());
         }
     }
+}
+
+TEST_F(EntityGetTest, AGraphWhoseLookupFindsNothingEndsThere_NamingTheStepAndWhereItIsListed) {
+    auto find = std::make_shared<EntityGet>();
+    find->DataID.Value = {Id("bench")};
+    auto after = std::make_shared<EntityGet>();
+    after->DataID.Value = {Id("old_oak")};
+    after->GetAll = "reached";
+    graph->Tasks = {find, after};
+    std::vector<std::string> warnings;
+    Engine::Log::SetQuiet(true);
+    const int sink = Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    graph->Play();
+    Engine::Log::RemoveSink(sink);
+    Engine::Log::SetQuiet(false);
+    EXPECT_TRUE(graph->GetValue("reached").IsNull());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().find("Get bench (Dravik/Entities) failed"), std::string::npos) << warnings.front();
 }
 
 TEST_F(EntityGetTest, TheValueNodeHandsOutTheEntitiesOfItsDefinitionOnItsPorts) {

@@ -318,7 +318,10 @@ void ScriptGraph::Finish(TaskStatus status) {
 void ScriptGraph::Fail(const std::string& why) {
     running = false;
     const ScriptTask* task = runner.Current(Tasks);
-    Log::Warning("script {}: the step {} {}; the graph ends", GetNode().Path(), task ? task->Info() : "(none)", why);
+    std::string step = task ? task->Info() : "(none)";
+    // The category names where a browser of nodes lists the step, which tells steps of the same title apart.
+    if (task && !task->Category().empty()) step += " (" + task->Category() + ")";
+    Log::Warning("script {}: the step {} {}; the graph ends", GetNode().Path(), step, why);
     OnFinished.Raise(false);
 }
 
