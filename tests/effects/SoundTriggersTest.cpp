@@ -5,8 +5,11 @@
 
 #include "../platform/TempFolder.h"
 #include "../visuals/SoundTableFixture.h"
+#include "base/Log.h"
 #include "effects/sound/SoundManager.h"
 #include "effects/sound/TimelineAudio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptGraph.h"
 #include "platform/Preferences.h"
@@ -198,6 +201,64 @@ TEST_F(SoundTriggersTest, ATimelineSoundPlaysBesideItsOwner_OnTheOtherSideOfAMir
     }
 }
 
+TEST_F(SoundTriggersTest, ATimelineSoundLastsAsLongAsItsEntrysFirstClip_OrASecondWithoutOne) {
+    const Engine::AudioClip* tap = Engine::AudioClip::Load("sounds/tap");
+    ASSERT_GT(tap->Length(), 0);
+    ASSERT_NE(tap->Length(), 1);
+    const struct {
+        const char* sound;
+        float duration, expected;
+    } cases[] = {{"tap", 0, static_cast<float>(tap->Length())}, {"missing", 0, 1}, {"", 0, 1}, {"tap", 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound);
+        AudioFX clip;
+        clip.Settings.Sound = c.sound;
+        clip.Duration = c.duration;
+        clip.Start = 2;
+        EXPECT_FLOAT_EQ(clip.Length(), c.expected);
+        EXPECT_FLOAT_EQ(clip.End(), 2 + c.expected);
+    }
+}
+
+TEST_F(SoundTriggersTest, AnAnimationClipEventPlaysEachClipToItsEnd_BesideTheOnesStillPlaying) {
+    auto& direct = Make<PlaySoundMechanimDirect>([](PlaySoundMechanimDirect& d) {
+        d.source = Engine::Ref<Engine::SoundSource>(d.GetNode().AddComponent<Engine::SoundSource>());
+        d.source->SetVolume(0.5f);
+    });
+    const auto voices = [&] {
+        std::vector<Engine::SoundSource*> out;
+        direct.GetNode().GetComponents(out);
+        return out;
+    };
+    const auto playing = [&] {
+        int count = 0;
+        for (Engine::SoundSource* voice : voices()) count += voice->IsPlaying() ? 1 : 0;
+        return count;
+    };
+    direct.Play("sounds/tap");
+    direct.Play("sounds/pop");
+    EXPECT_EQ(playing(), 2);
+    for (int i = 0; i < 8; ++i) direct.Play("sounds/tap");
+    EXPECT_EQ(playing(), static_cast<int>(PlaySoundMechanimDirect::MaxVoices) + 1);
+    for (Engine::SoundSource* voice : voices()) EXPECT_FLOAT_EQ(voice->Volume(), 0.5f);
+    Run(3);
+    EXPECT_EQ(playing(), 0);
+    direct.Play("sounds/tap");  // an ended voice is used again
+    EXPECT_EQ(voices().size(), PlaySoundMechanimDirect::MaxVoices + 1);
+
+    Engine::Log::SetQuiet(true);
+    std::vector<std::string> errors;
+    const int sink = Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    direct.Play("sounds/nothing_here");
+    direct.Play("");
+    Engine::Log::RemoveSink(sink);
+    Engine::Log::SetQuiet(false);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("nothing_here"), std::string::npos);
+}
+
 TEST(TimelineMusicVolumeTest, TheMusicIsAtFullWithoutAClip_AtAClipsVolumeInside_AndBlendedBetween) {
     struct Case {
         std::vector<float> volumes, weights;
@@ -206,7 +267,11 @@ TEST(TimelineMusicVolumeTest, TheMusicIsAtFullWithoutAClip_AtAClipsVolumeInside_
     const Case cases[] = {
         {{}, {}, 1}, {{0.3f}, {0}, 1}, {{0.3f}, {1}, 0.3f}, {{0.2f}, {0.5f}, 0.55f}, {{0.2f, 0.6f}, {0.5f, 0.5f}, 0.4f},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(TimelineBGMVolumeTrack::MixVolume(c.volumes, c.weights), c.expected);
+    for (const Case& c : cases) {
+        TimelineBGMVolumeMixerPlayable mixer;
+        for (float volume : c.volumes) mixer.inputs.push_back({volume});
+        EXPECT_FLOAT_EQ(mixer.Mix(c.weights), c.expected);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "items/conditions/ItemConditions.h"
 
 #include "PlayerItemsFixture.h"
+#include "core/numbers/DoubleShortened.h"
 
 namespace Dravik {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(ItemConditionsTest, TheItemStepAddsOrTakes_AndFailsWhenTooFewAreHeld) {
         {2, Engine::TaskStatus::Success, held + 2, "Add " + wood + " x 2"},
         {1, Engine::TaskStatus::Success, held + 3, "Add " + wood},
         {-3, Engine::TaskStatus::Success, held, "Remove " + wood + " x 3"},
-        {-(held + 5), Engine::TaskStatus::Failure, held, "Remove " + wood + " x " + Engine::JsonNumberText(held + 5)},
+        {-(held + 5), Engine::TaskStatus::Failure, held,
+         "Remove " + wood + " x " + DoubleShortenedHelper::ToStringShortened(held + 5)},
     };
     for (const Case& c : cases) {
         AddItem step;
@@ -84,6 +86,45 @@ TEST_F(ItemConditionsTest, TheItemStepAddsOrTakes_AndFailsWhenTooFewAreHeld) {
         EXPECT_EQ(step.Info(), c.info);
         EXPECT_EQ(step.Execute(*graph), c.status) << c.info;
         EXPECT_DOUBLE_EQ(items->ItemCount(Wood), c.woodAfter) << c.info;
+    }
+}
+
+TEST_F(ItemConditionsTest, TheItemStepTakesItsItemFromAGraphValue_AndItsTitleSaysWhereFrom) {
+    Engine::Node* node = scene->CreateRoot("Script");
+    auto* graph = node->AddComponent<Engine::ScriptGraph>();
+    const double wood = items->ItemCount(Wood), coins = items->ItemCount(Coins);
+    AddItem step;
+    step.itemId.Value = Coins;
+    step.itemId.Variable = "item";
+    step.count = 5;
+    graph->SetVariable("item", Wood);
+    EXPECT_EQ(step.Execute(*graph), Engine::TaskStatus::Success);
+    EXPECT_DOUBLE_EQ(items->ItemCount(Wood), wood + 5);
+    graph->SetVariable("item", "wood");  // not an id: the id written beside the binding counts
+    EXPECT_EQ(step.Execute(*graph), Engine::TaskStatus::Success);
+    EXPECT_DOUBLE_EQ(items->ItemCount(Wood), wood + 5);
+    EXPECT_DOUBLE_EQ(items->ItemCount(Coins), coins + 5);
+
+    const struct {
+        const char* variable;
+        const char* node;
+        int32_t id;
+        double count;
+        std::string title;
+    } titles[] = {
+        {"", "", Wood, 1, "Add " + Item(Wood, 0).Data()->Name()},
+        {"", "", 99999, -2, "Remove 99999 x 2"},
+        {"item", "", -1, 1, "Add $item"},
+        {"", "get", -1, 15, "Add [CONNECTED] x 15"},
+    };
+    for (const auto& t : titles) {
+        AddItem titled;
+        titled.itemId.Value = t.id;
+        titled.itemId.Variable = t.variable;
+        titled.itemId.NodeName = t.node;
+        titled.itemId.Port = *t.node ? "Id" : "";
+        titled.count = t.count;
+        EXPECT_EQ(titled.Info(), t.title);
     }
 }
 

@@ -2,9 +2,11 @@
 #include <memory>
 
 #include "CameraFixture.h"
+#include "core/interfaces/QueryInterfaces.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Clip.h"
+#include "engine/physics/Colliders.h"
 #include "engine/script/ScriptGraph.h"
 #include "town/units/Unit.h"
 #include "town/units/UnitAppearance2D.h"
@@ -15,6 +17,7 @@ namespace {
 
 using Dravik::Unit;
 using Engine::ScriptGraph;
+using Engine::ScriptValue;
 using Engine::Vec3;
 
 class UnitTasksTest : public CameraFixture {
@@ -56,7 +59,7 @@ protected:
     }
     static std::shared_ptr<Dravik::TriggerState> Trigger(const char* state, float wait) {
         auto step = std::make_shared<Dravik::TriggerState>();
-        step->AnimationName = state;
+        step->AnimationName = std::string(state);
         step->WaitNormalized = wait;
         return step;
     }
@@ -149,6 +152,91 @@ TEST_F(UnitTasksTest, ApproachWalksToTheSpotBesideTheTarget_OrOnlyTurnsWhenAlrea
         EXPECT_EQ(frames > 0, c.walks);
         EXPECT_LT(glm::distance(unit.GetNode().WorldPosition(), c.spot), Unit::MoveStopThreshold + 0.01f);
     }
+}
+
+TEST_F(UnitTasksTest, ApproachMakesTheTargetsColliderATriggerWhileTheUnitWalks_AndOnlyThatOneBackAfterwards) {
+    struct Case {
+        const char* label;
+        bool wasTrigger;
+        bool interrupted;
+    };
+    const Case cases[] = {
+        {"a solid collider, walked up to", false, false},
+        {"a solid collider, walk interrupted", false, true},
+        {"a trigger already", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Engine::Node* target = scene->CreateRoot("Bakery");
+        target->SetWorldPosition(Vec3(4, 0, 0));
+        auto* collider = target->AddComponent<Engine::BoxCollider>();
+        collider->isTrigger = c.wasTrigger;
+        auto step = std::make_shared<Dravik::Approach>();
+        step->Target = Engine::Ref<Engine::Node>(target);
+        step->ApproachType = Dravik::Approach::Types::Fixed;
+        Unit& unit = MakeUnit(step);
+        Graph(unit).Play();
+        Frames(10);
+        ASSERT_TRUE(Graph(unit).IsRunning());
+        EXPECT_TRUE(collider->isTrigger);
+        if (c.interrupted) {
+            Graph(unit).Stop();
+        } else {
+            while (Graph(unit).IsRunning()) Frames(1);
+            EXPECT_EQ(result, true);
+        }
+        EXPECT_EQ(collider->isTrigger, c.wasTrigger);
+    }
+}
+
+/// Something shown on a node of the town that is not a component of it, as an entity is.
+class Shown : public Engine::Object, public Dravik::IObjectGetter {
+public:
+    explicit Shown(Engine::Node* node) : node(node) {}
+    Engine::Node* GetObject() const override { return node; }
+    Engine::Node* node;
+};
+
+TEST_F(UnitTasksTest, BoundInputsNameTheUnitAndTheTarget_AndTitlesShowWhatTheyAreBoundTo) {
+    // A director graph on its own object sends another object's unit to what a graph value shows.
+    Engine::Node* well = scene->CreateRoot("Well");
+    well->SetWorldPosition(Vec3(0, 0, 3));
+    Shown shown(well);
+    auto turn = std::make_shared<Dravik::UnitTurn>();
+    turn->Target.Variable = "place";
+    turn->AgentUnit.Variable = "walker";
+    auto wave = std::make_shared<Dravik::TriggerState>();
+    wave->AnimationName.Variable = "greeting";
+    wave->AgentUnit.Variable = "walker";
+    Unit& walker = MakeUnit(std::make_shared<Dravik::UnitStop>(), true);
+    Engine::Node* director = scene->CreateRoot("Director");
+    auto* graph = director->AddComponent<ScriptGraph>();
+    graph->PlayOnStart = false;
+    graph->Tasks = {turn, wave};
+    graph->SetValue("place", ScriptValue(static_cast<Engine::Object*>(&shown)));
+    graph->SetValue("walker", ScriptValue(static_cast<Engine::Object*>(&walker.GetNode())));
+    graph->SetVariable("greeting", "Bow");
+    graph->Play();
+    for (int i = 0; i < 120 && graph->IsRunning(); ++i) Frames(1);
+    EXPECT_FALSE(graph->IsRunning());
+    EXPECT_EQ(walker.Appearance->Animator->CurrentState().name, "Bow");
+
+    auto around = std::make_shared<Dravik::UnitMoveAround>();
+    around->Centre = Vec3(1, 0, 2);
+    around->Size = Engine::Vec2(3, 4);
+    auto bound = std::make_shared<Dravik::UnitMoveAround>();
+    bound->Size.Variable = "area";
+    const struct {
+        std::shared_ptr<Engine::ScriptTask> step;
+        const char* title;
+    } titles[] = {
+        {around, "Move Around (1, 0, 2) [3x4]"},
+        {bound, "Move Around (0, 0, 0) [$area]"},
+        {wave, "TriggerState $greeting"},
+        {Trigger("Hello", 0), "TriggerState Hello"},
+        {turn, "Unit TurnTo $place"},
+    };
+    for (const auto& t : titles) EXPECT_EQ(t.step->Info(), t.title);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "CameraFixture.h"
+#include "base/Describe.h"
 #include "base/Random.h"
+#include "core/helpers/ExRoutine.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "platform/Files.h"
@@ -334,6 +336,57 @@ TEST_F(VehicleTest, TheFirstCartOfAKindIsTheRegisteredOne) {
     EXPECT_EQ(Vehicle::Vehicles[&Vehicle::StaticType()], &first);
     first.GetNode().DestroyNow();
     EXPECT_EQ(Vehicle::Vehicles.count(&Vehicle::StaticType()), 0u);
+}
+
+/// A vehicle kind that turns to face its way, as a kind that shows its heading would.
+class TurningCart : public Vehicle {
+    DESCRIBED(TurningCart, Vehicle)
+
+public:
+    void Face(std::shared_ptr<const PathData> path, bool instant) {
+        Dravik::ExRoutine::StartRoutine(*this, RotateTowardPathRoutine(Engine::Ref<Vehicle>(this), path, instant),
+                                        turning);
+    }
+    float Heading() const {
+        const Vec3 forward = GetNode().WorldRotation() * Vec3(0, 0, 1);
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    }
+    Engine::RoutineHandle turning;
+};
+
+DESCRIBE(TurningCart)
+void TurningCart::Describe(Engine::Type<TurningCart>&) {}
+
+TEST_F(VehicleTest, AVehicleTurnsToFaceAPathsFirstLeg_AtOnceOrEasedOverATimeThatGrowsWithTheTurn) {
+    struct Case {
+        const char* label;
+        std::vector<Vec3> points;
+        bool reversed, instant;
+        float heading;  // degrees about the vertical, 0 along +z
+        int minFrames;  // at 60 frames a second
+        int maxFrames;
+    };
+    const Case cases[] = {
+        {"a quarter turn to +x, eased", {Vec3(0), Vec3(4, 0, 0)}, false, false, 90, 59, 64},
+        {"a small turn takes a quarter second", {Vec3(0), Vec3(1, 0, 10)}, false, false, 5.71f, 14, 17},
+        {"back along a reversed path, at once", {Vec3(0), Vec3(0, 0, 4), Vec3(4, 0, 4)}, true, true, -90, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Engine::Node* node = scene->CreateRoot("Cart");
+        auto* cart = node->AddComponent<TurningCart>();
+        auto path = std::make_shared<Vehicle::PathData>(c.points, true);
+        path->IsReversed = c.reversed;
+        cart->Face(path, c.instant);
+        int frames = 0;
+        while (cart->turning.IsRunning() && frames < 600) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_GE(frames, c.minFrames);
+        EXPECT_LE(frames, c.maxFrames);
+        EXPECT_NEAR(cart->Heading(), c.heading, 0.05f);
+    }
 }
 
 /// The town's own neighbours on their ring of waypoints, as the town holds them, with their greeting scripts.

@@ -16,7 +16,9 @@
 #include "gui/fonts/EmojiData.h"
 #include "items/definitions/ItemDatabase.h"
 #include "quests/quests/QuestData.h"
+#include "quests/quests/objectives/QuestLogicCondition.h"
 #include "rooms/model/RoomData.h"
+#include "town/units/UnitGreeting.h"
 
 namespace Dravik {
 
@@ -120,6 +122,20 @@ void TextKeyCheck::CheckLabels(const Engine::Node& root, std::string_view file) 
         CheckKey(*tag->TryString(), file,
                  fmt::format("{}.{}.LocaleTag", label->GetNode().Path(), label->GetType().Name()));
     }
+    // A neighbour's greeting says its name and its phrases.
+    std::vector<UnitGreeting*> greetings;
+    root.GetComponentsInChildren<UnitGreeting>(greetings, true);
+    for (const UnitGreeting* greeting : greetings) {
+        const std::string where = greeting->GetNode().Path() + ".UnitGreeting";
+        if (!greeting->Name.empty()) CheckKey(greeting->Name, file, where + ".Name");
+        for (size_t i = 0; i < greeting->Phrases.size(); ++i)
+            CheckKey(greeting->Phrases[i], file, fmt::format("{}.Phrases[{}]", where, i));
+        if (!greeting->Phrases.empty()) CheckKey(UnitGreeting::LineKey, file, where);
+    }
+    std::vector<QuestLogicCondition*> objectives;
+    root.GetComponentsInChildren<QuestLogicCondition>(objectives, true);
+    for (const QuestLogicCondition* objective : objectives)
+        CheckKey(objective->Text, file, objective->GetNode().Path() + ".QuestLogicCondition.Text");
 }
 
 void TextKeyCheck::CheckTable(const Engine::Asset& table) {

@@ -8,6 +8,7 @@
 #include "board/model/definitions/IRecipe.h"
 #include "features/repair/RepairQuests.h"
 #include "items/PlayerItems.h"
+#include "items/conditions/ItemConditions.h"
 #include "player/Player.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
@@ -15,6 +16,7 @@
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/objectives/QuestLogic.h"
 #include "quests/quests/objectives/QuestLogicCollect.h"
+#include "quests/quests/objectives/QuestLogicCondition.h"
 #include "quests/quests/objectives/QuestLogicExtendStorage.h"
 #include "quests/quests/objectives/QuestLogicGetDrop.h"
 
@@ -53,6 +55,10 @@ bool EnergyWanted() {
             if (collect && !collect->IsObjectiveComplete() && collect->QuestKind == QuestLogicCollect::Kind::Spend &&
                 collect->Item.id() == kEnergyId)
                 return true;
+            // An objective that counts the energy spent wants it spent as much.
+            const auto* counted = dynamic_cast<QuestLogicCondition*>(logic.Get());
+            const auto* spend = counted ? dynamic_cast<const ConditionSpendItem*>(counted->condition.get()) : nullptr;
+            if (spend && !spend->IsTrue() && spend->spendingItem.id() == kEnergyId) return true;
         }
     }
     return false;

@@ -1,6 +1,14 @@
 #include "effects/sound/SoundTriggers.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/LoadContext.h"
+#include "base/Log.h"
 #include "effects/sound/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSource.h"
 #include "visuals/sound/Sound.h"
 
 namespace Dravik {
@@ -8,6 +16,7 @@ namespace Dravik {
 DESCRIBE(PlaySoundOnStart)
 DESCRIBE(PlayMusicOnStart)
 DESCRIBE(PlaySoundMechanim)
+DESCRIBE(PlaySoundMechanimDirect)
 DESCRIBE(SoundEventHandler)
 DESCRIBE(SoundPlay)
 
@@ -27,6 +36,11 @@ void PlayMusicOnStart::Describe(Engine::Type<PlayMusicOnStart>& type) {
 void PlaySoundMechanim::Describe(Engine::Type<PlaySoundMechanim>& type) {
     type.Method("Play", &PlaySoundMechanim::Play);
     type.Method("PlaySound", &PlaySoundMechanim::PlaySound);
+}
+
+void PlaySoundMechanimDirect::Describe(Engine::Type<PlaySoundMechanimDirect>& type) {
+    type.Field("source", &PlaySoundMechanimDirect::source);
+    type.Method("Play", &PlaySoundMechanimDirect::Play);
 }
 
 void SoundEventHandler::Describe(Engine::Type<SoundEventHandler>& type) {
@@ -68,6 +82,39 @@ void PlayMusicOnStart::OnStart() {
 void PlaySoundMechanim::PlaySound(const std::string& id) {
     if (id.empty()) return;
     Sound::Play(id, GetNode().WorldPosition(), nullptr, 1);
+}
+
+void PlaySoundMechanimDirect::Play(const std::string& path) {
+    if (path.empty()) return;
+    Engine::AudioClip* clip = nullptr;
+    try {
+        clip = Engine::AudioClip::Load(path);
+    } catch (const Engine::ContentError& error) {
+        Engine::Log::Error("{}: {}", GetNode().Path(), error.what());
+        return;
+    }
+    if (!source) source = Engine::Ref<Engine::SoundSource>(GetNode().GetComponent<Engine::SoundSource>());
+    if (!source) return;
+    Engine::SoundSource* voice = nullptr;
+    if (!source->IsPlaying()) voice = source.Get();
+    for (const auto& extra : voices)
+        if (!voice && extra && !extra->IsPlaying()) voice = extra.Get();
+    if (!voice && voices.size() < MaxVoices) {
+        voice = source->GetNode().AddComponent<Engine::SoundSource>();
+        voice->SetVolume(source->Volume());
+        voice->SetPitch(source->Pitch());
+        voice->SetSpatialBlend(source->SpatialBlend());
+        voice->SetDistances(source->MinDistance(), source->MaxDistance());
+        voices.emplace_back(voice);
+    }
+    // With every voice busy, the longest-playing extra one gives way.
+    if (!voice) {
+        std::rotate(voices.begin(), voices.begin() + 1, voices.end());
+        voice = voices.back().Get();
+    }
+    if (!voice) return;
+    voice->SetClip(clip);
+    voice->Play();
 }
 
 void SoundEventHandler::playSound(const std::string& id) {
@@ -112,7 +159,7 @@ Engine::TaskStatus SoundPlay::Update(Engine::ScriptGraph& /*graph*/) {
 
 std::string SoundPlay::Info() const {
     const Dravik::Sound* entry = Dravik::Sound::GetAudioItem(Sound);
-    return entry ? "Play " + entry->Name() : "Play " + std::to_string(Sound);
+    return entry ? "Play " + entry->Name() : fmt::format("Play {0}", Sound);
 }
 
 }  // namespace Dravik

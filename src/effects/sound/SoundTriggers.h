@@ -2,6 +2,7 @@
 // Components through which scene content plays sounds: on start, enable and disable, from animation events, and
 // one at a time per object.
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
@@ -10,6 +11,7 @@
 
 namespace Engine {
 class SoundPlayback;
+class SoundSource;
 }  // namespace Engine
 
 namespace Dravik {
@@ -54,6 +56,23 @@ class PlaySoundMechanim : public Engine::Component {
 public:
     void Play(const std::string& id) { PlaySound(id); }
     void PlaySound(const std::string& id);
+};
+
+/// Receives animation events that play a clip, named by its path ("sounds/door"), on the object's own sound
+/// source, each to its end over the ones before: a clip that starts while another plays takes a voice beside it.
+class PlaySoundMechanimDirect : public Engine::Component {
+    DESCRIBED(PlaySoundMechanimDirect, Engine::Component)
+
+public:
+    static constexpr size_t MaxVoices = 4;
+
+    void Play(const std::string& clip);
+
+    /// The object's source; found on the object when not given. The extra voices copy its settings.
+    Engine::Ref<Engine::SoundSource> source;
+
+private:
+    std::vector<Engine::Ref<Engine::SoundSource>> voices;
 };
 
 /// Plays one sound at a time for its object; a new one stops the one before unless overlapping is allowed.

@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "effects/sound/SoundManager.h"
+#include "engine/audio/AudioClip.h"
 #include "visuals/sound/Sound.h"
 #include "visuals/sound/SoundObject.h"
 
@@ -26,7 +27,11 @@ void AudioFX::Describe(Engine::Type<AudioFX>& type) {
     type.Field("Parent", &AudioFX::Parent);
 }
 
-float AudioFX::NaturalDuration() const { return 1; }
+float AudioFX::NaturalDuration() const {
+    const Sound* entry = Settings.Sound.empty() ? nullptr : Sound::GetAudioItem(Settings.Sound);
+    const Engine::AudioClip* clip = entry && !entry->SubItems.empty() ? entry->SubItems.front().Clip.Get() : nullptr;
+    return clip && clip->Length() > 0 ? static_cast<float>(clip->Length()) : 1;
+}
 
 void AudioFX::OnBegin(Engine::TimelineDirector& director, float /*localTime*/) {
     if (Settings.Sound.empty()) return;
@@ -53,22 +58,29 @@ void TimelineBGMVolumeAsset::Describe(Engine::Type<TimelineBGMVolumeAsset>& type
 
 void TimelineBGMVolumeTrack::Describe(Engine::Type<TimelineBGMVolumeTrack>&) {}
 
-float TimelineBGMVolumeTrack::MixVolume(const std::vector<float>& volumes, const std::vector<float>& weights) {
+float TimelineBGMVolumeMixerPlayable::Mix(const std::vector<float>& weights) const {
     float sum = 0;
     float weight = 0;
-    for (size_t i = 0; i < volumes.size() && i < weights.size(); ++i) {
+    for (size_t i = 0; i < inputs.size() && i < weights.size(); ++i) {
         if (weights[i] <= 0) continue;
-        sum += weights[i] * volumes[i];
+        sum += weights[i] * inputs[i].Volume;
         weight += weights[i];
     }
     return 1 + (sum - 1) * std::clamp(weight, 0.0f, 1.0f);
 }
 
-void TimelineBGMVolumeTrack::Mix(Engine::TimelineDirector& /*director*/, const std::vector<float>& weights) {
-    std::vector<float> volumes(Clips.size(), 1);
-    for (size_t i = 0; i < Clips.size(); ++i)
-        if (const auto* clip = dynamic_cast<const TimelineBGMVolumeAsset*>(Clips[i].get())) volumes[i] = clip->Volume;
-    const float volume = MixVolume(volumes, weights);
+void TimelineBGMVolumeTrack::Build(Engine::TimelineDirector& /*director*/) {
+    mixer.inputs.clear();
+    for (const auto& clip : Clips) {
+        const auto* volume = dynamic_cast<const TimelineBGMVolumeAsset*>(clip.get());
+        // A clip of another kind on the track carries the neutral volume.
+        mixer.inputs.push_back(volume ? volume->CreatePlayable() : TimelineBGMVolumePlayable{});
+    }
+}
+
+void TimelineBGMVolumeTrack::Mix(Engine::TimelineDirector& director, const std::vector<float>& weights) {
+    if (mixer.inputs.size() != Clips.size()) Build(director);
+    const float volume = mixer.Mix(weights);
     for (SoundObject* music : SoundManager::GetCurrentMusic()) music->SetDirectVolume(volume);
 }
 

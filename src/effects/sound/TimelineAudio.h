@@ -19,6 +19,7 @@ struct AudioFXPlayable {
 
 /// Plays its sound entry when the head enters it, at `Parent` (the timeline's owner when empty) moved by the
 /// offset, whose x is mirrored on a parent turned over horizontally; without any parent in front of the listener.
+/// Left without a duration, it lasts as long as the first clip of its entry (a second without one).
 class AudioFX : public Engine::TimelineClip {
     DESCRIBED(AudioFX, Engine::TimelineClip)
 
@@ -38,22 +39,40 @@ public:
     void Build(Engine::TimelineDirector& director) override;
 };
 
+/// What a music volume clip carries while the timeline plays: its volume, copied from the clip when the track
+/// is built.
+struct TimelineBGMVolumePlayable {
+    float Volume = 1;
+};
+
+/// Blends the carried volumes of a track's clips by their weights: 1 where no clip is active, a clip's volume
+/// inside it, and a blend where clips ease in, out or overlap.
+struct TimelineBGMVolumeMixerPlayable {
+    std::vector<TimelineBGMVolumePlayable> inputs;
+
+    float Mix(const std::vector<float>& weights) const;
+};
+
 /// A stretch over which the music plays at `Volume`.
 class TimelineBGMVolumeAsset : public Engine::TimelineClip {
     DESCRIBED(TimelineBGMVolumeAsset, Engine::TimelineClip)
 
 public:
+    TimelineBGMVolumePlayable CreatePlayable() const { return {Volume}; }
+
     float Volume = 1;
 };
 
-/// Sets the volume of the playing music every frame: 1 where no clip is active, a clip's volume inside it, and a
-/// blend by weight where clips ease in, out or overlap.
+/// Sets the volume of the playing music every frame to what its mixer blends of its clips.
 class TimelineBGMVolumeTrack : public Engine::TimelineTrack {
     DESCRIBED(TimelineBGMVolumeTrack, Engine::TimelineTrack)
 
 public:
-    static float MixVolume(const std::vector<float>& volumes, const std::vector<float>& weights);
+    void Build(Engine::TimelineDirector& director) override;
     void Mix(Engine::TimelineDirector& director, const std::vector<float>& weights) override;
+
+private:
+    TimelineBGMVolumeMixerPlayable mixer;
 };
 
 }  // namespace Dravik

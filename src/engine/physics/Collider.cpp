@@ -6,7 +6,10 @@ namespace Engine {
 
 DESCRIBE(Collider)
 
-void Collider::Describe(Type<Collider>& type) { type.Field("center", &Collider::center); }
+void Collider::Describe(Type<Collider>& type) {
+    type.Field("center", &Collider::center);
+    type.Field("isTrigger", &Collider::isTrigger);
+}
 
 void Collider::OnEnable() { Physics::Register(*this); }
 

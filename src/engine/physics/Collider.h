@@ -30,6 +30,9 @@ class Collider : public Component {
 public:
     /// The shape's centre in the node's local space.
     Vec3 center{0};
+    /// A trigger marks a shape that walkers may step into, as a unit approaching the object does; rays meet it
+    /// as any other, so a tap still reaches it.
+    bool isTrigger = false;
 
     /// The first point where the ray enters the shape within `maxDistance`; a ray that starts inside the shape
     /// does not hit it. `ray.direction` must have unit length.

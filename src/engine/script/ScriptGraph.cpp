@@ -9,10 +9,12 @@
 #include "base/Routine.h"
 #include "engine/Time.h"
 #include "engine/scene/Calls.h"
+#include "engine/script/ScriptInputCodec.h"
 
 namespace Engine {
 
 DESCRIBE(ScriptTask)
+DESCRIBE(ScriptValueNode)
 DESCRIBE(ScriptGraph)
 DESCRIBE(ScriptVariables)
 DESCRIBE(ScriptSequence)
@@ -35,6 +37,125 @@ std::string JsonText(const JsonValue& value) {
 void ScriptTask::Describe(Type<ScriptTask>&) {}
 
 std::string ScriptTask::Info() const { return GetType().Name(); }
+
+// ---------------------------------------------------------------------------------------------------- the values
+
+ScriptValue ScriptValue::List(const std::vector<Object*>& objects) {
+    ScriptValue value;
+    value.isList = true;
+    value.list.reserve(objects.size());
+    for (Object* object : objects) value.list.emplace_back(object);
+    return value;
+}
+
+Object* ScriptValue::AsObject() const {
+    if (isObject) return object.Get();
+    for (const Ref<Object>& entry : list)
+        if (entry) return entry.Get();
+    return nullptr;
+}
+
+std::vector<Object*> ScriptValue::Objects() const {
+    std::vector<Object*> out;
+    if (isObject && object) out.push_back(object.Get());
+    for (const Ref<Object>& entry : list)
+        if (entry) out.push_back(entry.Get());
+    return out;
+}
+
+Node* ScriptValue::AsNode() const {
+    Object* found = AsObject();
+    if (auto* node = dynamic_cast<Node*>(found)) return node;
+    if (auto* component = dynamic_cast<Component*>(found)) return &component->GetNode();
+    return found && NodeOfObject ? NodeOfObject(*found) : nullptr;
+}
+
+std::string ScriptValue::Text() const {
+    if (isList) return fmt::format("[{} objects]", Objects().size());
+    if (isObject) return detail::ScriptLiteralText(object.Get());
+    return detail::ScriptLiteralText(json);
+}
+
+void ScriptValueNode::Describe(Type<ScriptValueNode>& type) { type.Field("Name", &ScriptValueNode::Name).Required(); }
+
+std::string ScriptValueNode::Info() const { return GetType().Name(); }
+
+ScriptValue ScriptPort::Read(ScriptGraph& graph) const {
+    if (!NodeName.empty()) {
+        ScriptValueNode* node = graph.FindNode(NodeName);
+        if (!node) throw std::runtime_error(fmt::format("no value node named \"{}\"", NodeName));
+        return node->Output(graph, Port);
+    }
+    if (!Variable.empty()) return graph.GetValue(Variable);
+    return {};
+}
+
+std::string ScriptPort::Text() const {
+    if (!NodeName.empty()) return Port.empty() ? NodeName : NodeName + "." + Port;
+    return Variable.empty() ? std::string() : "$" + Variable;
+}
+
+namespace detail {
+
+bool ScriptValueToJsonKind(const JsonValue& json, bool& out) {
+    if (const bool* flag = json.TryBool()) {
+        out = *flag;
+        return true;
+    }
+    return false;
+}
+
+bool ScriptValueToJsonKind(const JsonValue& json, double& out) {
+    if (!json.IsNumber()) return false;
+    out = json.AsNumber();
+    return true;
+}
+
+bool ScriptValueToJsonKind(const JsonValue& json, std::string& out) {
+    if (json.IsNull() || json.IsObject() || json.IsArray()) return false;
+    out = JsonText(json);
+    return true;
+}
+
+namespace {
+
+bool NumbersOf(const JsonValue& json, float* out, size_t count) {
+    const JsonArray* array = json.TryArray();
+    if (!array || array->Count() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!(*array)[i].IsNumber()) return false;
+        out[i] = static_cast<float>((*array)[i].AsNumber());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ScriptValueToJsonKind(const JsonValue& json, Vec2& out) { return NumbersOf(json, &out.x, 2); }
+
+bool ScriptValueToJsonKind(const JsonValue& json, Vec3& out) { return NumbersOf(json, &out.x, 3); }
+
+bool ScriptValueToJsonKind(const JsonValue& json, std::vector<int32_t>& out) {
+    const JsonArray* array = json.TryArray();
+    if (!array) return false;
+    out.clear();
+    for (const JsonValue& item : *array) {
+        if (!item.IsNumber()) return false;
+        out.push_back(static_cast<int32_t>(item.AsNumber()));
+    }
+    return true;
+}
+
+std::string ScriptLiteralText(const JsonValue& json) { return JsonText(json); }
+
+std::string ScriptLiteralText(const Object* object) {
+    if (!object) return "null";
+    if (const auto* node = dynamic_cast<const Node*>(object)) return node->Name();
+    if (const auto* component = dynamic_cast<const Component*>(object)) return component->GetNode().Name();
+    return object->GetType().Name();
+}
+
+}  // namespace detail
 
 // ---------------------------------------------------------------------------------------------------- the runner
 
@@ -75,6 +196,7 @@ const ScriptTask* ScriptTaskRunner::Current(const ScriptTaskList& tasks) const {
 
 void ScriptGraph::Describe(Type<ScriptGraph>& type) {
     type.Field("Tasks", &ScriptGraph::Tasks);
+    type.Field("Nodes", &ScriptGraph::Nodes);
     type.Field("Variables", &ScriptGraph::Variables);
     type.Field("Agent", &ScriptGraph::Agent);
     type.Field("PlayOnStart", &ScriptGraph::PlayOnStart);
@@ -94,6 +216,31 @@ JsonValue ScriptGraph::GetVariable(const std::string& name) const {
         if (const JsonObject* values = shared->Values.TryObject())
             if (const JsonValue* found = values->Find(name)) return *found;
     return {};
+}
+
+ScriptValue ScriptGraph::GetValue(const std::string& name) const {
+    if (auto found = objectValues.find(name); found != objectValues.end()) return found->second;
+    return GetVariable(name);
+}
+
+void ScriptGraph::SetValue(const std::string& name, ScriptValue value) {
+    if (value.IsList() || value.Json().IsNull()) {
+        // An object, a list, or none: none clears a plain value of the name as well.
+        if (JsonObject* own = Variables.TryObject()) own->Remove(name);
+        if (value.IsNull())
+            objectValues.erase(name);
+        else
+            objectValues[name] = std::move(value);
+        return;
+    }
+    objectValues.erase(name);
+    SetVariable(name, value.Json());
+}
+
+ScriptValueNode* ScriptGraph::FindNode(const std::string& name) const {
+    for (const auto& node : Nodes)
+        if (node && node->Name == name) return node.get();
+    return nullptr;
 }
 
 Random& ScriptGraph::Rand() {
@@ -171,7 +318,10 @@ void ScriptGraph::Finish(TaskStatus status) {
 void ScriptGraph::Fail(const std::string& why) {
     running = false;
     const ScriptTask* task = runner.Current(Tasks);
-    Log::Warning("script {}: the step {} {}; the graph ends", GetNode().Path(), task ? task->Info() : "(none)", why);
+    std::string step = task ? task->Info() : "(none)";
+    // The category names where a browser of nodes lists the step, which tells steps of the same title apart.
+    if (task && !task->Category().empty()) step += " (" + task->Category() + ")";
+    Log::Warning("script {}: the step {} {}; the graph ends", GetNode().Path(), step, why);
     OnFinished.Raise(false);
 }
 
@@ -243,9 +393,10 @@ void ScriptCall::Describe(Type<ScriptCall>& type) {
 }
 
 TaskStatus ScriptCall::Execute(ScriptGraph& graph) {
-    Node& node = Target ? *Target : graph.AgentNode();
-    const JsonValue argument = Variable.empty() ? Argument : graph.GetVariable(Variable);
-    Engine::Component* owner = FindMethodOwner(node, Component, Method);
+    Node* target = Target.IsBound() || Target.Value ? Target.Get(graph).Get() : &graph.AgentNode();
+    if (!target) return TaskStatus::Failure;
+    const JsonValue argument = Variable.empty() ? Argument.Get(graph) : graph.GetVariable(Variable);
+    Engine::Component* owner = FindMethodOwner(*target, Component, Method);
     if (!owner) return TaskStatus::Failure;
     // What the operation throws ends the graph, as any step's failure does.
     LoadContext context(Info());
@@ -255,7 +406,8 @@ TaskStatus ScriptCall::Execute(ScriptGraph& graph) {
 }
 
 std::string ScriptCall::Info() const {
-    return fmt::format("Call {}{}{}", Component, Component.empty() ? "" : ".", Method);
+    const std::string on = Target.IsBound() || Target.Value ? " on " + Target.Text() : "";
+    return fmt::format("Call {}{}{}{}", Component, Component.empty() ? "" : ".", Method, on);
 }
 
 void ScriptSetVariable::Describe(Type<ScriptSetVariable>& type) {
@@ -282,3 +434,37 @@ TaskStatus ScriptCheckVariable::Execute(ScriptGraph& graph) {
 std::string ScriptCheckVariable::Info() const { return fmt::format("If {} == {}", Name, JsonText(Value)); }
 
 }  // namespace Engine
+
+namespace Engine::detail {
+
+bool ReadScriptPort(ScriptPort& out, const JsonValue& json, const JsonValue*& literal, LoadContext& context) {
+    const JsonObject* object = json.TryObject();
+    if (!object || (!object->Find("Variable") && !object->Find("Node"))) return false;
+    literal = nullptr;
+    for (const auto& [key, value] : *object) {
+        const std::string* text = value.TryString();
+        if (key == "Value") {
+            literal = &value;
+        } else if (key != "Variable" && key != "Node" && key != "Port") {
+            context.Error(fmt::format("unknown key \"{}\" of a binding (Variable, Node, Port, Value)", key));
+        } else if (!text || text->empty()) {
+            context.Error(fmt::format("\"{}\" of a binding names nothing", key));
+        } else {
+            (key == "Variable" ? out.Variable : key == "Node" ? out.NodeName : out.Port) = *text;
+        }
+    }
+    if (!out.Variable.empty() && !out.NodeName.empty()) context.Error("a binding names a variable and a node");
+    if (!out.NodeName.empty() && out.Port.empty()) context.Error("a binding to a node names no \"Port\"");
+    return true;
+}
+
+JsonValue WriteScriptPort(const ScriptPort& port, JsonValue literal) {
+    JsonObject out;
+    if (!port.Variable.empty()) out.Set("Variable", port.Variable);
+    if (!port.NodeName.empty()) out.Set("Node", port.NodeName);
+    if (!port.Port.empty()) out.Set("Port", port.Port);
+    if (!literal.IsNull()) out.Set("Value", std::move(literal));
+    return out;
+}
+
+}  // namespace Engine::detail

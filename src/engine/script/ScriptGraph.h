@@ -1,10 +1,13 @@
 #pragma once
 // Visual scripts: graphs of steps written in content and run on the object that holds them. A step is an action
 // task: it starts, may keep running over frames (updated once a frame, as a latent step does) and ends with
-// success or failure. Steps read and write the graph's named values, and may call any described operation of a
-// component by name.
+// success or failure. Steps read and write the graph's named values, take inputs from value nodes of the graph,
+// and may call any described operation of a component by name.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Event.h"
@@ -19,6 +22,154 @@ class ScriptGraph;
 
 enum class TaskStatus { Running, Success, Failure };
 
+/// A value handed from one node of a graph to another: plain data, one object, or a list of objects. An object
+/// is held weakly, so a value whose object was destroyed reads as none.
+class ScriptValue {
+public:
+    ScriptValue() = default;
+    ScriptValue(JsonValue json) : json(std::move(json)) {}
+    ScriptValue(Object* object) : object(object), isObject(true) {}
+    static ScriptValue List(const std::vector<Object*>& objects);
+
+    bool IsNull() const { return !isObject && !isList && json.IsNull(); }
+    bool IsList() const { return isList; }
+    /// The plain data; null for an object or a list.
+    const JsonValue& Json() const { return json; }
+    /// The object; for a list, its first living entry.
+    Object* AsObject() const;
+    template <typename T>
+    T* As() const {
+        return dynamic_cast<T*>(AsObject());
+    }
+    /// The living objects: of a list, or the one object.
+    std::vector<Object*> Objects() const;
+    /// The scene object that the value stands for: a node itself, the node of a component, or what
+    /// `NodeOfObject` finds for another object (a later layer fills it, for objects that show on a node).
+    Node* AsNode() const;
+    static inline Node* (*NodeOfObject)(Object& object) = nullptr;
+    /// The value for a log line or a node's title.
+    std::string Text() const;
+
+private:
+    JsonValue json;
+    Ref<Object> object;
+    std::vector<Ref<Object>> list;
+    bool isObject = false;
+    bool isList = false;
+};
+
+/// A node of a graph that is not a step: it hands out values on named output ports, computed when an input
+/// connected to it is read. Its `Name` is how inputs name it.
+class ScriptValueNode : public Object {
+    DESCRIBED(ScriptValueNode, Object)
+
+public:
+    /// The value of an output port; throws std::runtime_error for a port the node lacks.
+    virtual ScriptValue Output(ScriptGraph& graph, const std::string& port) = 0;
+    /// The node's title, for people reading a graph.
+    virtual std::string Info() const;
+    /// Where a browser of nodes lists the node's class; empty for none in particular.
+    virtual std::string Category() const { return {}; }
+
+    std::string Name;
+};
+
+/// Where a step's input comes from when it is not the literal written beside it: a named value of the graph
+/// (`Variable`), or an output port of one of the graph's value nodes (`NodeName` and `Port`).
+struct ScriptPort {
+    std::string Variable;
+    std::string NodeName;
+    std::string Port;
+
+    bool IsBound() const { return !Variable.empty() || !NodeName.empty(); }
+    bool IsConnected() const { return !NodeName.empty(); }
+    /// The bound value; none when unbound. Throws std::runtime_error when it names a node the graph lacks.
+    ScriptValue Read(ScriptGraph& graph) const;
+    /// The binding for a title: "$name" or "node.port".
+    std::string Text() const;
+};
+
+namespace detail {
+bool ScriptValueToJsonKind(const JsonValue& json, bool& out);
+bool ScriptValueToJsonKind(const JsonValue& json, double& out);
+bool ScriptValueToJsonKind(const JsonValue& json, std::string& out);
+bool ScriptValueToJsonKind(const JsonValue& json, Vec2& out);
+bool ScriptValueToJsonKind(const JsonValue& json, Vec3& out);
+bool ScriptValueToJsonKind(const JsonValue& json, std::vector<int32_t>& out);
+std::string ScriptLiteralText(const JsonValue& json);
+std::string ScriptLiteralText(const Object* object);
+template <typename T>
+struct IsRef : std::false_type {};
+template <typename T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+}  // namespace detail
+
+/// An input of a step: the literal `Value`, unless a binding names a graph value or a value node's port. A bound
+/// value that is absent or of another kind leaves the literal in force. Content writes the literal as it stands,
+/// or {"Variable": "name"}, or {"Node": "name", "Port": "First"} (with "Value" for the literal beside them).
+template <typename T>
+class ScriptInput : public ScriptPort {
+public:
+    ScriptInput() = default;
+    ScriptInput(T value) : Value(std::move(value)) {}
+
+    T Get(ScriptGraph& graph) const {
+        if (!IsBound()) return Value;
+        return Convert(Read(graph));
+    }
+    /// The literal's text, or the binding's.
+    std::string Text() const {
+        if (IsBound()) return ScriptPort::Text();
+        if constexpr (detail::IsRef<T>::value)
+            return detail::ScriptLiteralText(static_cast<const Object*>(Value.Get()));
+        else if constexpr (std::is_same_v<T, JsonValue>)
+            return detail::ScriptLiteralText(Value);
+        else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+            return detail::ScriptLiteralText(JsonValue(static_cast<double>(Value)));
+        else if constexpr (std::is_same_v<T, Vec2>)
+            return detail::ScriptLiteralText(JsonValue(JsonArray{Value.x, Value.y}));
+        else if constexpr (std::is_same_v<T, Vec3>)
+            return detail::ScriptLiteralText(JsonValue(JsonArray{Value.x, Value.y, Value.z}));
+        else if constexpr (std::is_same_v<T, std::vector<int32_t>>) {
+            JsonArray items;
+            for (int32_t item : Value) items.Add(item);
+            return detail::ScriptLiteralText(JsonValue(std::move(items)));
+        } else
+            return detail::ScriptLiteralText(JsonValue(Value));
+    }
+
+    T Value{};
+
+private:
+    T Convert(const ScriptValue& value) const {
+        if constexpr (detail::IsRef<T>::value) {
+            using Target = typename detail::IsRef<T>::Target;
+            if (auto* direct = value.As<Target>()) return T(direct);
+            if constexpr (std::is_same_v<Target, Node>) {
+                if (Node* node = value.AsNode()) return T(node);
+            } else if constexpr (std::is_base_of_v<Component, Target>) {
+                if (Node* node = value.AsNode()) {
+                    if (Target* own = node->GetComponent<Target>()) return T(own);
+                    return T(node->GetComponentInChildren<Target>());
+                }
+            }
+            return value.IsNull() ? Value : T();
+        } else if constexpr (std::is_same_v<T, JsonValue>) {
+            return value.Json().IsNull() ? Value : value.Json();
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> ||
+                             std::is_same_v<T, Vec3> || std::is_same_v<T, std::vector<int32_t>>) {
+            T out{};
+            return detail::ScriptValueToJsonKind(value.Json(), out) ? out : Value;
+        } else {
+            static_assert(std::is_arithmetic_v<T>, "a script input holds data or a reference");
+            double out = 0;
+            return detail::ScriptValueToJsonKind(value.Json(), out) ? static_cast<T>(out) : Value;
+        }
+    }
+};
+
 /// One step of a graph. `Execute` starts it; while it answers Running, `Update` is called once a frame until it
 /// answers otherwise. `Break` is called when the graph stops it before it ended.
 class ScriptTask : public Object {
@@ -30,6 +181,8 @@ public:
     virtual void Break(ScriptGraph& /*graph*/) {}
     /// What the step does, in a line for people reading a graph or its log.
     virtual std::string Info() const;
+    /// Where a browser of nodes lists the step's class; empty for none in particular.
+    virtual std::string Category() const { return {}; }
 };
 
 using ScriptTaskList = std::vector<std::shared_ptr<ScriptTask>>;
@@ -71,14 +224,22 @@ public:
     }
 
     /// A named value of the graph, null when unset; a value of the agent's own `ScriptVariables` comes after the
-    /// graph's.
+    /// graph's. An object held under the name reads as null here (`GetValue` gives it).
     JsonValue GetVariable(const std::string& name) const;
+    /// A named value of any kind: an object or list that a step set, else the plain value.
+    ScriptValue GetValue(const std::string& name) const;
+    /// Sets a named value of any kind; plain data goes to `Variables`.
+    void SetValue(const std::string& name, ScriptValue value);
+    /// The value node of that name; none when the graph has none.
+    ScriptValueNode* FindNode(const std::string& name) const;
     /// The graph's own generator, seeded by where the graph sits, so that what a script draws leaves the game's
     /// shared draws alone.
     Random& Rand();
     void SetVariable(const std::string& name, JsonValue value);
 
     ScriptTaskList Tasks;
+    /// The value nodes that inputs of the steps connect to, by name.
+    std::vector<std::shared_ptr<ScriptValueNode>> Nodes;
     JsonValue Variables;
     Ref<Node> Agent;
     bool PlayOnStart = true;
@@ -97,6 +258,7 @@ private:
     void Fail(const std::string& why);
 
     ScriptTaskRunner runner;
+    std::unordered_map<std::string, ScriptValue> objectValues;
     Random random;
     bool seeded = false;
     bool running = false;
@@ -150,9 +312,9 @@ private:
     float left = 0;
 };
 
-/// Calls a described operation by name on a component of `Target` (the agent when empty), of the class
-/// `Component` when given; `Argument` is its argument, or the graph's value named by `Variable`. Fails when no
-/// component has the operation.
+/// Calls a described operation by name on a component of `Target` (the agent when unset), of the class
+/// `Component` when given; `Argument` is its argument, or the graph's value named by `Variable`. Both are inputs.
+/// Fails when no component has the operation, or when a bound target gives no object.
 class ScriptCall : public ScriptTask {
     DESCRIBED(ScriptCall, ScriptTask)
 
@@ -160,10 +322,10 @@ public:
     TaskStatus Execute(ScriptGraph& graph) override;
     std::string Info() const override;
 
-    Ref<Node> Target;
+    ScriptInput<Ref<Node>> Target;
     std::string Component;
     std::string Method;
-    JsonValue Argument;
+    ScriptInput<JsonValue> Argument;
     std::string Variable;
 };
 

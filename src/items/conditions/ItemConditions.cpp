@@ -6,6 +6,8 @@
 
 #include "base/Describe.h"
 #include "core/json/JSONHelper.h"
+#include "core/numbers/DoubleShortened.h"
+#include "engine/script/ScriptInputCodec.h"
 #include "items/PlayerItems.h"
 #include "items/values/ItemCodec.h"
 
@@ -97,7 +99,7 @@ std::vector<std::string> ConditionSpendItem::GetLocalizationParams() const {
 }
 
 void AddItem::Describe(Engine::Type<AddItem>& type) {
-    type.Field("Item", &AddItem::itemId);
+    type.Field("ItemID", &AddItem::itemId);
     type.Field("Count", &AddItem::count);
     type.Field("DisplayType", &AddItem::display);
 }
@@ -106,15 +108,17 @@ Engine::TaskStatus AddItem::Execute(Engine::ScriptGraph& graph) {
     PlayerItems* items = PlayerItems::Current();
     if (!items) return Engine::TaskStatus::Failure;
     Engine::Node* agent = &graph.AgentNode();
-    const bool done = count >= 0 ? items->AddItem(itemId, count, agent, ProcessMethod::Reject, display)
-                                 : items->RemoveItem(itemId, -count, agent, display);
+    const int32_t id = itemId.Get(graph);
+    const bool done = count >= 0 ? items->AddItem(id, count, agent, ProcessMethod::Reject, display)
+                                 : items->RemoveItem(id, -count, agent, display);
     return done ? Engine::TaskStatus::Success : Engine::TaskStatus::Failure;
 }
 
 std::string AddItem::Info() const {
-    const ItemData* data = Item(itemId, 0).Data();
-    std::string text = (count >= 0 ? "Add " : "Remove ") + (data ? data->Name() : std::to_string(itemId));
-    if (std::abs(count) > 1) text += " x " + Engine::JsonNumberText(std::abs(count));
+    const ItemData* data = itemId.IsBound() ? nullptr : Item(itemId.Value, 0).Data();
+    const std::string item = itemId.IsConnected() ? "[CONNECTED]" : data ? data->Name() : itemId.Text();
+    std::string text = (count >= 0 ? "Add " : "Remove ") + item;
+    if (std::abs(count) > 1) text += " x " + DoubleShortenedHelper::ToStringShortened(std::abs(count));
     return text;
 }
 

@@ -52,7 +52,7 @@ protected:
 };
 
 /// A script step that adds `Count` of an item to the current player (takes it for a negative count) and succeeds
-/// when that happened.
+/// when that happened. The item is an input: its id as written, or what a graph value or a value node gives.
 class AddItem : public Engine::ScriptTask {
     DESCRIBED(AddItem, Engine::ScriptTask)
 
@@ -60,7 +60,7 @@ public:
     Engine::TaskStatus Execute(Engine::ScriptGraph& graph) override;
     std::string Info() const override;
 
-    int32_t itemId = -1;
+    Engine::ScriptInput<int32_t> itemId{-1};
     double count = 1;
     DisplayType display = DisplayType::Normal;
 };

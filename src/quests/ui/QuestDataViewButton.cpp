@@ -16,6 +16,7 @@
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/objectives/QuestLogicCollect.h"
+#include "quests/quests/objectives/QuestLogicCondition.h"
 #include "quests/ui/QuestRows.h"
 #include "quests/ui/QuestsInterface.h"
 #include "quests/ui/UIActiveQuest.h"
@@ -130,6 +131,11 @@ void QuestDataViewButton::GetQuestItems() {
         if (act->WindowStatus == QuestActions::QuestWindowStatus::ForcedHidden) continue;
         for (const auto& model : act->GetObjectives()) {
             auto* collect = dynamic_cast<QuestLogicCollect*>(model.Owner.Get());
+            // A condition's objective shows its progress alone: there is nothing of it on the board to buy.
+            if (!collect && dynamic_cast<QuestLogicCondition*>(model.Owner.Get())) {
+                if (auto* view = questItemList->GetItem<QuestItemView>(row++, true)) view->Init(model, nullptr);
+                continue;
+            }
             if (!collect) continue;
             ElementData* element = collect->RequestElementData();
             // What is missing costs one bubble price per missing unit, and the list shows as many as are missing.

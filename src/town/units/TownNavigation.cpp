@@ -91,3 +91,53 @@ std::vector<Engine::Vec3> TownNavigation::FindPath(Map& map, Engine::Vec3 from, 
 }
 
 }  // namespace Dravik
+
+namespace Dravik {
+
+namespace {
+
+/// A turning point counts as reached within this distance, the unit's own arrival distance.
+constexpr float kReached = 0.2f;
+
+}  // namespace
+
+bool TownNavAgent::Warp(Map& map, Engine::Vec3 at) {
+    onGrid = Map::IsInBounds(map.World2Map(at), map.Size());
+    if (onGrid) position = at;
+    return onGrid;
+}
+
+bool TownNavAgent::SetDestination(Map& map, Engine::Vec3 from, Engine::Vec3 to) {
+    Stop();
+    if (!Warp(map, from)) return false;
+    path = TownNavigation::FindPath(map, from, to);
+    if (path.size() < 2) {
+        path.clear();
+        return false;
+    }
+    next = 1;
+    return true;
+}
+
+void TownNavAgent::Stop() {
+    path.clear();
+    next = 0;
+    velocity = Engine::Vec3(0);
+}
+
+void TownNavAgent::Moved(Engine::Vec3 at, float seconds) {
+    velocity = seconds > 0 ? (at - position) / seconds : Engine::Vec3(0);
+    position = at;
+    while (next + 1 < path.size() && glm::distance(at, path[next]) <= kReached) ++next;
+}
+
+float TownNavAgent::RemainingDistance() const {
+    if (path.empty()) return 0;
+    float left = glm::distance(position, path[next]);
+    for (size_t i = next; i + 1 < path.size(); ++i) left += glm::distance(path[i], path[i + 1]);
+    return left;
+}
+
+Engine::Vec3 TownNavAgent::NextPosition() const { return path.empty() ? position : path[next]; }
+
+}  // namespace Dravik

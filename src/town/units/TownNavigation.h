@@ -1,5 +1,6 @@
 #pragma once
 // Ways over the town's grid for units that walk between its buildings.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,54 @@ public:
     /// walkable. Empty when either end is off the grid or no way joins them.
     static std::vector<Engine::Vec3> FindPath(Map& map, Engine::Vec3 from, Engine::Vec3 to,
                                               const Walkable& walkable = IsWalkable);
+};
+
+/// What a town unit walks each leg with: a way planned over the town's grid, followed turning point by turning
+/// point, as an agent of a navigation mesh would walk it. It moves nothing itself; the unit steps toward
+/// `NextPosition` and reports where it got to.
+class TownNavAgent {
+public:
+    enum class ObstacleAvoidanceType : int32_t {
+        NoObstacleAvoidance = 0,
+        LowQualityObstacleAvoidance = 1,
+        MedQualityObstacleAvoidance = 2,
+        GoodQualityObstacleAvoidance = 3,
+        HighQualityObstacleAvoidance = 4
+    };
+
+    /// Plans the way from `from` to `to`; false, and no way, when none joins them or either end is off the grid.
+    bool SetDestination(Map& map, Engine::Vec3 from, Engine::Vec3 to);
+    /// Places the agent where the unit stands; false when that is off the grid.
+    bool Warp(Map& map, Engine::Vec3 position);
+    /// Drops the way; the agent stands where it is.
+    void Stop();
+    /// The unit reached `position` in a step of `seconds`: the way moves on past the turning points reached.
+    void Moved(Engine::Vec3 position, float seconds);
+
+    bool HasPath() const { return !path.empty(); }
+    bool IsOnNavMesh() const { return onGrid; }
+    /// The way is planned at once, so none is ever pending.
+    bool PathPending() const { return false; }
+    /// Along the rest of the way, 0 without one.
+    float RemainingDistance() const;
+    /// The turning point to walk toward, the destination on the last leg.
+    Engine::Vec3 NextPosition() const;
+    bool OnLastLeg() const { return next + 1 >= path.size(); }
+    Engine::Vec3 Velocity() const { return velocity; }
+    /// The planned way: its turning points, from the start to the destination.
+    const std::vector<Engine::Vec3>& Path() const { return path; }
+
+    float speed = 1;
+    float radius = 0.25f;
+    float stoppingDistance = 0;
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+
+private:
+    std::vector<Engine::Vec3> path;
+    size_t next = 0;
+    Engine::Vec3 position{0};
+    Engine::Vec3 velocity{0};
+    bool onGrid = false;
 };
 
 }  // namespace Dravik

@@ -24,39 +24,67 @@ DESCRIBE(TownUnit)
 void TownUnit::Describe(Engine::Type<TownUnit>& type) {
     type.Field("MoveAroundWithNavigator", &TownUnit::MoveAroundWithNavigator);
     type.Field("IncludeInAvoidanceList", &TownUnit::IncludeInAvoidanceList);
+    type.Method("LocalAvoidaneDisabled", static_cast<void (TownUnit::*)(bool)>(&TownUnit::LocalAvoidaneDisabled));
+}
+
+void TownUnit::InitEarly() {
+    if (!MoveAroundWithNavigator) return;
+    navAgent.emplace();
+    originalObstacleAvoidance = navAgent->obstacleAvoidanceType;
+    navAgent->speed = Speed;
+    navAgent->radius = Size * 0.5f;
+}
+
+const std::vector<Engine::Vec3>& TownUnit::Way() const {
+    static const std::vector<Engine::Vec3> straight;
+    return navMeshAgentIsUsed && navAgent ? navAgent->Path() : straight;
+}
+
+bool TownUnit::NavMeshAgentIsActive() const {
+    if (!navAgent || !navAgent->IsOnNavMesh()) return false;
+    const Engine::Vec3 velocity = navAgent->Velocity();
+    return navAgent->PathPending() || navAgent->RemainingDistance() > navAgent->stoppingDistance ||
+           (navAgent->HasPath() && glm::dot(velocity, velocity) >= 0.01f);
+}
+
+bool TownUnit::LocalAvoidaneDisabled() const {
+    return navAgent && navAgent->obstacleAvoidanceType == ObstacleAvoidanceType::NoObstacleAvoidance;
+}
+
+void TownUnit::LocalAvoidaneDisabled(bool disabled) {
+    if (!navAgent) return;
+    navAgent->obstacleAvoidanceType = disabled ? ObstacleAvoidanceType::NoObstacleAvoidance : originalObstacleAvoidance;
 }
 
 void TownUnit::MoveStart(Engine::Vec3 destination) {
-    way.clear();
-    wayNext = 0;
     navMeshAgentIsUsed = false;
-    if (Map* map = MoveAroundWithNavigator ? Map::Instance() : nullptr) {
-        way = TownNavigation::FindPath(*map, Position(), destination);
+    Map* map = Map::Instance();
+    if (navAgent && MoveAroundWithNavigator && map) {
         // A way without a turn is the straight step itself.
-        navMeshAgentIsUsed = way.size() > 2;
-        if (navMeshAgentIsUsed)
-            wayNext = 1;
-        else
-            way.clear();
+        navMeshAgentIsUsed = navAgent->SetDestination(*map, Position(), destination) && navAgent->Path().size() > 2;
+        if (!navMeshAgentIsUsed) navAgent->Stop();
     }
     Unit::MoveStart(destination);
 }
 
 bool TownUnit::MoveStep(Engine::Vec3 destination, float speed) {
-    if (IsMoving) GiveWay(speed);
+    if (IsMoving && !LocalAvoidaneDisabled()) GiveWay(speed);
     if (!navMeshAgentIsUsed) return Unit::MoveStep(destination, speed);
-    const bool last = wayNext + 1 >= way.size();
-    const Engine::Vec3 target = last ? destination : way[wayNext];
-    const bool arrived = Unit::MoveStep(target, speed);
-    if (last) return arrived;
-    if (arrived) ++wayNext;
-    return false;
+    const bool last = navAgent->OnLastLeg();
+    const bool arrived = Unit::MoveStep(last ? destination : navAgent->NextPosition(), speed);
+    navAgent->Moved(Position(), static_cast<float>(Engine::Time::Delta()));
+    return last && arrived;
 }
 
 void TownUnit::MoveStop() {
+    if (navMeshAgentIsUsed) navAgent->Stop();
     navMeshAgentIsUsed = false;
-    way.clear();
     Unit::MoveStop();
+}
+
+void TownUnit::Stop() {
+    if (NavMeshAgentIsActive()) navAgent->Stop();
+    Unit::Stop();
 }
 
 void TownUnit::GiveWay(float speed) {

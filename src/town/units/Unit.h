@@ -11,6 +11,7 @@
 #include "core/interfaces/QueryInterfaces.h"
 #include "engine/scene/Component.h"
 #include "entities/views/EntityView.h"
+#include "town/units/TownNavigation.h"
 
 namespace Dravik {
 
@@ -102,21 +103,37 @@ private:
 };
 
 /// A unit of the town that keeps clear of the other town units: while enabled it is listed in `Units`, its walks
-/// choose destinations that none of them stands on, and it steps aside for one in its way. With
-/// `MoveAroundWithNavigator` each leg follows a way found over the town's grid, round the buildings.
+/// choose destinations that none of them stands on, and it steps aside for one in its way unless its local
+/// avoidance is off. With `MoveAroundWithNavigator` it walks with a navigator (`navAgent`), and each leg that must
+/// turn follows a way found over the town's grid, round the buildings; a leg the navigator cannot plan goes
+/// straight.
 class TownUnit : public Unit {
     DESCRIBED(TownUnit, Unit)
 
 public:
+    using ObstacleAvoidanceType = TownNavAgent::ObstacleAvoidanceType;
+    using Unit::InitEarly;
+
+    void InitEarly() override;
     std::vector<Unit*> GetOthers() override { return Units; }
     void MoveStart(Engine::Vec3 destination) override;
     bool MoveStep(Engine::Vec3 destination, float speed) override;
     void MoveStop() override;
+    void Stop() override;
     /// The points of the leg's way over the grid; empty when the leg goes straight.
-    const std::vector<Engine::Vec3>& Way() const { return way; }
+    const std::vector<Engine::Vec3>& Way() const;
+    /// The navigator stands on the grid and still has a way to walk, or is walking one.
+    bool NavMeshAgentIsActive() const;
+    /// Local avoidance is off: the unit no longer steps aside for others. Switching it on again restores the
+    /// navigator's avoidance from before.
+    bool LocalAvoidaneDisabled() const;
+    void LocalAvoidaneDisabled(bool disabled);
 
     bool MoveAroundWithNavigator = true;
     bool IncludeInAvoidanceList = true;
+    /// Made at early initialisation when the unit walks with a navigator.
+    std::optional<TownNavAgent> navAgent;
+    ObstacleAvoidanceType originalObstacleAvoidance = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     /// The enabled town units that take part in avoidance.
     static inline std::vector<Unit*> Units;
 
@@ -128,8 +145,6 @@ private:
     /// Steps aside, to its right, from a town unit standing close ahead.
     void GiveWay(float speed);
 
-    std::vector<Engine::Vec3> way;
-    size_t wayNext = 0;
     bool navMeshAgentIsUsed = false;
 };
 

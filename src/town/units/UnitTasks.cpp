@@ -8,8 +8,11 @@
 #include "base/Describe.h"
 #include "base/Hash.h"
 #include "base/Log.h"
+#include "core/interfaces/QueryInterfaces.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/script/ScriptInputCodec.h"
 #include "town/units/Unit.h"
 #include "town/units/UnitAppearance.h"
 
@@ -30,12 +33,32 @@ namespace {
 
 float FrameTime() { return static_cast<float>(Engine::Time::Delta()); }
 
-std::string VectorText(Engine::Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+std::string VectorText(const Engine::ScriptInput<Engine::Vec3>& v) {
+    return v.IsBound() ? v.Text() : fmt::format("({}, {}, {})", v.Value.x, v.Value.y, v.Value.z);
+}
+
+/// An object that shows on a node of the town (an entity, through its view) stands for that node in a script.
+Engine::Node* ShownNode(Engine::Object& object) {
+    const auto* shown = dynamic_cast<const IObjectGetter*>(&object);
+    return shown ? shown->GetObject() : nullptr;
+}
+
+[[maybe_unused]] const bool kShownNodes = (Engine::ScriptValue::NodeOfObject = &ShownNode, true);
+
+/// The unit an input names; unbound, the first unit on or under the graph's agent.
+Unit* UnitOf(Engine::ScriptGraph& graph, const Engine::ScriptInput<Engine::Ref<Unit>>& input) {
+    return input.IsBound() ? input.Get(graph).Get() : graph.AgentComponent<Unit>();
+}
+
+std::string NodeText(const Engine::ScriptInput<Engine::Ref<Engine::Node>>& input) {
+    return input.IsBound() || input.Value ? input.Text() : std::string("(none)");
+}
 
 }  // namespace
 
 void Approach::Describe(Engine::Type<Approach>& type) {
     type.Field("Target", &Approach::Target);
+    type.Field("Agent", &Approach::Agent);
     type.Field("Distance", &Approach::Distance);
     type.Field("ApproachType", &Approach::ApproachType);
     type.Field("ApproachDirection", &Approach::ApproachDirection);
@@ -62,10 +85,10 @@ Engine::Vec3 TowardOffset(Engine::Vec3 d, const IGotOffset& offset) {
 
 }  // namespace
 
-Engine::Vec3 Approach::Spot(Engine::Vec3 at, Engine::Vec3& eventPositionOut) const {
-    eventPositionOut = Target->WorldPosition();
-    const IGotOffset* offset = Target->GetComponentInChildren<IGotOffset>();
-    const Engine::Vec3 forward = Target->WorldRotation() * Engine::Vec3(0, 0, 1);
+Engine::Vec3 Approach::Spot(const Engine::Node& target, Engine::Vec3 at, Engine::Vec3& eventPositionOut) const {
+    eventPositionOut = target.WorldPosition();
+    const IGotOffset* offset = target.GetComponentInChildren<IGotOffset>();
+    const Engine::Vec3 forward = target.WorldRotation() * Engine::Vec3(0, 0, 1);
     Engine::Vec3 d = forward;
     switch (ApproachType) {
         case Types::Fixed: d = ApproachDirection; break;
@@ -82,15 +105,20 @@ Engine::Vec3 Approach::Spot(Engine::Vec3 at, Engine::Vec3& eventPositionOut) con
 }
 
 TaskStatus Approach::Execute(Engine::ScriptGraph& graph) {
-    Unit* unit = graph.AgentComponent<Unit>();
-    if (!Target) Engine::Log::Error("Target not found");
+    Unit* unit = UnitOf(graph, Agent);
+    Engine::Node* target = Target.Get(graph).Get();
+    if (!target) Engine::Log::Error("Target not found");
     if (!unit) Engine::Log::Error("Unit not found");
-    if (!Target || !unit) return TaskStatus::Failure;
+    if (!target || !unit) return TaskStatus::Failure;
     agent = Engine::Ref<Unit>(unit);
     walking = false;
     turned = false;
+    if (auto* collider = target->GetComponent<Engine::Collider>(); collider && !collider->isTrigger) {
+        collider->isTrigger = true;
+        madeTrigger = Engine::Ref<Engine::Collider>(collider);
+    }
     const Engine::Vec3 at = unit->GetNode().WorldPosition();
-    const Engine::Vec3 point = Spot(at, eventPosition);
+    const Engine::Vec3 point = Spot(*target, at, eventPosition);
     const float distance = glm::distance(point, eventPosition);
     const Engine::Vec2 flat(at.x - point.x, at.z - point.z);
     if (glm::dot(flat, flat) > distance * distance * 0.5f) walking = unit->Move(point);
@@ -98,7 +126,10 @@ TaskStatus Approach::Execute(Engine::ScriptGraph& graph) {
 }
 
 TaskStatus Approach::Update(Engine::ScriptGraph& /*graph*/) {
-    if (!agent) return TaskStatus::Success;
+    if (!agent) {
+        Finish();
+        return TaskStatus::Success;
+    }
     UnitAppearance* look = agent->Appearance.Get();
     if (walking && (agent->IsMoving || (look && look->IsMoving()))) return TaskStatus::Running;
     walking = false;
@@ -106,10 +137,19 @@ TaskStatus Approach::Update(Engine::ScriptGraph& /*graph*/) {
         turned = true;
         if (look) look->TurnToward(eventPosition);
     }
-    return look && look->IsMoving() ? TaskStatus::Running : TaskStatus::Success;
+    if (look && look->IsMoving()) return TaskStatus::Running;
+    Finish();
+    return TaskStatus::Success;
 }
 
-std::string Approach::Info() const { return "Approach " + (Target ? Target->Name() : std::string("(none)")); }
+void Approach::Break(Engine::ScriptGraph& /*graph*/) { Finish(); }
+
+void Approach::Finish() {
+    if (Engine::Collider* collider = madeTrigger.Get()) collider->isTrigger = false;
+    madeTrigger.Reset();
+}
+
+std::string Approach::Info() const { return "Approach " + NodeText(Target); }
 
 void UnitMove::Describe(Engine::Type<UnitMove>& type) {
     type.Field("Position", &UnitMove::Position);
@@ -119,7 +159,11 @@ void UnitMove::Describe(Engine::Type<UnitMove>& type) {
 TaskStatus UnitMove::Execute(Engine::ScriptGraph& graph) {
     Unit* unit = graph.AgentComponent<Unit>();
     if (!unit) return TaskStatus::Failure;
-    return unit->Move(Target ? Target->WorldPosition() : Position) ? TaskStatus::Running : TaskStatus::Failure;
+    const bool toObject = Target.IsBound() || Target.Value;
+    Engine::Node* target = toObject ? Target.Get(graph).Get() : nullptr;
+    if (toObject && !target) return TaskStatus::Failure;
+    return unit->Move(target ? target->WorldPosition() : Position.Get(graph)) ? TaskStatus::Running
+                                                                              : TaskStatus::Failure;
 }
 
 TaskStatus UnitMove::Update(Engine::ScriptGraph& graph) {
@@ -127,7 +171,9 @@ TaskStatus UnitMove::Update(Engine::ScriptGraph& graph) {
     return unit && unit->IsMoveRoutineActive() ? TaskStatus::Running : TaskStatus::Success;
 }
 
-std::string UnitMove::Info() const { return "Move to " + (Target ? Target->Name() : VectorText(Position)); }
+std::string UnitMove::Info() const {
+    return "Move to " + (Target.IsBound() || Target.Value ? Target.Text() : VectorText(Position));
+}
 
 void UnitMoveAround::Describe(Engine::Type<UnitMoveAround>& type) {
     type.Field("Centre", &UnitMoveAround::Centre);
@@ -136,11 +182,13 @@ void UnitMoveAround::Describe(Engine::Type<UnitMoveAround>& type) {
 
 TaskStatus UnitMoveAround::Execute(Engine::ScriptGraph& graph) {
     Unit* unit = graph.AgentComponent<Unit>();
-    return unit && unit->MoveAround(Centre, Size, false) ? TaskStatus::Success : TaskStatus::Failure;
+    return unit && unit->MoveAround(Centre.Get(graph), Size.Get(graph), false) ? TaskStatus::Success
+                                                                               : TaskStatus::Failure;
 }
 
 std::string UnitMoveAround::Info() const {
-    return fmt::format("Move Around {} [{}x{}]", VectorText(Centre), Size.x, Size.y);
+    if (Size.IsBound()) return fmt::format("Move Around {0} [{1}]", VectorText(Centre), Size.Text());
+    return fmt::format("Move Around {0} [{1}x{2}]", VectorText(Centre), Size.Value.x, Size.Value.y);
 }
 
 void UnitStop::Describe(Engine::Type<UnitStop>&) {}
@@ -155,32 +203,37 @@ TaskStatus UnitStop::Execute(Engine::ScriptGraph& graph) {
     return TaskStatus::Success;
 }
 
-void UnitTurn::Describe(Engine::Type<UnitTurn>& type) { type.Field("Target", &UnitTurn::Target); }
+void UnitTurn::Describe(Engine::Type<UnitTurn>& type) {
+    type.Field("Target", &UnitTurn::Target);
+    type.Field("Unit", &UnitTurn::AgentUnit);
+}
 
 TaskStatus UnitTurn::Execute(Engine::ScriptGraph& graph) {
-    Unit* unit = graph.AgentComponent<Unit>();
-    if (!unit || !Target) return TaskStatus::Failure;
-    if (unit->Appearance) unit->Appearance->TurnToward(Target->WorldPosition());
+    Unit* unit = UnitOf(graph, AgentUnit);
+    Engine::Node* target = Target.Get(graph).Get();
+    if (!unit || !target) return TaskStatus::Failure;
+    agent = Engine::Ref<Unit>(unit);
+    if (unit->Appearance) unit->Appearance->TurnToward(target->WorldPosition());
     return TaskStatus::Running;
 }
 
-TaskStatus UnitTurn::Update(Engine::ScriptGraph& graph) {
-    Unit* unit = graph.AgentComponent<Unit>();
-    return unit && unit->Appearance && unit->Appearance->IsMoving() ? TaskStatus::Running : TaskStatus::Success;
+TaskStatus UnitTurn::Update(Engine::ScriptGraph& /*graph*/) {
+    return agent && agent->Appearance && agent->Appearance->IsMoving() ? TaskStatus::Running : TaskStatus::Success;
 }
 
-std::string UnitTurn::Info() const { return "Unit TurnTo " + (Target ? Target->Name() : std::string("(none)")); }
+std::string UnitTurn::Info() const { return fmt::format("Unit TurnTo {0}", NodeText(Target)); }
 
 void TriggerState::Describe(Engine::Type<TriggerState>& type) {
     type.Field("AnimationName", &TriggerState::AnimationName);
+    type.Field("Unit", &TriggerState::AgentUnit);
     type.Field("WaitNormalized", &TriggerState::WaitNormalized);
 }
 
 TaskStatus TriggerState::Execute(Engine::ScriptGraph& graph) {
-    Unit* unit = graph.AgentComponent<Unit>();
+    Unit* unit = UnitOf(graph, AgentUnit);
     if (!unit) return TaskStatus::Failure;
     agent = Engine::Ref<Unit>(unit);
-    hash = Engine::Crc32(AnimationName);
+    hash = Engine::Crc32(AnimationName.Get(graph));
     if (unit->Appearance) unit->Appearance->TriggerState(hash, true);
     if (WaitNormalized <= 0) return TaskStatus::Success;
     timeout = Timeout;
@@ -206,6 +259,6 @@ TaskStatus TriggerState::Update(Engine::ScriptGraph& /*graph*/) {
     return timeout <= 0 ? TaskStatus::Success : TaskStatus::Running;
 }
 
-std::string TriggerState::Info() const { return "TriggerState " + AnimationName; }
+std::string TriggerState::Info() const { return fmt::format("TriggerState {0}", AnimationName.Text()); }
 
 }  // namespace Dravik

@@ -1,12 +1,17 @@
 #pragma once
 // The steps of a visual script that direct a unit: walking to a point or about an area, stopping, turning toward
-// something and playing an animation state. Each acts on the first unit on or under the graph's agent.
+// something and playing an animation state. Each acts on the unit that its input gives or, unbound, on the first
+// unit on or under the graph's agent; a target may be a node, a component or an entity shown in the town.
 #include <cstdint>
 #include <string>
 
 #include "base/Math.h"
 #include "base/Ref.h"
 #include "engine/script/ScriptGraph.h"
+
+namespace Engine {
+class Collider;
+}  // namespace Engine
 
 namespace Dravik {
 
@@ -22,7 +27,8 @@ public:
 };
 
 /// Walks the unit up to `Target`, to `Distance` from it along a direction that `ApproachType` picks, turns it to
-/// face the target and ends once it stands still. A unit already near that spot only turns.
+/// face the target and ends once it stands still. A unit already near that spot only turns. While it walks, the
+/// target's own collider is a trigger, which it is again no longer afterwards unless it was one before.
 class Approach : public Engine::ScriptTask {
     DESCRIBED(Approach, Engine::ScriptTask)
 
@@ -31,17 +37,22 @@ public:
 
     Engine::TaskStatus Execute(Engine::ScriptGraph& graph) override;
     Engine::TaskStatus Update(Engine::ScriptGraph& graph) override;
+    void Break(Engine::ScriptGraph& graph) override;
     std::string Info() const override;
-    /// The spot to walk to for a unit at `agent`, and the target's position.
-    Engine::Vec3 Spot(Engine::Vec3 agent, Engine::Vec3& eventPosition) const;
+    /// The spot to walk to for a unit at `agent` toward the target object, and the target's position.
+    Engine::Vec3 Spot(const Engine::Node& target, Engine::Vec3 agent, Engine::Vec3& eventPosition) const;
 
-    Engine::Ref<Engine::Node> Target;
+    Engine::ScriptInput<Engine::Ref<Engine::Node>> Target;
+    Engine::ScriptInput<Engine::Ref<Unit>> Agent;
     float Distance = 1;
     Types ApproachType = Types::Auto;
     Engine::Vec3 ApproachDirection{-1, 0, 0};
 
 private:
+    void Finish();
+
     Engine::Ref<Unit> agent;
+    Engine::Ref<Engine::Collider> madeTrigger;
     Engine::Vec3 eventPosition{0};
     bool walking = false;
     bool turned = false;
@@ -56,9 +67,9 @@ public:
     Engine::TaskStatus Update(Engine::ScriptGraph& graph) override;
     std::string Info() const override;
 
-    Engine::Vec3 Position{0};
+    Engine::ScriptInput<Engine::Vec3> Position;
     /// Set: the point is the world position of this object instead.
-    Engine::Ref<Engine::Node> Target;
+    Engine::ScriptInput<Engine::Ref<Engine::Node>> Target;
 };
 
 /// Sets the unit wandering about an area for ever; ends at once, successful when it set off.
@@ -69,8 +80,8 @@ public:
     Engine::TaskStatus Execute(Engine::ScriptGraph& graph) override;
     std::string Info() const override;
 
-    Engine::Vec3 Centre{0};
-    Engine::Vec2 Size{1, 1};
+    Engine::ScriptInput<Engine::Vec3> Centre;
+    Engine::ScriptInput<Engine::Vec2> Size{Engine::Vec2(1, 1)};
 };
 
 /// Stops the unit's walk, or lets an idle unit play one of its idle states.
@@ -90,7 +101,11 @@ public:
     Engine::TaskStatus Update(Engine::ScriptGraph& graph) override;
     std::string Info() const override;
 
-    Engine::Ref<Engine::Node> Target;
+    Engine::ScriptInput<Engine::Ref<Engine::Node>> Target;
+    Engine::ScriptInput<Engine::Ref<Unit>> AgentUnit;
+
+private:
+    Engine::Ref<Unit> agent;
 };
 
 /// Plays an animation state of the unit's appearance and, with `WaitNormalized` above 0, waits until the state
@@ -105,7 +120,8 @@ public:
     Engine::TaskStatus Update(Engine::ScriptGraph& graph) override;
     std::string Info() const override;
 
-    std::string AnimationName = "Hello";
+    Engine::ScriptInput<std::string> AnimationName{std::string("Hello")};
+    Engine::ScriptInput<Engine::Ref<Unit>> AgentUnit;
     float WaitNormalized = 0;
 
 private:

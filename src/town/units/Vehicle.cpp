@@ -226,6 +226,41 @@ void Vehicle::SetColliders(bool enabled) {
     }
 }
 
+namespace {
+
+/// The angle about the vertical, in degrees, of a direction on the ground (0 along +z, 90 along +x).
+float HeadingOf(Engine::Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+Engine::Quat AboutVertical(float degrees) { return glm::angleAxis(glm::radians(degrees), Engine::Vec3(0, 1, 0)); }
+
+}  // namespace
+
+Engine::Routine Vehicle::RotateTowardPathRoutine(Engine::Ref<Vehicle> vehicle, std::shared_ptr<const PathData> path,
+                                                 bool instant) {
+    if (!path || path->Path.size() < 2) co_return;
+    const size_t last = path->Path.size() - 1;
+    Engine::Vec3 leg = path->IsReversed ? path->Path[last - 1] - path->Path[last] : path->Path[1] - path->Path[0];
+    leg.y = 0;
+    // A leg straight up or down gives no way to face.
+    if (glm::dot(leg, leg) < 1e-10f) co_return;
+    const float target = HeadingOf(leg);
+    Engine::Node& node = vehicle->GetNode();
+    if (instant) {
+        node.SetWorldRotation(AboutVertical(target));
+        co_return;
+    }
+    const float start = HeadingOf(node.WorldRotation() * Engine::Vec3(0, 0, 1));
+    const float delta = std::remainder(target - start, 360.0f);
+    const float rate = std::min(90 / (std::abs(delta) + 1), 4.0f);
+    float w = 0;
+    while (w < 1) {
+        co_await Engine::NextFrame();
+        w = std::min(w + static_cast<float>(Engine::Time::Delta()) * rate, 1.0f);
+        vehicle->GetNode().SetWorldRotation(AboutVertical(start + SineEaseInOut(0, 1, w) * delta));
+    }
+    vehicle->GetNode().SetWorldRotation(AboutVertical(target));
+}
+
 Engine::Routine Vehicle::PathRoutine(Engine::Ref<Vehicle> vehicle, std::shared_ptr<const PathData> path) {
     co_await Engine::Seconds(0.5);
     vehicle->Available = false;

@@ -110,6 +110,10 @@ protected:
     virtual void OnAway();
     virtual void OnReturn() { OnReturnEvent.Raise(); }
     void SetColliders(bool enabled);
+    /// Turns the vehicle about the vertical to face the first leg of a path (the last one, backwards, for a
+    /// reversed path): at once, or eased over max(0.25 s, (|turn| + 1) / 90 s) for a turn in degrees.
+    static Engine::Routine RotateTowardPathRoutine(Engine::Ref<Vehicle> vehicle, std::shared_ptr<const PathData> path,
+                                                   bool instant);
 
 private:
     static Engine::Routine PathRoutine(Engine::Ref<Vehicle> vehicle, std::shared_ptr<const PathData> path);

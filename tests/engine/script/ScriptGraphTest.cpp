@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptGraph.h"
+#include "engine/script/ScriptInputCodec.h"
 
 using namespace Engine;
 
@@ -48,6 +49,23 @@ public:
 
 DESCRIBE(HeldStep)
 void HeldStep::Describe(Type<HeldStep>&) {}
+
+/// A value node: twice its number on "Twice"; another port is refused.
+class Doubler : public ScriptValueNode {
+    DESCRIBED(Doubler, ScriptValueNode)
+
+public:
+    ScriptValue Output(ScriptGraph&, const std::string& port) override {
+        if (port != "Twice") throw std::runtime_error("Doubler has no port " + port);
+        ++reads;
+        return JsonValue(Of * 2);
+    }
+    int Of = 0;
+    static inline int reads = 0;
+};
+
+DESCRIBE(Doubler)
+void Doubler::Describe(Type<Doubler>& type) { type.Field("Of", &Doubler::Of); }
 
 class ScriptGraphTest : public ::testing::Test {
 protected:
@@ -114,13 +132,19 @@ TEST_F(ScriptGraphTest, AFailingStepIsLoggedAndEndsItsGraphAlone) {
         {"an operation nobody has", R"({"class": "ScriptCall", "Method": "Vanish"})", "Call Vanish"},
         {"a value that differs", R"({"class": "ScriptCheckVariable", "Name": "n", "Value": 1})", "If n == 1"},
         {"an operation that throws", R"({"class": "ScriptCall", "Method": "Throw"})", "Call Throw"},
+        {"an input from a node the graph lacks",
+         R"({"class": "ScriptCall", "Method": "Add", "Argument": {"Node": "nobody", "Port": "Twice"}})",
+         "no value node named \"nobody\""},
+        {"an input from a port the node lacks",
+         R"({"class": "ScriptCall", "Method": "Add", "Argument": {"Node": "three", "Port": "Thrice"}})",
+         "Doubler has no port Thrice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         logged.clear();
         Scripted& counter = Load(std::string(R"({"class": "ScriptCall", "Method": "Bump"}, )") + c.step +
                                      R"(, {"class": "ScriptCall", "Method": "Bump"})",
-                                 R"("Loop": true, )");
+                                 R"("Loop": true, "Nodes": [{"class": "Doubler", "Name": "three", "Of": 3}], )");
         ScriptGraph& graph = Graph(counter);
         bool result = true;
         graph.OnFinished.Add(&graph, [&](bool ok) { result = ok; });
@@ -163,4 +187,82 @@ TEST_F(ScriptGraphTest, StoppingOrDisablingAGraphLetsGoOfItsRunningStep_AndPlayS
     EXPECT_EQ(HeldStep::broken, 2);
     graph.Play();  // an inactive graph does not start
     EXPECT_EQ(counter.bumps, 2);
+}
+
+TEST_F(ScriptGraphTest, AnInputTakesItsLiteral_AGraphValue_OrAValueNodesPortReadWhenTheStepStarts) {
+    struct Case {
+        const char* label;
+        const char* argument;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a literal", "2", 2},
+        {"a graph value set by an earlier step", R"({"Variable": "n"})", 7},
+        {"a value of the agent's own", R"({"Variable": "shared"})", 5},
+        {"a value node's port", R"({"Node": "three", "Port": "Twice"})", 6},
+        {"an unset value keeps the literal beside it", R"({"Variable": "unset", "Value": 4})", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Doubler::reads = 0;
+        Scripted& counter = Load(std::string(R"({"class": "ScriptSetVariable", "Name": "n", "Value": 7},
+            {"class": "ScriptCall", "Method": "Add", "Argument": )") +
+                                     c.argument + "}",
+                                 R"("Nodes": [{"class": "Doubler", "Name": "three", "Of": 3}], )");
+        counter.GetNode().AddComponent<ScriptVariables>()->Values = JsonObject{{"shared", 5}};
+        Graph(counter).Play();
+        EXPECT_EQ(counter.added, std::vector<int>{c.expected});
+        // A port is read only by the input connected to it.
+        EXPECT_EQ(Doubler::reads, std::string(c.argument).find("three") != std::string::npos ? 1 : 0);
+    }
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(ScriptGraphTest, AnObjectValueTargetsTheNodeItStandsFor_AndOneThatIsGoneFailsTheStep) {
+    Scripted& agent = Load(R"({"class": "ScriptCall", "Method": "Bump", "Target": {"Variable": "other"}})",
+                           R"("PlayOnStart": false, )");
+    ScriptGraph& graph = Graph(agent);
+    Node& otherNode = frames.NewNode("Other");
+    Scripted* other = otherNode.AddComponent<Scripted>();
+    EXPECT_EQ(graph.Tasks.front()->Info(), "Call Bump on $other");
+    graph.SetValue("other", ScriptValue(static_cast<Object*>(other)));  // a component stands for its node
+    graph.Play();
+    EXPECT_EQ(other->bumps, 1);
+    EXPECT_EQ(agent.bumps, 0);
+    EXPECT_TRUE(graph.GetVariable("other").IsNull());  // no plain value under the name
+
+    bool result = true;
+    graph.OnFinished.Add(&graph, [&](bool ok) { result = ok; });
+    otherNode.Destroy();
+    frames.Frames(1);
+    graph.Play();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(agent.bumps, 0);  // not the agent in its place
+}
+
+TEST(ScriptInputContentTest, ABindingNamesOneSourceAndOnlyTheKeysItKnows) {
+    struct Case {
+        const char* json;
+        const char* error;  // empty: reads
+    };
+    const Case cases[] = {
+        {R"({"Variable": "n"})", ""},
+        {R"({"Node": "get", "Port": "First", "Value": 3})", ""},
+        {R"({"Node": "get"})", "names no \"Port\""},
+        {R"({"Variable": "n", "Node": "get", "Port": "First"})", "a variable and a node"},
+        {R"({"Variable": "n", "Default": 3})", "unknown key \"Default\""},
+        {R"({"Variable": ""})", "names nothing"},
+        {R"("seven")", "expected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ScriptInput<int32_t> input;
+        LoadContext context("test");
+        Codec<ScriptInput<int32_t>>::Read(input, *JsonValue::Parse(c.json), context);
+        const std::string errors = context.Errors().empty() ? "" : context.Errors().front();
+        if (*c.error)
+            EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+        else
+            EXPECT_TRUE(errors.empty()) << errors;
+    }
 }

@@ -31,6 +31,18 @@ protected:
         node->SetActive(true);
         return *unit;
     }
+    /// Walks `walker` from one node to another along row y past `standing`, and answers how close it came.
+    float ClosestPassing(Map& map, TownUnit& walker, const TownUnit& standing, int fromX, int toX, int y) {
+        walker.GetNode().SetWorldPosition(map.Map2World(IVec2(fromX, y)));
+        walker.Move(map.Map2World(IVec2(toX, y)));
+        float closest = 100;
+        for (int frame = 0; frame < 60 * 10 && walker.IsMoveRoutineActive(); ++frame) {
+            Frame();
+            closest =
+                std::min(closest, glm::distance(walker.GetNode().WorldPosition(), standing.GetNode().WorldPosition()));
+        }
+        return closest;
+    }
 };
 
 TEST_F(TownNavigationTest, AWayTurnsOnlyWhereItMust_GoesThroughTheGap_AndIsEmptyWhenThereIsNone) {
@@ -88,15 +100,36 @@ TEST_F(TownNavigationTest, ATownUnitWalksRoundAWallToItsPoint_AndStepsAsideForOn
 
     // One standing on the straight line is passed at a distance.
     TownUnit& standing = MakeUnit(map.Map2World(IVec2(14, 15)));
-    walker.GetNode().SetWorldPosition(map.Map2World(IVec2(12, 15)));
-    walker.Move(map.Map2World(IVec2(17, 15)));
-    float closest = 100;
-    for (int frame = 0; frame < 60 * 10 && walker.IsMoveRoutineActive(); ++frame) {
-        Frame();
-        closest =
-            std::min(closest, glm::distance(walker.GetNode().WorldPosition(), standing.GetNode().WorldPosition()));
-    }
-    EXPECT_GT(closest, 0.2f);
+    EXPECT_GT(ClosestPassing(map, walker, standing, 12, 17, 15), 0.2f);
+}
+
+TEST_F(TownNavigationTest, TheNavigatorIsActiveOnlyWhileItHasAWayToWalk_AndAvoidanceSwitchesOffAndBack) {
+    Map& map = Walled({3});
+    TownUnit& walker = MakeUnit(map.Map2World(IVec2(4, 10)));
+    ASSERT_TRUE(walker.navAgent);
+    EXPECT_FALSE(walker.NavMeshAgentIsActive());  // nowhere to go yet
+    walker.Move(map.Map2World(IVec2(16, 10)));
+    Frame();
+    Frame();
+    EXPECT_TRUE(walker.NavMeshAgentIsActive());
+    EXPECT_GE(walker.Way().size(), 3u);
+    walker.Stop();
+    EXPECT_FALSE(walker.NavMeshAgentIsActive());
+    EXPECT_TRUE(walker.Way().empty());
+
+    using Avoidance = TownUnit::ObstacleAvoidanceType;
+    walker.navAgent->obstacleAvoidanceType = Avoidance::LowQualityObstacleAvoidance;
+    walker.originalObstacleAvoidance = Avoidance::LowQualityObstacleAvoidance;
+    walker.LocalAvoidaneDisabled(true);
+    EXPECT_TRUE(walker.LocalAvoidaneDisabled());
+    EXPECT_EQ(walker.navAgent->obstacleAvoidanceType, Avoidance::NoObstacleAvoidance);
+    walker.LocalAvoidaneDisabled(false);
+    EXPECT_EQ(walker.navAgent->obstacleAvoidanceType, Avoidance::LowQualityObstacleAvoidance);
+
+    // Without avoidance it walks straight through one standing in its way.
+    TownUnit& standing = MakeUnit(map.Map2World(IVec2(14, 15)));
+    walker.LocalAvoidaneDisabled(true);
+    EXPECT_LT(ClosestPassing(map, walker, standing, 12, 17, 15), 0.05f);
 }
 
 }  // namespace
