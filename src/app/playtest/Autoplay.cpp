@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/playtest/AutoplayGoals.h"
 #include "app/playtest/BoardCells.h"
@@ -38,8 +39,8 @@ constexpr int kIdleTurnsBeforeWaiting = 3;
 
 }  // namespace
 
-Autoplay::Autoplay(Playtest& driverValue, uint64_t seed, double minutes)
-    : driver(driverValue), random(seed), limitSeconds(minutes * 60) {}
+Autoplay::Autoplay(Playtest& driverValue, uint64_t seed, double minutes, std::string lastStageValue)
+    : driver(driverValue), random(seed), limitSeconds(minutes * 60), lastStage(std::move(lastStageValue)) {}
 
 std::string Autoplay::Run() {
     startSeconds = driver.GameSeconds();
@@ -52,6 +53,10 @@ std::string Autoplay::Run() {
         NoteFinishedStages();
         const double now = driver.GameSeconds();
         if (limitSeconds > 0 && now - startSeconds >= limitSeconds) break;
+        if (!lastStage.empty() && std::any_of(stagesDone.begin(), stagesDone.end(), [this](const std::string& done) {
+                return done.find("/" + lastStage + "/") != std::string::npos;
+            }))
+            break;
         if (const std::string progress = Progress(); progress != lastProgress) {
             lastProgress = progress;
             lastProgressAt = now;

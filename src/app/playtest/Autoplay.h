@@ -27,8 +27,9 @@ class QuestData;
 /// rooms' stages. When nothing moves on for a long game time it throws PlayScriptError saying what it saw.
 class Autoplay {
 public:
-    /// `minutes` of game time at most (0: until every quest is done).
-    Autoplay(Playtest& driver, uint64_t seed, double minutes);
+    /// `minutes` of game time at most (0: until every quest and room stage is done); with `lastStage` it stops
+    /// once the room stage of that name is done.
+    Autoplay(Playtest& driver, uint64_t seed, double minutes, std::string lastStage = {});
 
     /// Plays until no quest is left to play or the time is up; returns the summary it printed.
     std::string Run();
@@ -85,6 +86,7 @@ private:
     Playtest& driver;
     Engine::Random random;
     double limitSeconds = 0;
+    std::string lastStage;
     double startSeconds = 0;
 
     int moves = 0;
