@@ -79,8 +79,8 @@ TEST_F(RoomViewTest, TheBackgroundRoomIsRememberedByNameAndFallsBackToTheFirstUn
 
 TEST_F(RoomViewTest, TheRoomToShowIsTheFirstOpenRoomWithWorkLeft) {
     auto shown = [this] { return Dravik::RoomBackgroundController::RoomToShow(Controller()); };
-    for (const auto& [name, level, look] : {std::tuple{"debris", 1, ""}, {"table", 1, ""}, {"table", 2, "v3"},
-                                             {"lamp", 1, "v1"}, {"rug", 1, "v1"}}) {
+    for (const auto& [name, level, look] :
+         {std::tuple{"debris", 1, ""}, {"table", 1, ""}, {"table", 2, "v3"}, {"lamp", 1, "v1"}, {"rug", 1, "v1"}}) {
         Parlour().PickVariantInStage(Stage(Parlour(), name, level), look);
         for (int i = 0; i < 30 && !Parlour().StepComplete(Stage(Parlour(), name, level)); ++i) Frame();
     }
