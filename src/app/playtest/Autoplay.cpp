@@ -53,7 +53,8 @@ std::string Autoplay::Run() {
         NoteFinishedStages();
         const double now = driver.GameSeconds();
         if (limitSeconds > 0 && now - startSeconds >= limitSeconds) break;
-        if (!lastStage.empty() && std::any_of(stagesDone.begin(), stagesDone.end(), [this](const std::string& done) {
+        if (!lastStage.empty() && QuestsDone() &&
+            std::any_of(stagesDone.begin(), stagesDone.end(), [this](const std::string& done) {
                 return done.find("/" + lastStage + "/") != std::string::npos;
             }))
             break;
@@ -208,12 +209,13 @@ void Autoplay::NoteFinishedQuests() {
     std::fflush(stdout);
 }
 
-bool Autoplay::AllDone() const {
+bool Autoplay::QuestsDone() const {
     const QuestManager* quests = Quests();
     return quests && !quests->completeQuests.empty() && quests->LiveQuests().empty() &&
-           quests->GetRewardsPending().empty() && !quests->QuestPending() && OpenWindows().empty() &&
-           !AutoplayGoals::RoomWorkLeft();
+           quests->GetRewardsPending().empty() && !quests->QuestPending();
 }
+
+bool Autoplay::AllDone() const { return QuestsDone() && OpenWindows().empty() && !AutoplayGoals::RoomWorkLeft(); }
 
 void Autoplay::Stuck(const ScreenObjects& screen) const {
     std::string what = fmt::format("autoplay: nothing moved on for {} of game time ({} moves in); {}",

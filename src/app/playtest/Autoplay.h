@@ -2,6 +2,7 @@
 // `autoplay`: a simple player that plays the quests a profile is given, through the same input as a finger.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,7 +29,7 @@ class QuestData;
 class Autoplay {
 public:
     /// `minutes` of game time at most (0: until every quest and room stage is done); with `lastStage` it stops
-    /// once the room stage of that name is done.
+    /// once the room stage of that name is done and no quest is left.
     Autoplay(Playtest& driver, uint64_t seed, double minutes, std::string lastStage = {});
 
     /// Plays until no quest is left to play or the time is up; returns the summary it printed.
@@ -79,6 +80,8 @@ private:
     std::string RoomsSummary() const;
     /// Keeps the least energy held so far: a player who never runs dry never has to wait for it.
     void NoteEnergy();
+    /// No quest is running, waiting for its claim or about to start.
+    bool QuestsDone() const;
     bool AllDone() const;
     [[noreturn]] void Stuck(const ScreenObjects& screen) const;
     std::string Clock(double seconds) const;
@@ -120,6 +123,8 @@ private:
     int dragAxis = 0;
     /// Below 0 until the player's items are loaded.
     double lowestEnergy = -1;
+    /// Board elements whose panel offered no sale (a fed oven, say): they are passed over when selling.
+    std::vector<std::shared_ptr<const void>> unsellable;
 };
 
 }  // namespace Dravik

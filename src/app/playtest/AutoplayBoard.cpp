@@ -119,8 +119,13 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
             const bool enabled = element->IsEnable();
             // A full board with nothing to merge is sold off for the coins a room wants, all but its tool boxes,
             // its converters and what an errand asks for.
+            const auto unsold = [this, &element] {
+                return std::none_of(unsellable.begin(), unsellable.end(),
+                                    [&element](const auto& tried) { return tried.get() == element.get(); });
+            };
             if (coinsWanted && !roomy && enabled && element->CanMove() && !ToolBoxOf(element.get()) &&
-                !dynamic_cast<TapConverterElement*>(element.get()) && !Kept(*element) && !StepsBelow(*element))
+                !dynamic_cast<TapConverterElement*>(element.get()) && !Kept(*element) && !StepsBelow(*element) &&
+                unsold())
                 Consider({5, {x, y}, kNoCell, true});
             if (enabled) {
                 if (auto* converter = dynamic_cast<TapConverterElement*>(element.get())) {
@@ -176,7 +181,11 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
         }
         const ScreenObjects screen = driver.Look();
         const ScreenObject* sell = Button(screen, {"Action/SellSlot/Sell"});
-        if (!sell) return Turn::Idle;
+        if (!sell) {
+            if (unsellable.size() > 200) unsellable.clear();
+            unsellable.push_back(element);
+            return Turn::Played;
+        }
         Tap(sell->Centre()->x, sell->Centre()->y);
         Rest(0.4);
         return Turn::Played;
