@@ -162,8 +162,8 @@ std::string Autoplay::Progress() const {
     if (!quests) return progress;
     progress += fmt::format(" done {} pending {} rooms {}", quests->completeQuests.size(),
                             quests->GetRewardsPending().size(), RoomsSummary());
-    // Coins coming in for a room's next stage are moving on too.
-    if (AutoplayGoals::RoomWorkLeft())
+    // Coins coming in for a room's next stage are moving on too, once no quest is left to move on.
+    if (AutoplayGoals::CoinsWanted())
         if (PlayerItems* items = PlayerItems::Current())
             progress += fmt::format(" coins {}", items->ItemCount(AutoplayGoals::kCoinsId));
     for (QuestActionsOrder* quest : quests->LiveQuests()) {

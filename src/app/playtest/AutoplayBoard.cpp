@@ -81,7 +81,7 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
     const double energy = items ? items->ItemCount(kEnergyId) : 0;
     const std::vector<Wanted> wanted = WantedElements(board);
     // Tool boxes are tapped for an objective that counts energy, and for the coins a room's next stage wants.
-    const bool coinsWanted = AutoplayGoals::RoomWorkLeft() && !AutoplayGoals::PayableStage();
+    const bool coinsWanted = AutoplayGoals::CoinsWanted();
     const bool spendWanted = EnergyWanted() || coinsWanted;
     Int2 free = kNoCell;
     int freeCells = 0;

@@ -51,6 +51,8 @@ bool LessonWaiting();
 const IRoom* RoomShown();
 /// Whether an open room has stages left.
 bool RoomWorkLeft();
+/// Whether the board is to earn coins for the shown room: no quest runs, and its next stage is not paid for yet.
+bool CoinsWanted();
 /// A next stage of the shown room whose whole price is held; null when there is none.
 const RoomStage* PayableStage();
 /// The gems item, whose spending the player counts, and the coins that pay the rooms' stages.

@@ -11,6 +11,7 @@
 #include "app/playtest/ScreenObjects.h"
 #include "gui/windows/WindowBase.h"
 #include "player/Player.h"
+#include "quests/quests/QuestManager.h"
 #include "rooms/model/InteriorController.h"
 #include "rooms/ui/UIInteriorController.h"
 #include "rooms/ui/UIRoomStage.h"
@@ -54,6 +55,12 @@ bool RoomWorkLeft() {
     return false;
 }
 
+bool CoinsWanted() {
+    // While a quest runs the board serves it: its ingredients are not sold, nor its energy spent on coins.
+    const QuestManager* quests = Quests();
+    return quests && quests->LiveQuests().empty() && RoomWorkLeft() && !PayableStage();
+}
+
 const RoomStage* PayableStage() {
     const IRoom* room = RoomShown();
     if (!room) return nullptr;
@@ -77,7 +84,11 @@ Autoplay::Turn Autoplay::OnRoom(const ScreenObjects& screen, bool inTown) {
     }
     if (AutoplayGoals::PayableStage()) {
         const ScreenObject* target = nullptr;
-        if (!open.empty())
+        // A room finished on the screen stays there until the screen opens again, on the next room.
+        const RoomBackgroundController* background = RoomBackgroundController::Instance();
+        if (RoomScreenOnly(open) && background && background->CurrentRoom() != AutoplayGoals::RoomShown())
+            target = Button(screen, {"Rooms/Bar/Home"});
+        if (!target && !open.empty())
             target = Button(screen, {"RoomTargets/Body/Scroll/Viewport/Cells/Cell/Finish", "Targets/Row/Cell/Finish"});
         if (!target && RoomScreenOnly(open)) target = Button(screen, {"Rooms/Bar/Stages"});
         if (!target && open.empty())
