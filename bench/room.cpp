@@ -1,24 +1,29 @@
 // Room budgets: `room_cpu_ms`, the 99th percentile of our own work in a frame (from its start until the last
 // renderable has submitted its quads) while a finished room is on screen and one of its looks is placed again every
 // half second (the redraw, the appearance and the placement effects), and `room_draw_calls` of such a frame. The
-// room is the parlour of the rooms' test content, on its fixture screen at 540x960.
+// room is the game's finished taproom on the game's room screen (the hall's wallpaper, the oak frame, the stage
+// cells and the bar) at 540x960.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "base/Describe.h"
+#include "base/Json.h"
 #include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "platform/Files.h"
 #include "rooms/model/Room.h"
+#include "rooms/ui/UIInteriorController.h"
+#include "rooms/view/InteriorView.h"
 #include "rooms/view/RoomBackgroundController.h"
 #include "support/BenchApplication.h"
 
@@ -41,36 +46,61 @@ public:
 DESCRIBE(RoomGatherProbe)
 void RoomGatherProbe::Describe(Type<RoomGatherProbe>&) {}
 
+// The cameras and materials of the town, and the room screen open on a canvas of its own.
+constexpr const char* kScreen = R"({ "name": "Bench", "children": [
+    { "name": "Backdrop", "WorldCamera": { "clearColor": "#3b2a1e" } },
+    { "name": "Interface camera", "CanvasCamera": { "wideHeight": 1600 } },
+    { "name": "Materials", "Materials": { "list": ["normal", "grayscale", "grayscale", "additive", "normal"] } },
+    { "name": "Interface", "RectTransform": {}, "Canvas": {}, "GraphicRaycaster": {}, "EventSystem": {},
+      "children": [ { "prefab": "rooms/room_screen" } ] } ] })";
+
 int Run() {
-    std::vector<std::filesystem::path> roots = ContentFolders();
-    roots.insert(roots.begin(), roots.front().parent_path() / "tests" / "rooms" / "data");
-    Assets::Main().SetRoots(roots);
+    Assets::Main().SetRoots(ContentFolders());
     const auto opened = Bench::OpenApplication("bench_room", IVec2(kWidth, kHeight));
     if (!opened) return 1;
     Application& application = *opened;
     SceneRenderer& renderer = *application.GetSceneRenderer();
-    Scene& screen = SceneManager::Load("room_fixture");
+    Scene& screen = World::Main().CreateScene("bench_room");
+    World::Main().SetActiveScene(&screen);
     Node* core = screen.CreateRoot("Core");
     core->AddComponent<Dravik::Clocks>();
     core->AddComponent<Dravik::Delay>();
+    LoadContext loading("bench_room");
+    const auto made = SceneLoader::BuildTemplate(*JsonValue::Parse(kScreen)->TryObject(), loading);
+    loading.ThrowIfErrors();
+    Node* bench = World::Main().Instantiate(*made, nullptr);
     Dravik::RoomDatabase* table = Dravik::RoomDatabase::Instance();
-    const Dravik::RoomData* data = table ? table->GetByName("parlour") : nullptr;
+    const Dravik::RoomData* data = table ? table->GetByName("room_taproom") : nullptr;
     Dravik::RoomBackgroundController* background = Dravik::RoomBackgroundController::Instance();
-    if (!data || !background) {
-        std::fprintf(stderr, "bench_room: the rooms' test content has no parlour on its screen\n");
+    auto* window = bench->GetComponentInChildren<Dravik::UIRoomScreen>(true);
+    if (!data || !background || !window) {
+        std::fprintf(stderr, "bench_room: the game's content has no taproom or no room screen\n");
         return 1;
     }
+    window->OpenForced();
+    // Every stage done: the first look of each that offers looks, else the stage's own change.
     auto room = std::make_shared<Dravik::Room>(nullptr, data);
-    for (const Dravik::RoomStage& stage : data->stages) room->PickVariantInStage(stage, "v1");
+    for (const Dravik::RoomStage& stage : data->stages) {
+        room->PickVariantInStage(stage, "v1");
+        if (!room->StepComplete(stage)) room->PickVariantInStage(stage, "");
+    }
     background->SetRoom(room.get());
     Node* probe = screen.CreateRoot("Probe");
     probe->SetLayer(LayerFromName("UI"));
     probe->AddComponent<RoomGatherProbe>();
     for (int f = 0; f < kWarmFrames; ++f) application.Frame();
+    if (!background->RoomView() || background->RoomView()->CurrentLoadRoom() != room.get() || !window->IsOpened()) {
+        std::fprintf(stderr, "bench_room: the room screen did not open on the taproom\n");
+        return 1;
+    }
 
     const Dravik::RoomStage* chosen = nullptr;
     for (const Dravik::RoomStage& stage : data->stages)
-        if (stage.name == "table" && stage.level == 2) chosen = &stage;
+        if (stage.name == "taproom_tables") chosen = &stage;
+    if (!chosen || room->GetFinishedCount() != static_cast<int32_t>(data->stages.size())) {
+        std::fprintf(stderr, "bench_room: the taproom is not finished, or has no tables\n");
+        return 1;
+    }
     std::vector<double> work;
     work.reserve(kFrames);
     uint32_t drawCalls = 0;

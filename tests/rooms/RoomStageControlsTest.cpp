@@ -5,6 +5,8 @@
 #include "RoomsFixture.h"
 #include "core/requests/AudioController.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "gui/GUIManager.h"
 #include "rooms/ui/InteriorVariants.h"
 #include "rooms/ui/UIInteriorControlPanel.h"
 #include "rooms/ui/UIInteriorController.h"
@@ -192,6 +194,59 @@ TEST_F(RoomStageControlsTest, TheStageListPutsPayableStagesFirstAndTheBadgeCount
     Hold(Stone, 0);
     badge.Check();
     EXPECT_FALSE(badge.targetReadyIndicator->GetNode().ActiveSelf());
+}
+
+/// The targets window under the interface root, and a stage cell with the button that opens the window for its
+/// stage.
+class RoomTargetsButtonTest : public RoomStageControlsTest {
+protected:
+    void BeforePlayer() override {
+        RoomStageControlsTest::BeforePlayer();
+        GUIManager::ResetStatics();
+        Engine::Node* root = scene->CreateRoot("GUI");
+        root->SetActive(false);
+        root->AddComponent<GUIManager>();
+        Engine::LoadContext loading("test");
+        auto made = Engine::SceneLoader::BuildTemplate(
+            *Engine::JsonValue::Parse(R"({ "name": "RoomTargets", "active": false, "RectTransform": {},
+                                          "UIRoomTargets": {} })")
+                 ->TryObject(),
+            loading);
+        loading.ThrowIfErrors();
+        window = Engine::World::Main().Instantiate(*made, root)->GetComponent<UIRoomTargets>();
+        root->SetActive(true);
+    }
+    void TearDown() override {
+        RoomStageControlsTest::TearDown();
+        GUIManager::ResetStatics();
+    }
+    UIRoomTargets* window = nullptr;
+};
+
+TEST_F(RoomTargetsButtonTest, TheStageButtonDoesNothingWhileTheRoomBehindTheScreensLoads) {
+    FinishFirstTwo();
+    Engine::Node* cell = Make(R"({ "name": "Cell", "RectTransform": {}, "UIRoomStage": {}, "children": [
+        { "name": "Open", "RectTransform": {}, "Button": {},
+          "BtnOpenRoomTargetsUI": { "button": "@", "owner": "@..:UIRoomStage" } } ] })");
+    const RoomStage& lamp = Stage(Parlour(), "lamp", 1);
+    cell->GetComponent<UIRoomStage>()->Init(&Parlour(), &lamp);
+    auto& button = *cell->GetComponentInChildren<BtnOpenRoomTargetsUI>();
+    window->Open(&Parlour(), &Stage(Parlour(), "table", 2));
+    Frame();
+    ASSERT_TRUE(window->IsOpened());
+    ASSERT_EQ(background->RoomView()->CurrentLoadRoom(), nullptr);
+
+    button.OnClick();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(window->IsOpened()) << "nothing is closed for a stage of no room";
+    EXPECT_EQ(Names(window->nextSteps), std::vector<std::string>{"table 2"});
+
+    for (int i = 0; i < 20 && !background->RoomView()->CurrentLoadRoom(); ++i) Frame();
+    ASSERT_NE(background->RoomView()->CurrentLoadRoom(), nullptr);
+    button.OnClick();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_EQ(Names(window->nextSteps), std::vector<std::string>{"lamp 1"}) << "opened again for the cell's stage";
 }
 
 TEST_F(RoomStageControlsTest, ALockedRoomOfACategoryWithoutItsOwnToastShowsTheFirst) {

@@ -77,6 +77,25 @@ TEST_F(RoomViewTest, TheBackgroundRoomIsRememberedByNameAndFallsBackToTheFirstUn
     EXPECT_EQ(background->Serialize(*owner), std::nullopt);
 }
 
+TEST_F(RoomViewTest, TheRoomToShowIsTheFirstOpenRoomWithWorkLeft) {
+    auto shown = [this] { return Dravik::RoomBackgroundController::RoomToShow(Controller()); };
+    for (const auto& [name, level, look] :
+         {std::tuple{"debris", 1, ""}, {"table", 1, ""}, {"table", 2, "v3"}, {"lamp", 1, "v1"}, {"rug", 1, "v1"}}) {
+        Parlour().PickVariantInStage(Stage(Parlour(), name, level), look);
+        for (int i = 0; i < 30 && !Parlour().StepComplete(Stage(Parlour(), name, level)); ++i) Frame();
+    }
+    ASSERT_EQ(Parlour().GetFinishedCount(), 5);
+    EXPECT_EQ(shown(), &Parlour()) << "a locked room has nothing to show, a finished one does";
+    Restart(0, [](Dravik::SaveDictionary& save) {
+        JsonObject data = *JsonObject::FromJson(*save.Find("cdt"));
+        data.Remove("room_ctrl");
+        save.Set("cdt", data.ToJson());
+    });
+    EXPECT_EQ(background->CurrentRoom(), &Parlour());
+    Cellar().UnlockRoom();
+    EXPECT_EQ(shown(), &Cellar());
+}
+
 TEST_F(RoomViewTest, ARoomScreenMadeAgainShowsTheRoomTheLastOneShowed) {
     Cellar().UnlockRoom();
     background->SetRoom(&Cellar());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/playtest/AutoplayGoals.h"
 #include "app/playtest/BoardCells.h"
@@ -38,18 +39,25 @@ constexpr int kIdleTurnsBeforeWaiting = 3;
 
 }  // namespace
 
-Autoplay::Autoplay(Playtest& driverValue, uint64_t seed, double minutes)
-    : driver(driverValue), random(seed), limitSeconds(minutes * 60) {}
+Autoplay::Autoplay(Playtest& driverValue, uint64_t seed, double minutes, std::string lastStageValue)
+    : driver(driverValue), random(seed), limitSeconds(minutes * 60), lastStage(std::move(lastStageValue)) {}
 
 std::string Autoplay::Run() {
     startSeconds = driver.GameSeconds();
     lastProgressAt = startSeconds;
-    std::printf("autoplay: %-24s %6s %10s\n", "quest", "moves", "waited");
+    std::printf("autoplay: %-24s %6s %10s %5s %10s\n", "quest or room stage", "moves", "waited", "gems", "at");
     int quietTurns = 0;
     while (true) {
+        NoteGems();
         NoteFinishedQuests();
+        NoteFinishedStages();
         const double now = driver.GameSeconds();
         if (limitSeconds > 0 && now - startSeconds >= limitSeconds) break;
+        if (!lastStage.empty() && QuestsDone() &&
+            std::any_of(stagesDone.begin(), stagesDone.end(), [this](const std::string& done) {
+                return done.find("/" + lastStage + "/") != std::string::npos;
+            }))
+            break;
         if (const std::string progress = Progress(); progress != lastProgress) {
             lastProgress = progress;
             lastProgressAt = now;
@@ -74,10 +82,11 @@ std::string Autoplay::Run() {
         }
     }
     const Player* player = Player::Current();
-    const std::string summary =
-        fmt::format("autoplay: {} quests in {} moves, waited {} of {} played, level {}, energy never below {}",
-                    questsSeen, moves, Clock(waited), Clock(driver.GameSeconds() - startSeconds),
-                    player ? player->level() : 0, std::max(0.0, lowestEnergy));
+    const std::string summary = fmt::format(
+        "autoplay: {} quests in {} moves, waited {} of {} played, {} gems spent, level {}, energy never "
+        "below {}; rooms {}",
+        questsSeen, moves, Clock(waited), Clock(driver.GameSeconds() - startSeconds), gemsSpent,
+        player ? player->level() : 0, std::max(0.0, lowestEnergy), RoomsSummary());
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
     return summary;
@@ -95,13 +104,15 @@ Autoplay::Turn Autoplay::PlayTurn() {
     const bool repairWanted = AutoplayGoals::RepairWanted() != nullptr;
     const bool purchaseWanted = !repairWanted && AutoplayGoals::PurchaseWanted();
     const bool lessonRunning = AutoplayGoals::LessonWaiting();
+    const bool stagePayable = AutoplayGoals::PayableStage() != nullptr;
     if (!OpenWindows().empty() || cells.Missing() || arrived || !AutoplayGoals::Claimable().empty() || upgradeWanted ||
-        repairWanted || purchaseWanted || lessonRunning) {
+        repairWanted || purchaseWanted || lessonRunning || stagePayable) {
         const ScreenObjects screen = driver.Look();
         if (lessonRunning && OnLesson(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (upgradeWanted && OnStorageUpgrade(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (repairWanted && OnRepair(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (purchaseWanted && OnPurchase(screen, cells.Missing()) == Turn::Played) return Turn::Played;
+        if (!lessonRunning && OnRoom(screen, cells.Missing()) == Turn::Played) return Turn::Played;
         if (OnWindow(screen) == Turn::Played) return Turn::Played;
         if (cells.Missing()) return InTown(screen);
         if (OnClaim(screen, "Merge/Quests") == Turn::Played) return Turn::Played;
@@ -124,6 +135,7 @@ void Autoplay::WaitFor(double seconds) {
     driver.SkipClock(seconds);
     waited += seconds;
     questWaited += seconds;
+    stageWaited += seconds;
     Rest(0.2);
 }
 
@@ -131,12 +143,14 @@ void Autoplay::Tap(float x, float y) {
     driver.Tap({x, y}, 0);
     ++moves;
     ++questMoves;
+    ++stageMoves;
 }
 
 void Autoplay::Drag(float fromX, float fromY, float toX, float toY) {
     driver.Drag({fromX, fromY}, {toX, toY}, 0);
     ++moves;
     ++questMoves;
+    ++stageMoves;
 }
 
 void Autoplay::Rest(double seconds) { driver.Wait(seconds); }
@@ -146,7 +160,12 @@ std::string Autoplay::Progress() const {
     const Player* player = Player::Current();
     std::string progress = fmt::format("level {}", player ? player->level() : 0);
     if (!quests) return progress;
-    progress += fmt::format(" done {} pending {}", quests->completeQuests.size(), quests->GetRewardsPending().size());
+    progress += fmt::format(" done {} pending {} rooms {}", quests->completeQuests.size(),
+                            quests->GetRewardsPending().size(), RoomsSummary());
+    // Coins coming in for a room's next stage are moving on too, once no quest is left to move on.
+    if (AutoplayGoals::CoinsWanted())
+        if (PlayerItems* items = PlayerItems::Current())
+            progress += fmt::format(" coins {}", items->ItemCount(AutoplayGoals::kCoinsId));
     for (QuestActionsOrder* quest : quests->LiveQuests()) {
         QuestActions* act = quest ? quest->Active() : nullptr;
         progress += fmt::format(" {}#{}", quest && quest->OwnerQuest ? quest->OwnerQuest->Name() : "?",
@@ -164,24 +183,39 @@ void Autoplay::NoteEnergy() {
     if (lowestEnergy < 0 || energy < lowestEnergy) lowestEnergy = energy;
 }
 
+void Autoplay::NoteGems() {
+    PlayerItems* items = PlayerItems::Current();
+    if (!items) return;
+    const double gems = items->ItemCount(AutoplayGoals::kGemsId);
+    if (lastGems >= 0 && gems < lastGems) {
+        gemsSpent += lastGems - gems;
+        questGems += lastGems - gems;
+        stageGems += lastGems - gems;
+    }
+    lastGems = gems;
+}
+
 void Autoplay::NoteFinishedQuests() {
     const QuestManager* quests = Quests();
     if (!quests) return;
     for (; questsSeen < quests->completeQuests.size(); ++questsSeen) {
         const QuestData* quest = quests->completeQuests[questsSeen];
-        std::printf("autoplay: %-24s %6d %10s\n", quest ? quest->Name().c_str() : "?", questMoves,
-                    Clock(questWaited).c_str());
+        std::printf("autoplay: %-24s %6d %10s %5.0f %10s\n", quest ? quest->Name().c_str() : "?", questMoves,
+                    Clock(questWaited).c_str(), questGems, Clock(driver.GameSeconds() - startSeconds).c_str());
         questMoves = 0;
         questWaited = 0;
+        questGems = 0;
     }
     std::fflush(stdout);
 }
 
-bool Autoplay::AllDone() const {
+bool Autoplay::QuestsDone() const {
     const QuestManager* quests = Quests();
     return quests && !quests->completeQuests.empty() && quests->LiveQuests().empty() &&
-           quests->GetRewardsPending().empty() && !quests->QuestPending() && OpenWindows().empty();
+           quests->GetRewardsPending().empty() && !quests->QuestPending();
 }
+
+bool Autoplay::AllDone() const { return QuestsDone() && OpenWindows().empty() && !AutoplayGoals::RoomWorkLeft(); }
 
 void Autoplay::Stuck(const ScreenObjects& screen) const {
     std::string what = fmt::format("autoplay: nothing moved on for {} of game time ({} moves in); {}",

@@ -2,7 +2,9 @@
 // `autoplay`: a simple player that plays the quests a profile is given, through the same input as a finger.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +22,15 @@ class QuestData;
 
 /// Plays with taps, drags and waiting only, choosing from what the game shows and holds: it hands in and claims
 /// quests, merges toward what the running objectives ask for, taps tool boxes while there is energy, closes
-/// windows and taps through conversations and comics, and waits for energy when it must. It prints the moves and
-/// the game time waited per quest, then the totals, the level reached and the least energy it held. When nothing
-/// moves on for a long game time it throws PlayScriptError saying what it saw.
+/// windows and taps through conversations and comics, pays the stages of the inn's rooms as their prices come in
+/// and places a free look, and waits for energy when it must. It prints the moves, the game time waited and the
+/// gems spent per quest and per room stage, then the totals, the level reached, the least energy it held and the
+/// rooms' stages. When nothing moves on for a long game time it throws PlayScriptError saying what it saw.
 class Autoplay {
 public:
-    /// `minutes` of game time at most (0: until every quest is done).
-    Autoplay(Playtest& driver, uint64_t seed, double minutes);
+    /// `minutes` of game time at most (0: until every quest and room stage is done); with `lastStage` it stops
+    /// once the room stage of that name is done and no quest is left.
+    Autoplay(Playtest& driver, uint64_t seed, double minutes, std::string lastStage = {});
 
     /// Plays until no quest is left to play or the time is up; returns the summary it printed.
     std::string Run();
@@ -54,6 +58,9 @@ private:
     /// Follows a running lesson: closes the board when the lesson waits for the town alone, else taps what its
     /// pointer shows while it waits.
     Turn OnLesson(const ScreenObjects& screen, bool inTown);
+    /// Pays the shown room's next stage whose price is held: from the town its button, then the stage's cell and a
+    /// free look; with nothing to pay the room screen is left for the town.
+    Turn OnRoom(const ScreenObjects& screen, bool inTown);
     /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
     static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);
     /// Moves the wall clock on, as a player who puts the game down and comes back.
@@ -66,8 +73,15 @@ private:
     /// What counts as moving on: quests done, objectives' progress, the level.
     std::string Progress() const;
     void NoteFinishedQuests();
+    /// One line per room stage newly done.
+    void NoteFinishedStages();
+    /// Counts the gems that went since the last look at them.
+    void NoteGems();
+    std::string RoomsSummary() const;
     /// Keeps the least energy held so far: a player who never runs dry never has to wait for it.
     void NoteEnergy();
+    /// No quest is running, waiting for its claim or about to start.
+    bool QuestsDone() const;
     bool AllDone() const;
     [[noreturn]] void Stuck(const ScreenObjects& screen) const;
     std::string Clock(double seconds) const;
@@ -75,12 +89,22 @@ private:
     Playtest& driver;
     Engine::Random random;
     double limitSeconds = 0;
+    std::string lastStage;
     double startSeconds = 0;
 
     int moves = 0;
     double waited = 0;
     int questMoves = 0;
     double questWaited = 0;
+    int stageMoves = 0;
+    double stageWaited = 0;
+    double gemsSpent = 0;
+    double questGems = 0;
+    double stageGems = 0;
+    /// Below 0 until the player's items are loaded.
+    double lastGems = -1;
+    /// "room/stage/level" of the stages seen done.
+    std::set<std::string> stagesDone;
     double claimRetryAt = 0;
     /// The quests that were claimable when the journal was last opened for a claim.
     std::string claimTried;
@@ -99,6 +123,8 @@ private:
     int dragAxis = 0;
     /// Below 0 until the player's items are loaded.
     double lowestEnergy = -1;
+    /// Board elements whose panel offered no sale (a fed oven, say): they are passed over when selling.
+    std::vector<std::shared_ptr<const void>> unsellable;
 };
 
 }  // namespace Dravik

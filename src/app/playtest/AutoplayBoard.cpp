@@ -55,6 +55,8 @@ struct Move {
     Int2 from = kNoCell;
     /// kNoCell for a tap on `from`.
     Int2 to = kNoCell;
+    /// `from` is sold from the selected element's panel.
+    bool sell = false;
 };
 
 }  // namespace
@@ -78,7 +80,9 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
     PlayerItems* items = PlayerItems::Current();
     const double energy = items ? items->ItemCount(kEnergyId) : 0;
     const std::vector<Wanted> wanted = WantedElements(board);
-    const bool spendWanted = EnergyWanted();
+    // Tool boxes are tapped for an objective that counts energy, and for the coins a room's next stage wants.
+    const bool coinsWanted = AutoplayGoals::CoinsWanted();
+    const bool spendWanted = EnergyWanted() || coinsWanted;
     Int2 free = kNoCell;
     int freeCells = 0;
     const Int2 size = board.Size();
@@ -113,6 +117,16 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
             const ElementPtr& element = board.GetItem({x, y});
             if (!element || !element->Data() || element->IsBubble()) continue;
             const bool enabled = element->IsEnable();
+            // A full board with nothing to merge is sold off for the coins a room wants, all but its tool boxes,
+            // its converters and what an errand asks for.
+            const auto unsold = [this, &element] {
+                return std::none_of(unsellable.begin(), unsellable.end(),
+                                    [&element](const auto& tried) { return tried.get() == element.get(); });
+            };
+            if (coinsWanted && !roomy && enabled && element->CanMove() && !ToolBoxOf(element.get()) &&
+                !dynamic_cast<TapConverterElement*>(element.get()) && !Kept(*element) && !StepsBelow(*element) &&
+                unsold())
+                Consider({5, {x, y}, kNoCell, true});
             if (enabled) {
                 if (auto* converter = dynamic_cast<TapConverterElement*>(element.get())) {
                     const bool isEnergy = converter->ConvertData().id() == kEnergyId;
@@ -159,6 +173,23 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
     }
     const auto from = cells.Centre(best.from);
     if (!from) return Turn::Idle;
+    if (best.sell) {
+        const ElementPtr& element = board.GetItem(best.from);
+        if (board.SelectedElement() != element) {
+            Tap(from->x, from->y);
+            Rest(0.3);
+        }
+        const ScreenObjects screen = driver.Look();
+        const ScreenObject* sell = Button(screen, {"Action/SellSlot/Sell"});
+        if (!sell) {
+            if (unsellable.size() > 200) unsellable.clear();
+            unsellable.push_back(element);
+            return Turn::Played;
+        }
+        Tap(sell->Centre()->x, sell->Centre()->y);
+        Rest(0.4);
+        return Turn::Played;
+    }
     if (best.to == kNoCell) {
         // The first tap picks the element; the next one works it.
         const ElementPtr& element = board.GetItem(best.from);

@@ -82,7 +82,8 @@ Autoplay::Turn Autoplay::OnClaim(const ScreenObjects& screen, std::string_view j
 
 Autoplay::Turn Autoplay::InTown(const ScreenObjects& screen) {
     if (OnClaim(screen, "QuestButton") == Turn::Played) return Turn::Played;
-    if (Quests() && !Quests()->LiveQuests().empty()) {
+    // The board is where errands are done, and where the coins for the rooms' stages come from.
+    if ((Quests() && !Quests()->LiveQuests().empty()) || AutoplayGoals::RoomWorkLeft()) {
         if (const ScreenObject* play = Button(screen, {"Interface/Play"})) {
             Tap(play->Centre()->x, play->Centre()->y);
             Rest(1.5);

@@ -8,6 +8,8 @@ namespace Dravik {
 
 class ElementData;
 class IBoard;
+class IRoom;
+struct RoomStage;
 class IRecipe;
 class QuestLogicExtendStorage;
 class QuestLogicRepairEntitySecond;
@@ -45,6 +47,17 @@ const QuestLogicRepairEntitySecond* RepairWanted();
 bool PurchaseWanted();
 /// Whether a running lesson waits for the town alone or for a tap on what its pointer shows.
 bool LessonWaiting();
+/// The room the room screen shows, or would show once opened; null while the rooms are not open.
+const IRoom* RoomShown();
+/// Whether an open room has stages left.
+bool RoomWorkLeft();
+/// Whether the board is to earn coins for the shown room: no quest runs, and its next stage is not paid for yet.
+bool CoinsWanted();
+/// A next stage of the shown room whose whole price is held; null when there is none.
+const RoomStage* PayableStage();
+/// The gems item, whose spending the player counts, and the coins that pay the rooms' stages.
+constexpr int32_t kGemsId = 1;
+constexpr int32_t kCoinsId = 0;
 /// Every element that a running objective asks for, met ones too: what they ask for must be there at the claim.
 std::vector<Wanted> WantedElements(const IBoard& board);
 /// The element's link in the chain, from 0; -1 when it is not in the chain or either is missing.

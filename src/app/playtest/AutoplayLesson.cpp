@@ -8,6 +8,7 @@
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/stages/ITutorialStageController.h"
 #include "quests/stages/TutorialStage.h"
 #include "quests/stages/TutorialSteps.h"
 #include "tasks/tutorial_steps/TutorialTargetSteps.h"
@@ -50,6 +51,8 @@ Lesson RunningLesson() {
         Lesson found;
         for (const TutorialStage* step : steps) {
             if (step->IsPlaying()) {
+                // A branch plays its steps, which follow it in the list.
+                if (dynamic_cast<const ITutorialStageController*>(step)) continue;
                 // A chapter's own act plays a step that waits for its quests: the lesson is in another quest.
                 found.playing = step;
                 if (Waits(found)) return found;

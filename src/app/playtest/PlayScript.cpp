@@ -267,6 +267,10 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.verb = PlayVerb::Autoplay;
         if (!in.AtEnd()) c.seed = in.Seed();
         if (!in.AtEnd()) c.number = in.Number("the minutes", 0);
+        if (in.PeekWord("until")) {
+            in.Word("until");
+            c.text = in.Word("a room stage");
+        }
     } else {
         throw std::invalid_argument(fmt::format("unknown command \"{}\"", verb));
     }

@@ -80,8 +80,8 @@ struct PlayCommand {
     /// Seconds (hold, wait, skip), the factor of a pinch, the steps of a monkey, the minutes of an automatic
     /// player (0: no limit), a count (give, expect item).
     double number = 0;
-    /// A name (give, complete, expect item, expect cell, scene), a file (screenshot) or a text (type, allow error,
-    /// the text an expected record holds).
+    /// A name (give, complete, expect item, expect cell, scene, the room stage an automatic player stops after), a
+    /// file (screenshot) or a text (type, allow error, the text an expected record holds).
     std::string text;
     /// The seed a monkey or an automatic player was given; without one it uses the run's.
     std::optional<uint64_t> seed;

@@ -38,6 +38,10 @@ bool AnyMainWindowOpen() {
     return manager && manager->AnyWindowsOpened(true);
 }
 
+bool RoomFinished(const IRoom& room) {
+    return room.GetFinishedCount() >= static_cast<int32_t>(room.Data().stages.size());
+}
+
 }  // namespace
 
 DESCRIBE(UIInteriorController)
@@ -189,7 +193,16 @@ bool UIRoomScreen::TryOpen() {
 
 void UIRoomScreen::OnOpen() {
     UIInteriorController::modeRepeat = false;
-    if (RoomBackgroundController* background = RoomBackgroundController::Instance()) background->ShowBubbles(false);
+    RoomBackgroundController* background = RoomBackgroundController::Instance();
+    if (!background) return;
+    // A room finished while another one has work left: the screen moves on to that one (the list still shows both).
+    IRoom* shown = background->CurrentRoom();
+    Player* player = Player::Current();
+    if (InteriorController* rooms = player ? InteriorController::Get(player) : nullptr;
+        rooms && shown && RoomFinished(*shown))
+        if (IRoom* next = RoomBackgroundController::RoomToShow(*rooms); next && next != shown && !RoomFinished(*next))
+            background->SetRoom(next);
+    background->ShowBubbles(false);
 }
 
 DESCRIBE(RoomUIControls)

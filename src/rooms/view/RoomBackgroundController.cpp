@@ -94,12 +94,20 @@ void RoomBackgroundController::OnPlayerLoaded(Player* player, bool) {
     if (CurrentRoom() || !player || !player->IsCurrent()) return;
     InteriorController* rooms = InteriorController::Get(player);
     if (!rooms) return;
-    IRoom* room = rooms->GetUncompletedRoom();
-    if (!room) {
-        RoomDatabase* table = RoomDatabase::Instance();
-        room = table ? rooms->GetRoomByRoomData(table->First()) : nullptr;
+    if (IRoom* room = RoomToShow(*rooms)) SetRoom(room);
+}
+
+IRoom* RoomBackgroundController::RoomToShow(const InteriorController& rooms) {
+    IRoom* open = nullptr;
+    for (const auto& [id, entry] : rooms.Rooms()) {
+        IRoom* room = entry.get();
+        if (!room || !(room->Data().DefaultUnlock() || room->IsUnlock())) continue;
+        if (room->GetFinishedCount() < static_cast<int32_t>(room->Data().stages.size())) return room;
+        if (!open) open = room;
     }
-    if (room) SetRoom(room);
+    if (open) return open;
+    RoomDatabase* table = RoomDatabase::Instance();
+    return table ? rooms.GetRoomByRoomData(table->First()) : nullptr;
 }
 
 void RoomBackgroundController::OnRoomLoaded(IRoom* room, InteriorView*) {

@@ -11,13 +11,13 @@ namespace Dravik {
 
 class IRoom;
 class InteriorBubbles;
+class InteriorController;
 class InteriorView;
 class Player;
 class RoomEffectsSpawner;
 
-/// One per scene. Without a saved room, the player's load takes the first unfinished room, or the table's first
-/// when all are finished; a saved name the table no longer has is the same as none. A save while no room is set
-/// writes no section.
+/// One per scene. Without a saved room, the player's load takes the room with work to show (`RoomToShow`); a saved
+/// name the table no longer has is the same as none. A save while no room is set writes no section.
 class RoomBackgroundController : public Engine::Component {
     DESCRIBED(RoomBackgroundController, Engine::Component)
 
@@ -28,6 +28,9 @@ public:
     InteriorView* RoomView() const { return roomView.Get(); }
     InteriorBubbles* Bubbles() const { return bubbles.Get(); }
     IRoom* CurrentRoom() const;
+    /// The first open room with stages left, else the first open room, else the table's first: a locked room has
+    /// nothing to show.
+    static IRoom* RoomToShow(const InteriorController& rooms);
 
     void SetRoom(IRoom* room);
     void ShowBubbles() { ShowBubbles(false); }

@@ -83,9 +83,9 @@ expect server statistics 20
 TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
     const PlayScript script = PlayScript::Parse(
         "monkey 40\nmonkey 2000 18446744073709551615\nautoplay\nautoplay 7 "
-        "45.5\n",
+        "45.5\nautoplay 3 0 until bedroom_debris\n",
         "test.play");
-    ASSERT_EQ(script.commands.size(), 4u);
+    ASSERT_EQ(script.commands.size(), 5u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].seed, std::nullopt);
     EXPECT_EQ(c[1].number, 2000);
@@ -95,6 +95,8 @@ TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
     EXPECT_EQ(c[2].number, 0) << "no limit on the game time";
     EXPECT_EQ(c[3].seed, 7u);
     EXPECT_EQ(c[3].number, 45.5);
+    EXPECT_EQ(c[3].text, "");
+    EXPECT_EQ(c[4].text, "bedroom_debris") << "the room stage it stops after";
 }
 
 TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
@@ -115,6 +117,7 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"monkey 10 -2", "s.play:1: the seed must be a whole number, not \"-2\""},
         {"autoplay 1 soon", "s.play:1: the minutes must be a number"},
         {"autoplay 1 30 more", "s.play:1: unexpected \"more\""},
+        {"autoplay 1 30 until", "s.play:1: a room stage is missing"},
         {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
         {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
         {"bubble Hud/Play", "s.play:1: bubble takes: bubble cell X Y"},
