@@ -58,6 +58,10 @@ std::string Autoplay::Run() {
                 return done.find("/" + lastStage + "/") != std::string::npos;
             }))
             break;
+        // A quest named instead stops the play on the board once it can be handed in, for the script to hand it in.
+        if (!lastStage.empty() && (" " + AutoplayGoals::Claimable()).find(" " + lastStage + " ") != std::string::npos &&
+            OpenWindows().empty() && !BoardCells(driver.ScreenPixels()).Missing())
+            break;
         if (const std::string progress = Progress(); progress != lastProgress) {
             lastProgress = progress;
             lastProgressAt = now;

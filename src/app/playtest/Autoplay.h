@@ -29,7 +29,8 @@ class QuestData;
 class Autoplay {
 public:
     /// `minutes` of game time at most (0: until every quest and room stage is done); with `lastStage` it stops
-    /// once the room stage of that name is done and no quest is left.
+    /// once the room stage of that name is done and no quest is left, or, when it names a quest, on the board once
+    /// that quest can be handed in.
     Autoplay(Playtest& driver, uint64_t seed, double minutes, std::string lastStage = {});
 
     /// Plays until no quest is left to play or the time is up; returns the summary it printed.

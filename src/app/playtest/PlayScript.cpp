@@ -269,7 +269,7 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         if (!in.AtEnd()) c.number = in.Number("the minutes", 0);
         if (in.PeekWord("until")) {
             in.Word("until");
-            c.text = in.Word("a room stage");
+            c.text = in.Word("a room stage or a quest");
         }
     } else {
         throw std::invalid_argument(fmt::format("unknown command \"{}\"", verb));
