@@ -34,11 +34,15 @@ void AddSocialReward(const Item& reward) {
 
 // ---- the social quest
 
-ISocialQuestAdapter* FaceBookQuestController::social() { return socialProvider ? socialProvider() : nullptr; }
+ISocialQuestAdapter* FaceBookQuestController::social() {
+    if (!_social && socialProvider) _social = socialProvider();
+    return _social;
+}
 
 void FaceBookQuestController::ResetStatics() {
     questStage = -1;
     rewardStage = 0;
+    _social = nullptr;
     onUpdateData.Clear();
     PlayerData::SerializationUnsubscribe(SaveKey);
 }
