@@ -5,6 +5,11 @@
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/localization/LanguageReciever.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "gui/requests/GUIController.h"
+#include "gui/requests/HintData.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
 #include "services/ads/AdsDravik.h"
@@ -82,6 +87,36 @@ void VideoOfferViewController::OnUpdateData() {
 void VideoOfferViewController::SetTextInfo(int32_t pool, int32_t watched) {
     questBox->Title(Language::Get(titleText, fmt::format("{}/{}", watched, pool)));
     questBox->Description(Language::Get(descriptionText, pool));
+}
+
+DESCRIBE(VideoOfferViewWithHint)
+void VideoOfferViewWithHint::Describe(Engine::Type<VideoOfferViewWithHint>& type) {
+    type.Field("hintTarget", &VideoOfferViewWithHint::hintTarget);
+    type.Field("faqButton", &VideoOfferViewWithHint::faqButton).Required();
+}
+
+void VideoOfferViewWithHint::OnCreate() {
+    VideoOfferViewController::OnCreate();
+    faqButton->onClick.Listeners().Add(this, &VideoOfferViewWithHint::ShowHint);
+}
+
+void VideoOfferViewWithHint::OnDestroy() {
+    if (faqButton) faqButton->onClick.Listeners().Remove(this, &VideoOfferViewWithHint::ShowHint);
+    VideoOfferViewController::OnDestroy();
+}
+
+void VideoOfferViewWithHint::SetTextInfo(int32_t pool, int32_t watched) {
+    questBox->Title(Language::Get(titleText, fmt::format("{}/{}", watched, pool)));
+    currentPool = pool;
+}
+
+void VideoOfferViewWithHint::ShowHint() {
+    if (descriptionText.empty()) return;
+    HintData hint;
+    hint.description = StringLocale(Language::Get(descriptionText, currentPool));
+    hint.flags = {HintFlags::CleanDescription};
+    Engine::Node* target = hintTarget ? &hintTarget->GetNode() : &GetNode();
+    GUIController::ShowHint(target, hint);
 }
 
 }  // namespace Dravik
