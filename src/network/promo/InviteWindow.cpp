@@ -7,7 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "network/promo/BannerButton.h"
 #include "network/promo/BannerRouter.h"
-#include "player/Player.h"
+#include "network/promo/BannerRouterWindow.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {
@@ -66,13 +66,7 @@ void InviteWindow::OnOpen() { WindowBase::OnOpen(); }
 void InviteWindow::BannerClick() { BannerRouter::Click(currentGame, currentPromo); }
 
 void InviteWindow::OnReturn(bool windowWasOpen) {
-    if (windowWasOpen) return;
-    Player* active = Player::Active();
-    if (!active || active->IsCurrent()) {
-        Open(false);
-        return;
-    }
-    if (Player* own = Player::Current()) own->Load();
+    if (!windowWasOpen && BackKeyAtHome()) Open(false);
 }
 
 }  // namespace Dravik
