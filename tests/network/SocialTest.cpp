@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "network/ProfileController.h"
@@ -24,6 +25,7 @@
 #include "network/ui/UIProfileCard.h"
 #include "network/ui/UIProfiles.h"
 #include "platform/Image.h"
+#include "platform/graphics/Texture.h"
 #include "platform/services/SocialNetwork.h"
 #include "player/Player.h"
 #include "visuals/switchers/ModeSwitcher.h"
@@ -394,6 +396,24 @@ TEST_F(SocialTest, AProfileEntryShowsItsStateAndOnlyTheTappedEntryOpens) {
     EXPECT_EQ(open(), (std::vector<int>{0, 0, 0, 0, 1, 0}));
     entries[4]->Select();
     EXPECT_EQ(open(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SocialTest, TheOwnProfilePanelShowsItsOwnPictureForAnAvatarTheSetLacks) {
+    Connect();
+    Engine::Node* root = scene->CreateRoot("Interface");
+    root->AddComponent<Engine::Canvas>();
+    Engine::Node* node = root->AddChild("Me");
+    node->SetActive(false);
+    auto* image = node->AddChild("Avatar")->AddComponent<Engine::RawImage>();
+    auto picture = std::make_shared<Engine::Texture>();
+    image->SetTexture(picture);
+    auto* panel = node->AddComponent<UIProfilePanel>();
+    panel->avatar = Engine::Ref<Engine::RawImage>(image);
+    node->SetActive(true);
+    ProfileDispatcher::GetCurrent()->_photoUrl("def:9");  // no picture of the set is named 9
+    ProfileDispatcher::OnLoadProfile.Raise(ProfileDispatcher::GetCurrent());
+    EXPECT_EQ(image->GetTexture(), picture);
+    EXPECT_TRUE(image->GetNode().ActiveSelf());
 }
 
 TEST_F(SocialTest, AClosedGameOfTheSavesListIsOnlyAsTallAsItsHead) {
