@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Describe.h"
+#include "core/tools/NativeTools.h"
 
 namespace Dravik {
 
@@ -83,6 +84,11 @@ NETWORK_SETTING(std::string, DeviceSalt, deviceSalt, "")
 
 void NetworkConfig::SetMinSaveLevel(int32_t level) {
     if (NetworkConfig* config = Instance()) config->_minSaveLevel = level;
+}
+
+void NetworkConfig::OpenForum() {
+    if (const NetworkConfig* config = Instance(); config && !config->forumURL.empty())
+        NativeTools::OpenURL(config->forumURL);
 }
 
 bool NetworkConfig::CanCheckApp(const std::string& bundleId) {

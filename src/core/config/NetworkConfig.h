@@ -42,6 +42,8 @@ public:
     static void SetMinSaveLevel(int32_t level);
     /// True when another application of the maker may be checked for cross-promotion rewards.
     static bool CanCheckApp(const std::string& bundleId);
+    /// Opens the game's forum page; nothing without settings or an address.
+    static void OpenForum();
 
     /// A file of certificates the server's certificate is checked against; empty: the system's store.
     static std::string CaFile();

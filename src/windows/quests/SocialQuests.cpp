@@ -4,7 +4,6 @@
 
 #include "base/Describe.h"
 #include "core/config/NetworkConfig.h"
-#include "core/tools/NativeTools.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/localization/LanguageReciever.h"
 #include "items/PlayerItems.h"
@@ -92,7 +91,7 @@ void FaceBookQuestController::FBButtonPressed(const Item& reward) {
     } else if (stage == 1) {
         if (rewardStage <= 0) {
             rewardStage = 1;
-            if (const NetworkConfig* config = NetworkConfig::Instance()) NativeTools::OpenURL(config->forumURL);
+            NetworkConfig::OpenForum();
         } else {
             questStage = 2;
             AddSocialReward(reward);
@@ -144,7 +143,7 @@ void FaceBookViewController::OnUpdateData() {
     if (!questBox) return;
     questBox->Mode(FaceBookQuestController::Status());
     const int32_t stage = FaceBookQuestController::QuestStage();
-    questBox->Title(fmt::format("{} {}/{}", Language::Get(titleText), stage, descriptionText.size()));
+    questBox->Title(fmt::format("{0} {1}/{2}", Language::Get(titleText), stage, descriptionText.size()));
     if (descriptionText.empty()) return;
     const size_t at = std::min(static_cast<size_t>(std::max(stage, 0)), descriptionText.size() - 1);
     questBox->Description(Language::Get(descriptionText[at], std::to_string(needFriends)));

@@ -77,11 +77,16 @@ void VideoOfferViewController::Pressed() { VideoOfferQuestController::QuestButto
 void VideoOfferViewController::OnUpdateData() {
     if (!questBox) return;
     questBox->Mode(VideoOfferQuestController::Status(ActionID));
-    const int32_t pool = AdsDravik::GetPoolSize(ActionID);
-    const int32_t watched = pool - AdsDravik::GetLeftCount(ActionID);
+    int32_t pool = 0, watched = 0;
+    GetPoolCount(pool, watched);
     SetTextInfo(pool, watched);
     const Item shown = rewardOnLevel();
     questBox->SetReward(&shown);
+}
+
+void VideoOfferViewController::GetPoolCount(int32_t& pool, int32_t& watched) const {
+    pool = AdsDravik::GetPoolSize(ActionID);
+    watched = pool - AdsDravik::GetLeftCount(ActionID);
 }
 
 void VideoOfferViewController::SetTextInfo(int32_t pool, int32_t watched) {

@@ -35,6 +35,8 @@ class VideoOfferViewController : public Engine::Component {
 
 public:
     void OnUpdateData();
+    /// The tag's shows a day, and how many of them were watched today.
+    void GetPoolCount(int32_t& pool, int32_t& watched) const;
     Item rewardOnLevel();
     virtual void ChangedLanguage();
     virtual void SetTextInfo(int32_t pool, int32_t watched);
