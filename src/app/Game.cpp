@@ -309,7 +309,10 @@ void Game::StartCoreRuntime() {
     // The device owner's player, alive for the whole run; it loads its profile on its first frame.
     Player::ResetQuitFlag();
     Engine::Node* players = Engine::World::Main().Persistent().CreateRoot("Players");
-    Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(PersistentPrefabs[2]), players);
+    Engine::Node& playerPrefab = Engine::Assets::Main().Prefab(PersistentPrefabs[2]);
+    Engine::Node* own = Engine::World::Main().Instantiate(playerPrefab, players);
+    // A friend's town is visited in a player of its own, made from the same prefab.
+    if (Player* player = own ? own->GetComponent<Player>() : nullptr) player->PlayerTemplate(&playerPrefab);
 }
 
 }  // namespace Dravik

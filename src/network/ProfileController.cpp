@@ -157,6 +157,10 @@ void ProfileController::ParsingProfileData(const Engine::JsonObject* data) {
     ProfileDispatcher::Friends.clear();
     ProfileDispatcher::Requests.clear();
     ProfileDispatcher::Removed.clear();
+    // A friendship may be listed from both sides; its friend is listed once.
+    auto addOnce = [](std::vector<int32_t>& list, int32_t id) {
+        if (std::ranges::find(list, id) == list.end()) list.push_back(id);
+    };
     if (const Engine::JsonArray* friends = Array(data, "friends")) {
         Engine::Guard("ProfileController friends", [&] {
             for (const Engine::JsonValue& element : *friends) {
@@ -168,21 +172,21 @@ void ProfileController::ParsingProfileData(const Engine::JsonObject* data) {
                     ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(
                         to, Text(other, "name"), Text(other, "avatar"), Int(other, "profile_id"),
                         Text(other, "updated_at"), Text(other, "lang"), Int(other, "level")));
-                    (status == 0   ? ProfileDispatcher::Invoked
-                     : status == 2 ? ProfileDispatcher::Removed
-                                   : ProfileDispatcher::Friends)
-                        .push_back(to);
+                    addOnce(status == 0   ? ProfileDispatcher::Invoked
+                            : status == 2 ? ProfileDispatcher::Removed
+                                          : ProfileDispatcher::Friends,
+                            to);
                 } else if (to == userId && status == 1) {
                     // An invitation the player accepted: a friend as well, on this side of the relation too.
                     ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(
                         from, Text(other, "name"), Text(other, "avatar"), Int(other, "profile_id"),
                         Text(other, "updated_at"), Text(other, "lang"), Int(other, "level")));
-                    ProfileDispatcher::Friends.push_back(from);
+                    addOnce(ProfileDispatcher::Friends, from);
                 } else if (to == userId && status == 0) {
                     ProfileDispatcher::AddData(
                         std::make_shared<ProfileInfo>(from, Text(other, "name"), Text(other, "avatar"), 0,
                                                       Text(other, "updated_at"), Text(other, "lang"), 0));
-                    ProfileDispatcher::Requests.push_back(from);
+                    addOnce(ProfileDispatcher::Requests, from);
                 }
             }
         });

@@ -109,6 +109,8 @@ public:
     bool IsCurrent() const { return Current() == this; }
     /// A new player object under the group: a copy of the current player's template when it has one.
     static Player* Create();
+    /// What `Create` copies: a player object with its stored components, such as the player prefab.
+    void PlayerTemplate(Engine::Node* node) { playerTemplate = Engine::Ref<Engine::Node>(node); }
 
     LoadPhase LoadingPhase = LoadPhase::NotLoaded;
     std::string LastLoadError;

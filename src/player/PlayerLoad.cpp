@@ -78,6 +78,8 @@ void CollectFailure(std::string& errors, std::string_view place, PlayerStoredBas
 
 Engine::RoutineHandle Player::Load() {
     if (!IsCurrent()) return {};
+    // A visit to a friend hid the owner's object, and a hidden object runs no routine: it is shown again first.
+    if (!GetNode().ActiveSelf()) GetNode().SetActive(true);
     CurrentProfileLoader();
     // Saved before the stored profile is read, so that the load does not bring back an older state.
     Player* owner = Current();

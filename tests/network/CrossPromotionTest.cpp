@@ -90,7 +90,7 @@ TEST_F(CrossPromotion, AServedConfigurationAndItsPicturesMakeTheRouterHandOutABa
     EXPECT_EQ(pick.game->Name, "Orchard");
     auto* still = dynamic_cast<LoadedPromo*>(pick.picture.get());
     ASSERT_TRUE(still);
-    EXPECT_TRUE(still->GetTexture());
+    EXPECT_TRUE(still->GetTextureAsync());
     EXPECT_EQ(still->Width, 40);
     EXPECT_EQ(still->Height, 30);
     EXPECT_TRUE(store->Has(BannerRouter::kStateKey)) << "the merged configuration is kept for the next run";
@@ -174,7 +174,7 @@ TEST_F(CrossPromotion, APictureCountsOnlyAboveThreeThousandBytesAndACutOffFileIs
         if (height != 100) bytes[bytes.size() - 4] = static_cast<char>(200);
         std::filesystem::create_directories(LoadedBase::BasePath());
         std::ofstream(picture.FullPath(), std::ios::binary) << bytes;
-        EXPECT_EQ(picture.GetTexture() != nullptr, loads) << height;
+        EXPECT_EQ(picture.GetTextureAsync() != nullptr, loads) << height;
         EXPECT_EQ(std::filesystem::exists(picture.FullPath()), loads) << "a broken picture's file goes";
         if (!loads) {
             EXPECT_EQ(picture._storedLen, 0);
@@ -211,13 +211,13 @@ TEST_F(CrossPromotion, AnAnimationWithoutBytesKeepsNoFrames) {
     LoadedGif missing;
     missing.Name = "missing";
     missing._storedLen = 4000;  // measured once, then the file went away
-    EXPECT_FALSE(missing.GetTextures().has_value());
+    EXPECT_FALSE(missing.GetTexturesAsync().has_value());
     EXPECT_FALSE(missing.Loaded()) << "it is read again next time";
 
     LoadedGif damaged;
     damaged.Name = "damaged";
     WriteBytes(damaged.FullPath(), 4000, 'G');
-    EXPECT_FALSE(damaged.GetTextures().has_value());
+    EXPECT_FALSE(damaged.GetTexturesAsync().has_value());
 }
 
 TEST_F(CrossPromotion, TheWeightedPickFavoursTheGameShownLongestAgo) {

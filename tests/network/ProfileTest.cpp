@@ -88,6 +88,24 @@ TEST_F(ProfileTest, AnInitNamesTheUserAndItsProfile) {
     EXPECT_EQ((*data)["profile_id"].AsInt(), 0);
 }
 
+TEST_F(ProfileTest, AFriendshipListedFromBothSidesNamesTheFriendOnce) {
+    auto link = [](int from, int to, int status) {
+        return JsonObject{{"user_id", from},
+                          {"friend_id", to},
+                          {"status", status},
+                          {"data", JsonObject{{"name", "Friend"}, {"level", 4}}}};
+    };
+    answers.push_back(Data({{"id", 7},
+                            {"name", "Player"},
+                            {"profile", JsonObject{{"id", 70}, {"level", 1}}},
+                            {"friends", Engine::JsonArray{link(7, 8, 1), link(8, 7, 1), link(9, 7, 1), link(7, 9, 1),
+                                                          link(10, 7, 0), link(10, 7, 0)}}}));
+    auto init = ProfileController::InitTask();
+    Await(init);
+    EXPECT_EQ(ProfileDispatcher::Friends, (std::vector<int32_t>{8, 9}));
+    EXPECT_EQ(ProfileDispatcher::Requests, (std::vector<int32_t>{10}));
+}
+
 TEST_F(ProfileTest, OfflineModeSendsNothingUntilItIsSwitchedOff) {
     ProfileDispatcher::OfflineMode(true);
     auto init = ProfileController::InitTask();

@@ -446,8 +446,8 @@ TEST_F(RealServerPromotion, TheServedGamesAndTheirPicturesComeDownAndTheAnimated
     const auto animated = BannerRouter::GetBanner("Sky Orchard");
     auto* gif = dynamic_cast<LoadedGif*>(animated.picture.get());
     ASSERT_TRUE(gif) << "the orchard's banner is an animation";
-    ASSERT_TRUE(gif->GetTextures());
-    EXPECT_GT(gif->GetTextures()->size(), 1u);
+    ASSERT_TRUE(gif->GetTexturesAsync());
+    EXPECT_GT(gif->GetTexturesAsync()->size(), 1u);
     EXPECT_TRUE(BannerRouter::GetRandomIcon().picture);
 }
 

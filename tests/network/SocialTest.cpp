@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "network/avatars/AvatarsController.h"
@@ -21,9 +25,11 @@
 #include "network/ui/UIProfileCard.h"
 #include "network/ui/UIProfiles.h"
 #include "platform/Image.h"
+#include "platform/graphics/Texture.h"
 #include "platform/services/SocialNetwork.h"
 #include "player/Player.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/quests/SocialQuests.h"
 
 using namespace Dravik;
 using Engine::JsonArray;
@@ -259,6 +265,52 @@ TEST_F(SocialTest, ALoginOnTheTestNetworkLinksTheAccountOnTheServer) {
     EXPECT_FALSE(adapter.isLoggedIn());
 }
 
+TEST_F(SocialTest, TheNetworkStartsInEnglishAndTheLinkThatOpenedTheGameIsOnlyLogged) {
+    using Link = Engine::SocialNetwork::AppLink;
+    struct Case {
+        std::optional<Link> link;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"Deep link: result NULL! "}},
+        {Link{R"({"target_url":null})", ""}, {R"(Deep link raw result: {"target_url":null})", "Deep link: url NULL! "}},
+        {Link{R"({"target_url":"https://mendwick.net/"})", "https://mendwick.net/"},
+         {R"(Deep link raw result: {"target_url":"https://mendwick.net/"})"}},
+    };
+    for (const Case& c : cases) {
+        auto network = std::make_shared<TestSocialNetwork>("fb");
+        network->appLink = c.link;
+        Engine::SocialNetwork::Use("fb", network);
+        log.clear();
+        FBSocialWrapper adapter;
+        adapter.Init();
+        EXPECT_EQ(network->Locale(), "en_US");
+        EXPECT_EQ(network->Activations(), 1);
+        std::vector<std::string> lines;
+        for (const std::string& line : log)
+            if (line.find("Deep link") != std::string::npos) lines.push_back(line.substr(line.find("Deep link")));
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST_F(SocialTest, TheSocialQuestAsksTheSocialManagersNetworkAdapter) {
+    FaceBookQuestController::ResetStatics();
+    SocialManagerController::Init();
+    EXPECT_EQ(FaceBookQuestController::Status(), UIQuestBox::Modes::NotReady) << "no social manager yet";
+    auto network = std::make_shared<TestSocialNetwork>("fb");
+    Engine::SocialNetwork::Use("fb", network);
+    auto* manager = scene->CreateRoot("Social")->AddComponent<SocialManager>();
+    ASSERT_EQ(SocialManager::Instance(), manager);
+    if (!SocialManagerController::GetSocial(manager, SocialManager::FBKey))
+        manager->RegisterSocial(std::make_unique<FBSocialWrapper>());
+    EXPECT_EQ(FaceBookQuestController::Status(), UIQuestBox::Modes::Ready);
+    network->Choose("test-mara");
+    EXPECT_EQ(FaceBookQuestController::Status(), UIQuestBox::Modes::Collect);
+    FaceBookQuestController::FBButtonPressed(Item(0, 5));
+    EXPECT_EQ(FaceBookQuestController::QuestStage(), 1);
+    FaceBookQuestController::ResetStatics();
+}
+
 TEST_F(SocialTest, AnAdapterThatNoBuildListsIsNotFound) {
     SocialManager manager;
     EXPECT_EQ(SocialManagerController::GetSocial(&manager, "fb"), nullptr);
@@ -344,6 +396,41 @@ TEST_F(SocialTest, AProfileEntryShowsItsStateAndOnlyTheTappedEntryOpens) {
     EXPECT_EQ(open(), (std::vector<int>{0, 0, 0, 0, 1, 0}));
     entries[4]->Select();
     EXPECT_EQ(open(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SocialTest, TheOwnProfilePanelShowsItsOwnPictureForAnAvatarTheSetLacks) {
+    Connect();
+    Engine::Node* root = scene->CreateRoot("Interface");
+    root->AddComponent<Engine::Canvas>();
+    Engine::Node* node = root->AddChild("Me");
+    node->SetActive(false);
+    auto* image = node->AddChild("Avatar")->AddComponent<Engine::RawImage>();
+    auto picture = std::make_shared<Engine::Texture>();
+    image->SetTexture(picture);
+    auto* panel = node->AddComponent<UIProfilePanel>();
+    panel->avatar = Engine::Ref<Engine::RawImage>(image);
+    node->SetActive(true);
+    ProfileDispatcher::GetCurrent()->_photoUrl("def:9");  // no picture of the set is named 9
+    ProfileDispatcher::OnLoadProfile.Raise(ProfileDispatcher::GetCurrent());
+    EXPECT_EQ(image->GetTexture(), picture);
+    EXPECT_TRUE(image->GetNode().ActiveSelf());
+}
+
+TEST_F(SocialTest, AClosedGameOfTheSavesListIsOnlyAsTallAsItsHead) {
+    auto* entry = Make<ProfileUIItem>("network/profile_entry");
+    ASSERT_NE(entry, nullptr);
+    entry->Init(GameProfileInfo(71, 4, "01.03.27 10:00", {SaveInfo(5, 71, {{"level", "4"}}, "01.03.27 12:00")}), false);
+    auto height = [&] {
+        auto* rect = entry->GetNode().GetComponent<Engine::RectTransform>();
+        Engine::LayoutRebuilder::ForceRebuild(*rect);
+        return rect->LocalRect().height;
+    };
+    const float head = entry->GetNode().Find("Head")->GetComponent<Engine::RectTransform>()->LocalRect().height;
+    EXPECT_FLOAT_EQ(height(), head) << "closed, the saves leave no gap below the head";
+    entry->Select();
+    EXPECT_GT(height(), head + 200) << "open, the saves are below the head";
+    entry->Select();
+    EXPECT_FLOAT_EQ(height(), head);
 }
 
 TEST_F(SocialTest, TheSaveSummaryStartsWithTheLevelAndCountsWhatThePlayerLacksAsZero) {

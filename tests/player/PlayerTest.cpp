@@ -281,6 +281,16 @@ TEST_F(PlayerSaveTest, AVisitKeepsTheOwnersSaveAndPlayTime) {
     EXPECT_LT(Dravik::Clocks::totalTimeInGame(), 999999);
     EXPECT_EQ(*Player::GetLastLoadedProfile().Find("tst"), R"({"value":11})");
     EXPECT_EQ(owner->LoadingPhase, Player::LoadPhase::Success);
+
+    // Home again: the owner's hidden object loads its own profile, and the friend's player goes.
+    Engine::Ref<Player> visited(friendPlayer);
+    owner->Load();
+    LoadToEnd(*owner);
+    EXPECT_EQ(Player::Active(), owner);
+    EXPECT_TRUE(owner->GetNode().ActiveSelf());
+    EXPECT_EQ(Section(*owner).value, 11);
+    Frames(2);
+    EXPECT_FALSE(visited);
 }
 
 TEST(SaveTimeTest, TheStampReadsBackAsTheSameMoment) {

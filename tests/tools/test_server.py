@@ -3,9 +3,11 @@ from __future__ import annotations
 
 import base64
 import hashlib
+import io
 import json
 import unittest
 import urllib.parse
+import zipfile
 
 from server_client import SALTS, Device, RunningServer, compact, multipart
 
@@ -42,6 +44,23 @@ class ServerTest(unittest.TestCase):
                 if status == 200:
                     self.assertTrue(body.startswith(b"\x89PNG"))
                     self.assertGreater(len(body), 200)  # the game's cache drops smaller files as broken
+
+    def test_the_test_accounts_have_towns_that_their_friends_can_visit(self):
+        device = Device(self.server, "udid-visit")
+        device.init()
+        joined = device.data("Social", "Init", {"uid": device.user, "key": "fb", "sid": "test-mara", "photo": ""})
+        others = {f["data"]["name"]: (f["friend_id"] if f["user_id"] == joined["id"] else f["user_id"])
+                  for f in joined["friends"]}
+        password = b"Tidewater_mendwick!"  # the pieces of content/settings/General.json
+        for name, level in (("Odile", "12"), ("Bram", "8")):
+            with self.subTest(friend=name):
+                archive = device.data("Profile", "Load", {"uid": others[name], "pid": 0, "save": 0})["save"]
+                save = zipfile.ZipFile(io.BytesIO(base64.b64decode(archive)))
+                self.assertEqual(save.read("nick", pwd=password).decode(), name)
+                self.assertEqual(save.read("lvl", pwd=password).decode(), level)
+                for entry in save.infolist():  # every entry reads whole under the game's password
+                    save.read(entry, pwd=password)
+                self.assertIn("en_town", save.namelist())
 
     def test_signature_and_integrity_are_checked_as_the_game_computes_them(self):
         device = Device(self.server, "udid-sign")

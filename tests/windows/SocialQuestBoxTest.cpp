@@ -97,6 +97,7 @@ TEST_F(SocialQuestBoxTest, TheFirstRedrawReadsTheStoredStages) {
     FaceBookQuestController::FBButtonPressed(Item(Coins, 7));
     EXPECT_EQ(Held(Coins), coins) << "a finished quest pays nothing more";
 
+    FaceBookQuestController::ResetStatics();
     FaceBookQuestController::socialProvider = {};
     EXPECT_EQ(FaceBookQuestController::Status(), UIQuestBox::Modes::NotReady) << "no social network";
 }

@@ -5,6 +5,9 @@
 #include "HudFixture.h"
 #include "core_ext/localization/Language.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "gui/requests/GUIController.h"
+#include "gui/requests/HintData.h"
 #include "windows/quests/VideoOfferQuest.h"
 
 namespace Dravik {
@@ -64,6 +67,37 @@ TEST_F(VideoQuestBoxTest, StatesFollowTheVideosAndTheShowsLeft) {
     shown.TapButton();
     RunFor(5);
     EXPECT_EQ(Held(Coins), paid) << "a finished box shows no video";
+}
+
+TEST_F(VideoQuestBoxTest, WithAHintTheTitleCountsAndTheRulesOpenAtTheQuestionButton) {
+    StartAds();
+    Engine::Node* node = Build(R"({ "name": "Box", "RectTransform": {},
+        "UIQuestBox": { "questButton": "@Button", "title": "@Title", "description": "@Description", "reward": "@Reward",
+                        "mode": "@" },
+        "ModeSwitcher": { "ModeObjects": [ { "ModeName": "NotReady" }, { "ModeName": "Ready" },
+                                           { "ModeName": "Finish" }, { "ModeName": "Collect" } ] },
+        "VideoOfferViewWithHint": { "questBox": "@", "reward": { "id": 0, "count": "5*L" }, "ActionID": "energy",
+                                    "descriptionText": "video_quest_description", "faqButton": "@Faq", "hintTarget": "@Faq" },
+        "children": [ { "name": "Button", "RectTransform": {}, "Button": {} },
+                      { "name": "Faq", "RectTransform": {}, "Button": {} },
+                      { "name": "Title", "RectTransform": {}, "Text": {} },
+                      { "name": "Description", "RectTransform": {}, "Text": { "text": "kept" } },
+                      { "name": "Reward", "RectTransform": {}, "ItemPrefab": { "Image": "@Icon", "Text": "@Count" },
+                        "children": [ { "name": "Icon", "RectTransform": {}, "Image": {} },
+                                      { "name": "Count", "RectTransform": {}, "Text": {} } ] } ] })");
+    auto text = [&](const char* name) { return node->Find(name)->GetComponent<Engine::Text>()->GetText(); };
+    EXPECT_EQ(text("Title"), Language::Get("video_quest_title", "0/3"));
+    EXPECT_EQ(text("Description"), "kept") << "the rules are in the hint only";
+    Engine::Node* anchor = nullptr;
+    std::string shown;
+    GUIController::CallHint.Add(Engine::Key("test"), [&](Engine::Node* target, const HintData& data) {
+        anchor = target;
+        shown = data.description.Tag();
+    });
+    node->Find("Faq")->GetComponent<Engine::Button>()->onClick.Invoke();
+    GUIController::CallHint.RemoveAll(Engine::Key("test"));
+    EXPECT_EQ(anchor, node->Find("Faq"));
+    EXPECT_EQ(shown, Language::Get("video_quest_description", 3));
 }
 
 }  // namespace

@@ -35,9 +35,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import avatars  # noqa: E402 - beside this file
 import promo  # noqa: E402 - beside this file
+import saves  # noqa: E402 - beside this file
 
 ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_CONFIG = ROOT / "content" / "settings" / "NetworkConfig.json"
+GENERAL_CONFIG = ROOT / "content" / "settings" / "General.json"
 TECH_LABEL = "technical works"
 # A request body larger than this is refused before it is read.
 MAX_BODY = 8 * 1024 * 1024
@@ -45,13 +47,16 @@ MAX_SAVES_PER_PROFILE = 5
 DEFAULT_MIN_SAVE_LEVEL = 5
 
 # Test accounts of the desktop's social stand-in (network/social/TestSocialNetwork.cpp lists the same ones): their
-# social id, name, picture, level, and the accounts they are friends with.
+# social id, name, picture, level, and the accounts they are friends with. The two that the stand-in's login offers
+# keep no game of their own, so that a login brings the device's game along without an older one to offer; the
+# other two have a saved town to visit.
 TEST_ACCOUNTS = [
     ("test-mara", "Mara", "def:1", 6, ["test-odile", "test-bram"]),
     ("test-tobin", "Tobin", "def:2", 4, ["test-odile"]),
     ("test-odile", "Odile", "def:3", 12, ["test-mara", "test-tobin"]),
     ("test-bram", "Bram", "def:0", 8, ["test-mara"]),
 ]
+VISITED_ACCOUNTS = {"test-odile", "test-bram"}
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS users (
@@ -119,6 +124,12 @@ def load_salts(config_path: Path) -> dict[str, str]:
     }
 
 
+def load_save_password(general_path: Path) -> str:
+    """The password of save archives: the three pieces of the game's general settings."""
+    general = json.loads(strip_comments(general_path.read_text(encoding="utf-8")))
+    return general.get("zipPasswordPrefix", "") + general.get("zipPassword", "") + general.get("zipPasswordSuffix", "")
+
+
 def sign(mode: str, data: str, salt: str) -> str:
     return hashlib.md5((mode + data + salt).encode("utf-8")).hexdigest()
 
@@ -161,7 +172,8 @@ def as_text(value, default: str = "") -> str:
 class Store:
     """The SQLite storage; one connection shared by the handler threads under a lock."""
 
-    def __init__(self, path: Path):
+    def __init__(self, path: Path, save_password: str = ""):
+        self.save_password = save_password
         self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
         self.db.row_factory = sqlite3.Row
         self.db.execute("PRAGMA journal_mode=WAL")
@@ -175,7 +187,8 @@ class Store:
         self.seed_test_accounts()
 
     def seed_test_accounts(self) -> None:
-        """The social stand-in's accounts, each a user with a game of its level, linked to both test networks."""
+        """The social stand-in's accounts, each a user with a game of its level, linked to both test networks; the
+        visited ones with a saved town."""
         users = {}
         for social, name, avatar, level, _ in TEST_ACCOUNTS:
             linked = self.one("SELECT user_id FROM socials WHERE network='fb' AND social_id=?", (social,))
@@ -188,9 +201,23 @@ class Store:
                 users[social] = user
             else:
                 users[social] = linked["user_id"]
+            if social in VISITED_ACCOUNTS:
+                self.seed_town(users[social], name, avatar, level)
         for social, _, _, _, friends in TEST_ACCOUNTS:
             for other in friends:
                 self.run("INSERT OR IGNORE INTO friends VALUES (?, ?, 1)", (users[social], users[other]))
+
+    def seed_town(self, user: int, name: str, avatar: str, level: int) -> None:
+        """A saved town for the user's game unless it has one; none without the save password."""
+        row = self.one("SELECT active_profile FROM users WHERE id=?", (user,))
+        if not self.save_password or row is None:
+            return
+        profile = row["active_profile"]
+        if self.one("SELECT 1 FROM saves WHERE profile_id=?", (profile,)) is not None:
+            return
+        entries, summary = saves.town_save(name, avatar, level)
+        self.run("INSERT INTO saves (profile_id, archive, additional_data, updated_at) VALUES (?, ?, ?, ?)",
+                 (profile, saves.packed_save(entries, self.save_password), json.dumps(summary), now_text()))
 
     def one(self, sql, args=()):
         return self.db.execute(sql, args).fetchone()
@@ -248,10 +275,10 @@ class Store:
 
 
 class Server:
-    def __init__(self, data: Path, salts: dict[str, str]):
+    def __init__(self, data: Path, salts: dict[str, str], save_password: str = ""):
         self.data = data
         self.salts = salts
-        self.store = Store(data / "mendwick.db")
+        self.store = Store(data / "mendwick.db", save_password)
         self.requests = 0
         self.refused = 0
 
@@ -593,7 +620,8 @@ def serve(host: str, port: int, data: Path, config: Path) -> None:
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     httpd = TLSServer((host, port), Handler, context)
-    Handler.game = Server(data, load_salts(config))
+    general = config.parent / GENERAL_CONFIG.name
+    Handler.game = Server(data, load_salts(config), load_save_password(general) if general.exists() else "")
     # The promoted games' pictures take a few seconds to draw: drawn once, beside the serving, before anyone asks.
     threading.Thread(target=promo.draw_all, daemon=True).start()
     Handler.base = f"https://{host}:{httpd.server_address[1]}"

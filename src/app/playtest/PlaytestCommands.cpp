@@ -22,6 +22,7 @@
 #include "network/NetworkController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
+#include "network/promo/BannerRouter.h"
 #include "platform/Screenshot.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/LocalNotifications.h"
@@ -295,8 +296,9 @@ void Playtest::SettleNetwork() {
     while (quiet < kQuietFrames && std::chrono::steady_clock::now() < end) {
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const BannerRouter* router = BannerRouter::Instance();
         const bool busy = NetworkController::semaphor || StatisticsHandleDravik::Sending() ||
-                          !StatisticsHandleDravik::InFlight.empty();
+                          !StatisticsHandleDravik::InFlight.empty() || (router && router->IsLoading());
         quiet = busy ? 0 : quiet + 1;
     }
     if (quiet < kQuietFrames) Fail("server settle: an exchange is still under way after 30 s");

@@ -32,8 +32,11 @@ bool own = false;
 /// The shipped network settings with the server's addresses and certificate put in.
 std::string PointedSettings(const std::string& shipped, const std::string& base, const fs::path& certificate) {
     std::string text = shipped;
-    const std::vector<std::pair<std::string, std::string>> fields{
-        {"serverUrl", base}, {"caFile", certificate.string()}, {"statisticsUrl", base + "/content/"}, {"logUrl", base}};
+    const std::vector<std::pair<std::string, std::string>> fields{{"serverUrl", base},
+                                                                  {"caFile", certificate.string()},
+                                                                  {"statisticsUrl", base + "/content/"},
+                                                                  {"contentUrl", base},
+                                                                  {"logUrl", base}};
     for (const auto& [name, value] : fields) {
         const std::string empty = fmt::format("\"{}\": \"\"", name);
         const size_t at = text.find(empty);

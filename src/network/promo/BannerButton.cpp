@@ -2,7 +2,6 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
-#include "core/config/NetworkConfig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -28,8 +27,7 @@ void BannerButton::Describe(Engine::Type<BannerButton>& type) {
 
 bool BannerButton::canReward() const {
     const BannerRouter* router = BannerRouter::Instance();
-    return myGame && !myGame->Rewarded && NetworkConfig::CanCheckApp(myGame->Bundle) && router &&
-           !router->InstallRewards.empty() && !myGame->Installed;
+    return myGame && myGame->CanBeRewarded() && router && !router->InstallRewards.empty() && !myGame->Installed;
 }
 
 int BannerButton::Mode() const { return _modeSwitcher ? _modeSwitcher->Mode() : -1; }
@@ -80,7 +78,7 @@ void BannerButton::GetTexture() {
             sprite->Stop();
             sprite->SetEnabled(false);
         }
-        if (Engine::RawImage* image = img.Get()) image->SetTexture(still->GetTexture());
+        if (Engine::RawImage* image = img.Get()) image->SetTexture(still->GetTextureAsync());
         return;
     }
     if (myPromo->format != PromoFormat::gif) return;
@@ -92,7 +90,7 @@ void BannerButton::GetTexture() {
     }
     auto* animation = dynamic_cast<LoadedGif*>(myPromo.get());
     if (!animation) return;
-    sprite->Textures = animation->GetTextures();
+    sprite->Textures = animation->GetTexturesAsync();
     sprite->SetEnabled(true);
     sprite->Play();
 }

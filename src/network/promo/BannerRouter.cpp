@@ -180,8 +180,8 @@ BannerRouter::Pick BannerRouter::GetRandom(PromoType type) {
     // Games shown longest ago (or never) first, then the lighter ones; the threshold below reaches at most three
     // quarters of the total weight, so the games at the end of this order come up less often than their share.
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-        if ((a->_lastShowTime > 0 || b->_lastShowTime > 0) && a->_lastShowTime != b->_lastShowTime)
-            return a->_lastShowTime < b->_lastShowTime;
+        if ((a->MinShownTime() > 0 || b->MinShownTime() > 0) && a->MinShownTime() != b->MinShownTime())
+            return a->MinShownTime() < b->MinShownTime();
         return a->Percent < b->Percent;
     });
     float sum = 0;
@@ -216,6 +216,13 @@ BannerRouter::Pick BannerRouter::GetBanner(std::string_view gameName) {
             }
     _curBanner = pick.picture;
     return pick;
+}
+
+std::vector<std::shared_ptr<GamePromo>> BannerRouter::ReadyGames(PromoType type) {
+    std::vector<std::shared_ptr<GamePromo>> ready;
+    for (auto it = _games.rbegin(); it != _games.rend(); ++it)
+        if (*it && (*it)->PromoReady(type)) ready.push_back(*it);
+    return ready;
 }
 
 std::shared_ptr<GamePromo> BannerRouter::GetGame(int32_t id, bool create) {
@@ -285,7 +292,7 @@ Engine::Routine BannerRouter::LoadConfig() {
         bool* flag;
         ~Clear() { *flag = false; }
     } clear{&_isLoading};
-    const std::string url = fmt::format("{}{}/{}/art3.json", root, PlatformTypeName(CurrentBundle::platform()),
+    const std::string url = fmt::format("{0}{1}/{2}/art3.json", root, PlatformTypeName(CurrentBundle::platform()),
                                         CurrentBundle::identifier());
     std::vector<std::pair<std::string, std::string>> form{
         {"r", Engine::JsonNumberText(static_cast<double>(Engine::Random::Shared().Value()))}};

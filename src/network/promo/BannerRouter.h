@@ -59,6 +59,8 @@ public:
     static std::string FileURL(const LoadedBase& picture);
 
     std::vector<std::shared_ptr<GamePromo>>& Games() { return _games; }
+    /// The games with a usable picture of the type, from the last to the first.
+    std::vector<std::shared_ptr<GamePromo>> ReadyGames(PromoType type);
     std::shared_ptr<GamePromo> GetGame(int32_t id, bool create);
     /// Merges a configuration or the saved state: games it no longer lists, or lists at 0, leave with their files.
     void Deserialize(const Engine::JsonObject& data);

@@ -5,9 +5,17 @@
 #include "engine/ui/controls/Button.h"
 #include "network/promo/BannerButton.h"
 #include "network/promo/BannerRouter.h"
+#include "player/Player.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {
+
+bool BackKeyAtHome() {
+    Player* active = Player::Active();
+    if (!active || active->IsCurrent()) return true;
+    if (Player* own = Player::Current()) own->Load();
+    return false;
+}
 
 DESCRIBE(BannerRouterWindow)
 void BannerRouterWindow::Describe(Engine::Type<BannerRouterWindow>& type) {

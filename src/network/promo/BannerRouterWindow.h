@@ -15,6 +15,10 @@ namespace Dravik {
 class BannerButton;
 class ModeSwitcher;
 
+/// For a back key that closed no window: true in the owner's own town; during a visit to a friend it starts the
+/// owner's reload, the way home, and gives false.
+bool BackKeyAtHome();
+
 /// Draws a random banner from the router when it opens (keeping one already drawn) and on each press of its
 /// previous and next buttons on its banner button, and shows the "Banner" or "No banner" mode. Before the router is
 /// initialised the banner drawn last stays; the banner's picture is released when the window's object is disabled.

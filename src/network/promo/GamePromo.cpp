@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "core/clock/Clocks.h"
+#include "core/config/NetworkConfig.h"
 #include "core/files/Files.h"
 #include "core/queue/GCF.h"
 #include "platform/Image.h"
@@ -50,6 +51,9 @@ std::string FormatName(PromoFormat format) {
     }
     return "None";
 }
+
+constexpr const char* kLoadError =
+    "Load error in FileLoader.GetTextureAsync name:{0} path:{1} width:{2} height:{3} {4} {5}";
 
 /// The error line of a failed file operation, naming the reason a player can do something about.
 void LogCacheFailure(const std::string& what, int64_t bytes) {
@@ -97,7 +101,11 @@ bool LoadedBase::IsLoaded() {
         if (!error) _storedLen = static_cast<int64_t>(size);
     }
     if (error) {
-        LogCacheFailure(error.message(), 0);
+        // The cache's check of a file has always spelled its line so.
+        if (Files::HasWritePermission(basePath.string()))
+            Engine::Log::Error("{}", error.message());
+        else
+            Engine::Log::Error("Got no write permisions in directory {}", basePath.string());
         return false;
     }
     return _storedLen > kMinFileBytes;
@@ -128,8 +136,7 @@ std::optional<std::string> LoadedBase::ReadFile() const {
     std::ifstream in(FullPath(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.bad() && in.is_open()) return bytes;
-    Engine::Log::Error("Load error in FileLoader.GetTextureAsync name:{} path:{} width:{} height:{} cannot read", Name,
-                       FullPath().string(), Width, Height);
+    Engine::Log::Error(kLoadError, Name, FullPath().string(), Width, Height, "the file cannot be read", "");
     return std::nullopt;
 }
 
@@ -164,7 +171,7 @@ void LoadedPromo::UnTexture() {
     GCF::Collect();
 }
 
-std::shared_ptr<Engine::Texture> LoadedPromo::GetTexture() {
+std::shared_ptr<Engine::Texture> LoadedPromo::GetTextureAsync() {
     if (!IsLoaded()) return nullptr;
     if (Loaded()) return _texture;
     const std::optional<std::string> bytes = ReadFile();
@@ -175,17 +182,15 @@ std::shared_ptr<Engine::Texture> LoadedPromo::GetTexture() {
     Width = at(n - 4) + 256 * at(n - 3);
     Height = at(n - 2) + 256 * at(n - 1);
     if (Width < 10 || Height < 10) {
-        Engine::Log::Warning("Size error in FileLoader.GetTextureAsync name:{} path:{} size:{} width:{} height:{}",
+        Engine::Log::Warning("Size error in FileLoader.GetTextureAsync name:{0} path:{1} size:{2} width:{3} height:{4}",
                              Name, FullPath().string(), n, Width, Height);
         return nullptr;
     }
     const uint64_t needed = static_cast<uint64_t>(Width) * static_cast<uint64_t>(Height) * 3u;
     if (static_cast<uint64_t>(n) - 4u < needed) {
         // A cut-off write: the file goes, so that the next download pass fetches the picture again.
-        Engine::Log::Error(
-            "Load error in FileLoader.GetTextureAsync name:{} path:{} width:{} height:{} {} bytes hold "
-            "fewer pixels than the picture's size",
-            Name, FullPath().string(), Width, Height, n);
+        Engine::Log::Error(kLoadError, Name, FullPath().string(), Width, Height,
+                           fmt::format("{} bytes hold fewer pixels than the picture's size", n), "the file is deleted");
         UnTexture();
         std::error_code error;
         std::filesystem::remove(FullPath(), error);
@@ -206,8 +211,7 @@ std::shared_ptr<Engine::Texture> LoadedPromo::GetTexture() {
     try {
         _texture = MakePictureTexture(picture);
     } catch (const std::exception& e) {
-        Engine::Log::Error("Load error in FileLoader.GetTextureAsync name:{} path:{} width:{} height:{} {}", Name,
-                           FullPath().string(), Width, Height, e.what());
+        Engine::Log::Error(kLoadError, Name, FullPath().string(), Width, Height, e.what(), "making the texture");
         return nullptr;
     }
     return _texture;
@@ -232,14 +236,14 @@ bool LoadedPromo::Save(const Engine::Image& picture) {
 
 void LoadedGif::Delete() { _textures.reset(); }
 
-std::optional<std::string> LoadedGif::GetBytes() {
+std::optional<std::string> LoadedGif::GetTextureAsync() {
     if (!IsLoaded()) return std::nullopt;
     return ReadFile();
 }
 
-const std::optional<std::vector<GifFrame>>& LoadedGif::GetTextures() {
+const std::optional<std::vector<GifFrame>>& LoadedGif::GetTexturesAsync() {
     if (Loaded()) return _textures;
-    const std::optional<std::string> bytes = GetBytes();
+    const std::optional<std::string> bytes = GetTextureAsync();
     if (!bytes || bytes->empty()) return _textures;
     _textures = GifSprite::DecodeFrames(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
@@ -276,6 +280,8 @@ std::vector<std::shared_ptr<LoadedBase>> GamePromo::NotLoadedPromos() {
         if (*it && !(*it)->IsLoaded()) missing.push_back(*it);
     return missing;
 }
+
+bool GamePromo::CanBeRewarded() const { return !Rewarded && NetworkConfig::CanCheckApp(Bundle); }
 
 void GamePromo::SetClicked(const LoadedBase& picture) {
     Clicked = true;

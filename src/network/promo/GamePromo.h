@@ -87,7 +87,7 @@ public:
 
     /// The cached picture as a texture, or none: a file that does not hold the pixels its trailer claims is
     /// deleted, so that the next download pass fetches it again.
-    std::shared_ptr<Engine::Texture> GetTexture();
+    std::shared_ptr<Engine::Texture> GetTextureAsync();
     /// Writes the cache file; false when nothing was written (no folder, a picture too small, a failed write).
     bool Save(const Engine::Image& picture);
 
@@ -102,9 +102,9 @@ public:
     void Delete() override;
 
     /// The file's bytes, or none when it is not usable or cannot be read.
-    std::optional<std::string> GetBytes();
+    std::optional<std::string> GetTextureAsync();
     /// The decoded frames, kept until `Delete`; none when the file gave no bytes or does not decode.
-    const std::optional<std::vector<GifFrame>>& GetTextures();
+    const std::optional<std::vector<GifFrame>>& GetTexturesAsync();
     /// Writes the cache file; false when nothing was written (fewer than 100 bytes, no folder, a failed write).
     bool Save(std::string_view bytes);
 
@@ -122,6 +122,10 @@ public:
     std::shared_ptr<LoadedBase> RandomPromo(PromoType type);
     /// The pictures not yet usable, from the last to the first.
     std::vector<std::shared_ptr<LoadedBase>> NotLoadedPromos();
+    /// Not rewarded yet, and the device can tell whether the game is installed.
+    bool CanBeRewarded() const;
+    /// When a picture of the game was last handed out (`Clocks.time`); 0: not in this run.
+    int64_t MinShownTime() const { return _lastShowTime; }
     void SetClicked(const LoadedBase& picture);
     void SetRewarded();
     /// Releases every picture and removes their files.

@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
-#include "player/Player.h"
 #include "services/offerwall/TapjoyDravik.h"
 
 namespace Dravik {
@@ -34,13 +33,7 @@ void QuitWindow::OnDestroy() {
 }
 
 void QuitWindow::OnReturn(bool windowWasOpen) {
-    if (windowWasOpen) return;
-    Player* active = Player::Active();
-    if (!active || active->IsCurrent()) {
-        Open(false);
-        return;
-    }
-    if (Player* own = Player::Current()) own->Load();
+    if (!windowWasOpen && BackKeyAtHome()) Open(false);
 }
 
 bool QuitWindow::TryOpen() {

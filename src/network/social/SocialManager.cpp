@@ -5,6 +5,7 @@
 #include "core/config/BundleManager.h"
 #include "core/queue/Delay.h"
 #include "network/ProfileController.h"
+#include "windows/quests/SocialQuests.h"
 
 namespace Dravik {
 
@@ -13,8 +14,33 @@ DESCRIBE(SocialSettings)
 DESCRIBE(SocialManager)
 
 namespace {
+
 const Engine::Key kSocialControllerOwner("SocialManagerController");
-}
+
+/// The social network's adapter as the social quest sees it. It looks the adapter up at every question, so that it
+/// never outlives the manager that owns the adapters: without one it is logged out with no friends.
+class SocialQuestNetwork final : public ISocialQuestAdapter {
+public:
+    static FBSocialWrapper* Adapter() {
+        return dynamic_cast<FBSocialWrapper*>(
+            SocialManagerController::GetSocial(SocialManager::Instance(), SocialManager::FBKey));
+    }
+    bool IsLoggedIn() const override {
+        const FBSocialWrapper* adapter = Adapter();
+        return adapter && adapter->isLoggedIn();
+    }
+    void Login() override {
+        if (FBSocialWrapper* adapter = Adapter()) adapter->Login({});
+    }
+    int32_t FriendsCount() const override {
+        const FBSocialWrapper* adapter = Adapter();
+        return adapter ? static_cast<int32_t>(adapter->friends.size()) : 0;
+    }
+};
+
+SocialQuestNetwork socialQuestNetwork;
+
+}  // namespace
 
 const std::vector<std::pair<std::string, std::function<std::unique_ptr<SocialWrapper>()>>>& SocialTag::StaticFields()
     const {
@@ -74,6 +100,10 @@ void SocialManager::RegisterSocial(std::unique_ptr<SocialWrapper> social) {
 }
 
 void SocialManagerController::Init() {
+    // The social quest's box waits until the network's adapter is there.
+    FaceBookQuestController::socialProvider = []() -> ISocialQuestAdapter* {
+        return SocialQuestNetwork::Adapter() ? &socialQuestNetwork : nullptr;
+    };
     ProfileController::OnSocialProfileLoaded.RemoveAll(kSocialControllerOwner);
     ProfileController::OnSocialProfileLoaded.Add(kSocialControllerOwner,
                                                  [](const std::string& key) { OnSocialProfileLoaded(key); });
@@ -97,6 +127,8 @@ void SocialManagerController::OnSocialProfileLoaded(const std::string& key) {
 }
 
 void SocialManagerController::ResetStatics() {
+    FaceBookQuestController::socialProvider = {};
+    FaceBookQuestController::_social = nullptr;
     ProfileController::OnSocialProfileLoaded.RemoveAll(kSocialControllerOwner);
     SocialWrapper::OnLogin.Clear();
     SocialWrapper::OnLogout.Clear();

@@ -124,9 +124,17 @@ void FBSocialWrapper::Init() {
             Engine::Log::Error("Facebook app ID not set! Initialization canceled.");
             return;
         }
-        network->Initialize(data->FacebookAppID, data->ClientToken, [network] {
+        network->Initialize(data->FacebookAppID, data->ClientToken, kLocale, [network] {
             network->ActivateApp();
-            Engine::Log::Info("Deep link: result NULL! ");
+            // The link that opened the game is only told in the log; invitations come through the deep links.
+            network->FetchAppLink([](std::optional<Engine::SocialNetwork::AppLink> link) {
+                if (!link) {
+                    Engine::Log::Info("Deep link: result NULL! ");
+                    return;
+                }
+                if (!link->raw.empty()) Engine::Log::Info("Deep link raw result: " + link->raw);
+                if (link->url.empty()) Engine::Log::Info("Deep link: url NULL! ");
+            });
         });
     }
     initStarted = true;
@@ -241,7 +249,7 @@ bool FBSocialWrapper::GetLogIn() const {
 void GPGSSocialWrapper::Init() {
     Engine::SocialNetwork* network = Network();
     if (!network) return;
-    if (!network->IsInitialized()) network->Initialize({}, {}, {});
+    if (!network->IsInitialized()) network->Initialize({}, {}, {}, {});
     struct AutoConnect {
         static Engine::Task<void> Run(GPGSSocialWrapper* self, std::weak_ptr<int> alive) {
             while (!ProfileController::IsInitializing()) {

@@ -96,6 +96,9 @@ private:
 /// after every accepted connection to the game server, and logs in asking for the gaming profile only.
 class FBSocialWrapper final : public SocialWrapper {
 public:
+    /// The language of the network's own texts.
+    static constexpr const char* kLocale = "en_US";
+
     ~FBSocialWrapper() override;
     std::string GetName() const override { return "Facebook"; }
     std::string GetKey() const override { return "fb"; }

@@ -32,8 +32,9 @@ const TestSocialNetwork::Account* TestSocialNetwork::Find(const std::string& id)
     return nullptr;
 }
 
-void TestSocialNetwork::Initialize(const std::string& id, const std::string&, Done done) {
+void TestSocialNetwork::Initialize(const std::string& id, const std::string&, const std::string& language, Done done) {
     appId = id.empty() ? "test-" + key : id;
+    locale = language;
     initialized = true;
     if (done) done();
 }
@@ -56,6 +57,10 @@ void TestSocialNetwork::LogIn(const std::vector<std::string>&, bool interactive,
             }
         },
         Language::Get("social_test_text"), buttons);
+}
+
+void TestSocialNetwork::FetchAppLink(AppLinkAnswer answer) {
+    if (answer) answer(appLink);
 }
 
 void TestSocialNetwork::Choose(const std::string& accountId) {

@@ -1,5 +1,6 @@
 #pragma once
 // The desktop's stand-in for a social network and for the game-services sign-in.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     static const std::vector<Account>& Accounts();
 
     bool IsInitialized() const override { return initialized; }
-    void Initialize(const std::string& appId, const std::string& clientToken, Done done) override;
+    void Initialize(const std::string& appId, const std::string& clientToken, const std::string& locale,
+                    Done done) override;
     void LogIn(const std::vector<std::string>& permissions, bool interactive, LoggedIn done) override;
     void LogOut() override;
     bool IsLoggedIn() const override { return !current.empty(); }
@@ -35,10 +37,15 @@ public:
     std::string UserId() const override { return current; }
     void ActivateApp() override { ++activations; }
     void Get(const std::string& path, Answer answer) override;
+    /// Answers with `appLink`: none unless a test sets one.
+    void FetchAppLink(AppLinkAnswer answer) override;
 
     /// Logs in as the account at once, as the dialog's button does.
     void Choose(const std::string& accountId);
     int Activations() const { return activations; }
+    const std::string& Locale() const { return locale; }
+
+    std::optional<AppLink> appLink;
 
 private:
     const Account* Find(const std::string& id) const;
@@ -46,6 +53,7 @@ private:
 
     std::string key;
     std::string appId;
+    std::string locale;
     std::string current;
     bool initialized = false;
     int activations = 0;

@@ -359,6 +359,10 @@ void UIProfilePanel::Describe(Engine::Type<UIProfilePanel>& type) {
 }
 
 void UIProfilePanel::OnCreate() {
+    if (avatar) {
+        defaultTexture = avatar->GetTexture();
+        defaultUv = avatar->UvRect();
+    }
     if (nickname) nickname->OnChangeText.Add(this, &UIProfilePanel::OnNameChanged);
     OnLoadProfile(ProfileDispatcher::GetCurrent());
     ProfileDispatcher::OnLoadProfile.Add(this, &UIProfilePanel::OnLoadProfile);
@@ -387,6 +391,11 @@ void UIProfilePanel::ShowProfile() {
     if (!record) return;
     if (nickname) nickname->Text(record->name);
     ShowAvatar(avatar.Get(), record->photoUrl());
+    if (Engine::RawImage* image = avatar.Get(); image && defaultTexture && !image->GetTexture()) {
+        image->SetTexture(defaultTexture);
+        image->SetUvRect(defaultUv);
+        image->GetNode().SetActive(true);
+    }
 }
 
 void UIProfilePanel::OnNameChanged(const std::string& text) { ProfileDispatcher::SetCurrentData(&text, nullptr); }

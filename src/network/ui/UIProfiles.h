@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "base/Math.h"
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 #include "gui/lists/GUIItem.h"
@@ -155,6 +156,9 @@ private:
 
     ProfileInfo* profile = nullptr;
     int32_t profileUserId = -1;
+    /// The picture the avatar image held when the panel was made, shown for an avatar the set lacks.
+    std::shared_ptr<const Engine::Texture> defaultTexture;
+    Engine::Rect defaultUv{0, 0, 1, 1};
 };
 
 }  // namespace Dravik

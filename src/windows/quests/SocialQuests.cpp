@@ -33,11 +33,15 @@ void AddSocialReward(const Item& reward) {
 
 // ---- the social quest
 
-ISocialQuestAdapter* FaceBookQuestController::social() { return socialProvider ? socialProvider() : nullptr; }
+ISocialQuestAdapter* FaceBookQuestController::social() {
+    if (!_social && socialProvider) _social = socialProvider();
+    return _social;
+}
 
 void FaceBookQuestController::ResetStatics() {
     questStage = -1;
     rewardStage = 0;
+    _social = nullptr;
     onUpdateData.Clear();
     PlayerData::SerializationUnsubscribe(SaveKey);
 }
@@ -139,7 +143,7 @@ void FaceBookViewController::OnUpdateData() {
     if (!questBox) return;
     questBox->Mode(FaceBookQuestController::Status());
     const int32_t stage = FaceBookQuestController::QuestStage();
-    questBox->Title(fmt::format("{} {}/{}", Language::Get(titleText), stage, descriptionText.size()));
+    questBox->Title(fmt::format("{0} {1}/{2}", Language::Get(titleText), stage, descriptionText.size()));
     if (descriptionText.empty()) return;
     const size_t at = std::min(static_cast<size_t>(std::max(stage, 0)), descriptionText.size() - 1);
     questBox->Description(Language::Get(descriptionText[at], std::to_string(needFriends)));

@@ -33,8 +33,9 @@ class FaceBookQuestController {
 public:
     static constexpr const char* SaveKey = "fbquest";
 
-    /// The social network's adapter, filled at start-up by whoever provides the network; empty: none.
+    /// Finds the social network's adapter; filled at start-up by whoever provides the network; empty: none.
     static inline std::function<ISocialQuestAdapter*()> socialProvider;
+    /// The adapter, kept once the provider found one; null while there is none.
     static ISocialQuestAdapter* social();
 
     /// The stage; the first use reads the stored stages.
@@ -51,6 +52,8 @@ public:
     static inline Engine::Event<> onUpdateData;
     static inline int32_t questStage = -1;
     static inline int32_t rewardStage = 0;
+    /// What the provider found; whoever fills the provider keeps it alive for the run.
+    static inline ISocialQuestAdapter* _social = nullptr;
 };
 
 /// Fills one quest box from the social quest: its state, "title stage/3" and the stage's text.

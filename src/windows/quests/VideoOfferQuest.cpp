@@ -5,6 +5,11 @@
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/localization/LanguageReciever.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "gui/requests/GUIController.h"
+#include "gui/requests/HintData.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
 #include "services/ads/AdsDravik.h"
@@ -72,16 +77,51 @@ void VideoOfferViewController::Pressed() { VideoOfferQuestController::QuestButto
 void VideoOfferViewController::OnUpdateData() {
     if (!questBox) return;
     questBox->Mode(VideoOfferQuestController::Status(ActionID));
-    const int32_t pool = AdsDravik::GetPoolSize(ActionID);
-    const int32_t watched = pool - AdsDravik::GetLeftCount(ActionID);
+    int32_t pool = 0, watched = 0;
+    GetPoolCount(pool, watched);
     SetTextInfo(pool, watched);
     const Item shown = rewardOnLevel();
     questBox->SetReward(&shown);
 }
 
+void VideoOfferViewController::GetPoolCount(int32_t& pool, int32_t& watched) const {
+    pool = AdsDravik::GetPoolSize(ActionID);
+    watched = pool - AdsDravik::GetLeftCount(ActionID);
+}
+
 void VideoOfferViewController::SetTextInfo(int32_t pool, int32_t watched) {
     questBox->Title(Language::Get(titleText, fmt::format("{}/{}", watched, pool)));
     questBox->Description(Language::Get(descriptionText, pool));
+}
+
+DESCRIBE(VideoOfferViewWithHint)
+void VideoOfferViewWithHint::Describe(Engine::Type<VideoOfferViewWithHint>& type) {
+    type.Field("hintTarget", &VideoOfferViewWithHint::hintTarget);
+    type.Field("faqButton", &VideoOfferViewWithHint::faqButton).Required();
+}
+
+void VideoOfferViewWithHint::OnCreate() {
+    VideoOfferViewController::OnCreate();
+    faqButton->onClick.Listeners().Add(this, &VideoOfferViewWithHint::ShowHint);
+}
+
+void VideoOfferViewWithHint::OnDestroy() {
+    if (faqButton) faqButton->onClick.Listeners().Remove(this, &VideoOfferViewWithHint::ShowHint);
+    VideoOfferViewController::OnDestroy();
+}
+
+void VideoOfferViewWithHint::SetTextInfo(int32_t pool, int32_t watched) {
+    questBox->Title(Language::Get(titleText, fmt::format("{}/{}", watched, pool)));
+    currentPool = pool;
+}
+
+void VideoOfferViewWithHint::ShowHint() {
+    if (descriptionText.empty()) return;
+    HintData hint;
+    hint.description = StringLocale(Language::Get(descriptionText, currentPool));
+    hint.flags = {HintFlags::CleanDescription};
+    Engine::Node* target = hintTarget ? &hintTarget->GetNode() : &GetNode();
+    GUIController::ShowHint(target, hint);
 }
 
 }  // namespace Dravik

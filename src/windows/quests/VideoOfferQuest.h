@@ -8,6 +8,11 @@
 #include "items/values/ItemDynamic.h"
 #include "windows/quests/UIQuestBox.h"
 
+namespace Engine {
+class Button;
+class RectTransform;
+}  // namespace Engine
+
 namespace Dravik {
 
 /// What the video box knows: the state of a tag and the press of its button. A tag whose shows of the day are used up
@@ -30,6 +35,8 @@ class VideoOfferViewController : public Engine::Component {
 
 public:
     void OnUpdateData();
+    /// The tag's shows a day, and how many of them were watched today.
+    void GetPoolCount(int32_t& pool, int32_t& watched) const;
     Item rewardOnLevel();
     virtual void ChangedLanguage();
     virtual void SetTextInfo(int32_t pool, int32_t watched);
@@ -47,6 +54,25 @@ protected:
 
 private:
     void Pressed();
+};
+
+/// The video box with its explanation behind a question button: the title counts the videos, and the description
+/// ("up to N videos a day") opens as a hint at `hintTarget`, or at the box without one.
+class VideoOfferViewWithHint : public VideoOfferViewController {
+    DESCRIBED(VideoOfferViewWithHint, VideoOfferViewController)
+
+public:
+    void SetTextInfo(int32_t pool, int32_t watched) override;
+    void ShowHint();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Engine::Ref<Engine::RectTransform> hintTarget;
+    Engine::Ref<Engine::Button> faqButton;
+    /// The shows a day that the last redraw found.
+    int32_t currentPool = 0;
 };
 
 }  // namespace Dravik

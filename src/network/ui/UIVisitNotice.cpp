@@ -1,0 +1,44 @@
+#include "network/ui/UIVisitNotice.h"
+
+#include "base/Describe.h"
+#include "core_ext/localization/Language.h"
+#include "core_ext/localization/LanguageReciever.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "network/ProfileDispatcher.h"
+#include "network/promo/BannerRouterWindow.h"
+#include "player/Player.h"
+
+namespace Dravik {
+
+DESCRIBE(UIVisitNotice)
+void UIVisitNotice::Describe(Engine::Type<UIVisitNotice>& type) {
+    type.Field("panel", &UIVisitNotice::panel).Required();
+    type.Field("title", &UIVisitNotice::title);
+    type.Field("titleText", &UIVisitNotice::titleText);
+    type.Method("GoHome", &UIVisitNotice::GoHome);
+}
+
+void UIVisitNotice::OnCreate() {
+    Player::OnActiveChanged.Add(this, [this](Player*) { Refresh(); });
+    LanguageReciever::OnLanguageChanged.Add(this, [this](LanguageCode) { Refresh(); });
+    Refresh();
+}
+
+void UIVisitNotice::OnDestroy() {
+    Player::OnActiveChanged.RemoveAll(this);
+    LanguageReciever::OnLanguageChanged.RemoveAll(this);
+}
+
+void UIVisitNotice::Refresh() {
+    const Player* active = Player::Active();
+    const bool visiting = active && !active->IsCurrent();
+    if (panel && panel->ActiveSelf() != visiting) panel->SetActive(visiting);
+    if (!visiting || !title) return;
+    const ProfileInfo* record = ProfileDispatcher::Get(active->ProfileId);
+    title->SetText(Language::Get(titleText, record ? record->name : std::string()));
+}
+
+void UIVisitNotice::GoHome() { BackKeyAtHome(); }
+
+}  // namespace Dravik
