@@ -2,11 +2,13 @@
 """Kills a scripted game at random moments and checks what each restart finds.
 
 The playtest driver plays a new profile with the automatic player, then random input, on one data folder. It is
-killed (SIGKILL) at a random moment of each run and started again on the same folder, KILLS times. After every
-kill the stored save must read whole, old or new: the preferences file passes SQLite's integrity check, "data_0"
-is a protected archive whose every entry unpacks with the game's password, and each entry that holds JSON parses (a first run, which is not killed, makes the profile).
+killed (SIGKILL) at a random moment of each run, half the time soon after the run's first write to the store,
+and started again on the same folder, KILLS times; a first run, which is not killed, makes the profile. After
+every kill the stored save must read whole, old or new: the preferences file passes SQLite's integrity check,
+"data_0" is a protected archive whose every entry unpacks with the game's password, and each entry that holds JSON
+parses.
 Once a profile has been stored it never goes: no restart finds the save missing or reset to a new profile. And
-progress never goes backwards: the level, the finished quests and the time played that each kill leaves are at
+progress never goes backwards: the level, the finished quests and the sessions played that each kill leaves are at
 least those the kill before it left. A run that ends by itself must end with status 0; a failed one fails the test
 with the end of its log.
 
@@ -66,7 +68,7 @@ def stored_save(data):
             json.loads(text)
         except ValueError as error:
             raise Failure(f"data_0's entry {name} is not whole JSON: {error}") from error
-    for name in ("lvl", "time", "qm", "smeta"):
+    for name in ("lvl", "sno", "qm", "smeta"):
         if name not in entries:
             raise Failure(f"data_0 lacks its entry {name}")
     listed = json.loads(entries["smeta"])
@@ -75,25 +77,40 @@ def stored_save(data):
         raise Failure(f"data_0 lacks the sections its index lists: {', '.join(missing)}")
     quests = json.loads(entries["qm"])
     finished = len(quests.get("_cmp", [])) if isinstance(quests, dict) else 0
-    return {"level": int(entries["lvl"]), "quests": finished, "played": int(entries["time"]),
+    # The time played is left out: it follows the wall clock, which the monkey sets back now and then.
+    return {"level": int(entries["lvl"]), "quests": finished, "sessions": int(entries["sno"]),
             "device": entries.get("imei", "")}
 
 
 def play(build, data, seed, longest, log, script=None):
-    """Starts a run, kills it at a random moment within `longest` seconds; the run's exit status, None when killed.
-    Without a script of its own the run plays the quests on for two minutes of game time, then random input with
-    pauses and restarts, which save, several times a second."""
+    """Starts a run and kills it at a random moment; the run's exit status, None when it was killed. Half the runs
+    die within `longest` seconds of their start, during the start, the load or the first moves; the others once they
+    have written a save, within `longest` / 4 seconds of it, where the next writes come. Without a script of its own
+    the run plays the quests on for two minutes of game time, then random input with pauses and restarts, which
+    save several times a second."""
     script = script or f"autoplay {seed} 2\nmonkey 100000 {seed}\n"
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
                        MENDWICK_CONTENT=f"{ROOT / 'content'}:{build / 'assets'}")
+    database = data / "preferences.db"
+    written = database.stat().st_mtime_ns if database.exists() else 0
+    after_save = random.random() < 0.5
     with open(log, "wb") as out:
         game = subprocess.Popen([str(build / "bin/mendwick-playtest"), "--data-dir", str(data), "--seed", str(seed),
                                  "--scene", "town", "-"], stdin=subprocess.PIPE, stdout=out, stderr=subprocess.STDOUT,
                                 env=environment)
         game.stdin.write(script.encode())
         game.stdin.close()
+        deadline = time.monotonic() + random.uniform(0.05, longest)
+        if after_save:
+            # The first write of this run, looked for every 20 ms for a minute at most.
+            give_up = time.monotonic() + 60
+            while game.poll() is None and time.monotonic() < give_up:
+                if database.exists() and database.stat().st_mtime_ns != written:
+                    break
+                time.sleep(0.02)
+            deadline = time.monotonic() + random.uniform(0, longest / 4)
         try:
-            return game.wait(timeout=random.uniform(0.05, longest))
+            return game.wait(timeout=max(0.0, deadline - time.monotonic()))
         except subprocess.TimeoutExpired:
             game.send_signal(signal.SIGKILL)
             game.wait()
@@ -152,7 +169,7 @@ def main():
                     raise Failure(f"after run {kill}: the stored profile is gone")
                 if now["device"] != last["device"]:
                     raise Failure(f"after run {kill}: the save is another device's profile")
-                went_back = [name for name in ("level", "quests", "played") if now[name] < last[name]]
+                went_back = [name for name in ("level", "quests", "sessions") if now[name] < last[name]]
                 if went_back:
                     raise Failure(f"after run {kill}: progress went back ({', '.join(went_back)}): {last} then {now}"
                                   f"\n{tail(log)}")
@@ -163,7 +180,7 @@ def main():
         return 1
     print(f"kill_restart: {killed} kills and {ended} runs that ended by themselves in "
           f"{time.monotonic() - started:.0f} s, {changed} of them after a newer save; the last save: level "
-          f"{last['level']}, {last['quests']} quests, {last['played']} s played")
+          f"{last['level']}, {last['quests']} quests, session {last['sessions']}")
     if not options.keep:
         shutil.rmtree(folder, ignore_errors=True)
     return 0
