@@ -38,8 +38,9 @@ FRAME = """<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" view
 def waving(left, top, right, bottom, wave, dy=0):
     """A rectangle whose top and bottom edges swing once up and once down across its width."""
     third = (right - left) / 3
-    return (f"M{left} {top + dy} C{left + third} {top - wave + dy} {left + 2 * third} {top + wave + dy} {right} {top + dy} "
-            f"L{right} {bottom + dy} C{left + 2 * third} {bottom + wave + dy} {left + third} {bottom - wave + dy} {left} {bottom + dy} Z")
+    a, b = left + third, left + 2 * third
+    return (f"M{left} {top + dy} C{a:g} {top - wave + dy} {b:g} {top + wave + dy} {right} {top + dy} "
+            f"L{right} {bottom + dy} C{b:g} {bottom + wave + dy} {a:g} {bottom - wave + dy} {left} {bottom + dy} Z")
 
 
 def english():
