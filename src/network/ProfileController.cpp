@@ -1,5 +1,6 @@
 #include "network/ProfileController.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/Log.h"
@@ -473,8 +474,12 @@ void ProfileController::OnEmptyResult() {
 }
 
 Engine::Task<void> ProfileController::RepeatInit() {
-    const int64_t noted = Clocks::time();
-    while (Clocks::time() <= noted + 4) co_await Engine::NextFrame();
+    int64_t noted = Clocks::time();
+    while (Clocks::time() <= noted + 4) {
+        co_await Engine::NextFrame();
+        // A clock set back would hold the retry for as long as it went back: the pause counts from there.
+        noted = std::min(noted, Clocks::time());
+    }
     ProfileDispatcher::ResetDevice();
     co_await InitTask();
 }

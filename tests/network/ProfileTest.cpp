@@ -138,6 +138,16 @@ TEST_F(ProfileTest, AnInitAnsweredWithoutDataIsRepeatedOnlyByTheTimedRetry) {
         << "each retry with a new device id";
 }
 
+TEST_F(ProfileTest, AClockSetBackDoesNotHoldTheRetry) {
+    for (int i = 0; i < 10; ++i) answers.push_back(Answer(R"({"error":""})"));
+    ProfileController::Init();
+    RunFor(1);
+    ASSERT_EQ(sent.size(), 1u);
+    clock.Skip(-3600);
+    RunFor(6);
+    EXPECT_EQ(sent.size(), 2u) << "the retry about five seconds after the clock went back, not an hour later";
+}
+
 TEST_F(ProfileTest, TheSaveCopyFollowsTheLevelAndTheInterval) {
     Connect(7, 70, 5);
     answers.push_back(InitAnswer(7, 70, 5));

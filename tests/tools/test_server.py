@@ -190,6 +190,28 @@ class ServerTest(unittest.TestCase):
             flag.unlink()
         self.assertIn("data", device.call("Profile", "Init", {"UDID": "udid-maintenance"}))
 
+    def test_garbage_answers_every_broken_kind_in_turn_until_it_ends(self):
+        import server  # noqa: E402 - the module the running server is, for its list of broken answers
+        device = Device(self.server, "udid-garbage")
+        flag = self.server.data / "garbage"
+        flag.touch()
+        try:
+            seen = []
+            for _ in range(len(server.GARBAGE)):
+                body, content_type = multipart({"mode": "Init", "data": "{}", "code": "x", "ver": "1"})
+                seen.append(self.server.post("/api/1/Profile", body, content_type))
+            # The turn goes on over every request, a picture's too: after the last kind comes the first again.
+            connection = self.server.connection()
+            connection.request("GET", "/avatars/2.png")
+            answer = connection.getresponse()
+            picture = (answer.status, answer.read())
+            connection.close()
+        finally:
+            flag.unlink()
+        self.assertEqual(seen, [(status, body) for status, body, _ in server.GARBAGE])
+        self.assertEqual(picture, server.GARBAGE[0][:2])
+        self.assertIn("data", device.call("Profile", "Init", {"UDID": "udid-garbage"}))
+
     def test_statistics_batches_are_stored_and_the_log_endpoint_names_an_address(self):
         events = compact([["FIRST"], ["LEVEL", "2"], ["odd", "a\"b\\c"]]) + " " * 99
         body = urllib.parse.urlencode({"udid": "u", "events": events, "ver": "1.0", "rev": "1", "lev": "2"}).encode()

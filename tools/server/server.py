@@ -10,7 +10,8 @@ wrong code, a version other than 1 or data that is not a JSON object is refused 
 {"data": {...}} with "vsign" set to the number of keys of the data object, "vsign" included.
 
 While the data folder holds a file named "maintenance", every signed request is answered {"error": "technical
-works"}.
+works"}. While it holds a file named "garbage", every request is answered with one of the broken answers of
+GARBAGE in turn, so that a client can be tried against what a broken server or a meddling network sends.
 """
 from __future__ import annotations
 
@@ -45,6 +46,23 @@ TECH_LABEL = "technical works"
 MAX_BODY = 8 * 1024 * 1024
 MAX_SAVES_PER_PROFILE = 5
 DEFAULT_MIN_SAVE_LEVEL = 5
+
+# What the garbage mode answers, in turn: a status, a body and its content type. Each is something a real server,
+# proxy or network has been known to send: cut-off or nested JSON, the wrong shape, a wrong count of keys, an error
+# page, binary noise, nothing at all and a picture that is not one.
+GARBAGE = [
+    (200, b'{"data": {"id": 7, "vsign": 2', "application/json"),
+    (200, b"[" * 100000 + b"]" * 100000, "application/json"),
+    (200, b'{"data": [1, 2, 3]}', "application/json"),
+    (200, b'{"data": {"id": "seven", "profile": null, "vsign": 9}}', "application/json"),
+    (200, b'{"data": {"id": -1, "list": {"a": 1}, "gl_data": 5, "avatars": "x", "vsign": 5}}', "application/json"),
+    (200, b'{"error": 404}', "application/json"),
+    (502, b"<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html"),
+    (200, bytes(range(256)) * 16, "application/octet-stream"),
+    (200, b"", "application/json"),
+    (200, b"\x89PNG\r\n\x1a\n" + b"\xff" * 4000, "image/png"),
+    (200, "{\"data\": {\"name\": \"\ud800\", \"vsign\": 2}}".encode("utf-8", "surrogatepass"), "application/json"),
+]
 
 # Test accounts of the desktop's social stand-in (network/social/TestSocialNetwork.cpp lists the same ones): their
 # social id, name, picture, level, and the accounts they are friends with. The two that the stand-in's login offers
@@ -281,10 +299,20 @@ class Server:
         self.store = Store(data / "mendwick.db", save_password)
         self.requests = 0
         self.refused = 0
+        self.garbage_sent = 0
+        self.lock = threading.Lock()
 
     @property
     def maintenance(self) -> bool:
         return (self.data / "maintenance").exists()
+
+    def garbage(self):
+        """The next broken answer while the garbage mode is on, else None."""
+        if not (self.data / "garbage").exists():
+            return None
+        with self.lock:
+            self.garbage_sent += 1
+            return GARBAGE[(self.garbage_sent - 1) % len(GARBAGE)]
 
     # The signed protocol.
 
@@ -557,6 +585,9 @@ class Handler(BaseHTTPRequestHandler):
     def do_GET(self):  # noqa: N802 - the base class names it so
         """The pictures: the avatars' set and the promoted games' banners and icons."""
         self.game.requests += 1
+        if garbage := self.game.garbage():
+            self.reply(*garbage)
+            return
         path = urllib.parse.urlsplit(self.path).path
         if match := promo.IMAGE_PATH.match(path):
             picture = promo.picture(match.group(1), match.group(2))
@@ -576,6 +607,9 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
             return
         body = self.rfile.read(length)
+        if garbage := self.game.garbage():
+            self.reply(*garbage)
+            return
         path = urllib.parse.urlsplit(self.path).path
         try:
             fields = read_form(self.headers.get("Content-Type", ""), body)

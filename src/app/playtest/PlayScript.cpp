@@ -243,13 +243,15 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
             throw std::invalid_argument("bubble takes: bubble cell X Y");
     } else if (verb == "server") {
         c.verb = PlayVerb::Server;
-        c.text = in.Word("start, maintenance or settle");
-        if (c.text == "maintenance") {
+        c.text = in.Word("start, stop, maintenance, garbage or settle");
+        if (c.text == "maintenance" || c.text == "garbage") {
             const std::string state = in.Word("on or off");
-            if (state != "on" && state != "off") throw std::invalid_argument("server maintenance takes on or off");
+            if (state != "on" && state != "off") throw std::invalid_argument("server " + c.text + " takes on or off");
             c.text += " " + state;
-        } else if (c.text != "start" && c.text != "settle") {
-            throw std::invalid_argument("server takes: server start, server maintenance on|off, server settle");
+        } else if (c.text != "start" && c.text != "stop" && c.text != "settle") {
+            throw std::invalid_argument(
+                "server takes: server start, server stop, server maintenance on|off, server garbage on|off, "
+                "server settle");
         }
     } else if (verb == "back") {
         return simple(PlayVerb::Back);

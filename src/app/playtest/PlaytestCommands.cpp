@@ -274,16 +274,25 @@ void Playtest::RunAutoplay(const PlayCommand& command) {
 namespace Dravik {
 
 bool Playtest::ServerCommand(const std::string& what) {
+    PlaytestServer* server = PlaytestServer::Current();
     if (what == "start") {
+        if (server && !server->Running()) {
+            // The game's settings name it already: it comes back where it was, and the game goes on.
+            server->StartAgain();
+            return false;
+        }
         PlaytestServer::Start(options.dataDir);
         return true;
     }
-    PlaytestServer* server = PlaytestServer::Current();
     if (!server) Fail("server " + what + ": no server was started");
     if (what == "settle") {
         SettleNetwork();
+    } else if (what == "stop") {
+        server->Stop();
     } else {
-        server->Maintenance(what == "maintenance on");
+        // "maintenance on", "garbage off", ...
+        const size_t blank = what.find(' ');
+        server->Flag(what.substr(0, blank), what.substr(blank + 1) == "on");
     }
     return false;
 }

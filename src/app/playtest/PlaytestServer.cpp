@@ -10,6 +10,8 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -63,29 +65,22 @@ PlaytestServer* PlaytestServer::Current() {
     return &*current;
 }
 
-void PlaytestServer::Start(const fs::path& dataDir) {
-    if (Current()) throw std::runtime_error("server start: a server is running already");
-    const std::vector<fs::path> folders = Engine::ContentFolders();
-    const fs::path shippedSettings = Engine::FindContent(folders, kSettingsFile);
-    const fs::path script =
-        shippedSettings.parent_path().parent_path().parent_path() / "tools" / "server" / "server.py";
-    if (!fs::exists(script)) throw std::runtime_error("server start: no server at " + script.string());
-    PlaytestServer server;
-    server.data = fs::absolute(dataDir) / "server";
-    fs::create_directories(server.data);
+namespace {
 
+/// Runs the server script on `port` (0: a free one) over `data`; the process and the port it listens on.
+std::pair<pid_t, int> SpawnServer(const fs::path& script, const fs::path& data, int port) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("server start: no pipe");
     std::fflush(nullptr);
-    server.pid = fork();
-    if (server.pid < 0) throw std::runtime_error("server start: cannot fork");
-    if (server.pid == 0) {
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("server start: cannot fork");
+    if (pid == 0) {
         dup2(ends[1], STDOUT_FILENO);
         close(ends[0]);
-        const std::string scriptText = script.string(), dataText = server.data.string();
+        const std::string scriptText = script.string(), dataText = data.string(), portText = std::to_string(port);
         // Devices of the desktop's platform are asked for their log.
-        execlp("python3", "python3", scriptText.c_str(), "--port", "0", "--data", dataText.c_str(), "--log-platform",
-               "ANDROID", static_cast<char*>(nullptr));
+        execlp("python3", "python3", scriptText.c_str(), "--port", portText.c_str(), "--data", dataText.c_str(),
+               "--log-platform", "ANDROID", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ends[1]);
@@ -96,11 +91,36 @@ void PlaytestServer::Start(const fs::path& dataDir) {
     const std::string text = line;  // "listening on https://127.0.0.1:PORT (certificate ...)"
     const size_t host = text.find("127.0.0.1:");
     if (!started || host == std::string::npos) {
-        kill(server.pid, SIGKILL);
-        waitpid(server.pid, nullptr, 0);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
         throw std::runtime_error("server start: the server did not start");
     }
-    server.port = std::atoi(text.c_str() + host + 10);
+    return {pid, std::atoi(text.c_str() + host + 10)};
+}
+
+/// The server beside the shipped content: the content folder's sibling tools/server/server.py.
+fs::path ServerScript() {
+    for (const fs::path& folder : Engine::ContentFolders()) {
+        const fs::path script = fs::absolute(folder).parent_path() / "tools" / "server" / "server.py";
+        if (fs::exists(script)) return script;
+    }
+    throw std::runtime_error("server start: no tools/server/server.py beside the content");
+}
+
+void PassOn(const PlaytestServer& server) {
+    setenv(kServerVariable, fmt::format("{} {} {}", server.pid, server.port, server.data.string()).c_str(), 1);
+}
+
+}  // namespace
+
+void PlaytestServer::Start(const fs::path& dataDir) {
+    if (Current()) throw std::runtime_error("server start: a server is running already");
+    const std::vector<fs::path> folders = Engine::ContentFolders();
+    const fs::path shippedSettings = Engine::FindContent(folders, kSettingsFile);
+    PlaytestServer server;
+    server.data = fs::absolute(dataDir) / "server";
+    fs::create_directories(server.data);
+    std::tie(server.pid, server.port) = SpawnServer(ServerScript(), server.data, 0);
 
     // A content folder in front of the others, holding the settings that name the server.
     const fs::path overlay = fs::absolute(dataDir) / "server-content";
@@ -111,21 +131,40 @@ void PlaytestServer::Start(const fs::path& dataDir) {
     std::string roots = overlay.string();
     for (const fs::path& folder : folders) roots += ":" + folder.string();
     setenv("MENDWICK_CONTENT", roots.c_str(), 1);
-    setenv(kServerVariable, fmt::format("{} {} {}", server.pid, server.port, server.data.string()).c_str(), 1);
+    PassOn(server);
     current = server;
     own = true;
 }
 
+void PlaytestServer::Stop() {
+    if (!Running()) throw std::runtime_error("server stop: the server is stopped already");
+    kill(pid, SIGKILL);
+    // Only its parent can reap it; another process leaves that to the parent, which waits for it at its end.
+    if (own) waitpid(pid, nullptr, 0);
+    pid = 0;
+    own = false;
+    PassOn(*this);
+}
+
+void PlaytestServer::StartAgain() {
+    if (Running()) throw std::runtime_error("server start: a server is running already");
+    const int listening = port;
+    std::tie(pid, port) = SpawnServer(ServerScript(), data, listening);
+    if (port != listening) throw std::runtime_error("server start: the server came back on another port");
+    own = true;
+    PassOn(*this);
+}
+
 void PlaytestServer::StopOwn() {
-    if (!own || !current) return;
+    if (!own || !current || !current->Running()) return;
     kill(current->pid, SIGKILL);
     waitpid(current->pid, nullptr, 0);
     current.reset();
     own = false;
 }
 
-void PlaytestServer::Maintenance(bool on) const {
-    const fs::path flag = data / "maintenance";
+void PlaytestServer::Flag(const std::string& name, bool on) const {
+    const fs::path flag = data / name;
     if (on)
         std::ofstream(flag) << "\n";
     else

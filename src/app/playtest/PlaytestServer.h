@@ -19,7 +19,13 @@ public:
     /// Stops the server this process started (nothing for one an earlier process started).
     static void StopOwn();
 
-    void Maintenance(bool on) const;
+    /// Kills the server, keeping its data and its port for `StartAgain`.
+    void Stop();
+    /// Starts a stopped server again on the same port and data.
+    void StartAgain();
+    bool Running() const { return pid > 0; }
+    /// Lays or takes away a file in its data folder that switches one of its modes ("maintenance", "garbage").
+    void Flag(const std::string& name, bool on) const;
     /// The rows of one of its tables; throws for a table it lacks.
     int Rows(const std::string& table) const;
 

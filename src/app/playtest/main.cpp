@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   damage save COPY...         restart with those stored copies cut (0 the save, 1 and 2 its backups)
   expect [no] T, expect item NAME COUNT, expect cell X Y NAME|empty, give NAME COUNT
   expect [no] recorded clipboard|notifications|fire|fbk|appsf|yam|server [TEXT]   what a stand-in holds
-  server start|settle|maintenance on|off, expect server TABLE COUNT   our own game server, started for the script
+  server start|stop|settle|maintenance on|off|garbage on|off, expect server TABLE COUNT   our own game server
   look, screenshot FILE.png, allow error TEXT, include FILE (a script beside this one, played in its place)
   monkey STEPS [SEED]         random input; with a seed also restarts, input probes and a memory report
   autoplay [SEED] [MINUTES]   a simple player: claims quests, merges, taps tool boxes, waits for energy)");

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "base/Describe.h"
+#include "base/Log.h"
 #include "billing/spending/PlayerValue.h"
 #include "core/config/CurrentBundle.h"
 #include "core/config/NetworkConfig.h"
 #include "core/tools/NativeTools.h"
 #include "core/tools/StringUtils.h"
 #include "core_ext/localization/Language.h"
+#include "core_ext/localization/LocalizationSettings.h"
 #include "effects/sound/SoundManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
@@ -52,6 +54,7 @@ void UISettingsInterface::Describe(Engine::Type<UISettingsInterface>& type) {
     type.Method("ToggleSound", &UISettingsInterface::ToggleSound);
     type.Method("ToggleMusic", &UISettingsInterface::ToggleMusic);
     type.Method("OpenLanguages", &UISettingsInterface::OpenLanguages);
+    type.Method("SwitchLanguage", &UISettingsInterface::SwitchLanguage);
 }
 
 namespace {
@@ -204,6 +207,15 @@ void UISettingsInterface::MakeReport(const std::string& additionalText) {
     body += "\n" + save + "\n";
     NativeTools::OpenURL("mailto:" + NetworkConfig::HelpEmail() + "?subject=" + StringUtils::EscapeURL(subject) +
                          "&body=" + StringUtils::EscapeURL(body));
+}
+
+void UISettingsInterface::SwitchLanguage(const std::string& code) {
+    if (!LocalizationSettings::IsLanguageCode(code)) {
+        Engine::Log::Error("settings: there is no language \"{}\"", code);
+        return;
+    }
+    const LanguageCode language = LocalizationSettings::GetLanguageEnum(code);
+    if (Language::HasLanguage(language)) Language::CurrentLanguage(language);
 }
 
 void UISettingsInterface::OpenLanguages() {

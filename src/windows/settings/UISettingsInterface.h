@@ -25,6 +25,8 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void OpenLanguages();
+    /// The game's language by its code ("RU"), as a language's flag asks; an unknown code changes nothing.
+    void SwitchLanguage(const std::string& code);
     void ToggleAds();
     void OpenPolicy();
     void OpenTermsOfService();

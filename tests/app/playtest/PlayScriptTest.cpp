@@ -124,8 +124,11 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"damage board 0", "s.play:1: damage takes: damage save COPY..."},
         {"damage save", "s.play:1: the copy (0, 1 or 2) is missing"},
         {"damage save 3", "s.play:1: the save has the copies 0, 1 and 2"},
-        {"server reboot", "s.play:1: server takes: server start, server maintenance on|off, server settle"},
+        {"server reboot",
+         "s.play:1: server takes: server start, server stop, server maintenance on|off, server "
+         "garbage on|off, server settle"},
         {"server maintenance soon", "s.play:1: server maintenance takes on or off"},
+        {"server garbage", "s.play:1: on or off is missing"},
         {"expect server saves", "s.play:1: the least count of rows is missing"},
         {"size 1920", "s.play:1: size takes WIDTHxHEIGHT"},
         {"size 1920x40", "s.play:1: size takes WIDTHxHEIGHT"},
