@@ -117,7 +117,7 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"monkey 10 -2", "s.play:1: the seed must be a whole number, not \"-2\""},
         {"autoplay 1 soon", "s.play:1: the minutes must be a number"},
         {"autoplay 1 30 more", "s.play:1: unexpected \"more\""},
-        {"autoplay 1 30 until", "s.play:1: a room stage is missing"},
+        {"autoplay 1 30 until", "s.play:1: a room stage or a quest is missing"},
         {"screenshot town.jpg", "s.play:1: the screenshot's file must end in .png"},
         {"allow warning x", "s.play:1: allow takes: allow error TEXT"},
         {"bubble Hud/Play", "s.play:1: bubble takes: bubble cell X Y"},
