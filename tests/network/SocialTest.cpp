@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "core/requests/Messages.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -263,6 +264,26 @@ TEST_F(SocialTest, ALoginOnTheTestNetworkLinksTheAccountOnTheServer) {
     EXPECT_FALSE(called);
     adapter.Logout();
     EXPECT_FALSE(adapter.isLoggedIn());
+}
+
+TEST_F(SocialTest, ALoginThePlayerCancelsOnTheTestNetworkIsNoError) {
+    auto network = std::make_shared<TestSocialNetwork>("fb");
+    Engine::SocialNetwork::Use("fb", network);
+    FBSocialWrapper adapter;
+    Dravik::Messages::ResultCallback answer;
+    const Engine::Key asked("login question");
+    Dravik::Messages::OnDialogRequested.Add(
+        asked, [&](const std::string&, const Dravik::Messages::ResultCallback& onResult, const std::string&,
+                   const Dravik::Messages::Icons&, bool, const std::vector<std::string>&) { answer = onResult; });
+    bool called = false;
+    adapter.Login([&] { called = true; });
+    ASSERT_TRUE(answer);
+    log.clear();
+    answer(2);  // the cancel button, after the two accounts
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(adapter.isLoggedIn());
+    for (const std::string& line : log) EXPECT_EQ(line.find("login error"), std::string::npos) << line;
+    Dravik::Messages::OnDialogRequested.RemoveAll(asked);
 }
 
 TEST_F(SocialTest, TheNetworkStartsInEnglishAndTheLinkThatOpenedTheGameIsOnlyLogged) {

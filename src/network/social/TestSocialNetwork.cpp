@@ -53,7 +53,7 @@ void TestSocialNetwork::LogIn(const std::vector<std::string>&, bool interactive,
                 Choose(Accounts()[static_cast<size_t>(pressed)].id);
                 if (done) done(true, {});
             } else if (done) {
-                done(false, "the login was cancelled");
+                done(false, {});
             }
         },
         Language::Get("social_test_text"), buttons);

@@ -15,7 +15,8 @@ namespace Engine {
 class SocialNetwork {
 public:
     using Done = std::function<void()>;
-    /// Whether the login succeeded, and the network's error text when it failed.
+    /// Whether the login succeeded, and the network's error text when it failed; a login the player cancelled
+    /// failed without an error.
     using LoggedIn = std::function<void(bool success, const std::string& error)>;
     /// The raw JSON text of a read, or nullopt with the error text.
     using Answer = std::function<void(std::optional<std::string> raw, const std::string& error)>;
