@@ -1,5 +1,7 @@
 #include "statistics/StatisticsHandleDravik.h"
 
+#include <utility>
+
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/config/CurrentBundle.h"
@@ -118,9 +120,10 @@ void StatisticsHandleDravik::SendBatch() {
                       {"lev", std::to_string(playerLevel)}};
     request.caFile = NetworkConfig::CaFile();
     request.timeoutSeconds = NetworkConfig::RequestTimeout();
-    auto exchange = std::make_shared<WebRequestAwaiter>(std::move(request));
-    exchange->OnCompleted([exchange] {
-        if (exchange->GetResult().Failed())
+    exchange = std::make_shared<WebRequestAwaiter>(std::move(request));
+    exchange->OnCompleted([] {
+        const std::shared_ptr<WebRequestAwaiter> answered = std::exchange(exchange, {});
+        if (answered->GetResult().Failed())
             for (std::string& record : InFlight) PendingEvents.push_back(std::move(record));
         InFlight.clear();
         sending = false;
@@ -152,6 +155,7 @@ void StatisticsHandleDravik::ResetStatics() {
     InFlight.clear();
     serverAddress.clear();
     sending = lateSend = false;
+    exchange.reset();
 }
 
 }  // namespace Dravik

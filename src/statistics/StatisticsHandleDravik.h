@@ -3,12 +3,15 @@
 // each flush posts the oldest records as one batch.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "statistics/StatisticsHandle.h"
 
 namespace Dravik {
+
+class WebRequestAwaiter;
 
 class StatisticsHandleDravik : public StatisticsHandle {
     DESCRIBED(StatisticsHandleDravik, StatisticsHandle)
@@ -50,6 +53,8 @@ private:
     static inline std::string serverAddress;
     static inline bool sending = false;
     static inline bool lateSend = false;
+    /// The batch's exchange while it is on its way; its answer lets it go.
+    static inline std::shared_ptr<WebRequestAwaiter> exchange;
 };
 
 }  // namespace Dravik

@@ -60,6 +60,8 @@ protected:
         CoreFixture::SetUp();
         Engine::Assets::Main().Clear();
         Engine::Assets::Main().SetRoots({folder.Path()});
+        // Another test of this program may have read the settings of its own folder already.
+        DataManager::Reset();
         Write("settings/DataManager.json", R"({"class": "DataManager", "allAssets": ["tables/Entities"]})");
         Write("tables/Entities.json", kTable);
         ASSERT_NE(EntityDatabase::Instance(), nullptr);
