@@ -196,6 +196,9 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
             c.verb = PlayVerb::ExpectItem;
             c.text = in.Word("the item's name");
             c.number = in.Number("the count", 0);
+        } else if (in.PeekWord("walkers")) {
+            in.Word("walkers");
+            c.verb = PlayVerb::ExpectWalkers;
         } else if (in.PeekWord("cell")) {
             in.Word("cell");
             c.verb = PlayVerb::ExpectCell;

@@ -51,6 +51,8 @@ enum class PlayVerb {
     ExpectNo,
     ExpectItem,
     ExpectCell,
+    /// Every walker of the town stands on the map and on no building, and has moved since the last such check.
+    ExpectWalkers,
     ExpectRecorded,
     ExpectNotRecorded,
     Give,

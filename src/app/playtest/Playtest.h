@@ -5,6 +5,7 @@
 // a message naming the script's line.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/playtest/PlayScript.h"
 #include "app/playtest/ScreenObjects.h"
+#include "base/Math.h"
 #include "base/Random.h"
 #include "engine/Application.h"
 #include "platform/Clock.h"
@@ -115,6 +117,7 @@ private:
     void ExpectRecorded(const std::string& name, const std::string& text, bool present);
     /// `name` is an element's name or "empty".
     void ExpectCell(const PlayTarget& target, const std::string& name);
+    void ExpectWalkers();
     /// Sets how many of the item the player holds.
     void Give(const std::string& name, double count);
     /// Marks the named quest complete, so that a script can begin later in the story; a running quest stops and
@@ -153,6 +156,8 @@ private:
     std::string failure;
     std::vector<std::string> allowedErrors;
     std::vector<int> damageCopies;
+    /// Where each walker of the town stood at the last `expect walkers`, by its node's path.
+    std::map<std::string, Engine::Vec3> walkerPositions;
 };
 
 }  // namespace Dravik

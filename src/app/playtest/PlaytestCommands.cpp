@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "app/playtest/Autoplay.h"
@@ -31,6 +32,9 @@
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestManager.h"
 #include "statistics/StatisticsHandleDravik.h"
+#include "town/map/Map.h"
+#include "town/map/Node.h"
+#include "town/units/Unit.h"
 
 namespace Dravik {
 namespace {
@@ -93,6 +97,7 @@ bool Playtest::Execute(const PlayCommand& command) {
         case PlayVerb::Give: Give(command.text, command.number); break;
         case PlayVerb::Complete: Complete(command.text); break;
         case PlayVerb::ExpectCell: ExpectCell(command.targets.at(0), command.text); break;
+        case PlayVerb::ExpectWalkers: ExpectWalkers(); break;
         case PlayVerb::Bubble: Bubble(command.targets.at(0)); break;
         case PlayVerb::Autoplay: RunAutoplay(command); break;
         case PlayVerb::Server: return ServerCommand(command.text);
@@ -114,6 +119,29 @@ void Playtest::ExpectCell(const PlayTarget& target, const std::string& name) {
     const auto content = cells.Content(target.position);
     if (!content) Fail("expect " + target.Written() + ": the cell is not on the board");
     if (*content != name) Fail(fmt::format("expect {}: {} stands there, not {}", target.Written(), *content, name));
+}
+
+void Playtest::ExpectWalkers() {
+    Dravik::Map* map = Dravik::Map::Instance();
+    if (!map) Fail("expect walkers: there is no town");
+    if (Dravik::TownUnit::Units.empty()) Fail("expect walkers: nobody walks the town");
+    std::map<std::string, Engine::Vec3> positions;
+    for (Dravik::Unit* unit : Dravik::TownUnit::Units) {
+        const std::string name = unit->GetNode().Path();
+        const Engine::Vec3 at = unit->Position();
+        const Engine::IVec2 cell = map->World2Map(at);
+        if (!Dravik::Map::IsInBounds(cell, map->Size()))
+            Fail(fmt::format("expect walkers: {} is off the map at ({:.1f}, {:.1f})", name, at.x, at.z));
+        const Dravik::Node* node = (*map)[cell];
+        if (node && node->GetObject() && !node->GetObject()->IsDynamic())
+            Fail(fmt::format("expect walkers: {} stands inside a building at ({:.1f}, {:.1f})", name, at.x, at.z));
+        // A walker pauses a few seconds at a stop; one found on the same spot at the next check is stuck.
+        if (const auto last = walkerPositions.find(name); last != walkerPositions.end())
+            if (glm::length(at - last->second) < Dravik::Unit::MoveStopThreshold)
+                Fail(fmt::format("expect walkers: {} has not moved from ({:.1f}, {:.1f})", name, at.x, at.z));
+        positions[name] = at;
+    }
+    walkerPositions = std::move(positions);
 }
 
 void Playtest::Bubble(const PlayTarget& target) {

@@ -65,6 +65,7 @@ public:
     /// Holds the node, counting the unit among its users.
     void UsedPoint(UnitPathPosition* node);
     bool IsInitialized() const { return isInitialized; }
+    Engine::Vec3 Position() const;
 
     Engine::Ref<UnitAppearance> Appearance;
     float Speed = 1;
@@ -87,7 +88,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
-    Engine::Vec3 Position() const;
     void SetPosition(Engine::Vec3 position);
 
 private:
