@@ -62,6 +62,13 @@ void MergeItemPrefab::Init(const IItem& item, const std::string& mode) {
     }
 }
 
+void MergeItemPrefab::ShowOwned(double owned) {
+    ItemPrefabCustom::ShowOwned(owned);
+    const std::shared_ptr<IItem>& shown = Item().Get();
+    if (Engine::Text* label = Text.Get(); label && shown && customTextColor)
+        label->SetColor(owned >= shown->Count() ? enoughColor : baseColor);
+}
+
 void MergeItemPrefab::BindHint() {
     Engine::Button* button = hint.Get();
     if (!button) return;

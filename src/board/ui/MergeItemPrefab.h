@@ -26,6 +26,8 @@ public:
               bool useFontColorSettings) override;
     /// The count in `baseColor`, or `enoughColor` once the player holds that many, with `customTextColor`.
     void Init(const IItem& item, const std::string& mode) override;
+    /// The count in `enoughColor` once `owned` reaches it, with `customTextColor`.
+    void ShowOwned(double owned) override;
     /// The chain hint of the element, or of the element whose item the entry is.
     void ShowHint() override;
 

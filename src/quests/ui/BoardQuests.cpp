@@ -54,8 +54,13 @@ void BoardQuestCard::Init(QuestActionsOrder* shown) {
     int row = 0;
     if (shown && wanted)
         ForEachCollect(*shown, [this, &row](const QuestActions::Objective& model, QuestLogicCollect& collect) {
-            if (auto* view = wanted->GetItem<MergeItemPrefab>(row++, true))
-                view->Init(collect.Item, model.IsComplete() ? "held" : "wanted");
+            auto* view = wanted->GetItem<MergeItemPrefab>(row++, true);
+            if (!view) return;
+            view->Init(collect.Item, model.IsComplete() ? "held" : "wanted");
+            // Gains and spending are counted from the errand's start: the card shows that count, not what is held.
+            using Kind = QuestLogicCollect::Kind;
+            if (collect.QuestKind == Kind::Collect || collect.QuestKind == Kind::Spend)
+                view->ShowOwned(model.Progress());
         });
     if (wanted) wanted->Clear(row);
     if (modeSwitcher) {

@@ -39,7 +39,8 @@ void ItemPrefabCustom::Init(const IItem& shown, const std::string& mode) {
     Entry(shown.Data());
     SetMode(mode);
     SetImage(Entry() ? Entry()->Icon() : Engine::SpriteHandle());
-    if (Engine::Text* label = Text.Get()) label->SetText(CountText(shown));
+    PlayerItems* held = PlayerItems::Current();
+    if (Engine::Text* label = Text.Get()) label->SetText(CountText(shown, held ? held->ItemCount(shown.id()) : 0));
     if (Engine::Text* name = itemName.Get()) name->SetText(Entry() ? ExLocalization::Localize(Entry()->Name()) : "");
     GUIItem::Init();
 }
@@ -53,12 +54,16 @@ void ItemPrefabCustom::Init(Dravik::ItemData* itemData, const std::string& text,
     GUIItem::Init();
 }
 
-std::string ItemPrefabCustom::CountText(const IItem& shown) const {
+std::string ItemPrefabCustom::CountText(const IItem& shown, double owned) const {
     if (showIfMoreThanOneItem && shown.Count() <= 1) return "";
     const std::string counted = PlainNumber(shown.Count());
     if (mask.empty()) return counted;
-    PlayerItems* held = PlayerItems::Current();
-    return FormatMask(mask, {counted, PlainNumber(held ? held->ItemCount(shown.id()) : 0)});
+    return FormatMask(mask, {counted, PlainNumber(owned)});
+}
+
+void ItemPrefabCustom::ShowOwned(double owned) {
+    const std::shared_ptr<IItem>& shown = item.Get();
+    if (Engine::Text* label = Text.Get(); label && shown) label->SetText(CountText(*shown, owned));
 }
 
 void ItemPrefabCustom::ApplyDataContext(const std::any& data) {

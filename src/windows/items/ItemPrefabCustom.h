@@ -20,6 +20,9 @@ public:
     virtual void Init(const IItem& item, const std::string& mode);
     void Init(Dravik::ItemData* itemData, const std::string& text, const std::string& mode);
     void SetMode(const std::string& mode);
+    /// Shows `owned` where the mask shows the count the player owns: for a count that is not what is held (the
+    /// progress of an objective that counts gains or spending).
+    virtual void ShowOwned(double owned);
     IBindingDataType* FindBinding(std::string_view name) override;
     /// The entry of the shown item; null before the first Init, for an unknown id and for other entries.
     Dravik::ItemData* ItemData() const;
@@ -30,7 +33,7 @@ protected:
     void ApplyDataContext(const std::any& data) override;
 
 private:
-    std::string CountText(const IItem& shown) const;
+    std::string CountText(const IItem& shown, double owned) const;
 
     Engine::Ref<ModeSwitcher> modeSwitcher;
     Engine::Ref<Engine::Text> itemName;
