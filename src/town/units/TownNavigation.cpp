@@ -107,6 +107,31 @@ bool TownNavAgent::Warp(Map& map, Engine::Vec3 at) {
     return onGrid;
 }
 
+std::optional<Engine::Vec3> TownNavAgent::SamplePosition(Map& map, Engine::Vec3 at, float maxDistance) {
+    const Engine::IVec2 size = map.Size();
+    const Engine::IVec2 cell = map.World2Map(at);
+    const auto walkable = [&](Engine::IVec2 p) {
+        const Node* node = Map::IsInBounds(p, size) ? map[p] : nullptr;
+        return node && TownNavigation::IsWalkable(*node);
+    };
+    if (walkable(cell)) return at;
+    std::optional<Engine::Vec3> nearest;
+    float best = maxDistance;
+    const int reach = static_cast<int>(std::ceil(maxDistance)) + 1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const Engine::IVec2 p(cell.x + dx, cell.y + dy);
+            if (!walkable(p)) continue;
+            const Engine::Vec3 centre = map.Map2World(p);
+            const float distance = glm::distance(Engine::Vec3(at.x, 0, at.z), centre);
+            if (distance <= best) {
+                best = distance;
+                nearest = centre;
+            }
+        }
+    return nearest;
+}
+
 bool TownNavAgent::SetDestination(Map& map, Engine::Vec3 from, Engine::Vec3 to) {
     Stop();
     if (!Warp(map, from)) return false;

@@ -2,6 +2,7 @@
 // Ways over the town's grid for units that walk between its buildings.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/Math.h"
@@ -42,6 +43,9 @@ public:
     bool SetDestination(Map& map, Engine::Vec3 from, Engine::Vec3 to);
     /// Places the agent where the unit stands; false when that is off the grid.
     bool Warp(Map& map, Engine::Vec3 position);
+    /// The nearest point of a walkable node within `maxDistance` of `position`: the position itself on a walkable
+    /// node, else the centre of the nearest walkable node; none when no walkable node is that close.
+    static std::optional<Engine::Vec3> SamplePosition(Map& map, Engine::Vec3 position, float maxDistance);
     /// Drops the way; the agent stands where it is.
     void Stop();
     /// The unit reached `position` in a step of `seconds`: the way moves on past the turning points reached.
@@ -62,6 +66,8 @@ public:
 
     float speed = 1;
     float radius = 0.25f;
+    /// The figure's height in world units: a unit placed off the walkable grid is moved onto it within twice that.
+    float height = 1;
     float stoppingDistance = 0;
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
 

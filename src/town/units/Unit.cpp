@@ -33,6 +33,10 @@ void TownUnit::InitEarly() {
     originalObstacleAvoidance = navAgent->obstacleAvoidanceType;
     navAgent->speed = Speed;
     navAgent->radius = Size * 0.5f;
+    // A unit set down on a building or a blocked node steps onto the nearest walkable one, if one is near.
+    if (Map* map = Map::Instance())
+        if (const auto onGrid = TownNavAgent::SamplePosition(*map, Position(), navAgent->height * 2))
+            SetPosition(Engine::Vec3(onGrid->x, Position().y, onGrid->z));
 }
 
 const std::vector<Engine::Vec3>& TownUnit::Way() const {

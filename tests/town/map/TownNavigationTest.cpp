@@ -85,6 +85,27 @@ TEST_F(TownNavigationTest, ADiagonalNeverCutsTheCornerOfABlockedNode) {
     EXPECT_EQ(way.size(), 3u);  // round by (6, 5), not straight across
 }
 
+TEST_F(TownNavigationTest, AUnitSetDownOffTheWalkableGridStepsOntoTheNearestNode_IfOneIsNear) {
+    Map& map = Walled({});
+    // Columns 9 to 13 blocked: column 10 by the wall, the rest here; column 8 is the nearest open one.
+    for (int x : {9, 11, 12, 13})
+        for (int y = 0; y < 20; ++y) map(x, y)->Tags = Dravik::Node::Tag::Blocked;
+    const struct {
+        const char* label;
+        Vec3 at, expected;
+    } cases[] = {
+        {"on a walkable node it stays", map.Map2World(IVec2(4, 4)) + Vec3(0.3f, 0, 0.1f),
+         map.Map2World(IVec2(4, 4)) + Vec3(0.3f, 0, 0.1f)},
+        {"beside the open ground it steps off", map.Map2World(IVec2(9, 6)), map.Map2World(IVec2(8, 6))},
+        {"far from any it stays", map.Map2World(IVec2(11, 6)), map.Map2World(IVec2(11, 6))},
+    };
+    for (const auto& c : cases) {
+        const Vec3 at = MakeUnit(c.at).GetNode().WorldPosition();
+        EXPECT_NEAR(at.x, c.expected.x, 1e-4f) << c.label;
+        EXPECT_NEAR(at.z, c.expected.z, 1e-4f) << c.label;
+    }
+}
+
 TEST_F(TownNavigationTest, ATownUnitWalksRoundAWallToItsPoint_AndStepsAsideForOneInItsWay) {
     Map& map = Walled({3});
     TownUnit& walker = MakeUnit(map.Map2World(IVec2(4, 10)));
