@@ -1520,7 +1520,8 @@ def price(coins=0, gems=0):
 
 # Each room: its items from back to front (what is drawn first), and its stages in the order they are offered. A
 # stage's kind says what it does to its item: "clear" empties it, "repair" mends it, "choose" lets the player pick one
-# of three looks. Prices are in coins, about what one or two errands pay.
+# of three looks. Prices are in coins, about what one or two errands pay: the guest bedroom's rise more slowly than
+# the taproom's, as after the last chapter only the neighbours' errands pay for it.
 ROOMS = [
     {
         "id": 1, "name": "room_taproom", "defaultUnlock": True, "shell": ("taproom_room", taproom_room),
@@ -1564,14 +1565,14 @@ ROOMS = [
         ],
         "stages": [
             ("bedroom_debris", "clear", price(coins=400), [], {}),
-            ("bedroom_walls", "repair", price(coins=500), [{"id": ENERGY, "count": 10}], {}),
-            ("bedroom_bed", "choose", price(coins=550), [{"id": COINS, "count": 80}],
+            ("bedroom_walls", "repair", price(coins=450), [{"id": ENERGY, "count": 10}], {}),
+            ("bedroom_bed", "choose", price(coins=500), [{"id": COINS, "count": 80}],
              {"v3": ("price", price(gems=12))}),
-            ("bedroom_rug", "choose", price(coins=600), [], {}),
-            ("bedroom_wardrobe", "choose", price(coins=650), [], {"v3": ("video", [])}),
-            ("bedroom_curtains", "choose", price(coins=700), [{"id": ENERGY, "count": 15}], {}),
-            ("bedroom_nightstand", "choose", price(coins=750), [], {}),
-            ("bedroom_corner", "choose", price(coins=800), [], {}),
+            ("bedroom_rug", "choose", price(coins=500), [], {}),
+            ("bedroom_wardrobe", "choose", price(coins=550), [], {"v3": ("video", [])}),
+            ("bedroom_curtains", "choose", price(coins=550), [{"id": ENERGY, "count": 15}], {}),
+            ("bedroom_nightstand", "choose", price(coins=600), [], {}),
+            ("bedroom_corner", "choose", price(coins=600), [], {}),
         ],
         "rewards": [(3, [{"id": GEMS, "count": 5}, {"id": ENERGY, "count": 20}]),
                     (6, [{"id": COINS, "count": 400}, {"id": GEMS, "count": 8}]),

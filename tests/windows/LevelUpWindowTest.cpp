@@ -81,7 +81,7 @@ TEST_F(LevelUpWindowTest, AReachedLevelShowsTheRewardsThatCameWithItAndDoublesTh
     Frames(5);
     UILevelUpInterface::Show(3, 6);
     Frames(2);
-    EXPECT_EQ(Shown("Main"), (std::vector<std::string>{"500", "2"})) << "levels 3 to 5, one entry per item";
+    EXPECT_EQ(Shown("Main"), (std::vector<std::string>{"325", "2"})) << "levels 3 to 5, one entry per item";
     EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"70"});
     EXPECT_TRUE(video->ActiveSelf());
 }
@@ -95,7 +95,7 @@ TEST_F(LevelUpWindowTest, ThePreviewGreysTheNextRewardsAndOffersNoVideo) {
     ASSERT_TRUE(window->IsOpened());
     EXPECT_EQ(window->Mode(), UILevelUpInterface::WindowMode::NextLevel);
     EXPECT_EQ(TextOf("Level"), "5");
-    EXPECT_EQ(Shown("Main"), (std::vector<std::string>{"225", "2"}));
+    EXPECT_EQ(Shown("Main"), (std::vector<std::string>{"50", "2"}));
     EXPECT_EQ(TextOf("ExpText"), "0 / 500");
     EXPECT_FALSE(window->GetNode().Find("Double")->ActiveSelf());
     window->Close();

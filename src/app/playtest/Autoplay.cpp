@@ -49,6 +49,7 @@ std::string Autoplay::Run() {
     int quietTurns = 0;
     while (true) {
         NoteGems();
+        NoteLevel();
         NoteFinishedQuests();
         NoteFinishedStages();
         const double now = driver.GameSeconds();
@@ -197,6 +198,16 @@ void Autoplay::NoteGems() {
         stageGems += lastGems - gems;
     }
     lastGems = gems;
+}
+
+void Autoplay::NoteLevel() {
+    const Player* player = Player::Current();
+    PlayerItems* items = PlayerItems::Current();
+    if (!player || !player->IsLoaded() || !items || player->level() == lastLevel) return;
+    lastLevel = player->level();
+    std::printf("autoplay: level %-18d coins %6.0f %10s\n", lastLevel, items->ItemCount(AutoplayGoals::kCoinsId),
+                Clock(driver.GameSeconds() - startSeconds).c_str());
+    std::fflush(stdout);
 }
 
 void Autoplay::NoteFinishedQuests() {

@@ -78,6 +78,8 @@ private:
     void NoteFinishedStages();
     /// Counts the gems that went since the last look at them.
     void NoteGems();
+    /// One line per level reached, with the coins held then: what the player has to spend as the story goes on.
+    void NoteLevel();
     std::string RoomsSummary() const;
     /// Keeps the least energy held so far: a player who never runs dry never has to wait for it.
     void NoteEnergy();
@@ -124,6 +126,8 @@ private:
     int dragAxis = 0;
     /// Below 0 until the player's items are loaded.
     double lowestEnergy = -1;
+    /// 0 until the player is loaded.
+    int lastLevel = 0;
     /// Board elements whose panel offered no sale (a fed oven, say): they are passed over when selling.
     std::vector<std::shared_ptr<const void>> unsellable;
 };
