@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/Describe.h"
+#include "core_ext/sprites/ExSprites.h"
 #include "engine/render/sprites/Sprite.h"
 
 namespace Dravik {
@@ -20,6 +21,7 @@ void EmojiData::Describe(Engine::Type<EmojiData>& type) {
     type.Field("fromItemsDB", &EmojiData::fromItemsDB);
     type.Field("pathToTextures", &EmojiData::pathToTextures);
     type.Field("pathToAtlas", &EmojiData::pathToAtlas);
+    type.Field("emojiAtlas", &EmojiData::emojiAtlas);
     type.Field("emojisList", &EmojiData::emojisList);
     type.Field("namePattern", &EmojiData::namePattern);
     type.Field("specialSymbols", &EmojiData::specialSymbols);
@@ -69,9 +71,18 @@ const Engine::Sprite* EmojiData::SpriteOf(const Emoji& emoji) const {
 }
 
 const Engine::Texture* EmojiData::GetTexture() const {
+    if (!fromItemsDB) {
+        if (!atlas && !emojiAtlas.Empty()) atlas = emojiAtlas.Load();
+        return atlas ? atlas->Texture() : nullptr;
+    }
     if (emojisList.empty()) return nullptr;
     const Engine::Sprite* sprite = SpriteOf(emojisList.front());
     return sprite ? sprite->Texture() : nullptr;
+}
+
+Engine::Rect EmojiData::GetRect(const Emoji& emoji) const {
+    if (const Engine::Sprite* sprite = SpriteOf(emoji)) return ExSprites::UVs(sprite, true);
+    return emoji.rect;
 }
 
 void EmojiData::Check(Engine::LoadContext& context) {

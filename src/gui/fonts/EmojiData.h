@@ -37,7 +37,9 @@ public:
 
 /// The inline pictures of texts (content/settings/EmojiData.json): a tag is `namePattern` around an entry's name,
 /// looked for in list order, and each distinct tag of a text stands in for one of `specialSymbols`, blank
-/// characters that real texts never hold. Two entries of one name, or a symbol that is empty, fail the load.
+/// characters that real texts never hold. With `fromItemsDB` the pictures are the entries' sprites (the items'
+/// own pictures); without it they are the entries' rectangles of one picture sheet, the texture of the sprite
+/// `emojiAtlas` names. Two entries of one name, or a symbol that is empty, fail the load.
 class EmojiData : public DataAssetInstance<EmojiData> {
     DESCRIBED(EmojiData, DataAssetInstance<EmojiData>)
 
@@ -46,6 +48,8 @@ public:
     /// Where the pictures are authored from; nothing reads them while the game runs.
     std::string pathToTextures = "Assets/Textures/Emoji/png";
     std::string pathToAtlas = "Assets/Textures/Emoji/EmojiAtlas";
+    /// Names the sheet the entries' rectangles are cut from: its texture, not its own part of it.
+    Engine::SpriteHandle emojiAtlas;
     std::vector<Emoji> emojisList;
     std::string namePattern = ":{0}:";
     std::vector<std::string> specialSymbols;
@@ -61,14 +65,18 @@ public:
     const Emoji* Find(std::string_view name) const;
     /// The entry's sprite, loaded once; null for an entry without one or a sprite that does not load.
     const Engine::Sprite* SpriteOf(const Emoji& emoji) const;
-    /// The texture the pictures are drawn from: that of the first entry's sprite.
+    /// The texture the pictures are drawn from: with `fromItemsDB` that of the first entry's sprite, else the
+    /// sheet's.
     const Engine::Texture* GetTexture() const;
+    /// Where the entry's picture lies in that texture: its sprite's visible part, or without a sprite its rectangle.
+    Engine::Rect GetRect(const Emoji& emoji) const;
 
 protected:
     void Check(Engine::LoadContext& context) override;
 
 private:
     mutable std::map<std::string, std::shared_ptr<const Engine::Sprite>, std::less<>> loaded;
+    mutable std::shared_ptr<const Engine::Sprite> atlas;
 };
 
 }  // namespace Dravik

@@ -98,8 +98,9 @@ void SpriteText::PopulateMesh(std::vector<Engine::Vertex>& out) {
         for (const Emoji& emoji : data->EmojiList()) {
             const auto symbol = symbolsForTags.find(data->Tag(emoji));
             if (symbol == symbolsForTags.end()) continue;
-            const Engine::Sprite* sprite = data->SpriteOf(emoji);
-            if (!sprite) continue;
+            const Engine::Sprite* sprite = data->fromItemsDB ? data->SpriteOf(emoji) : nullptr;
+            const Engine::Rect uv = sprite ? Engine::Rect{} : data->GetRect(emoji);
+            if (data->fromItemsDB ? !sprite : uv.width <= 0 || uv.height <= 0) continue;
             const std::string& blank = symbol->second;
             for (size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at + blank.size())) {
                 float left = 0, right = 0;
@@ -117,12 +118,12 @@ void SpriteText::PopulateMesh(std::vector<Engine::Vertex>& out) {
                 // A substitute that was cut off has no place.
                 if (line < 0 || static_cast<size_t>(line) >= lines.size()) continue;
                 const float height = em * kPictureHeight;
-                const Engine::Vec2 size = sprite->originalSize;
+                const Engine::Vec2 size = sprite ? sprite->originalSize : Engine::Vec2(uv.width, uv.height);
                 const float width = size.y > 0 ? height * size.x / size.y : height;
                 const float centre = (left + right) * 0.5f;
                 const float baseline = lines[static_cast<size_t>(line)].baseline;
                 pictures.push_back(Picture{
-                    {box.x + centre - width * 0.5f, box.y + baseline - em * kPictureDrop, width, height}, sprite});
+                    {box.x + centre - width * 0.5f, box.y + baseline - em * kPictureDrop, width, height}, sprite, uv});
             }
         }
     }
@@ -148,7 +149,8 @@ EmojiCanvas* SpriteText::Canvas(bool make) {
 
 const Engine::Texture* EmojiCanvas::MainTexture() const {
     const SpriteText* text = owner.Get();
-    if (text && !text->Pictures().empty()) return text->Pictures().front().sprite->Texture();
+    if (text && !text->Pictures().empty() && text->Pictures().front().sprite)
+        return text->Pictures().front().sprite->Texture();
     const EmojiData* data = EmojiData::Instance();
     return data ? data->GetTexture() : nullptr;
 }
@@ -156,9 +158,20 @@ const Engine::Texture* EmojiCanvas::MainTexture() const {
 void EmojiCanvas::PopulateMesh(std::vector<Engine::Vertex>& out) {
     const SpriteText* text = owner.Get();
     if (!text || !text->IsActiveAndEnabled()) return;
-    for (const SpriteText::Picture& picture : text->Pictures())
-        Engine::BuildSpriteQuads(*picture.sprite, Engine::SpriteShape{}, picture.at, Engine::Mat4(1),
-                                 Engine::Color{1, 1, 1, text->Color().a}, out);
+    const Engine::Color white{1, 1, 1, text->Color().a};
+    const uint32_t colour = white.PackPremultiplied();
+    for (const SpriteText::Picture& picture : text->Pictures()) {
+        if (picture.sprite) {
+            Engine::BuildSpriteQuads(*picture.sprite, Engine::SpriteShape{}, picture.at, Engine::Mat4(1), white, out);
+            continue;
+        }
+        const Engine::Vec2 min = picture.at.Min(), max = picture.at.Max();
+        const Engine::Vec2 uvMin = picture.uv.Min(), uvMax = picture.uv.Max();
+        out.push_back({min.x, min.y, 0, uvMin.x, uvMin.y, colour});
+        out.push_back({max.x, min.y, 0, uvMax.x, uvMin.y, colour});
+        out.push_back({max.x, max.y, 0, uvMax.x, uvMax.y, colour});
+        out.push_back({min.x, max.y, 0, uvMin.x, uvMax.y, colour});
+    }
 }
 
 }  // namespace Dravik

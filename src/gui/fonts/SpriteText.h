@@ -24,9 +24,11 @@ class SpriteText : public Engine::Text {
     DESCRIBED(SpriteText, Engine::Text)
 
 public:
+    /// A picture drawn from its sprite, or without one from `uv` of the picture table's sheet.
     struct Picture {
         Engine::Rect at;
         const Engine::Sprite* sprite = nullptr;
+        Engine::Rect uv;
     };
 
     /// Stores the text with its tags replaced.

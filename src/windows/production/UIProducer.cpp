@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "core/numbers/DoubleShortened.h"
 #include "core_ext/localization/ExLocalization.h"
+#include "core_ext/localization/LanguageReciever.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/cameras/Camera.h"
@@ -50,6 +51,7 @@ void UIProducer::OnOpen() {
     EntityWindowBase::OnOpen();
     Unsubscribe();
     DragItemPrefab::OnAfterDragEnd.Add(this, &UIProducer::RecipeDropped);
+    LanguageReciever::OnLanguageChanged.Add(this, &UIProducer::LanguageChanged);
     if (ComponentJobQueueData* jobs = Queue()) {
         followed = Engine::Ref<ComponentJobQueueData>(jobs);
         jobs->OnQueueUpdate.Add(this, &UIProducer::Refresh);
@@ -72,6 +74,7 @@ void UIProducer::OnDestroy() {
 
 void UIProducer::Unsubscribe() {
     DragItemPrefab::OnAfterDragEnd.Remove(this, &UIProducer::RecipeDropped);
+    LanguageReciever::OnLanguageChanged.Remove(this, &UIProducer::LanguageChanged);
     if (ComponentJobQueueData* jobs = followed.Get()) {
         jobs->OnQueueUpdate.RemoveAll(this);
         jobs->OnDropUpdate.RemoveAll(this);
@@ -181,7 +184,7 @@ UIProducer::DropResult UIProducer::StartRecipe(int32_t itemId) {
     Engine::Node* source = placed && placed->mapObject() ? &placed->mapObject()->GetNode() : nullptr;
     held->RemoveItems(&recipe->Components, source);
     const ItemData* product = recipe->Item.Data();
-    SetStatus("producer_started", product ? ExLocalization::CapitalLocalize(product->Name()) : "");
+    SetStatus("producer_started", product ? product->Name() : "", true);
     Refresh();
     return DropResult::Started;
 }
@@ -191,9 +194,23 @@ void UIProducer::Collect() {
     Refresh();
 }
 
-void UIProducer::SetStatus(const std::string& key, const std::string& argument) {
+void UIProducer::SetStatus(const std::string& key, const std::string& argument, bool argumentIsKey) {
+    statusKey = key;
+    statusArgument = argument;
+    statusArgumentIsKey = argumentIsKey;
+    ShowStatus();
+}
+
+void UIProducer::ShowStatus() {
+    const std::string argument = statusArgumentIsKey ? ExLocalization::CapitalLocalize(statusArgument) : statusArgument;
     if (Engine::Text* label = status.Get())
-        label->SetText(ItemPrefab::FormatMask(ExLocalization::Localize(key), {argument}));
+        label->SetText(ItemPrefab::FormatMask(ExLocalization::Localize(statusKey), {argument}));
+}
+
+void UIProducer::LanguageChanged(LanguageCode) {
+    if (!IsOpened()) return;
+    Refresh();
+    ShowStatus();
 }
 
 }  // namespace Dravik

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "core_ext/localization/LanguageCode.h"
 #include "entities/windows/EntityWindowBase.h"
 
 namespace Engine {
@@ -52,10 +53,17 @@ private:
     ComponentJobQueueData* Queue() const;
     bool ReleasedOverBuilding() const;
     void RecipeDropped(int32_t itemId, bool isCanceled);
-    void SetStatus(const std::string& key, const std::string& argument = "");
+    /// Shows the status line's text of `key` around `argument`, itself a text key when `argumentIsKey`; kept so
+    /// that a language switch writes the same line again in the new language.
+    void SetStatus(const std::string& key, const std::string& argument = "", bool argumentIsKey = false);
+    void ShowStatus();
+    void LanguageChanged(LanguageCode code);
     void Unsubscribe();
 
     Engine::Ref<ComponentJobQueueData> followed;
+    std::string statusKey;
+    std::string statusArgument;
+    bool statusArgumentIsKey = false;
 };
 
 }  // namespace Dravik
