@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "gui/pointers/FloatingGUI.h"
+#include "player/Player.h"
 
 namespace Dravik {
 namespace {
@@ -87,6 +88,29 @@ TEST_F(PointersTest, VisibilityIsKeptPerOwner) {
     EXPECT_FALSE(OnScreen(arrow));
     FloatingGUI::SetVisible(tutorial, true);
     EXPECT_TRUE(OnScreen(arrow));
+}
+
+TEST_F(PointersTest, NoPointerShowsOverAnotherPlayersTownAndEachComesBackAtHome) {
+    auto* own = scene->CreateRoot("Own")->AddComponent<Player>();
+    auto* visited = scene->CreateRoot("Visited")->AddComponent<Player>();
+    ASSERT_EQ(Player::Current(), own);
+    FloatingGUI::SetVisible(quest, false);
+    FloatingElement* hidden = FloatingGUI::ArrowShow(quest, Target("B"), {0, 1, 0}, 0);
+    FloatingElement* arrow = FloatingGUI::ArrowShow(tutorial, Target("A"), {0, 1, 0}, 0);
+    ASSERT_TRUE(OnScreen(arrow));
+
+    Player::Active(visited);
+    EXPECT_FALSE(OnScreen(arrow));
+    // Shown during the visit, it waits for the own town as well.
+    FloatingElement* later = FloatingGUI::FrameShow(Engine::Key("camera"), Target("B"), {0, 0, 0}, {}, 0, true, false);
+    EXPECT_FALSE(OnScreen(later));
+
+    Player::Active(own);
+    EXPECT_TRUE(OnScreen(later));
+    EXPECT_FALSE(OnScreen(hidden));  // its owner's own choice still holds
+    FloatingGUI::Hide(Engine::Key("camera"));
+    EXPECT_TRUE(OnScreen(arrow));
+    Player::Active(nullptr);
 }
 
 TEST_F(PointersTest, APointerWhoseTargetDiesLetsTheOthersBack) {

@@ -73,7 +73,8 @@ protected:
 
 TEST_F(SupportReportTest, TheMailCarriesTheTextTheDeviceAndTheStoredSaveButNoKeyToIt) {
     const std::string device = CurrentBundle::fullInfo();
-    const std::string stored = PlayerProfileLocal::Preferences()->Get(PlayerProfileLocal::Key(0)).value_or("");
+    // The save as the device keeps it, under the key the player's saves write.
+    const std::string stored = PlayerProfileLocal::Preferences()->Get("data_0").value_or("");
     ASSERT_FALSE(stored.empty());
     ASSERT_FALSE(NetworkConfig::HelpEmail().empty());
     struct Case {

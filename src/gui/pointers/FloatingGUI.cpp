@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "engine/pools/SpawnPool.h"
+#include "player/Player.h"
 
 namespace Dravik {
 
@@ -11,7 +12,13 @@ DESCRIBE(FloatingGUI)
 
 void FloatingGUI::Describe(Engine::Type<FloatingGUI>&) {}
 
+void FloatingGUI::OnCreate() {
+    instance = Engine::Ref<FloatingGUI>(this);
+    Player::OnActiveChanged.Add(this, [](Player*) { RefreshAnchors(); });
+}
+
 void FloatingGUI::OnDestroy() {
+    Player::OnActiveChanged.RemoveAll(this);
     for (auto& [owner, pointer] : Spawns)
         if (pointer) pointer->GetNode().Destroy();
     Spawns.clear();
@@ -201,13 +208,19 @@ void FloatingGUI::SetActive() {
     RefreshAnchors();
 }
 
+bool FloatingGUI::OwnTownShown() {
+    const Player* shown = Player::Active();
+    return !shown || shown->IsCurrent();
+}
+
 void FloatingGUI::RefreshAnchors() {
+    const bool ownTown = OwnTownShown();
     for (Anchor& anchor : Shown) {
         bool shown = false;
         for (const Engine::Ref<FloatingElement>& item : anchor.Items) {
             FloatingElement* pointer = item.Get();
             if (!pointer) continue;
-            const bool on = !shown && pointer->IsActive && pointer->IsVisible;
+            const bool on = ownTown && !shown && pointer->IsActive && pointer->IsVisible;
             shown = shown || on;
             pointer->GetNode().SetActive(on);
         }

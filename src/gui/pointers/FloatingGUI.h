@@ -13,6 +13,8 @@ namespace Dravik {
 /// Shows arrows, hands, frames and custom pointers for owners: an owner has at most one pointer, a target shows
 /// at most one of the pointers on it, and the newest pointer is the only one on screen unless a hand holds the
 /// screen. Pointers are spawned from the pool "gui"; showing without a target only hides the owner's pointer.
+/// The pointers lead the device owner through the own town, so none is on screen while another player's town is
+/// shown; they come back as they were once the own town is shown again.
 class FloatingGUI : public Engine::Component {
     DESCRIBED(FloatingGUI, Engine::Component)
 
@@ -48,7 +50,7 @@ public:
     static inline Engine::Ref<FloatingGUI> instance;
 
 protected:
-    void OnCreate() override { instance = Engine::Ref<FloatingGUI>(this); }
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
@@ -56,6 +58,7 @@ private:
     static FloatingElement* Spawn(std::string_view templateName, const Engine::Node* original);
     static void Register(Engine::Key owner, FloatingElement& pointer, Engine::Node& target);
     static void RefreshAnchors();
+    static bool OwnTownShown();
     static void Forget(FloatingElement& pointer);
 
     static inline std::vector<std::pair<Engine::Key, Engine::Ref<FloatingElement>>> Spawns;

@@ -15,7 +15,7 @@ namespace Dravik {
 class Player;
 
 /// Shows `panel` while the active player is not the device owner's: whose town it is, and a way home (the same as
-/// the back key). Hidden in the own town.
+/// the back key). Hidden in the own town, and while a window is open.
 class UIVisitNotice : public Engine::Component {
     DESCRIBED(UIVisitNotice, Engine::Component)
 
