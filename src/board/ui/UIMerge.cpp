@@ -4,7 +4,10 @@
 #include "board/model/MergeContext.h"
 #include "board/ui/PlayButton.h"
 #include "board/ui/UIBoard.h"
+#include "core/requests/Messages.h"
+#include "core_ext/localization/ExLocalization.h"
 #include "engine/ui/controls/Button.h"
+#include "player/Player.h"
 
 namespace Dravik {
 
@@ -26,6 +29,13 @@ bool UIMerge::Open(EntityBase* entity) {
 }
 
 void UIMerge::_OpenUI() { Open(static_cast<EntityBase*>(nullptr)); }
+
+bool UIMerge::TryOpen() {
+    const Player* shown = Player::Active();
+    if (!shown || shown->IsCurrent()) return true;
+    Messages::Show(ExLocalization::Localize(VisitTag), 2.5f);
+    return false;
+}
 
 bool UIMerge::TryClose() {
     if (OnCanClose.Empty()) return EntityWindowBase::TryClose();

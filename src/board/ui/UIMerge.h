@@ -15,7 +15,8 @@ class UIBoard;
 
 /// The window that shows one merge board and hosts the parts of the board screen. Opened for no entity (plainly,
 /// as a scripted step does) it shows the player's own board; opened for an entity that holds no board it still
-/// opens, and its parts show nothing.
+/// opens, and its parts show nothing. It does not open over a friend's town: nothing of the own profile is saved
+/// there, so what the player did on the board would be gone at home; a toast says to go home first.
 class UIMerge : public EntityWindowBase {
     DESCRIBED(UIMerge, EntityWindowBase)
 
@@ -35,7 +36,10 @@ public:
 
     void Initialize() override;
 
+    static constexpr const char* VisitTag = "visit_board_at_home";
+
 protected:
+    bool TryOpen() override;
     bool TryClose() override;
 
 private:
