@@ -145,6 +145,23 @@ TEST_F(SocialTest, TheAvatarCacheFetchesOnlyWhatItLacksOrWhatANewerSetReplaces) 
     EXPECT_TRUE(std::filesystem::exists(AvatarsController::BasePath() / "1.png"));
 }
 
+TEST_F(SocialTest, ADownloadThatOutlivesTheStoreWritesTheVersionIntoItsSuccessor) {
+    Connect();
+    ProfileController::globalData = AvatarSet(JsonArray{"0"}, "3");
+    auto refresh = AvatarsController::SaveAvatars();
+    Frames(5);
+    ASSERT_EQ(stalled.size(), 1u);
+    // A restart of the game meanwhile gives the registry a new store; the old one is gone for the game.
+    const std::unique_ptr<Engine::Preferences> previous = std::move(store);
+    std::filesystem::create_directories(folder.Path() / "again");
+    store = std::make_unique<Engine::Preferences>(folder.Path() / "again", clock);
+    PlayerProfileLocal::UsePreferences(store.get());
+    ProfileDispatcher::UsePreferences(store.get());
+    stalled.front()(Picture(0));
+    Await(refresh);
+    EXPECT_EQ(store->GetInt(AvatarsController::VersionKey), 3);
+}
+
 TEST_F(SocialTest, PictureNamesThatWouldLeaveTheCacheFolderAreSkipped) {
     Connect();
     const std::string withNul("x\0y", 3);
