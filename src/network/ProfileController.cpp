@@ -330,11 +330,15 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::New
 }
 
 Engine::Task<void> ProfileController::UpdateData() {
-    if (!IsInitializing()) co_return;
-    ProfileInfo* current = ProfileDispatcher::GetCurrent();
-    if (!current) co_return;
-    const int32_t id = current->id();
+    if (!IsInitializing() || !ProfileDispatcher::GetCurrent()) co_return;
     co_await TakeLock();
+    // Taken once the lock is ours: an init answered meanwhile replaces the current record, and the old one is gone.
+    const ProfileInfo* current = ProfileDispatcher::GetCurrent();
+    if (!current) {
+        locked = false;
+        co_return;
+    }
+    const int32_t id = current->id();
     Engine::JsonObject payload{{"uid", id}, {"name", current->name}, {"avatar", current->photoUrl()}};
     auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Update);
     locked = false;
