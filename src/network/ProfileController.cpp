@@ -63,6 +63,30 @@ Engine::Task<void> TakeLock() {
 
 std::string Password() { return PlayerProfile::GetPassword(Player::Sole()); }
 
+/// The "zip" array of an old save as bytes, one a number; an element that is no number is left out.
+std::vector<uint8_t> ArchiveBytes(const Engine::JsonObject* entry) {
+    std::vector<uint8_t> bytes;
+    if (const Engine::JsonArray* numbers = Array(entry, "zip")) {
+        bytes.reserve(numbers->Count());
+        for (const Engine::JsonValue& number : *numbers)
+            if (number.IsInt()) bytes.push_back(static_cast<uint8_t>(number.AsInt()));
+    }
+    return bytes;
+}
+
+/// The level, coins and gems of an old save's summary text, as they stand; a missing or null one is `missing`.
+/// A text that is no JSON object gives an empty summary.
+Engine::JsonObject OldSummary(const std::string& text, const Engine::JsonValue& missing) {
+    Engine::JsonObject summary;
+    auto data = Engine::JsonObject::FromJson(text);
+    if (!data) return summary;
+    for (const char* key : {"level", "coin", "gem"}) {
+        const Engine::JsonValue* value = data->Find(key);
+        summary.Set(key, value && !value->IsNull() ? *value : missing);
+    }
+    return summary;
+}
+
 }  // namespace
 
 NetworkPassport ProfileController::passport() { return {NetworkConfig::ProfileSalt(), "Profile", 1, "api"}; }
@@ -330,11 +354,15 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::New
 }
 
 Engine::Task<void> ProfileController::UpdateData() {
-    if (!IsInitializing()) co_return;
-    ProfileInfo* current = ProfileDispatcher::GetCurrent();
-    if (!current) co_return;
-    const int32_t id = current->id();
+    if (!IsInitializing() || !ProfileDispatcher::GetCurrent()) co_return;
     co_await TakeLock();
+    // Taken once the lock is ours: an init answered meanwhile replaces the current record, and the old one is gone.
+    const ProfileInfo* current = ProfileDispatcher::GetCurrent();
+    if (!current) {
+        locked = false;
+        co_return;
+    }
+    const int32_t id = current->id();
     Engine::JsonObject payload{{"uid", id}, {"name", current->name}, {"avatar", current->photoUrl()}};
     auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Update);
     locked = false;
@@ -382,9 +410,9 @@ Engine::Task<void> ProfileController::OnLogin(std::string socialKey, std::string
     const std::string keptName = before ? std::string(StringUtils::Trim(before->name)) : std::string();
     Engine::JsonObject payload{
         {"uid", ProfileDispatcher::DravikUserId()}, {"key", socialKey}, {"sid", socialId}, {"photo", photoUrl}};
-    auto answer = co_await NetworkController::SendRequest(passportSocial(), std::move(payload), RequestType::Init);
+    auto answer = co_await NetworkController::SendRequest(passportSocial(), payload, RequestType::Init);
     if (!answer) co_return;
-    answer = OnLoginLegacy(std::move(answer));
+    answer = co_await OnLoginLegacy(std::move(answer), std::move(payload));
     OnSocialProfileLoaded.Raise(socialKey);
     if (!answer) co_return;
     ParsingProfileData(&*answer);
@@ -397,13 +425,25 @@ Engine::Task<void> ProfileController::OnLogin(std::string socialKey, std::string
     ProfileDispatcher::SetCurrentData(&chosen, &photo);
 }
 
-std::optional<Engine::JsonObject> ProfileController::OnLoginLegacy(std::optional<Engine::JsonObject> data) {
-    if (!data || !data->Has("zip")) return data;
-    // Old archives of an earlier game: this game has none to import, so such an answer is taken as it is,
-    // without the archive.
-    data->Remove("zip");
-    data->Remove("pass");
-    return data;
+Engine::Task<std::optional<Engine::JsonObject>> ProfileController::OnLoginLegacy(std::optional<Engine::JsonObject> data,
+                                                                                 Engine::JsonObject login) {
+    if (!data || !data->Has("zip")) co_return data;
+    const std::vector<uint8_t> zip = ArchiveBytes(&*data);
+    if (zip.empty()) co_return std::nullopt;
+    auto old = OldSave(zip, Text(&*data, "pass"));
+    if (!old) co_return std::nullopt;
+    login.Set("save", StringUtils::Encode(ZipFile::Save(*old, Password())));
+    login.Set("add_data", OldSummary(Text(&*data, "data"), Engine::JsonValue()));
+    co_return co_await NetworkController::SendRequest(passportSocial(), std::move(login), RequestType::Init);
+}
+
+std::optional<SaveDictionary> ProfileController::OldSave(const std::vector<uint8_t>& zip, const std::string& pass) {
+    SaveDictionary dictionary;
+    if (!ZipFile::Load(&zip, dictionary, PlayerProfile::GetPassword(pass))) {
+        Engine::Log::Error("Remote: Error while unzipping");
+        return std::nullopt;
+    }
+    return dictionary;
 }
 
 void ProfileController::SearchLegacyFriends(std::vector<SocialData> friends, std::string key) {
@@ -419,10 +459,23 @@ void ProfileController::SearchLegacyFriends(std::vector<SocialData> friends, std
                 co_await NetworkController::SendRequest(passportSocial(), std::move(payload), RequestType::Load);
             if (!answer) co_return;
             if (const Engine::JsonArray* saves = Array(&*answer, "saves"); saves && !saves->Empty()) {
-                // Every old save the server offers is an archive of the older version, which this game cannot
-                // read: each is skipped, and the second request goes out with none.
+                Engine::JsonArray found;
+                for (const Engine::JsonValue& element : *saves) {
+                    const Engine::JsonObject* entry = element.TryObject();
+                    const std::string sid = Text(entry, "sid");
+                    const auto person = std::ranges::find(people, sid, &SocialData::socialID);
+                    if (sid.empty() || person == people.end()) continue;
+                    auto old = OldSave(ArchiveBytes(entry), Text(entry, "pass"));
+                    if (!old) continue;
+                    found.Add(Engine::JsonObject{
+                        {"id", sid},
+                        {"photo", person->photoURL.empty() ? std::string("def:0") : person->photoURL},
+                        {"name", person->name.empty() ? std::string("Player") : person->name},
+                        {"save", StringUtils::Encode(ZipFile::Save(*old, Password()))},
+                        {"add_data", OldSummary(Text(entry, "data"), Engine::JsonValue(0))}});
+                }
                 Engine::JsonObject second{
-                    {"uid", ProfileDispatcher::DravikUserId()}, {"key", network}, {"saves", Engine::JsonArray{}}};
+                    {"uid", ProfileDispatcher::DravikUserId()}, {"key", network}, {"saves", std::move(found)}};
                 answer =
                     co_await NetworkController::SendRequest(passportSocial(), std::move(second), RequestType::Load);
                 if (!answer) co_return;

@@ -62,11 +62,17 @@ public:
     /// already linked to that account, who then becomes the current one.
     static Engine::Task<void> OnLogin(std::string socialKey, std::string socialId, std::string name,
                                       std::string photoUrl);
-    /// The answer as it stands unless it carries an old archive ("zip"), which is not read in this game.
-    static std::optional<Engine::JsonObject> OnLoginLegacy(std::optional<Engine::JsonObject> data);
-    /// Asks the server which of a network's friends have saves of the game's older version. This game has no
-    /// older version, so none is imported; the answer's profile is read as any other.
+    /// The login's answer as it stands unless it carries an archive of the game's older version ("zip"): that is
+    /// packed again under the current password and sent with the login's fields, and the server's answer to that
+    /// is the result. An archive that does not read gives nullopt.
+    static Engine::Task<std::optional<Engine::JsonObject>> OnLoginLegacy(std::optional<Engine::JsonObject> data,
+                                                                         Engine::JsonObject login);
+    /// Asks the server which of a network's friends have saves of the game's older version, sends those that read
+    /// back packed under the current password, and reads the profile of the answer.
     static void SearchLegacyFriends(std::vector<SocialData> friends, std::string key);
+    /// An archive of the older version, read under the password built around its own piece; nullopt, with an
+    /// error line, when it does not read.
+    static std::optional<SaveDictionary> OldSave(const std::vector<uint8_t>& zip, const std::string& pass);
     static void InviteFriend(std::string id, bool force);
     /// Whether the request went out and the server answered with a result.
     static Engine::Task<bool> DeleteFriend(int32_t friendId);

@@ -4,6 +4,7 @@
 
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
+#include "core/json/JSONHelper.h"
 #include "core/tools/StringUtils.h"
 #include "core_ext/localization/Language.h"
 #include "gui/requests/GUIController.h"
@@ -214,6 +215,27 @@ TEST_F(ProfileTest, SavesWhileTheLevelDiffersGoUpOneAtATimeAndSpacedOut) {
     EXPECT_NE((*data)["info"].ToJson().find(R"("level":"6")"), std::string::npos) << "as the newest save";
     RunFor(30);
     EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(ProfileTest, ANameChangeWaitingForTheLockSendsTheUserThatIsCurrentThen) {
+    Connect(7, 70, 5);
+    ProfileController::locked = true;
+    const std::string name = "Mara";
+    ProfileDispatcher::SetCurrentData(&name, nullptr);
+    // While it waits, an init names another user, whose record replaces the one the change was made on.
+    JsonObject other{{"id", 9}, {"name", "Odile"}, {"profile", JsonObject{{"id", 90}, {"level", 5}}}};
+    ProfileController::ParsingProfileData(&other);
+    sent.clear();
+    answers.push_back(Data({{"name", "Odile"}, {"avatar", "def:3"}}));
+    ProfileController::locked = false;
+    RunFor(1);
+    ASSERT_EQ(Modes(), std::vector<std::string>{"Update"});
+    auto payload = JsonObject::FromJson(NetworkTesting::Field(sent[0], "data"));
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(JSONHelper::Get<int32_t>(&*payload, "uid", 0), 9);
+    EXPECT_EQ(JSONHelper::Get<std::string>(&*payload, "name", ""), "Odile");
+    EXPECT_FALSE(ProfileController::locked);
+    EXPECT_EQ(ProfileDispatcher::GetCurrent()->photoUrl(), "def:3");
 }
 
 TEST_F(ProfileTest, ANewProfileWithoutAnIdChangesNothing) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "core/json/JSONHelper.h"
 #include "core/requests/Messages.h"
+#include "core/tools/StringUtils.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -29,6 +31,8 @@
 #include "platform/graphics/Texture.h"
 #include "platform/services/SocialNetwork.h"
 #include "player/Player.h"
+#include "player/storage/PlayerProfile.h"
+#include "player/storage/ZipFile.h"
 #include "visuals/switchers/ModeSwitcher.h"
 #include "windows/quests/SocialQuests.h"
 
@@ -143,6 +147,85 @@ TEST_F(SocialTest, TheAvatarCacheFetchesOnlyWhatItLacksOrWhatANewerSetReplaces) 
     }
     EXPECT_EQ(announced, 3);
     EXPECT_TRUE(std::filesystem::exists(AvatarsController::BasePath() / "1.png"));
+}
+
+TEST_F(SocialTest, ADownloadThatOutlivesTheStoreWritesTheVersionIntoItsSuccessor) {
+    Connect();
+    ProfileController::globalData = AvatarSet(JsonArray{"0"}, "3");
+    auto refresh = AvatarsController::SaveAvatars();
+    Frames(5);
+    ASSERT_EQ(stalled.size(), 1u);
+    // A restart of the game meanwhile gives the registry a new store; the old one is gone for the game.
+    const std::unique_ptr<Engine::Preferences> previous = std::move(store);
+    std::filesystem::create_directories(folder.Path() / "again");
+    store = std::make_unique<Engine::Preferences>(folder.Path() / "again", clock);
+    PlayerProfileLocal::UsePreferences(store.get());
+    ProfileDispatcher::UsePreferences(store.get());
+    stalled.front()(Picture(0));
+    Await(refresh);
+    EXPECT_EQ(store->GetInt(AvatarsController::VersionKey), 3);
+}
+
+TEST_F(SocialTest, OldArchivesArePackedAgainUnderTheCurrentPasswordAndSentWithTheirSummary) {
+    Connect();
+    SaveDictionary old;
+    old.Set("player", "{\"level\":7}");
+    Engine::JsonArray zip;
+    for (uint8_t byte : ZipFile::Save(old, PlayerProfile::GetPassword("oldpiece"))) zip.Add(static_cast<int>(byte));
+    const std::string summary = R"({"level":7})";
+    auto socialRequests = [this] {
+        return std::ranges::count_if(sent, [](const auto& request) { return request.url.ends_with("/Social"); });
+    };
+    auto sentData = [this](size_t at) { return *JsonObject::FromJson(NetworkTesting::Field(sent.at(at), "data")); };
+    auto readsAsOld = [&](const JsonObject& entry) {
+        const auto bytes = StringUtils::Decode(JSONHelper::Get<std::string>(&entry, "save", ""));
+        SaveDictionary read;
+        return ZipFile::Load(&bytes, read, PlayerProfile::GetPassword(Player::Sole())) && read == old;
+    };
+
+    // The player's own old save: a second login request carries it; a missing value of the summary is null.
+    answers.push_back(Data({{"id", 7}, {"zip", zip}, {"pass", "oldpiece"}, {"data", summary}}));
+    answers.push_back(Data({{"id", 12}, {"name", "Mara"}, {"profile", JsonObject{{"id", 120}, {"level", 7}}}}));
+    auto login = ProfileController::OnLogin("fb", "mara", "Mara", "");
+    Await(login);
+    ASSERT_EQ(socialRequests(), 2);  // then the name's update
+    JsonObject second = sentData(1);
+    EXPECT_EQ(JSONHelper::Get<std::string>(&second, "sid", ""), "mara");
+    EXPECT_TRUE(readsAsOld(second));
+    EXPECT_EQ(second.Find("add_data")->ToJson(), R"({"level":7,"coin":null,"gem":null})");
+    EXPECT_EQ(ProfileDispatcher::DravikUserId(), 12);
+
+    // An empty or unreadable archive gives no answer to parse, and no second request.
+    for (const Engine::JsonArray& broken : {Engine::JsonArray{}, Engine::JsonArray{1, 2, 3}}) {
+        sent.clear();
+        answers.push_back(Data({{"id", 7}, {"zip", broken}, {"pass", "oldpiece"}}));
+        auto again = ProfileController::OnLogin("fb", "mara", "Mara", "");
+        Await(again);
+        EXPECT_EQ(socialRequests(), 1);
+        EXPECT_EQ(ProfileDispatcher::DravikUserId(), 12);
+    }
+
+    // Friends' old saves: only those of friends asked about and that read go back, named and pictured by default.
+    sent.clear();
+    Engine::JsonArray offered{JsonObject{{"sid", "odile"}, {"zip", zip}, {"pass", "oldpiece"}, {"data", summary}},
+                              JsonObject{{"sid", "stranger"}, {"zip", zip}, {"pass", "oldpiece"}},
+                              JsonObject{{"sid", "odile"}, {"zip", Engine::JsonArray{1, 2}}}};
+    answers.push_back(Data({{"saves", offered}}));
+    answers.push_back(Data({{"user", JsonObject{{"id", 13}, {"profile", JsonObject{{"id", 130}}}}}}));
+    ProfileController::SearchLegacyFriends({SocialData("odile", 0)}, "fb");
+    RunFor(1);
+    ASSERT_EQ(sent.size(), 2u);
+    const JsonObject sentBack = sentData(1);
+    const Engine::JsonArray* back = sentBack.Find("saves")->TryArray();
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->Count(), 1u);
+    const JsonObject& entry = (*back)[0].AsObject();
+    EXPECT_EQ(JSONHelper::Get<std::string>(&entry, "id", ""), "odile");
+    EXPECT_EQ(JSONHelper::Get<std::string>(&entry, "name", ""), "Player");
+    EXPECT_EQ(JSONHelper::Get<std::string>(&entry, "photo", ""), "def:0");
+    EXPECT_TRUE(readsAsOld(entry));
+    EXPECT_EQ(entry.Find("add_data")->ToJson(), R"({"level":7,"coin":0,"gem":0})");
+    EXPECT_EQ(ProfileDispatcher::DravikUserId(), 13);
 }
 
 TEST_F(SocialTest, PictureNamesThatWouldLeaveTheCacheFolderAreSkipped) {

@@ -81,5 +81,19 @@ TEST_F(InterstitialsDravikTest, AFailedDisplayAnswersARewardedRequest) {
     EXPECT_TRUE(shown.empty());
 }
 
+// Both kinds of source, video and interstitial.
+TEST_F(InterstitialsDravikTest, AClockSetBackDoesNotHoldAFailedSourceAsLoading) {
+    sdk->failingLoads = {Engine::AdFormat::Rewarded, Engine::AdFormat::Interstitial};
+    Start();
+    ASSERT_FALSE(ads->VideoSources().empty());
+    ASSERT_FALSE(inters->InterstitialSources().empty());
+    const std::vector<AdBase*> sources{ads->VideoSources().front().Get(), inters->InterstitialSources().front().Get()};
+    for (AdBase* source : sources) EXPECT_TRUE(source->IsLoading()) << source->ProviderName();
+    // Set back two hours, the last failure lies in the clock's future: the source may load again at once.
+    clock.Skip(-2 * 3600);
+    Frame();
+    for (AdBase* source : sources) EXPECT_FALSE(source->IsLoading()) << source->ProviderName();
+}
+
 }  // namespace
 }  // namespace AdsTesting

@@ -84,8 +84,8 @@ Engine::Task<void> AvatarsController::SaveAvatars() {
     const std::string pattern = NetworkConfig::ServerUrl() + "/" + (*description)[0].AsString();
     const std::vector<std::string> names = Names();
     set.clear();
-    Engine::Preferences* store = ProfileDispatcher::Preferences();
-    const int64_t cached = store ? store->GetInt(VersionKey, 0) : 0;
+    const Engine::Preferences* before = ProfileDispatcher::Preferences();
+    const int64_t cached = before ? before->GetInt(VersionKey, 0) : 0;
     const std::filesystem::path base = BasePath();
     for (const std::string& name : names) {
         std::string address = pattern;
@@ -101,7 +101,8 @@ Engine::Task<void> AvatarsController::SaveAvatars() {
         if (!picture) continue;
         co_await FileController::SaveTextureAsPng(std::move(*picture), file);
     }
-    if (store) {
+    // Asked again after the downloads: a restart of the game meanwhile replaces the store.
+    if (Engine::Preferences* store = ProfileDispatcher::Preferences()) {
         store->SetInt(VersionKey, *version);
         Engine::Guard("AvatarsController preferences", [store] { store->Flush(); });
     }

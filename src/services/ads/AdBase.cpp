@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "core/clock/Clocks.h"
 #include "core/queue/Delay.h"
 #include "services/ads/AdLoadingQueue.h"
 #include "services/ads/networks/AdNetwork.h"
@@ -20,6 +21,11 @@ void InterstitialsWrapper::Describe(Engine::Type<InterstitialsWrapper>&) {}
 void BannersWrapper::Describe(Engine::Type<BannersWrapper>&) {}
 
 void AdBase::OnCreate() { self = this; }
+
+bool AdBase::RequestedWithin(double seconds) const {
+    const int64_t now = Clocks::time();
+    return lastRequest <= now && static_cast<double>(now - lastRequest) < seconds;
+}
 
 AdNetwork* AdBase::Network() const { return AdNetworkManager::GetNetwork(data.wrapperType.Type()); }
 

@@ -56,6 +56,10 @@ protected:
     virtual void Init() = 0;
     virtual void Show() = 0;
     void OnCreate() override;
+    /// Whether the last failed request lies less than `seconds` of the wall clock back. A request stamped after
+    /// the clock's present (the clock was set back since) counts as long past, so the source loads again at once
+    /// instead of waiting out the time the clock went back.
+    bool RequestedWithin(double seconds) const;
     /// Runs now on the main thread; from another thread, in arrival order at the start of the next frame.
     void OnMain(std::function<void()> action);
 

@@ -22,9 +22,7 @@ bool AppLovinInterstitialsDravik::IsReady() const {
     return Engine::AdMediation::Current().IsReady(kFormat, data.placementID);
 }
 
-bool AppLovinInterstitialsDravik::IsLoading() const {
-    return !IsReady() && static_cast<double>(Clocks::time() - lastRequest) < kLoadingSeconds;
-}
+bool AppLovinInterstitialsDravik::IsLoading() const { return !IsReady() && RequestedWithin(kLoadingSeconds); }
 
 void AppLovinInterstitialsDravik::Init() {
     if (subscribed) Engine::AdMediation::Current().RemoveListener(kFormat, this);

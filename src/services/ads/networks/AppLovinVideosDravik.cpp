@@ -25,9 +25,7 @@ bool AppLovinVideosDravik::IsReady() const {
     return Engine::AdMediation::Current().IsReady(kRewarded, data.placementID);
 }
 
-bool AppLovinVideosDravik::IsLoading() const {
-    return !IsReady() && static_cast<double>(Clocks::time() - lastRequest) < kLoadingSeconds;
-}
+bool AppLovinVideosDravik::IsLoading() const { return !IsReady() && RequestedWithin(kLoadingSeconds); }
 
 bool AppLovinVideosDravik::LaunchPadTest() {
     const char* missing = data.companyID.empty()     ? "empty companyID in "
