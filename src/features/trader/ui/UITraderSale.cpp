@@ -137,6 +137,12 @@ void UITraderSale::Offer() {
         },
         [buyer](const ItemData* item) { return buyer ? static_cast<double>(buyer->GetMaxSellCount(item)) : 0.0; },
         [buyer](const Item& item) { return buyer ? buyer->GetSellPrice(item) : Item(); }, loaded);
+    // The tab of the chosen good, so that the goods beside it are the ones of its kind.
+    for (size_t i = 0; i < storage->Categories.size(); ++i) {
+        if (!choice.Data() || !storage->Categories[i].IsContained(*choice.Data())) continue;
+        storage->ChangeCategory(static_cast<int>(i));
+        break;
+    }
 }
 
 void UITraderSale::Chosen(int slot) {
