@@ -365,6 +365,7 @@ TEST_F(TraderTest, EverySaveKeyReadsBackAsItWasWritten) {
     items->AddItem(Daisy, 3, nullptr, ProcessMethod::NoCheck, DisplayType::Hidden);
     trader.timeMode = EntityTrader::TimeMode::ByCooldown;
     trader.cooldown = 3600;
+    trader.SellAsPack = true;
     trader.GenerateItems(true);
     trader.Items().front()->BuyCount = 1;
     trader.BuyStockSlot();

@@ -55,6 +55,8 @@ protected:
         stranger.placementID = "not_a_network";
         bundleAds->VideoAdPlacements.push_back(second);
         bundleAds->VideoAdPlacements.push_back(stranger);
+        // Only the videos' loads are counted here: the build's advert between plays stays out.
+        bundleAds->InterstitialAdPlacements.clear();
     }
     std::shared_ptr<RecordingMediation> service;
 };

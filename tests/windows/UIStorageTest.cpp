@@ -85,8 +85,20 @@ TEST_F(UIStorageTest, AnUpgradeRequestIsAnsweredAndItsActionPaysOrOffersTheShort
     EXPECT_EQ(items->ItemCount(Gems), 10);
 }
 
-TEST_F(UIStorageTest, TheButtonIsHiddenForAStorageThatCannotGrow) {
+TEST_F(UIStorageTest, TheButtonIsHiddenForAStorageThatCannotGrowAndWhileGoodsAreChosen) {
     window->Show(&items->Storages.front());
+    Frames(2);
+    EXPECT_FALSE(window->GetNode().Find("Extend")->ActiveSelf());
+    window->Close();
+    Frames(2);
+    window->Show(&Barn());
+    Frames(2);
+    EXPECT_TRUE(window->GetNode().Find("Extend")->ActiveSelf());
+    window->Close();
+    Frames(2);
+    // Choosing goods from the same storage: the picker stands where the button was.
+    Item target(Wood, 0);
+    window->GetItem(&target, nullptr, nullptr);
     Frames(2);
     EXPECT_FALSE(window->GetNode().Find("Extend")->ActiveSelf());
     window->Close();

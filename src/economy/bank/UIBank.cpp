@@ -100,7 +100,7 @@ void UIBank::OnClose() {
     if (auto* panel = dynamic_cast<IOffersPanel*>(offersPanel.Get())) panel->CloseOffers();
 }
 
-void UIBank::Open(int32_t itemId, bool sticker) { ShowPage(itemId, sticker); }
+void UIBank::Open(int32_t itemId, bool sticker) { showPage(itemId, sticker); }
 
 const BankPage* UIBank::CurrentPage() const {
     for (const BankPage& page : pages)
@@ -108,7 +108,7 @@ const BankPage* UIBank::CurrentPage() const {
     return nullptr;
 }
 
-void UIBank::ShowPage(int32_t itemId, bool sticker) {
+void UIBank::showPage(int32_t itemId, bool sticker) {
     const auto selected =
         std::find_if(pages.begin(), pages.end(), [itemId](const BankPage& page) { return page.itemId == itemId; });
     if (selected == pages.end()) return;
@@ -122,7 +122,7 @@ void UIBank::ShowPage(int32_t itemId, bool sticker) {
         if (TabItem* tab = page->button.Get()) {
             Engine::Ref<UIBank> self(this);
             tab->Init(page->icon, page->pageName, isSelected, page->itemId, [self](int number) {
-                if (self) self->ShowPage(number, self->adsSticker);
+                if (self) self->showPage(number, self->adsSticker);
             });
         }
         for (const Engine::Ref<Engine::Node>& extra : page->extraElements)

@@ -75,7 +75,7 @@ public:
     /// Shows the page of the item with or without the ads sticker; nothing when no page stands for the item.
     void Open(int32_t itemId, bool sticker);
     /// What buttons call: the page of the item, keeping the sticker setting.
-    void OpenPage(int32_t itemId) { ShowPage(itemId, adsSticker); }
+    void OpenPage(int32_t itemId) { showPage(itemId, adsSticker); }
     /// Closes the bank and asks the store for the bundle; null is logged and changes nothing.
     static void Buy(BonusBundle* bundle);
     /// The badge template for a bundle tag; a later badge wins for a tag listed twice.
@@ -97,9 +97,9 @@ protected:
     void OnClose() override;
 
 private:
-    void ShowPage(int32_t itemId, bool sticker);
-    void Requested(int32_t itemId) { ShowPage(itemId, false); }
-    void Called(int32_t itemId) { ShowPage(itemId, adsSticker); }
+    void showPage(int32_t itemId, bool sticker);
+    void Requested(int32_t itemId) { showPage(itemId, false); }
+    void Called(int32_t itemId) { showPage(itemId, adsSticker); }
     Engine::Routine LoadItems(std::vector<BonusBundle*> bundles);
 
     Engine::Ref<Engine::Button> closeButton;

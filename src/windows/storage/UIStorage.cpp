@@ -408,7 +408,8 @@ void UIStorage::Refresh() {
     if (storeIcon && storage) storeIcon->SetSprite(storage->StorageIcon);
     if (storage && !barRoutine.IsRunning()) SetBars(*storage);
     const auto price = storage && !storage->Unlimited ? storage->UpgradePrice() : std::nullopt;
-    if (extendButton) extendButton->GetNode().SetActive(price.has_value());
+    // While goods are being chosen the picker stands in the enlarge button's place.
+    if (extendButton) extendButton->GetNode().SetActive(price.has_value() && mode == StorageMode::Browsing);
     if (extendPrice && price) {
         const int count = static_cast<int>(price->size());
         extendPrice->Clear(count, true);
