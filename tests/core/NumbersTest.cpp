@@ -32,7 +32,7 @@ TEST(Numbers, ShortTextsKeepThreeDigitsAndNeverRoundUp) {
         {1e300, "1???"},
         {999999999999, "999B"},
     };
-    for (const auto& [count, text] : cases) EXPECT_EQ(DoubleShortenedHelper::ToStringShortened(count), text) << count;
+    for (const auto& [count, text] : cases) EXPECT_EQ(_DoubleShortenedHelper::ToStringShortened(count), text) << count;
     EXPECT_EQ(DoubleShortenedAttribute::numberNames()[30], "zz");
     EXPECT_EQ(DoubleShortenedAttribute::numberNames()[57], "Ba");
     EXPECT_EQ(DoubleShortenedAttribute::numberNames()[99], "Cq");

@@ -77,7 +77,7 @@ TEST_F(ItemConditionsTest, TheItemStepAddsOrTakes_AndFailsWhenTooFewAreHeld) {
         {1, Engine::TaskStatus::Success, held + 3, "Add " + wood},
         {-3, Engine::TaskStatus::Success, held, "Remove " + wood + " x 3"},
         {-(held + 5), Engine::TaskStatus::Failure, held,
-         "Remove " + wood + " x " + DoubleShortenedHelper::ToStringShortened(held + 5)},
+         "Remove " + wood + " x " + _DoubleShortenedHelper::ToStringShortened(held + 5)},
     };
     for (const Case& c : cases) {
         AddItem step;

@@ -64,7 +64,7 @@ TEST_F(ItemViewKindsTest, TheBuyLineShowsTheGemPriceOfTheMissingAmountUntilThePl
     shown->Init(
         &five, [&bought] { ++bought; }, nullptr, "test");
     const Item missing(Wood, 3);
-    EXPECT_EQ(Price(), DoubleShortenedHelper::ToStringShortened(GamePricing::ItemPrice(&missing)));
+    EXPECT_EQ(Price(), _DoubleShortenedHelper::ToStringShortened(GamePricing::ItemPrice(&missing)));
     EXPECT_EQ(Look(), static_cast<int>(BuyItemPrefab::ItemMode::TaskNotComplete));
     EXPECT_EQ(Label(), "2/5");
 

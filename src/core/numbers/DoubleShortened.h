@@ -20,7 +20,7 @@ public:
 };
 
 /// The shortened text of a number (`DoubleShortenedAttribute::ShortenNumber`).
-class DoubleShortenedHelper {
+class _DoubleShortenedHelper {
 public:
     static std::string ToStringShortened(double count) { return DoubleShortenedAttribute::ShortenNumber(count); }
     static std::string ToStringShortened(float count) { return ToStringShortened(static_cast<double>(count)); }

@@ -51,7 +51,7 @@ public:
     }
 
     size_t GetHashCode() const { return std::hash<double>()(count); }
-    std::string ToString() const { return DoubleShortenedHelper::ToStringShortened(count); }
+    std::string ToString() const { return _DoubleShortenedHelper::ToStringShortened(count); }
 
 private:
     bool Near(double other) const { return std::fabs(count - other) < Epsilon; }

@@ -78,7 +78,7 @@ void BankItem::Init(BonusBundle* bundle, const Engine::SpriteHandle& icon, Engin
         return;
     }
     if (Engine::Text* count = countText.Get())
-        count->SetText(DoubleShortenedHelper::ToStringShortened(goods[0].Count()));
+        count->SetText(_DoubleShortenedHelper::ToStringShortened(goods[0].Count()));
     if (GUIList* extras = addItemsList.Get()) {
         extras->Clear();
         for (size_t i = 1; i < goods.size(); ++i) {

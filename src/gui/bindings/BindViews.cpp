@@ -60,7 +60,7 @@ void BindNumber::Describe(Engine::Type<BindNumber>& type) {
 void BindNumber::Render() {
     Engine::Text* label = target.Get();
     if (!label) return;
-    const std::string text = DoubleShortenedHelper::ToStringShortened(Read<double>());
+    const std::string text = _DoubleShortenedHelper::ToStringShortened(Read<double>());
     label->SetText(pattern.empty() ? text : FillFirst(pattern, text));
 }
 

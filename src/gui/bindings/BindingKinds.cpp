@@ -57,7 +57,7 @@ bool BDNumber::ReadFace(float& out) const {
     return true;
 }
 bool BDNumber::ReadFace(std::string& out) const {
-    out = DoubleShortenedHelper::ToStringShortened(value);
+    out = _DoubleShortenedHelper::ToStringShortened(value);
     return true;
 }
 bool BDNumber::WriteFace(int in) {

@@ -65,7 +65,7 @@ void ResourceIndicator::SetValue(double newValue) {
     value = newValue;
     if (Engine::Text* text = label.Get()) {
         text->SetText(shortForm && newValue >= minShort
-                          ? DoubleShortenedHelper::ToStringShortened(newValue)
+                          ? _DoubleShortenedHelper::ToStringShortened(newValue)
                           : fmt::format("{}", Engine::SaturatingCast<int64_t>(std::floor(newValue))));
     }
     // The bar glides to the final amount while the number counts up in steps.

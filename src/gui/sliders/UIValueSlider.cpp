@@ -140,7 +140,7 @@ std::string Fill(std::string pattern, const std::string& first, const std::strin
 }  // namespace
 
 std::string UIValueSlider::NumberText(double number, bool allowShort) const {
-    if (allowShort && shortForm && number >= minShort) return DoubleShortenedHelper::ToStringShortened(number);
+    if (allowShort && shortForm && number >= minShort) return _DoubleShortenedHelper::ToStringShortened(number);
     return fmt::format("{}", Engine::SaturatingCast<int64_t>(std::floor(number)));
 }
 

@@ -118,7 +118,7 @@ std::string AddItem::Info() const {
     const ItemData* data = itemId.IsBound() ? nullptr : Item(itemId.Value, 0).Data();
     const std::string item = itemId.IsConnected() ? "[CONNECTED]" : data ? data->Name() : itemId.Text();
     std::string text = (count >= 0 ? "Add " : "Remove ") + item;
-    if (std::abs(count) > 1) text += " x " + DoubleShortenedHelper::ToStringShortened(std::abs(count));
+    if (std::abs(count) > 1) text += " x " + _DoubleShortenedHelper::ToStringShortened(std::abs(count));
     return text;
 }
 

@@ -45,7 +45,8 @@ void ItemVariantButton::Init(std::function<void()> click, std::shared_ptr<const 
     if (price) {
         price->GetNode().SetActive(shownPrice != nullptr);
         if (shownPrice && shownPrice->Data())
-            price->Init(shownPrice->Data(), DoubleShortenedHelper::ToStringShortened(shownPrice->Count()), true, false);
+            price->Init(shownPrice->Data(), _DoubleShortenedHelper::ToStringShortened(shownPrice->Count()), true,
+                        false);
     }
     GUIItem::Init();
 }

@@ -66,7 +66,7 @@ void UISwapElement::Show(IRoom* shownRoom, const RoomStage* stage) {
     if (!step->price.empty()) {
         const Item& first = step->price.front();
         if (priceIcon) priceIcon->SetSprite(first.Icon());
-        if (priceText) priceText->SetText(DoubleShortenedHelper::ToStringShortened(first.Count()));
+        if (priceText) priceText->SetText(_DoubleShortenedHelper::ToStringShortened(first.Count()));
     }
     const RoomItemGroup* group = room->Data().GetGroup(step->name);
     if (elementIcon) {

@@ -37,7 +37,7 @@ void CounterTextAnimated::SetWithoutAnimation(int value) {
 
 void CounterTextAnimated::Show(double value) {
     if (!text) return;
-    text->SetText(round ? DoubleShortenedHelper::ToStringShortened(value) : fmt::format("{}", value));
+    text->SetText(round ? _DoubleShortenedHelper::ToStringShortened(value) : fmt::format("{}", value));
 }
 
 // About 65 steps of 0.01 s, never steps below 1.

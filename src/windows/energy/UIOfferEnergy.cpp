@@ -121,7 +121,7 @@ void UIOfferEnergy::OnOpen() {
     buyButton->onClick.Listeners().Add(this, &UIOfferEnergy::Buy);
     priceText->SetText(offered->PriceText());
     const std::vector<Item> items = offered->GetItems();
-    countText->SetText("+" + DoubleShortenedHelper::ToStringShortened(items.empty() ? 0.0 : items.front().Count()));
+    countText->SetText("+" + _DoubleShortenedHelper::ToStringShortened(items.empty() ? 0.0 : items.front().Count()));
 }
 
 void UIOfferEnergy::OnClose() {

@@ -39,7 +39,7 @@ int32_t HammerID() { return ItemID("hammer"); }
 
 std::string HeldCountText(int32_t id) {
     PlayerItems* items = PlayerItems::Current();
-    return DoubleShortenedHelper::ToStringShortened(items ? items->ItemCount(id) : 0);
+    return _DoubleShortenedHelper::ToStringShortened(items ? items->ItemCount(id) : 0);
 }
 
 Engine::Task<void> Sleep(float seconds) {

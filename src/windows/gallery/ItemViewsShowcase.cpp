@@ -57,7 +57,7 @@ void ItemViewsShowcase::Fill() {
     if (ClickableItemPrefab* view = clickable.Get()) view->Init(Croissant, 1, 3);
     if (ItemPrefabCustom* view = custom.Get()) view->Init(Item(Tulip, 2), "");
     if (BadgeItemPrefab* view = badge.Get()) {
-        view->Init(Item::Get(Gems), DoubleShortenedHelper::ToStringShortened(Held(Gems)), true, true);
+        view->Init(Item::Get(Gems), _DoubleShortenedHelper::ToStringShortened(Held(Gems)), true, true);
         const std::string mark = "!";
         view->SetBadge(true, &mark);
     }

@@ -81,7 +81,7 @@ void BuyItemPrefab::UpdatePrice() {
     Engine::Text* label = Price.Get();
     if (!label || !Entry() || IsCurrency(Entry())) return;
     const Item missing(Entry()->ID(), initialCount - Owned());
-    label->SetText(DoubleShortenedHelper::ToStringShortened(GamePricing::ItemPrice(&missing)));
+    label->SetText(_DoubleShortenedHelper::ToStringShortened(GamePricing::ItemPrice(&missing)));
 }
 
 void BuyItemPrefab::BuyItem() {

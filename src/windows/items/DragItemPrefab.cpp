@@ -196,7 +196,7 @@ void DragItemPrefab::RefreshRecipeCount() {
         return;
     }
     const double owned = held->ItemCount(recipeItemShown->ID());
-    label->SetText(DoubleShortenedHelper::ToStringShortened(owned));
+    label->SetText(_DoubleShortenedHelper::ToStringShortened(owned));
     if (recipeItemShown == Entry() || !recipe) {
         ExtendedChangeColor(DefaultTextColor, label);
         return;
@@ -214,7 +214,7 @@ void DragItemPrefab::RefreshEntryCount() {
     if (!label) return;
     PlayerItems* held = PlayerItems::Current();
     const double owned = held && Entry() ? held->ItemCount(Entry()->ID()) : 0;
-    label->SetText(DoubleShortenedHelper::ToStringShortened(owned));
+    label->SetText(_DoubleShortenedHelper::ToStringShortened(owned));
     ExtendedChangeColor(DefaultTextColor, label);
 }
 

@@ -90,8 +90,8 @@ void ItemPrefab::Init(ItemData* shown, double count, bool showWithOwnedCount, bo
              useFontColorSettings);
     } else {
         const Engine::Text* label = Text.Get();
-        Init(shown, label ? label->Color() : Engine::Color{1, 1, 1, 1}, DoubleShortenedHelper::ToStringShortened(count),
-             isActive, useFontColorSettings);
+        Init(shown, label ? label->Color() : Engine::Color{1, 1, 1, 1},
+             _DoubleShortenedHelper::ToStringShortened(count), isActive, useFontColorSettings);
     }
 }
 
@@ -121,9 +121,9 @@ void ItemPrefab::Init(DatabaseEntry* shown, const std::string& text, bool isActi
 
 void ItemPrefab::Init(DatabaseEntry* shown, double needed, double owned, bool isActive, bool useFontColorSettings) {
     const bool enough = owned >= needed;
-    const std::string text = needed + owned >= 200 ? DoubleShortenedHelper::ToStringShortened(needed)
-                                                   : DoubleShortenedHelper::ToStringShortened(owned) + "/" +
-                                                         DoubleShortenedHelper::ToStringShortened(needed);
+    const std::string text = needed + owned >= 200 ? _DoubleShortenedHelper::ToStringShortened(needed)
+                                                   : _DoubleShortenedHelper::ToStringShortened(owned) + "/" +
+                                                         _DoubleShortenedHelper::ToStringShortened(needed);
     Init(shown, enough ? GoodColor() : BadColor(), text, isActive, useFontColorSettings);
     SetShowButton((dynamic_cast<ItemData*>(shown) && (!enough || ShowFulfilled)) || dynamic_cast<EntityData*>(shown));
 

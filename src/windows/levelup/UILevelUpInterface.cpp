@@ -136,8 +136,8 @@ void UILevelUpInterface::InitMode(WindowMode shownMode) {
         const double held = items ? items->ItemCount(Item::ExperienceID()) : 0;
         const double need = PlayerExperience::ExpAtLevel(shownLevel);
         if (expText)
-            expText->SetText(DoubleShortenedHelper::ToStringShortened(held) + " / " +
-                             DoubleShortenedHelper::ToStringShortened(need));
+            expText->SetText(_DoubleShortenedHelper::ToStringShortened(held) + " / " +
+                             _DoubleShortenedHelper::ToStringShortened(need));
         bar->Value(need > 0 ? static_cast<float>(held / need) : 0.0f);
     }
     // A preview grants nothing, so it offers no doubling either.
@@ -165,7 +165,7 @@ void UILevelUpInterface::DisplayItemsToPlayer(const std::vector<PlayerExperience
         }
         if (!list) continue;
         auto* entry = list->GetItem<UILevelUpItem>(position, true);
-        entry->Init(reward.Data(), DoubleShortenedHelper::ToStringShortened(reward.Count() * countCoeff),
+        entry->Init(reward.Data(), _DoubleShortenedHelper::ToStringShortened(reward.Count() * countCoeff),
                     shownMode == WindowMode::NextLevel, countCoeff > 1);
     }
 }

@@ -115,7 +115,7 @@ void UIProducer::Refresh() {
     if (jobs)
         for (const auto& waiting : jobs->GetDrop()) ready += waiting->Count;
     if (Engine::Button* button = collectButton.Get()) button->GetNode().SetActive(ready > 0);
-    if (Engine::Text* label = collectCount.Get()) label->SetText(DoubleShortenedHelper::ToStringShortened(ready));
+    if (Engine::Text* label = collectCount.Get()) label->SetText(_DoubleShortenedHelper::ToStringShortened(ready));
 }
 
 bool UIProducer::ReleasedOverBuilding() const {
@@ -165,7 +165,7 @@ UIProducer::DropResult UIProducer::StartRecipe(int32_t itemId) {
         const double lacking = component.Count() - held->ItemCount(component.id());
         if (lacking <= 0 || !component.Data()) continue;
         if (!missing.empty()) missing += " ";
-        missing += DoubleShortenedHelper::ToStringShortened(lacking) + " :" + component.Data()->Name() + ":";
+        missing += _DoubleShortenedHelper::ToStringShortened(lacking) + " :" + component.Data()->Name() + ":";
     }
     if (!missing.empty()) {
         SetStatus("producer_not_enough", missing);

@@ -51,7 +51,7 @@ void UIRewardBoxItem::LastHit(double actualCount) {
 void UIRewardBoxItem::ShowCount() {
     Engine::Text* label = Text.Get();
     if (!label) return;
-    const std::string shown = DoubleShortenedHelper::ToStringShortened(visibleCount);
+    const std::string shown = _DoubleShortenedHelper::ToStringShortened(visibleCount);
     label->SetText(mask.empty() ? shown : FormatMask(mask, {shown}));
 }
 

@@ -24,7 +24,7 @@ void SoaringTextItems::Show(const std::vector<Item>& shown, const std::string& m
     for (const Item& item : shown) {
         auto* icon = dynamic_cast<IconPrefab*>(list->GetItem(GUIList::Condition(), true));
         if (!icon) continue;
-        icon->Init(item.Icon(), DoubleShortenedHelper::ToStringShortened(item.Count()), false);
+        icon->Init(item.Icon(), _DoubleShortenedHelper::ToStringShortened(item.Count()), false);
         icon->Active(true);
     }
 }

@@ -125,11 +125,11 @@ void UILoadGoods::ShowProgress() {
     const std::string count = ItemPrefab::PlainNumber(currentCount);
     if (itemLoadProgressText) itemLoadProgressText->SetText(count + "/" + ItemPrefab::PlainNumber(currentMax));
     if (vipCurCount) vipCurCount->SetText(count + "/");
-    if (vipMaxCount) vipMaxCount->SetText(DoubleShortenedHelper::ToStringShortened(currentMax));
+    if (vipMaxCount) vipMaxCount->SetText(_DoubleShortenedHelper::ToStringShortened(currentMax));
     if (priceText) {
         const double price =
             currentCount > 0 && priceCalculator ? priceCalculator(Item(itemSelected, currentCount)).Count() : 0;
-        priceText->SetText(currentCount > 0 ? DoubleShortenedHelper::ToStringShortened(price) : "0");
+        priceText->SetText(currentCount > 0 ? _DoubleShortenedHelper::ToStringShortened(price) : "0");
     }
 }
 

@@ -36,7 +36,7 @@ void UIDialogButton::Init(UIDialog& owner, const Record& data, DialogParts::Call
     if (!record->Item) return;
     if (Engine::Ui::Image* icon = ItemIcon.Get()) icon->SetSprite(record->Item->Icon());
     if (Engine::Text* count = ItemCount.Get())
-        count->SetText(DoubleShortenedHelper::ToStringShortened(record->Item->Count()));
+        count->SetText(_DoubleShortenedHelper::ToStringShortened(record->Item->Count()));
 }
 
 }  // namespace Dravik

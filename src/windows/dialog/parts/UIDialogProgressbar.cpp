@@ -82,7 +82,7 @@ void UIDialogProgressbar::Tick() {
     Engine::Button* button = SpeedUpButton.Get();
     if (button && button->GetNode().ActiveSelf())
         if (Engine::Text* price = SpeedUpPrice.Get())
-            price->SetText(DoubleShortenedHelper::ToStringShortened(
+            price->SetText(_DoubleShortenedHelper::ToStringShortened(
                 GamePricing::SpeedUpPrice(Engine::SaturatingCast<int32_t>(static_cast<double>(left)))));
     if (Clocks::time() < timer->TargetTime) return;
     currentTimer.reset();

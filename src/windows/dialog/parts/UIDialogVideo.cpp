@@ -27,7 +27,7 @@ void UIDialogVideo::Init(UIDialog&, const Record& data, DialogParts::Callback&) 
             count->SetText(*record->Text);
         } else {
             const double amount = record->RecievedItem ? record->RecievedItem->Count() : 0;
-            count->SetText("x" + DoubleShortenedHelper::ToStringShortened(amount));
+            count->SetText("x" + _DoubleShortenedHelper::ToStringShortened(amount));
         }
     }
     WatchButton->onClick.RemoveAllListeners();

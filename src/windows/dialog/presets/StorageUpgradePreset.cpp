@@ -42,7 +42,7 @@ void StorageUpgradePreset::StorageUpgrade(Storage& storage, const std::vector<It
     const StorageAddress address{Engine::Ref<PlayerItems>(held), storage.StorageName};
     Engine::Ref<Engine::Node> target(targetStorageObject);
     const std::string headline =
-        Language::Get(titleText, {DoubleShortenedHelper::ToStringShortened(storage.NextSize())});
+        Language::Get(titleText, {_DoubleShortenedHelper::ToStringShortened(storage.NextSize())});
     auto list = std::make_shared<DialogList>();
     if (useLabel) list->push_back(GUIController::AddTextLabel(headline));
     list->push_back(
