@@ -61,6 +61,23 @@ Engine::Task<void> TakeLock() {
     ProfileController::locked = true;
 }
 
+/// Frees the profile-changing lock when it goes out of scope, unless released before: on a return, on a failure
+/// thrown from a request, and when the coroutine that holds it is destroyed where it waits.
+class ProfileLockHold {
+public:
+    ProfileLockHold() = default;
+    ProfileLockHold(const ProfileLockHold&) = delete;
+    ProfileLockHold& operator=(const ProfileLockHold&) = delete;
+    ~ProfileLockHold() { Release(); }
+    void Release() {
+        if (held) ProfileController::locked = false;
+        held = false;
+    }
+
+private:
+    bool held = true;
+};
+
 std::string Password() { return PlayerProfile::GetPassword(Player::Sole()); }
 
 /// The "zip" array of an old save as bytes, one a number; an element that is no number is left out.
@@ -137,6 +154,7 @@ Engine::Task<void> ProfileController::InitTask() {
     while (!ready()) co_await Engine::RealSeconds(kPoll);
     if (ProfileDispatcher::OfflineMode()) co_return;
     locked = true;
+    ProfileLockHold lock;
     NetworkController::device = ProfileDispatcher::DravikDeviceId();
     Engine::Preferences* store = ProfileDispatcher::Preferences();
     std::string lang = store ? store->GetString("Language") : std::string();
@@ -152,7 +170,6 @@ Engine::Task<void> ProfileController::InitTask() {
         answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Init);
     } catch (...) {
         initSending = false;
-        locked = false;
         throw;
     }
     initSending = false;
@@ -168,7 +185,6 @@ Engine::Task<void> ProfileController::InitTask() {
         isInitializing = false;
         OnConnectionFailed.Raise();
     }
-    locked = false;
 }
 
 void ProfileController::ParsingProfileData(const Engine::JsonObject* data) {
@@ -249,14 +265,9 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Sav
                                {"isEnc", 1},
                                {"info", std::move(info)}};
     co_await TakeLock();
-    std::optional<Engine::JsonObject> answer;
-    try {
-        answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Save);
-    } catch (...) {
-        locked = false;
-        throw;
-    }
-    locked = false;
+    ProfileLockHold lock;
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Save);
+    lock.Release();
     co_return ParseProfilesData(answer ? &*answer : nullptr);
 }
 
@@ -285,15 +296,9 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Get
 Engine::Task<bool> ProfileController::DeleteSave(int32_t profileId, int32_t id) {
     if (!IsInitializing()) co_return false;
     co_await TakeLock();
+    ProfileLockHold lock;
     Engine::JsonObject payload{{"pid", profileId}, {"save", id}};
-    std::optional<Engine::JsonObject> answer;
-    try {
-        answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::DeleteSave);
-    } catch (...) {
-        locked = false;
-        throw;
-    }
-    locked = false;
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::DeleteSave);
     co_return answer.has_value();
 }
 
@@ -302,9 +307,9 @@ void ProfileController::DeleteProfile(int32_t userId, int32_t profileId) {
         static Engine::Task<void> Go(int32_t user, int32_t profile) {
             if (!IsInitializing()) co_return;
             co_await TakeLock();
+            ProfileLockHold lock;
             Engine::JsonObject payload{{"uid", user}, {"pid", profile}};
-            auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
-            locked = false;
+            co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
         }
     };
     [[maybe_unused]] auto task = Run::Go(userId, profileId);
@@ -315,9 +320,9 @@ void ProfileController::RemoveUser(int32_t userId) {
         static Engine::Task<void> Go(int32_t user) {
             if (!isInitializing) co_return;
             co_await TakeLock();
+            ProfileLockHold lock;
             Engine::JsonObject payload{{"uid", user}, {"pid", -1}, {"offline", 1}};
-            auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
-            locked = false;
+            co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
         }
     };
     [[maybe_unused]] auto task = Run::Go(userId);
@@ -326,15 +331,13 @@ void ProfileController::RemoveUser(int32_t userId) {
 Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::NewProfile(int32_t userId) {
     if (!IsInitializing()) co_return std::nullopt;
     co_await TakeLock();
+    ProfileLockHold lock;
     makingNewProfile = true;
     Engine::JsonObject payload{{"uid", userId}};
     auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::New);
     const int32_t newId = answer ? Int(&*answer, "pid") : 0;
-    if (newId <= 0) {
-        // Without the new profile's id nothing changes: the local game and the stored id stay.
-        locked = false;
-        co_return std::nullopt;
-    }
+    // Without the new profile's id nothing changes: the local game and the stored id stay.
+    if (newId <= 0) co_return std::nullopt;
     ProfileInfo* kept = ProfileDispatcher::GetCurrent();
     const int32_t keptId = kept ? kept->id() : 0;
     fAwait = true;
@@ -348,7 +351,8 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::New
     while (fAwait) co_await Engine::NextFrame();
     if (ProfileInfo* record = ProfileDispatcher::Get(keptId)) record->activeProfileID = newId;
     ProfileDispatcher::DravikProfileId(newId);
-    locked = false;
+    // The upload takes the lock itself.
+    lock.Release();
     co_await Save();
     co_return co_await GetListProfiles(userId);
 }
@@ -356,16 +360,14 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::New
 Engine::Task<void> ProfileController::UpdateData() {
     if (!IsInitializing() || !ProfileDispatcher::GetCurrent()) co_return;
     co_await TakeLock();
+    ProfileLockHold lock;
     // Taken once the lock is ours: an init answered meanwhile replaces the current record, and the old one is gone.
     const ProfileInfo* current = ProfileDispatcher::GetCurrent();
-    if (!current) {
-        locked = false;
-        co_return;
-    }
+    if (!current) co_return;
     const int32_t id = current->id();
     Engine::JsonObject payload{{"uid", id}, {"name", current->name}, {"avatar", current->photoUrl()}};
     auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Update);
-    locked = false;
+    lock.Release();
     ProfileInfo* record = ProfileDispatcher::Get(id);
     if (answer && record) {
         record->name = Text(&*answer, "name");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
@@ -251,6 +253,34 @@ TEST_F(ProfileTest, ANewProfileWithoutAnIdChangesNothing) {
         EXPECT_FALSE(ProfileController::locked);
         EXPECT_EQ(ProfileDispatcher::DravikProfileId(), 70);
         EXPECT_EQ(loads, 0) << "the local game stays";
+    }
+}
+
+TEST_F(ProfileTest, ARequestThatFailsOnItsWayFreesTheProfileLock) {
+    Connect(7, 70, 5);
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const std::vector<Case> cases = {
+        {"deleting a profile", [] { ProfileController::DeleteProfile(7, 71); }},
+        {"removing the user", [] { ProfileController::RemoveUser(7); }},
+        {"a new profile", [] { [[maybe_unused]] auto task = ProfileController::NewProfile(7); }},
+        {"deleting a save", [] { [[maybe_unused]] auto task = ProfileController::DeleteSave(70, 3); }},
+        {"a name change", [] { [[maybe_unused]] auto task = ProfileController::UpdateData(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int tries = 0;
+        Engine::Http::SetSender([&tries](Engine::HttpRequest, Engine::Http::Done) {
+            ++tries;
+            throw std::runtime_error("no network");
+        });
+        c.start();
+        RunFor(1);
+        EXPECT_EQ(tries, 1);
+        EXPECT_FALSE(ProfileController::locked) << "no player load comes to free it";
+        EXPECT_FALSE(NetworkController::semaphor);
     }
 }
 

@@ -283,5 +283,16 @@ class CertificateTest(unittest.TestCase):
             server.stop()
 
 
+class SoakTest(unittest.TestCase):
+    """A short run of the soak program, whose full run (./run bench) is too long for every test run."""
+
+    def test_clients_side_by_side_get_their_own_answers_and_wrong_signatures_are_refused(self):
+        import sys
+        from pathlib import Path
+        sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "server"))
+        import soak
+        self.assertEqual(soak.main(["--clients", "20", "--requests", "600", "--seconds", "120"]), 0)
+
+
 if __name__ == "__main__":
     unittest.main()

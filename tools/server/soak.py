@@ -3,10 +3,11 @@
 save over one kept-alive connection, and checks every answer (its integrity count, the save that comes back). A
 tenth of the requests carry a wrong signature and must be refused.
 
-    python3 tools/server/soak.py [--clients 200] [--requests 20000]
+    python3 tools/server/soak.py [--clients 200] [--requests 20000] [--seconds 600]
 
 starts its own server on a free loopback port with a temporary data folder and prints requests per second and the
-99th-percentile latency; it exits with 1 when any request was lost or answered wrongly.
+99th-percentile latency; it exits with 1 when any request was lost or answered wrongly, or when the clients have not
+all finished within the given seconds.
 """
 from __future__ import annotations
 
@@ -64,23 +65,27 @@ def main(argv=None) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--clients", type=int, default=200)
     parser.add_argument("--requests", type=int, default=20000)
+    parser.add_argument("--seconds", type=float, default=600, help="the time the whole soak may take")
     args = parser.parse_args(argv)
     server = RunningServer().start()
     latencies: list[float] = []
     failures: list[str] = []
     per_client = args.requests // args.clients
     try:
-        threads = [threading.Thread(target=client, args=(server, i, per_client, latencies, failures))
+        threads = [threading.Thread(target=client, args=(server, i, per_client, latencies, failures), daemon=True)
                    for i in range(args.clients)]
         start = time.perf_counter()
         for thread in threads:
             thread.start()
         for thread in threads:
-            thread.join()
+            thread.join(max(0.0, start + args.seconds - time.perf_counter()))
         elapsed = time.perf_counter() - start
+        unfinished = sum(thread.is_alive() for thread in threads)
+        if unfinished:
+            failures.append(f"{unfinished} clients had not finished after {args.seconds:.0f} s")
     finally:
         server.stop()
-    latencies.sort()
+    latencies = sorted(latencies)
     expected = per_client * args.clients
     p99 = latencies[int(len(latencies) * 0.99) - 1] if latencies else 0
     print(f"{len(latencies)} of {expected} requests in {elapsed:.1f} s: {len(latencies) / elapsed:.0f} per second, "

@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "gui/GUIManager.h"
 #include "gui/windows/WindowBase.h"
+#include "gui/windows/WindowHold.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
 #include "quests/stages/TutorialBase.h"
@@ -62,6 +63,10 @@ double ResidentMegabytes() {
     long long size = 0, resident = 0;
     if (!(statm >> size >> resident)) return 0;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool AnyLesson() {
+    return std::any_of(TutorialBase::Active.begin(), TutorialBase::Active.end(), [](const auto& t) { return bool(t); });
 }
 
 bool ProfileLoaded() { return Player::Current() && Player::Current()->IsLoaded(); }
@@ -200,8 +205,7 @@ void Monkey::ProbeInput() {
     if (!Player::Current() || !Player::Current()->IsLoaded()) return;
     CloseWindows();
     // A lesson lets through only what it points at, and the player follows it there.
-    if (std::any_of(TutorialBase::Active.begin(), TutorialBase::Active.end(), [](const auto& t) { return bool(t); }))
-        return;
+    if (AnyLesson()) return;
     if (BoardCells(driver.ScreenPixels()).Board())
         ProbeBoard();
     else if (GameCamera::Instance())
@@ -210,7 +214,10 @@ void Monkey::ProbeInput() {
 
 void Monkey::CloseWindows() {
     for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
-        const auto open = OpenWindows();
+        // A window that a lesson holds stays open until the player has done what the lesson teaches there, which a
+        // player does before anything else; held without a lesson under way it is stuck.
+        auto open = OpenWindows();
+        if (AnyLesson()) std::erase_if(open, [](WindowBase* window) { return WindowHold::IsHeld(*window); });
         if (open.empty()) {
             // A closed window stays on screen until its closing animation ends.
             for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
@@ -238,10 +245,21 @@ void Monkey::CloseWindows() {
             driver.PressBack();
         driver.Wait(0.5);
     }
+    // A window a lesson holds names the hold's reason, and the lessons under way name the stage they are at.
     std::string names;
-    for (WindowBase* window : OpenWindows()) names += (names.empty() ? "" : ", ") + window->GetNode().Name();
+    for (WindowBase* window : OpenWindows()) {
+        if (AnyLesson() && WindowHold::IsHeld(*window)) continue;
+        names += (names.empty() ? "" : ", ") + window->GetNode().Name();
+        if (const std::string reason = WindowHold::Reason(*window); !reason.empty()) names += " (held: " + reason + ")";
+    }
+    std::string lessons;
+    for (const auto& lesson : TutorialBase::Active)
+        if (lesson)
+            lessons += fmt::format("; lesson {} at {}", lesson->GetNode().Name(),
+                                   lesson->Stage() ? lesson->Stage()->name() : std::string("no stage"));
     if (!names.empty())
-        driver.Fail(fmt::format("monkey: input stuck: {} did not close after {} tries", names, kCloseAttempts));
+        driver.Fail(
+            fmt::format("monkey: input stuck: {} did not close after {} tries{}", names, kCloseAttempts, lessons));
 }
 
 void Monkey::ProbeBoard() {
