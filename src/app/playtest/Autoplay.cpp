@@ -45,7 +45,8 @@ Autoplay::Autoplay(Playtest& driverValue, uint64_t seed, double minutes, std::st
 std::string Autoplay::Run() {
     startSeconds = driver.GameSeconds();
     lastProgressAt = startSeconds;
-    std::printf("autoplay: %-24s %6s %10s %5s %10s\n", "quest or room stage", "moves", "waited", "gems", "at");
+    std::printf("autoplay: %-24s %6s %10s %5s %10s %6s %6s\n", "quest or room stage", "moves", "waited", "gems", "at",
+                "energy", "coins");
     int quietTurns = 0;
     while (true) {
         NoteGems();
@@ -88,10 +89,11 @@ std::string Autoplay::Run() {
     }
     const Player* player = Player::Current();
     const std::string summary = fmt::format(
-        "autoplay: {} quests in {} moves, waited {} of {} played, {} gems spent, level {}, energy never "
-        "below {}; rooms {}",
-        questsSeen, moves, Clock(waited), Clock(driver.GameSeconds() - startSeconds), gemsSpent,
-        player ? player->level() : 0, std::max(0.0, lowestEnergy), RoomsSummary());
+        "autoplay: {} quests in {} moves ({} on tool boxes), waited {} of {} played, {} gems spent, level {}, "
+        "energy between {} and {}, coins at most {}; rooms {}",
+        questsSeen, moves, toolBoxTaps, Clock(waited), Clock(driver.GameSeconds() - startSeconds), gemsSpent,
+        player ? player->level() : 0, std::max(0.0, lowestEnergy), std::max(0.0, highestEnergy),
+        std::max(0.0, highestCoins), RoomsSummary());
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
     return summary;
@@ -182,10 +184,13 @@ std::string Autoplay::Progress() const {
 }
 
 void Autoplay::NoteEnergy() {
+    const Player* player = Player::Current();
     PlayerItems* items = PlayerItems::Current();
-    if (!items) return;
+    if (!player || !player->IsLoaded() || !items) return;
     const double energy = items->ItemCount(kEnergyId);
     if (lowestEnergy < 0 || energy < lowestEnergy) lowestEnergy = energy;
+    highestEnergy = std::max(highestEnergy, energy);
+    highestCoins = std::max(highestCoins, items->ItemCount(AutoplayGoals::kCoinsId));
 }
 
 void Autoplay::NoteGems() {
@@ -215,8 +220,9 @@ void Autoplay::NoteFinishedQuests() {
     if (!quests) return;
     for (; questsSeen < quests->completeQuests.size(); ++questsSeen) {
         const QuestData* quest = quests->completeQuests[questsSeen];
-        std::printf("autoplay: %-24s %6d %10s %5.0f %10s\n", quest ? quest->Name().c_str() : "?", questMoves,
-                    Clock(questWaited).c_str(), questGems, Clock(driver.GameSeconds() - startSeconds).c_str());
+        std::printf("autoplay: %-24s %6d %10s %5.0f %10s %s\n", quest ? quest->Name().c_str() : "?", questMoves,
+                    Clock(questWaited).c_str(), questGems, Clock(driver.GameSeconds() - startSeconds).c_str(),
+                    Held().c_str());
         questMoves = 0;
         questWaited = 0;
         questGems = 0;
@@ -247,6 +253,12 @@ void Autoplay::Stuck(const ScreenObjects& screen) const {
     // What the player would have seen, beside the log.
     driver.Screenshot("autoplay_stuck.png");
     driver.Fail(what);
+}
+
+std::string Autoplay::Held() {
+    PlayerItems* items = PlayerItems::Current();
+    if (!items) return {};
+    return fmt::format("{:6.0f} {:6.0f}", items->ItemCount(kEnergyId), items->ItemCount(AutoplayGoals::kCoinsId));
 }
 
 std::string Autoplay::Clock(double seconds) const {

@@ -81,13 +81,16 @@ private:
     /// One line per level reached, with the coins held then: what the player has to spend as the story goes on.
     void NoteLevel();
     std::string RoomsSummary() const;
-    /// Keeps the least energy held so far: a player who never runs dry never has to wait for it.
+    /// Keeps the least and the most energy held so far (a player who never runs dry never has to wait for it), and
+    /// the most coins.
     void NoteEnergy();
     /// No quest is running, waiting for its claim or about to start.
     bool QuestsDone() const;
     bool AllDone() const;
     [[noreturn]] void Stuck(const ScreenObjects& screen) const;
     std::string Clock(double seconds) const;
+    /// The energy and the coins held now, as the columns of a finished quest's or stage's line.
+    static std::string Held();
 
     Playtest& driver;
     Engine::Random random;
@@ -126,6 +129,10 @@ private:
     int dragAxis = 0;
     /// Below 0 until the player's items are loaded.
     double lowestEnergy = -1;
+    double highestEnergy = -1;
+    double highestCoins = -1;
+    /// Moves that were taps on a tool box, of all moves: how much of the play is tapping rather than merging.
+    int toolBoxTaps = 0;
     /// 0 until the player is loaded.
     int lastLevel = 0;
     /// Board elements whose panel offered no sale (a fed oven, say): they are passed over when selling.

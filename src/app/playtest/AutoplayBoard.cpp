@@ -117,13 +117,13 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
             const ElementPtr& element = board.GetItem({x, y});
             if (!element || !element->Data() || element->IsBubble()) continue;
             const bool enabled = element->IsEnable();
-            // A full board with nothing to merge is sold off for the coins a room wants, all but its tool boxes,
-            // its converters and what an errand asks for.
+            // A full board with nothing to merge is sold off, for the coins a room wants or for room to work an
+            // errand's chain, all but its tool boxes, its converters and what an errand asks for.
             const auto unsold = [this, &element] {
                 return std::none_of(unsellable.begin(), unsellable.end(),
                                     [&element](const auto& tried) { return tried.get() == element.get(); });
             };
-            if (coinsWanted && !roomy && enabled && element->CanMove() && !ToolBoxOf(element.get()) &&
+            if (!roomy && enabled && element->CanMove() && !ToolBoxOf(element.get()) &&
                 !dynamic_cast<TapConverterElement*>(element.get()) && !Kept(*element) && !StepsBelow(*element) &&
                 unsold())
                 Consider({5, {x, y}, kNoCell, true});
@@ -193,8 +193,11 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
     if (best.to == kNoCell) {
         // The first tap picks the element; the next one works it.
         const ElementPtr& element = board.GetItem(best.from);
+        const int before = moves;
+        const bool toolBox = ToolBoxOf(element.get()) != nullptr;
         if (board.SelectedElement() != element) Tap(from->x, from->y);
         if (board.GetItem(best.from) == element) Tap(from->x, from->y);
+        if (toolBox) toolBoxTaps += moves - before;
     } else {
         const auto to = cells.Centre(best.to);
         if (!to) return Turn::Idle;

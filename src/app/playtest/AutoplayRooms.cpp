@@ -120,8 +120,9 @@ void Autoplay::NoteFinishedStages() {
             stagesDone.insert(key);
             const std::string what =
                 fmt::format("{} {}/{}", stage.name, room->GetFinishedCount(), room->Data().stages.size());
-            std::printf("autoplay: %-24s %6d %10s %5.0f %10s\n", what.c_str(), stageMoves, Clock(stageWaited).c_str(),
-                        stageGems, Clock(driver.GameSeconds() - startSeconds).c_str());
+            std::printf("autoplay: %-24s %6d %10s %5.0f %10s %s\n", what.c_str(), stageMoves,
+                        Clock(stageWaited).c_str(), stageGems, Clock(driver.GameSeconds() - startSeconds).c_str(),
+                        Held().c_str());
             stageMoves = 0;
             stageWaited = 0;
             stageGems = 0;
