@@ -266,8 +266,31 @@ def chimney(pic, x, z, y0, y1, colour="#c87a5a", smoke=True):
 # ------------------------------------------------------------------------------------------------ buildings
 
 
-def inn():
-    pic = Picture("inn")
+def boards(pic, face, at, u, v, w, h):
+    """Two planks nailed crosswise over a window the storm broke."""
+    rect = face_x if face == "x" else face_z
+    normal = (-1, 0, 0) if face == "x" else (0, 0, -1)
+
+    def point(du, dv):
+        return (at, v + dv, u + du) if face == "x" else (u + du, v + dv, at)
+
+    pic.poly(rect(at, u - w / 2 - 0.06, u + w / 2 + 0.06, v - 0.06, v + h + 0.06), shade("#4b3a3a", normal))
+    for a, b in (((-1, 0.1), (1, 0.8)), ((-1, 0.85), (1, 0.2))):
+        t = 0.07
+        (ua, va), (ub, vb) = a, b
+        pic.poly([point(ua * (w / 2 + 0.1), va * h - t), point(ub * (w / 2 + 0.1), vb * h - t),
+                  point(ub * (w / 2 + 0.1), vb * h + t), point(ua * (w / 2 + 0.1), va * h + t)],
+                 shade("#c9955e", normal))
+
+
+def inn(stage="mended"):
+    """The inn, mended, or as the storm left it ("storm"): tiles torn off the roof, the ground floor's windows
+    boarded up, the chimney cold and the sign fallen against the wall; or dressed for its first guests ("festive"):
+    bunting along the eaves and flower boxes under the upper windows."""
+    storm = stage == "storm"
+    pic = Picture({"storm": "inn_storm", "festive": "inn_festive"}.get(stage, "inn"))
+    if stage != "mended":
+        pic.atlas = "mending"
     x0, x1, z0, z1 = -1.75, 1.75, -1.3, 1.3
     pic.ground_shadow(x0, x1, z0, z1, reach=0.9)
     # A stone footing, then cream walls with timber on the upper floor.
@@ -282,11 +305,19 @@ def inn():
     pic.poly(face_x(x0, z0, z1, 1.08, 1.18), shade(WOOD_DARK, (-1, 0, 0)))
     door(pic, "z", z0, -0.1, w=0.62, h=0.88)
     for u in (-1.2, 0.95):
-        window(pic, "z", z0, u, 0.34, w=0.48, h=0.48, shutters="#5aa6e0")
+        if storm:
+            boards(pic, "z", z0, u, 0.34, 0.48, 0.48)
+        else:
+            window(pic, "z", z0, u, 0.34, w=0.48, h=0.48, shutters="#5aa6e0")
     for u in (-1.2, 0.0, 1.2):
         window(pic, "z", z0, u, 1.36, w=0.42, h=0.44, frame="#fff6e3")
-    window(pic, "x", x0, -0.55, 0.34, w=0.46, h=0.48, shutters="#5aa6e0")
-    window(pic, "x", x0, 0.55, 0.34, w=0.46, h=0.48, shutters="#5aa6e0")
+        if stage == "festive":
+            flower_box(pic, u, z0, 1.3)
+    for u in (-0.55, 0.55):
+        if storm:
+            boards(pic, "x", x0, u, 0.34, 0.46, 0.48)
+        else:
+            window(pic, "x", x0, u, 0.34, w=0.46, h=0.48, shutters="#5aa6e0")
     window(pic, "x", x0, 0.0, 1.4, w=0.46, h=0.46)
     window(pic, "x", x0, 0.0, 2.45, w=0.34, h=0.34)
     # A little porch roof over the door.
@@ -296,8 +327,11 @@ def inn():
              shade("#c9523f", (0, 0, -1)))
     for u in (-0.58, 0.38):
         pic.box(u - 0.03, u + 0.03, z0 - 0.44, z0 - 0.38, 0, 0.82, WOOD)
-    chimney(pic, 1.05, 0.45, 2.7, 3.75)
+    chimney(pic, 1.05, 0.45, 2.7, 3.3 if storm else 3.75, smoke=not storm)
     gable_roof(pic, house)
+    if storm:
+        storm_damage(pic, house)
+        return pic
     # The hanging sign: a board with a frothy mug, on a bracket out of the corner.
     pic.box(x0 - 0.02, x0 + 0.02, z0 - 0.75, z0 - 0.02, 1.9, 1.95, WOOD_DARK)
     bx, by = iso(x0, 1.72, z0 - 0.55)
@@ -317,7 +351,67 @@ def inn():
     pic.ellipse(fx, fy, 14, 9, "#ffffff")
     pic.ellipse(fx - 9, fy + 3, 8, 7, "#ffffff")
     pic.ellipse(fx + 9, fy - 3, 8, 7, "#ffffff")
+    if stage == "festive":
+        flag_string(pic, (x0 - 0.22, 2.02, z0 - 0.24), (x1 + 0.22, 2.02, z0 - 0.24), 11)
+        flag_string(pic, (x0 - 0.24, 2.02, z0 - 0.22), (x0 - 0.24, 2.02, z1 + 0.22), 8)
     return pic
+
+
+def flower_box(pic, u, z, y):
+    """A box of red and yellow flowers under a window of the wall facing -z."""
+    pic.box(u - 0.27, u + 0.27, z - 0.14, z, y - 0.14, y, "#8a5a36")
+    for k, colour in enumerate(("#ef5347", "#ffc94a", "#ff8fb1", "#ef5347", "#ffc94a")):
+        cx, cy = iso(u - 0.2 + 0.1 * k, y + 0.04, z - 0.07)
+        pic.circle(cx, cy - 4, 8, "#58ab45")
+        pic.circle(cx, cy - 9, 6, colour)
+
+
+def flag_string(pic, start, end, flags):
+    """A string of little flags hung between two points, sagging in the middle."""
+    colours = ("#e4574b", "#ffc94a", "#5aa6e0", "#58ab45", "#ff8fb1")
+
+    def along(t):
+        return tuple(a + (b - a) * t for a, b in zip(start, end))
+
+    line = []
+    for i in range(flags + 1):
+        x, y, z = along(i / flags)
+        line.append(iso(x, y - 0.16 * math.sin(math.pi * i / flags), z))
+    pic.raw(f'<polyline points="{pts(line)}" fill="none" stroke="{INK}" stroke-width="3"/>', line)
+    for i in range(flags):
+        (ax, ay), (bx, by) = line[i], line[i + 1]
+        tip = ((ax + bx) / 2, (ay + by) / 2 + 30)
+        pic.poly2([(ax + (bx - ax) * 0.15, ay + (by - ay) * 0.15), (ax + (bx - ax) * 0.85, ay + (by - ay) * 0.85),
+                   tip], colours[i % len(colours)])
+
+
+def storm_damage(pic, house):
+    """What the storm did to the inn's roof and sign: a hole torn in the front slope with its rafters bare, tiles
+    on the ground, the sign's empty bracket and the sign itself leaning against the wall under it."""
+    x0, x1, z0, z1, wall, roof, rise, over, zc, trim = house
+    drop = over * rise / ((z1 - z0) / 2)
+
+    def slope(x, t):
+        return (x, wall - drop + (rise + drop) * t, z0 - over + (zc - z0 + over) * t)
+
+    hole = [slope(-0.9, 0.3), slope(-0.45, 0.22), slope(0.2, 0.35), slope(0.55, 0.28), slope(0.7, 0.62),
+            slope(0.25, 0.8), slope(-0.3, 0.72), slope(-0.8, 0.78), slope(-1.05, 0.55)]
+    pic.poly(hole, "#3d2a3a")
+    for x in (-0.6, -0.1, 0.4):
+        pic.poly([slope(x - 0.04, 0.3), slope(x + 0.04, 0.3), slope(x + 0.04, 0.76), slope(x - 0.04, 0.76)],
+                 shade(WOOD, (0, 1, -1)))
+    for x, z, turn in ((-1.2, z0 - 0.7, 0.1), (0.9, z0 - 0.55, -0.15), (1.5, z0 - 0.95, 0.2), (-0.4, z0 - 1.0, 0)):
+        pic.poly([(x, 0.02, z), (x + 0.3, 0.02, z + turn), (x + 0.3, 0.02, z + turn - 0.18), (x, 0.02, z - 0.18)],
+                 shade(roof, (0, 1, 0)))
+    pic.box(x0 - 0.02, x0 + 0.02, z0 - 0.75, z0 - 0.02, 1.9, 1.95, WOOD_DARK)
+    # The sign, leaning against the wall below its bracket, the mug upside down.
+    board = [(x0 - 0.35, 0.0, z0 - 0.25), (x0 - 0.35, 0.0, z0 - 0.85), (x0 - 0.04, 0.52, z0 - 0.85),
+             (x0 - 0.04, 0.52, z0 - 0.25)]
+    pic.poly(board, shade("#d99a5b", (-1, 0.6, 0)))
+    pic.poly([(x0 - 0.3, 0.06, z0 - 0.3), (x0 - 0.3, 0.06, z0 - 0.8), (x0 - 0.08, 0.46, z0 - 0.8),
+              (x0 - 0.08, 0.46, z0 - 0.3)], shade("#e9b274", (-1, 0.6, 0)))
+    pic.poly([(x0 - 0.24, 0.18, z0 - 0.66), (x0 - 0.24, 0.18, z0 - 0.44), (x0 - 0.12, 0.38, z0 - 0.44),
+              (x0 - 0.12, 0.38, z0 - 0.66)], "#ffc94a")
 
 
 def bakery():
@@ -790,9 +884,13 @@ def reeds():
     return pic
 
 
-def bridge():
-    """A wooden footbridge over the river, its deck along z, 2.6 cells long; arched, with rails."""
-    pic = Picture("bridge")
+def bridge(stage="mended"):
+    """A wooden footbridge over the river, its deck along z, 2.6 cells long; arched, with rails. The storm tore out
+    the planks of its middle and a stretch of one rail ("broken")."""
+    broken = stage == "broken"
+    pic = Picture("bridge_broken" if broken else "bridge")
+    if broken:
+        pic.atlas = "mending"
     half, width = 1.35, 0.42
 
     def deck(z):
@@ -805,19 +903,33 @@ def bridge():
         beam = [(-width if side < 0 else width, deck(z) - 0.12, z) for z in zs]
         beam += [(-width if side < 0 else width, deck(z), z) for z in reversed(zs)]
         pic.poly(beam, shade("#8a5a36", (-1, 0, 0)))
+    gap = (6, 7, 8) if broken else ()
     for i in range(n):
         za, zb = zs[i], zs[i + 1]
+        if i in gap:
+            continue
         colour = "#c98a4e" if i % 2 else "#d49a5e"
         pic.poly([(-width, deck(za), za), (width, deck(za), za), (width, deck(zb), zb), (-width, deck(zb), zb)],
                  shade(colour, (0, 1, -0.3)))
         pic.poly([(-width, deck(za) - 0.05, za), (width, deck(za) - 0.05, za), (width, deck(za), za),
                   (-width, deck(za), za)], shade("#8a5a36", (0, 0, -1)))
     for side in (width - 0.03, -width + 0.03):
-        for z in zs[::2]:
+        torn = broken and side < 0
+        for k, z in enumerate(zs[::2]):
             y = deck(z)
+            if torn and k in (3, 4):
+                pic.box(side - 0.03, side + 0.03, z - 0.03, z + 0.03, y, y + 0.14, "#a66e3e")
+                continue
             pic.box(side - 0.03, side + 0.03, z - 0.03, z + 0.03, y, y + 0.38, "#a66e3e")
-        rail = [(side, deck(z) + 0.32, z) for z in zs] + [(side, deck(z) + 0.4, z) for z in reversed(zs)]
-        pic.poly(rail, shade("#c98a4e", (0, 1, 0)))
+        pieces = [zs[:6], zs[9:]] if torn else [zs]
+        for part in pieces:
+            rail = [(side, deck(z) + 0.32, z) for z in part] + [(side, deck(z) + 0.4, z) for z in reversed(part)]
+            pic.poly(rail, shade("#c98a4e", (0, 1, 0)))
+    if broken:
+        # A plank caught on the beam, hanging into the river.
+        za = zs[7]
+        pic.poly([(width, deck(za), za - 0.05), (width, deck(za), za + 0.12), (width + 0.3, deck(za) - 0.5, za + 0.2),
+                  (width + 0.3, deck(za) - 0.5, za + 0.03)], shade("#d49a5e", (0, 0.3, -1)))
     return pic
 
 
@@ -1700,14 +1812,14 @@ def trader_stall(stage):
     return pic
 
 
-STANDING = [inn, bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3", "#6cbf6a", "#ef8a5a"),
+STANDING = [inn, lambda: inn("storm"), lambda: inn("festive"), bakery, storehouse, lambda: cottage("cottage_yellow", "#ffe3a3", "#6cbf6a", "#ef8a5a"),
             lambda: cottage("cottage_white", "#fbf4ea", "#a9745a", "#5aa6e0"), vegetable_bed, plot, well, lambda: bench(False), lambda: bench(True),
             lambda: flower_pot("flower_pot_red", "#ef5347", "#ffd35a"),
             lambda: flower_pot("flower_pot_yellow", "#ffc94a", "#e07a2c"), lamp_post, oak, pine, birch, fruit_tree,
             lambda: bush("bush", ("#4f9a3a", "#6cbf45", "#98dc67")),
             lambda: bush("bush_flowers", ("#3f8e3c", "#58ab45", "#84cc5c"), "#ff8fb1"),
             lambda: rock("rock", 1.0, moss=True), lambda: rock("rock_small", 0.6), lambda: fence(False),
-            lambda: fence(True), barrel, crates, hay_bale, signpost, flowers, duck, reeds, bridge,
+            lambda: fence(True), barrel, crates, hay_bale, signpost, flowers, duck, reeds, bridge, lambda: bridge("broken"),
             lambda: notice_board("broken"), lambda: notice_board("scaffolded"),
             lambda: notice_board("repairing"), lambda: notice_board("repaired"),
             lambda: roulette("broken"), lambda: roulette("scaffolded"), lambda: roulette("repairing"),

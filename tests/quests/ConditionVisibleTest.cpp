@@ -54,6 +54,30 @@ TEST_F(ConditionVisibleTest, AnElementShowsOnceItsConditionHoldsAndHidesWhileAPr
     EXPECT_TRUE(shown->GetNode().ActiveSelf());
 }
 
+TEST_F(ConditionVisibleTest, ABrokenLookShowsUntilItsQuestIsCompleteAndStaysGoneAfterALoad) {
+    auto mended = std::make_shared<Dravik::UnlockConditionQuests>();
+    mended->QuestsComplete = {1};
+    auto broken = std::make_shared<Dravik::UnlockConditionQuests>();
+    broken->QuestsComplete = {1};
+    Dravik::ConditionVisible* after = Element(mended);
+    auto* before = scene->CreateRoot("Broken")->AddComponent<Dravik::ConditionVisible>();
+    before->Conditions = broken;
+    before->HideWhenMet = true;
+    Frame();
+    EXPECT_TRUE(before->GetNode().ActiveSelf()) << "the quest is still running";
+    EXPECT_FALSE(after->GetNode().ActiveSelf());
+
+    Give(Wood, 1);
+    EXPECT_FALSE(before->GetNode().ActiveSelf()) << "hidden the moment the quest is complete";
+    EXPECT_TRUE(after->GetNode().ActiveSelf());
+
+    Dravik::Player::OnBeforeLoad.Raise(owner, false);
+    EXPECT_FALSE(before->GetNode().ActiveSelf());
+    Dravik::Player::OnAfterLoaded.Raise(owner, false);
+    EXPECT_FALSE(before->GetNode().ActiveSelf()) << "a loaded profile that met it shows the mended look alone";
+    EXPECT_TRUE(after->GetNode().ActiveSelf());
+}
+
 TEST_F(ConditionVisibleTest, AnItemConditionComparesTheHeldCountAndWatchesOnlyItsItem) {
     struct Case {
         Dravik::UnlockConditionItem::Mode mode;

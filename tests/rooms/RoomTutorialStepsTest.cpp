@@ -6,6 +6,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "quests/stages/TutorialBase.h"
 #include "quests/stages/TutorialSteps.h"
+#include "rooms/model/RoomData.h"
+#include "rooms/tutorial/RoomConditions.h"
 #include "rooms/tutorial/RoomTutorialSteps.h"
 #include "rooms/view/InteriorBubbles.h"
 #include "rooms/view/InteriorView.h"
@@ -83,6 +85,37 @@ TEST_F(RoomTutorialStepsTest, RoomProgressCountsFinishedStagesOrTheNamedOnesInAn
     Finish("table", 2, "v1");
     EXPECT_TRUE(Done(*named));
     named->Stop();
+}
+
+TEST_F(RoomTutorialStepsTest, RoomsFinishedCountsTheStagesOfAllItsRoomsAndHoldsOnceEveryOneIsDone) {
+    ConditionRoomsFinished both;
+    both.rooms = {RoomDatabase::Instance()->GetByName("parlour"), RoomDatabase::Instance()->GetByName("cellar")};
+    int changes = 0;
+    both.OnProgressChanged.Add(Engine::Key("test"), [&] { ++changes; });
+    both.Init();
+    EXPECT_EQ(both.CurrentValue(), 0);
+    EXPECT_EQ(both.TargetValue(), 6) << "the parlour's five stages and the cellar's one";
+    FinishFirstTwo();
+    EXPECT_EQ(both.CurrentValue(), 2);
+    EXPECT_GT(changes, 0);
+    for (const auto& [name, level] : {std::pair{"table", 2}, {"lamp", 1}, {"rug", 1}}) {
+        Finish(name, level, "v1");
+        // The lamp's stage finishes a moment after its look is picked.
+        for (int i = 0; i < 30 && !Parlour().StepComplete(Stage(Parlour(), name, level)); ++i) Frame();
+    }
+    EXPECT_EQ(both.CurrentValue(), 5);
+    EXPECT_FALSE(both.IsTrue()) << "the cellar is not finished";
+    Cellar().UnlockRoom();
+    Cellar().PickVariantInStage(Stage(Cellar(), "barrel", 1), "v1");
+    EXPECT_EQ(both.CurrentValue(), 6);
+    EXPECT_TRUE(both.IsTrue());
+    both.DeInit();
+
+    ConditionRoomsFinished later;
+    later.rooms = both.rooms;
+    later.Init();
+    EXPECT_TRUE(later.IsTrue()) << "rooms finished before the errand began count at once";
+    later.DeInit();
 }
 
 TEST_F(RoomTutorialStepsTest, RoomProgressWithAGroupWithoutALevelSaysSoAndCountsItNotDone) {

@@ -121,6 +121,7 @@ private:
     double lastProgressAt = 0;
     int idleTurns = 0;
     int windowTurns = 0;
+    int journalScrolls = 0;
     /// The drags in a row that were to bring a wanted building cut by the screen's edge into view.
     int repairDrags = 0;
     /// Where the last drag of the town found the building it was to bring in, and along which axes it went (0 both,

@@ -30,6 +30,8 @@ using AutoplayGoals::StorageWanted;
 
 // A journal opened for a claim that showed none is not opened again for this long (game seconds).
 constexpr double kClaimRetrySeconds = 30;
+// How many times the journal is scrolled down in search of a card to claim.
+constexpr int kJournalScrolls = 3;
 
 }  // namespace
 
@@ -37,6 +39,18 @@ Autoplay::Turn Autoplay::OnWindow(const ScreenObjects& screen) {
     // Claims first: they are what the play is for. Then whatever moves a conversation or a comic on.
     if (const ScreenObject* claim = Button(screen, {"Claim", "Collect"})) {
         Tap(claim->Centre()->x, claim->Centre()->y);
+        journalScrolls = 0;
+        return Turn::Played;
+    }
+    // A card that can be claimed may lie below those in sight, under an errand that runs for long (the rooms'):
+    // the journal is scrolled down towards it a few times before it is given up.
+    if (const ScreenObject* cards = Button(screen, {"Journal/Body/Scroll"});
+        cards && cards->rect && !Claimable().empty() && journalScrolls < kJournalScrolls) {
+        ++journalScrolls;
+        const Engine::Rect& area = *cards->rect;
+        const float x = area.x + area.width / 2;
+        Drag(x, area.y + area.height * 0.9f, x, area.y + area.height * 0.1f);
+        Rest(1);
         return Turn::Played;
     }
     if (const ScreenObject* next = Button(screen, {"Conversation/Next", "Comics", "Answer", "Continue"})) {
@@ -45,6 +59,7 @@ Autoplay::Turn Autoplay::OnWindow(const ScreenObjects& screen) {
     }
     if (OpenWindows().empty()) {
         windowTurns = 0;
+        journalScrolls = 0;
         return Turn::Idle;
     }
     // Any other window is closed: by its close button, else by the back key, else by a tap on what it offers.

@@ -18,6 +18,7 @@ DESCRIBE(ConditionVisible)
 void ConditionVisible::Describe(Engine::Type<ConditionVisible>& type) {
     type.Field("Conditions", &ConditionVisible::Conditions).Required();
     type.Field("EffectOnEnable", &ConditionVisible::EffectOnEnable);
+    type.Field("HideWhenMet", &ConditionVisible::HideWhenMet);
 }
 
 namespace {
@@ -49,7 +50,7 @@ void ConditionVisible::Init(Player*, bool) {
     if (!Conditions) return;
     Conditions->Init(Player::Current());
     const bool unlocked = Conditions->IsUnlocked(false);
-    GetNode().SetActive(unlocked);
+    GetNode().SetActive(unlocked != HideWhenMet);
     if (unlocked)
         Activate();
     else
@@ -58,8 +59,8 @@ void ConditionVisible::Init(Player*, bool) {
 
 void ConditionVisible::Activate() {
     Deinit();
-    GetNode().SetActive(true);
-    PlayEffect();
+    GetNode().SetActive(!HideWhenMet);
+    if (!HideWhenMet) PlayEffect();
 }
 
 void ConditionVisible::Deinit() {

@@ -13,7 +13,9 @@ class UnlockConditionQuests;
 /// Shows its object only once `Conditions` holds (a level, quests started and completed) for the current player,
 /// bursting into view with the effect `EffectOnEnable` of the pool "particles" when one is named; hidden from the
 /// start of every profile load until the loaded profile meets the condition. Once shown it stays until the next
-/// load. An effect the pool lacks is logged and the object shows without it.
+/// load. With `HideWhenMet` it is the other way round: shown until the condition holds, then hidden without an
+/// effect (a storm-broken look that a chapter mends). An effect the pool lacks is logged and the object shows
+/// without it.
 class ConditionVisible : public Engine::Component {
     DESCRIBED(ConditionVisible, Engine::Component)
 
@@ -23,6 +25,7 @@ public:
 
     std::shared_ptr<UnlockConditionQuests> Conditions;
     std::string EffectOnEnable;
+    bool HideWhenMet = false;
 
 protected:
     void OnStart() override;

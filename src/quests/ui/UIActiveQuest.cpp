@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "core_ext/localization/ExLocalization.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
@@ -53,6 +54,13 @@ void UIActiveQuest::OnOpen() {
     if (progressSlider) progressSlider->SetMax(100);
     SelectedAct = -1;
     UpdateList(UpdateListCondition::Current);
+    // The journal opens at its first card: a list that shrank while it was closed would otherwise keep its old
+    // offset and show an empty stretch where the finished errands' cards were.
+    if (questGuiList)
+        if (auto* scroll = questGuiList->GetNode().GetComponentInParent<Engine::ScrollRect>(true)) {
+            scroll->StopMovement();
+            scroll->SetVerticalNormalizedPosition(1);
+        }
 }
 
 void UIActiveQuest::OnClose() {
