@@ -169,7 +169,7 @@ void QuestDataViewButton::BuyNeedItemsToCompleteQuest() {
     Engine::Ref<QuestActionsOrder> order = _questActionsOrder;
     Engine::Ref<Engine::Node> source(&GetNode());
     auto list = std::make_shared<DialogList>();
-    list->push_back(GUIController::AddItemsList(ExLocalization::Localize("buy_for"), NeedToBuy));
+    list->push_back(GUIController::AddItemsList(ExLocalization::Localize("buy_for_missing"), NeedToBuy));
     list->push_back(GUIController::AddButtonDefault(
         ExLocalization::Localize("buy_for"),
         [price, skip, order, source] {

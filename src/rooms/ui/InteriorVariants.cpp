@@ -4,6 +4,7 @@
 #include "core/numbers/DoubleShortened.h"
 #include "core/queue/Delay.h"
 #include "core_ext/localization/Language.h"
+#include "core_ext/localization/UILocale.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -68,6 +69,8 @@ void InteriorVariants::Describe(Engine::Type<InteriorVariants>& type) {
     type.Field("adsPriceInGems", &InteriorVariants::adsPriceInGems);
     type.Field("confirm", &InteriorVariants::confirm);
     type.Field("back", &InteriorVariants::back);
+    type.Field("title", &InteriorVariants::title);
+    type.Field("pickLookTag", &InteriorVariants::pickLookTag);
     type.Field("unlockAdTag", &InteriorVariants::unlockAdTag);
     type.Field("notLoadedTitleTag", &InteriorVariants::notLoadedTitleTag);
     type.Field("notLoadedTag", &InteriorVariants::notLoadedTag);
@@ -126,6 +129,7 @@ void InteriorVariants::OfferVariants(IRoom* room, const RoomStage* stage, bool p
             }
     }
     const RoomItemGroup::ItemUpgrade* own = group ? FirstUpgraded(*group, stage->level) : nullptr;
+    if (UILocale* label = title.Get()) label->LocaleTag(own || stage->nameTag.empty() ? pickLookTag : stage->nameTag);
     if (!own) {
         if (variantButtonList) variantButtonList->Clear();
     } else if (!complete) {

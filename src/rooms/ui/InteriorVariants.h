@@ -27,6 +27,7 @@ class GUIList;
 class IRoom;
 class ItemPrefab;
 class ModeSwitcher;
+class UILocale;
 
 /// One look's button in the chooser: its picture, whether it is chosen, its lock and price.
 class ItemVariantButton : public GUIItem {
@@ -87,6 +88,9 @@ public:
     int32_t adsPriceInGems = 3;
     Engine::Ref<Engine::Button> confirm;
     Engine::Ref<Engine::Button> back;
+    /// Says "pick a look" over a stage with looks to choose from, and the stage's own name over one without.
+    Engine::Ref<UILocale> title;
+    std::string pickLookTag = "rooms_pick_look";
     std::string unlockAdTag = "room_variant";
     std::string notLoadedTitleTag = "ad_wait_title";
     std::string notLoadedTag = "ad_wait";

@@ -149,6 +149,36 @@ TEST_F(Layouts, AFitterSizesAColumnToItsContentAndOnlyChangesAreRebuilt) {
     EXPECT_FLOAT_EQ(column.Size().y, 150) << "a forced rebuild reads sizes in the same frame";
 }
 
+// A list of rows that fits its content inside an outer column that fits its own, each placing its children at
+// their own size: when the inner list loses rows, the outer column shrinks with it in the same pass and the list
+// stays at the top, where it starts.
+TEST_F(Layouts, ANestedFittedColumnResizesItsFittedParentInTheSamePass) {
+    const auto fitted = [](RectTransform& rect) {
+        rect.SetPivot({0.5f, 1});
+        auto* group = rect.GetNode().AddComponent<VerticalLayoutGroup>();
+        group->SetChildControl(false, false);
+        group->SetChildForceExpand(false, false);
+        group->SetChildAlignment(LayoutAlignment::UpperCenter);
+        rect.GetNode().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    };
+    RectTransform& outer = Container({300, 10});
+    fitted(outer);
+    outer.GetNode().GetComponent<VerticalLayoutGroup>()->SetPadding({0, 0, 20, 20});
+    RectTransform& list = AddRect(outer.GetNode(), "List", {300, 10});
+    fitted(list);
+    for (const char* name : {"A", "B", "C"}) AddRect(list.GetNode(), name, {300, 100});
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_FLOAT_EQ(list.Size().y, 300);
+    EXPECT_FLOAT_EQ(outer.Size().y, 340);
+
+    for (const char* name : {"B", "C"}) list.GetNode().Find(name)->SetActive(false);
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_FLOAT_EQ(list.Size().y, 100);
+    EXPECT_FLOAT_EQ(outer.Size().y, 140) << "the outer column reads the list's new size, not its last one";
+    const Rect placed = Placed(list);
+    EXPECT_FLOAT_EQ(placed.y + placed.height, -20) << "the list starts under the padding, not lower";
+}
+
 TEST_F(Layouts, AScaledChildFitsTheRoomOnItsTighterAxisUpToTheLimit) {
     struct Case {
         Vec2 room;

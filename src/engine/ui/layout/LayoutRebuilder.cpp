@@ -30,7 +30,9 @@ bool HasEnabled(const Node& node) {
     return false;
 }
 
-// Layout elements answer children first, and only below nodes that take part in layout at all.
+// Layout elements answer children first, and only below nodes that take part in layout at all. A node that sizes
+// itself to its content (a fitter) takes that size here, before its parent adds it up: a parent that places its
+// children at their own size would otherwise read the size of the last pass.
 void CalculateInputs(Node& node, int axis) {
     const bool group = HasEnabled<ILayoutGroup>(node);
     if (!group && !HasEnabled<ILayoutElement>(node)) return;
@@ -46,6 +48,13 @@ void CalculateInputs(Node& node, int axis) {
         if (!c->IsAlive() || !c->Enabled()) continue;
         if (auto* element = dynamic_cast<ILayoutElement*>(c))
             Guard("layout input", [element, axis] { element->CalculateLayoutInput(axis); });
+    }
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+        Component* c = node.Components()[i].get();
+        if (!c->IsAlive() || !c->Enabled()) continue;
+        auto* fitter = dynamic_cast<ILayoutController*>(c);
+        if (fitter && !dynamic_cast<ILayoutGroup*>(fitter))
+            Guard("layout", [fitter, axis] { fitter->SetLayout(axis); });
     }
 }
 
