@@ -63,7 +63,7 @@ TEST_F(LevelUpWindowTest, AReachedLevelShowsTheRewardsThatCameWithItAndDoublesTh
     EXPECT_EQ(window->Mode(), UILevelUpInterface::WindowMode::CurrentLevel);
     EXPECT_EQ(TextOf("Level"), "5");
     EXPECT_EQ(Shown("Main"), std::vector<std::string>{"150"}) << "the rewards of level 4";
-    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"20"});
+    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"5"});
     EXPECT_EQ(TextOf("ExpText"), "0 / 500");
 
     Engine::Node* video = window->GetNode().Find("Double");
@@ -72,9 +72,9 @@ TEST_F(LevelUpWindowTest, AReachedLevelShowsTheRewardsThatCameWithItAndDoublesTh
     video->GetComponent<Engine::Button>()->onClick.Invoke();
     Watch(3.5);
     EXPECT_EQ(Held(Coins), coins + 150);
-    EXPECT_EQ(Held(Energy), energy + 20);
+    EXPECT_EQ(Held(Energy), energy + 5);
     EXPECT_EQ(Shown("Main"), std::vector<std::string>{"300*"});
-    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"40*"});
+    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"10*"});
     EXPECT_FALSE(video->ActiveSelf()) << "gone until the next opening";
 
     window->Close();
@@ -82,7 +82,7 @@ TEST_F(LevelUpWindowTest, AReachedLevelShowsTheRewardsThatCameWithItAndDoublesTh
     UILevelUpInterface::Show(3, 6);
     Frames(2);
     EXPECT_EQ(Shown("Main"), (std::vector<std::string>{"325", "2"})) << "levels 3 to 5, one entry per item";
-    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"70"});
+    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"20"});
     EXPECT_TRUE(video->ActiveSelf());
 }
 
