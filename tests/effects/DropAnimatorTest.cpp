@@ -98,11 +98,38 @@ TEST_F(DropAnimatorTest, TheFlyingCounterCountsUpAndEveryOtherLinkIsSetAtOnce) {
     ASSERT_TRUE(items->AddItem(Coins, 5, nullptr, ProcessMethod::NoCheck, DisplayType::DoNotShow));
     EXPECT_EQ(Shown(hud), "115");
     EXPECT_EQ(Shown(shop), "115");
-    // A hidden change or a crumb refreshes nothing.
+    // A hidden change refreshes nothing in its own frame, and a crumb nothing at all.
     ASSERT_TRUE(items->AddItem(Coins, 5, nullptr, ProcessMethod::NoCheck, DisplayType::Hidden));
     ASSERT_TRUE(items->AddItem(Coins, 0.005, nullptr, ProcessMethod::NoCheck, DisplayType::Normal));
     EXPECT_EQ(Shown(hud), "115");
     EXPECT_FALSE(hud.IsAnimating());
+}
+
+TEST_F(DropAnimatorTest, AHiddenChangeShowsOnTheLinksAFrameLaterUnlessAShowIsToCome) {
+    ResourceIndicator& hud = Counter("Hud");
+    Animator({{Coins, Engine::Ref<ResourceIndicator>(&hud)}});
+    ASSERT_TRUE(items->AddItem(Coins, 5, nullptr, ProcessMethod::NoCheck, DisplayType::Hidden));
+    EXPECT_EQ(Shown(hud), "100");
+    Frames(1);
+    EXPECT_EQ(Shown(hud), "105");
+
+    // A flight under way when a hidden change comes lands on the true count, not on the one it set out for.
+    ASSERT_TRUE(items->AddItem(Coins, 5, nullptr, ProcessMethod::NoCheck, DisplayType::Normal));
+    EXPECT_TRUE(hud.IsAnimating());
+    ASSERT_TRUE(items->RemoveItem(Coins, 50, nullptr, DisplayType::Hidden));
+    Frames(10);
+    EXPECT_FALSE(hud.IsAnimating());
+    EXPECT_EQ(Shown(hud), "60");
+
+    // Held for a show to come, the counter keeps its count until the show counts it up.
+    DropAnimator::HoldCounters(Coins);
+    ASSERT_TRUE(items->AddItem(Coins, 40, nullptr, ProcessMethod::NoCheck, DisplayType::Hidden));
+    Frames(2);
+    EXPECT_EQ(Shown(hud), "60");
+    items->EffectPlay(Coins, 40, nullptr, DisplayType::Normal, false);
+    EXPECT_TRUE(hud.IsAnimating());
+    Frames(10);
+    EXPECT_EQ(Shown(hud), "100");
 }
 
 TEST_F(DropAnimatorTest, ASecondGainOfAUniqueItemIsNotShown) {

@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "core/queue/Delay.h"
 #include "core_ext/scene/ExSceneObject.h"
 #include "effects/flights/DropItemAnimation.h"
 #include "effects/flights/ItemDropInterface.h"
@@ -184,6 +185,8 @@ IDropAnimation* DropAnimator::PlayParticleEffect(const Settings& rule, int32_t i
         return nullptr;
     }
     effect->Settings(rule);
+    // The flight counts up to the true count: a hold for it is over.
+    if (indicator) animator->held.erase(id);
     effect->Play(Item::Get(id), count, type, from, to, indicator);
     return effect;
 }
@@ -231,8 +234,14 @@ void DropAnimator::DespawnParticleEffect(IDropAnimation* effect) {
     }
 }
 
+void DropAnimator::HoldCounters(int32_t id) {
+    if (DropAnimator* animator = Instance()) animator->held.insert(id);
+}
+
 void DropAnimator::RefreshIndicators(Dravik::Player* player, bool) {
     if (!player || !player->IsCurrent()) return;
+    held.clear();
+    unsettled.clear();
     PlayerItems* items = PlayerItems::Get(player);
     for (const IndicatorLink& link : Links)
         if (ResourceIndicator* counter = link.Indicator.Get()) counter->Init(items ? items->ItemCount(link.ItemID) : 0);
@@ -244,8 +253,44 @@ void DropAnimator::ItemUpdatedGlobal(Dravik::Player* player, int32_t id, double 
     if (player && player->IsCurrent()) OnItemUpdate(id, count, source, type, isFirst);
 }
 
+void DropAnimator::SettleLater(int32_t id) {
+    unsettled.insert(id);
+    if (settleQueued) return;
+    settleQueued = true;
+    Engine::Ref<DropAnimator> self(this);
+    Delay::Call([self] {
+        if (self) self->Settle();
+    });
+}
+
+void DropAnimator::Settle() {
+    settleQueued = false;
+    PlayerItems* items = PlayerItems::Current();
+    for (int32_t id : unsettled) {
+        if (held.contains(id)) continue;
+        const double value = items ? items->ItemCount(id) : 0;
+        for (const IndicatorLink& link : Links) {
+            ResourceIndicator* counter = link.Indicator.Get();
+            if (link.ItemID != id || !counter) continue;
+            // A flight under way counted toward the count at its launch: it lands on the true one instead.
+            if (counter->IsAnimating())
+                counter->SetTargetValue(value, 0);
+            else
+                counter->SetValue(value, true);
+        }
+    }
+    unsettled.clear();
+}
+
 void DropAnimator::OnItemUpdate(int32_t id, double count, Engine::Node* source, DisplayType type, bool isFirst) {
-    if (type == DisplayType::Hidden || !(std::abs(count) > 0.01)) return;
+    if (!(std::abs(count) > 0.01)) return;
+    // Settled a frame later, so that a flight launched for the change right after it (the money box's payout)
+    // counts it up rather than finding the counter there already.
+    if (type == DisplayType::Hidden) {
+        SettleLater(id);
+        return;
+    }
+    held.erase(id);
     ResourceIndicator* flying = nullptr;
     IDropAnimation* launched = nullptr;
     if (count >= 0) {

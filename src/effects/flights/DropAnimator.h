@@ -2,6 +2,7 @@
 // The scene's show of every gain and loss of the player's items.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ class ResourceIndicator;
 
 /// Listens to the visual end of the current player's item changes, settles how each is displayed, launches the
 /// first matching rule's effect from the changed object to the item's counter and keeps the other counters of the
-/// item on the true count. It owns the map from items to counters: links per item, one storage counter per
-/// storage, a default counter. A change that no rule matches shows nothing; the static launches do nothing without
-/// a live animator.
+/// item on the true count. A hidden change flies nothing; at the start of the next frame the item's linked counters
+/// take the true count (one that a flight is stepping lands on it), unless the change is held for a show to come.
+/// It owns the map from items to counters: links per item, one storage counter per storage, a default counter. A
+/// change that no rule matches shows nothing; the static launches do nothing without a live animator.
 class DropAnimator : public Engine::Component {
     DESCRIBED(DropAnimator, Engine::Component)
 
@@ -51,6 +53,9 @@ public:
     static IDropAnimation* PlayParticleEffect(int32_t id, double count, Engine::Node* from, Engine::Node* to,
                                               Action onHit, Action onFinalHit, bool useAlternativeParticles);
     static void DespawnParticleEffect(IDropAnimation* effect);
+    /// The item's hidden changes are presented later by a flight or a shown gain (a reward window's), which steps
+    /// the counters then: until the next shown change of the item they keep the count they show.
+    static void HoldCounters(int32_t id);
 
     ResourceIndicator* GetIndicator(int32_t id) const;
     const Settings* GetRule(int32_t id, double count, DisplayType type) const;
@@ -77,8 +82,13 @@ private:
     void CheckRules();
     void ItemUpdatedGlobal(Dravik::Player* player, int32_t id, double count, Engine::Node* source, DisplayType type,
                            bool isFirst);
+    void SettleLater(int32_t id);
+    void Settle();
 
     std::vector<std::vector<Engine::Ref<ResourceIndicator>>> storageIndicators;
+    std::set<int32_t> held;
+    std::set<int32_t> unsettled;
+    bool settleQueued = false;
 
     static inline Engine::Ref<DropAnimator> instance;
 };

@@ -38,6 +38,14 @@ bool AnyMainWindowOpen() {
     return manager && manager->AnyWindowsOpened(true);
 }
 
+/// No window over the room screen and no restriction on the camera.
+std::shared_ptr<Delay::ConditionSet> WhenScreenFree() {
+    auto conditions = std::make_shared<Delay::ConditionSet>();
+    conditions->push_back(std::make_shared<QueueConditionWindows>());
+    conditions->push_back(std::make_shared<QueueConditionRestrictions>());
+    return conditions;
+}
+
 bool RoomFinished(const IRoom& room) {
     return room.GetFinishedCount() >= static_cast<int32_t>(room.Data().stages.size());
 }
@@ -148,9 +156,7 @@ void UIInteriorController::OnClose() {
         if (bubbles) bubbles->OfferSteps(room, false);
         InteriorViewController::CallDrawRoom(room, nullptr);
     }
-    auto conditions = std::make_shared<Delay::ConditionSet>();
-    conditions->push_back(std::make_shared<QueueConditionWindows>());
-    conditions->push_back(std::make_shared<QueueConditionRestrictions>());
+    const auto conditions = WhenScreenFree();
     Engine::Ref<UIInteriorController> self(this);
     Delay::CallInQueueLate(
         [self] {
@@ -172,6 +178,8 @@ void UIRoomScreen::Describe(Engine::Type<UIRoomScreen>& type) {
 void UIRoomScreen::OnCreate() {
     WindowBase::OnCreate();
     if (homeButton) homeButton->onClick.Listeners().Add(this, &UIRoomScreen::Home);
+    InteriorController::OnVariantPicked.Add(this, &UIRoomScreen::Picked);
+    WindowBase::OnClosed.Add(this, &UIRoomScreen::WindowClosed);
 }
 
 void UIRoomScreen::OnStart() {
@@ -180,6 +188,8 @@ void UIRoomScreen::OnStart() {
 
 void UIRoomScreen::OnDestroy() {
     if (homeButton) homeButton->onClick.Listeners().Remove(this, &UIRoomScreen::Home);
+    InteriorController::OnVariantPicked.Remove(this, &UIRoomScreen::Picked);
+    WindowBase::OnClosed.Remove(this, &UIRoomScreen::WindowClosed);
     WindowBase::OnDestroy();
 }
 
@@ -193,15 +203,37 @@ bool UIRoomScreen::TryOpen() {
 
 void UIRoomScreen::OnOpen() {
     UIInteriorController::modeRepeat = false;
+    MoveOn();
+}
+
+IRoom* UIRoomScreen::NextRoom() {
+    RoomBackgroundController* background = RoomBackgroundController::Instance();
+    IRoom* shown = background ? background->CurrentRoom() : nullptr;
+    Player* player = Player::Current();
+    InteriorController* rooms = player && player->IsLoaded() ? InteriorController::Get(player) : nullptr;
+    // A milestone still due is paid when the room is next shown from the list: the screen stays until then.
+    if (!rooms || !shown || !RoomFinished(*shown) || !shown->RewardCollected(shown->GetFinishedCount())) return nullptr;
+    IRoom* next = RoomBackgroundController::RoomToShow(*rooms);
+    return next && next != shown && !RoomFinished(*next) ? next : nullptr;
+}
+
+void UIRoomScreen::MoveOnLater() {
+    if (!IsOpened() || !NextRoom()) return;
+    // The finish shows first: its look placed, its stars and reward flown, and every window over the screen closed.
+    const auto conditions = WhenScreenFree();
+    Engine::Ref<UIRoomScreen> self(this);
+    Delay::CallInQueueLate(
+        [self] {
+            if (self && self->IsOpened()) self->MoveOn();
+        },
+        Delay::EntryOwner(this), 2, conditions, Delay::Priority::Normal);
+}
+
+void UIRoomScreen::MoveOn() {
     RoomBackgroundController* background = RoomBackgroundController::Instance();
     if (!background) return;
-    // A room finished while another one has work left: the screen moves on to that one (the list still shows both).
-    IRoom* shown = background->CurrentRoom();
-    Player* player = Player::Current();
-    if (InteriorController* rooms = player ? InteriorController::Get(player) : nullptr;
-        rooms && shown && RoomFinished(*shown))
-        if (IRoom* next = RoomBackgroundController::RoomToShow(*rooms); next && next != shown && !RoomFinished(*next))
-            background->SetRoom(next);
+    // The list still shows the finished room, and entering it from there shows it again.
+    if (IRoom* next = NextRoom()) background->SetRoom(next);
     background->ShowBubbles(false);
 }
 

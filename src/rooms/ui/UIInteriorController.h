@@ -57,7 +57,9 @@ private:
 
 /// The room screen over the town: the room behind the stage windows with its bubbles and buttons. The windows that
 /// open over it leave it open (it closes only by hand), and it opens once the rooms are available; before that a tap
-/// on its way in shows `lockedTag`.
+/// on its way in shows `lockedTag`. Once the room it shows is finished and its milestones are paid, it moves on to
+/// the next room with work left: after the finish's own show (its windows closed, a moment later), or at its next
+/// opening when it was closed then.
 class UIRoomScreen : public WindowBase {
     DESCRIBED(UIRoomScreen, WindowBase)
 
@@ -74,6 +76,12 @@ protected:
 
 private:
     void Home() { Close(); }
+    void Picked(IRoom*, std::string, std::string) { MoveOnLater(); }
+    void WindowClosed(WindowBase*) { MoveOnLater(); }
+    /// The room to move on to from the one shown, or null while the shown one has work or a milestone left.
+    static IRoom* NextRoom();
+    void MoveOnLater();
+    void MoveOn();
 };
 
 /// The rebuild and back buttons of the room screen. The back key is left to the quit window.

@@ -1,6 +1,7 @@
 #include "windows/rewards/DoubleButton.h"
 
 #include "base/Describe.h"
+#include "effects/flights/DropAnimator.h"
 #include "items/PlayerItems.h"
 #include "services/ads/AdsDravik.h"
 #include "windows/items/ItemPrefabCustom.h"
@@ -52,6 +53,8 @@ void DoubleButton::Watched(bool watched) {
     const double amount = shown ? shown->Count() : 0;
     cell->SetMode(mode);
     PlayerItems* items = PlayerItems::Current();
+    // The doubled part flies with the rest when the window's reward is collected.
+    if (shown) DropAnimator::HoldCounters(shown->id());
     if (items && shown && amount > 0)
         items->AddItem(shown->id(), amount, &GetNode(), ProcessMethod::NoCheck, DisplayType::Hidden);
     if (Engine::Button* pressed = button.Get()) pressed->onClick.RemoveAllListeners();

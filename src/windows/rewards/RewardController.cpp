@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "effects/flights/DropAnimator.h"
+
 namespace Dravik {
 
 bool RewardController::RewardRequest(const std::vector<Item>& items, Engine::Node* target,
@@ -13,6 +15,8 @@ bool RewardController::RewardRequest(const std::vector<Item>& items, Engine::Nod
         if (!key.empty()) key += ';';
         key += flag;
     }
+    // The presented reward flies to its counters when the box closes; until then they keep their count.
+    for (const Item& item : items) DropAnimator::HoldCounters(item.id());
     OnRewardRequest.Raise(items, target, key);
     return true;
 }

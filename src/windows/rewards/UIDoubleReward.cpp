@@ -7,6 +7,7 @@
 
 #include "base/Describe.h"
 #include "core_ext/localization/Language.h"
+#include "effects/flights/DropAnimator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIList.h"
@@ -37,6 +38,8 @@ void UIDoubleReward::Show(const Item& reward, const std::string& adTag, const st
 void UIDoubleReward::Show(std::vector<Item> shown, const std::string& adTag, const std::string& modeName) {
     if (IsOpened()) PlayGain(1);  // the reward shown so far is not lost from sight
     currentReward = std::move(shown);
+    // The granted reward flies when it is taken; the counters wait for it.
+    for (const Item& item : currentReward) DropAnimator::HoldCounters(item.id());
     doubleRewardTag = adTag;
     playedMultiple = 0;
     if (ModeSwitcher* switcher = modeSwitcher.Get()) {

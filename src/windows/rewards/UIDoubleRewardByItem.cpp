@@ -1,6 +1,7 @@
 #include "windows/rewards/UIDoubleRewardByItem.h"
 
 #include "base/Describe.h"
+#include "effects/flights/DropAnimator.h"
 #include "items/PlayerItems.h"
 #include "windows/items/ItemPrefabCustom.h"
 
@@ -19,6 +20,8 @@ void UIDoubleRewardByItem::Describe(Engine::Type<UIDoubleRewardByItem>& type) {
 
 void UIDoubleRewardByItem::Show(std::vector<Item> items, const std::string& mode) {
     reward = std::move(items);
+    // The collect button flies the granted reward; the counters wait for it.
+    for (const Item& item : reward) DropAnimator::HoldCounters(item.id());
     if (ModeSwitcher* switcher = modeSwitcher.Get()) {
         switcher->ResetMode();
         if (!switcher->SetMode(mode)) switcher->Mode(0);
