@@ -36,36 +36,31 @@ protected:
         BannerRouter::ResetStatics();
         LoadedBase::UseDataFolder({});
     }
-    /// A game with one cached picture of the type.
-    void AddGame(const char* name, PromoType type) {
+    /// A game with one cached picture of the type: a still one, or an animation (a small GIF of the test files,
+    /// its cached copy padded past the trailer so that it counts as whole).
+    void AddGame(const char* name, PromoType type, bool animated = false) {
         auto game = std::make_shared<GamePromo>(static_cast<int32_t>(router->Games().size() + 1));
         game->Name = name;
         game->Percent = 50;
-        auto picture = std::make_shared<LoadedPromo>();
+        std::shared_ptr<LoadedBase> picture;
+        if (animated)
+            picture = std::make_shared<LoadedGif>();
+        else
+            picture = std::make_shared<LoadedPromo>();
         picture->Name = std::string(name) + (type == PromoType::icon ? "_icon" : "_banner");
         picture->type = type;
-        std::filesystem::create_directories(LoadedBase::BasePath());
-        // A still picture of 10 x 100 pixels: its pixels and the trailer that gives its size.
-        std::ofstream(picture->FullPath(), std::ios::binary)
-            << std::string(3000, 'x') << std::string("\x0a\0\x64\0", 4);
-        game->_files.push_back(picture);
-        router->Games().push_back(game);
-    }
-    /// A game whose banner is an animation: a small GIF of the test files, its cached copy padded past the
-    /// trailer so that it counts as whole.
-    void AddAnimatedGame(const char* name) {
-        auto game = std::make_shared<GamePromo>(static_cast<int32_t>(router->Games().size() + 1));
-        game->Name = name;
-        game->Percent = 50;
-        auto picture = std::make_shared<LoadedGif>();
-        picture->Name = std::string(name) + "_banner";
-        picture->format = PromoFormat::gif;
-        picture->type = PromoType::lanscape;
-        std::ifstream in(std::filesystem::path(MENDWICK_TESTS_DIR) / "fuzz" / "corpus" / "gif" / "small.gif",
-                         std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_GT(bytes.size(), 100u);
-        bytes.resize(LoadedBase::kMinFileBytes + 1, '\0');
+        picture->format = animated ? PromoFormat::gif : PromoFormat::jpg;
+        std::string bytes;
+        if (animated) {
+            std::ifstream in(std::filesystem::path(MENDWICK_TESTS_DIR) / "fuzz" / "corpus" / "gif" / "small.gif",
+                             std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            ASSERT_GT(bytes.size(), 100u);
+            bytes.resize(LoadedBase::kMinFileBytes + 1, '\0');
+        } else {
+            // A still picture of 10 x 100 pixels: its pixels and the trailer that gives its size.
+            bytes = std::string(3000, 'x') + std::string("\x0a\0\x64\0", 4);
+        }
         std::filesystem::create_directories(LoadedBase::BasePath());
         std::ofstream(picture->FullPath(), std::ios::binary) << bytes;
         game->_files.push_back(picture);
@@ -135,7 +130,7 @@ TEST_F(PromoViewsTest, TheInviteWindowOpensForTheNameOfAGameWithABannerInThatGam
 TEST_F(PromoViewsTest, AnAnimatedBannerShowsInTheInviteWindowEachTimeItOpens) {
     // The window sets its banner up before it shows: the animation must start once it is on screen.
     AddGame("Harbor", PromoType::lanscape);
-    AddAnimatedGame("Orchard");
+    AddGame("Orchard", PromoType::lanscape, true);
     BannerRouter::Initialized(true);
     InviteWindow* invite = MakeInvite();
     auto* picture = invite->GetNode().Find("Game/Picture")->GetComponent<Engine::RawImage>();
