@@ -4,6 +4,7 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "../platform/TempFolder.h"
 #include "../windows/HudFixture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RawImage.h"
 #include "network/promo/BannerRouter.h"
 #include "network/promo/BannerRouterButton.h"
 #include "network/promo/InviteWindow.h"
@@ -34,18 +36,33 @@ protected:
         BannerRouter::ResetStatics();
         LoadedBase::UseDataFolder({});
     }
-    /// A game with one cached picture of the type.
-    void AddGame(const char* name, PromoType type) {
+    /// A game with one cached picture of the type: a still one, or an animation (a small GIF of the test files,
+    /// its cached copy padded past the trailer so that it counts as whole).
+    void AddGame(const char* name, PromoType type, bool animated = false) {
         auto game = std::make_shared<GamePromo>(static_cast<int32_t>(router->Games().size() + 1));
         game->Name = name;
         game->Percent = 50;
-        auto picture = std::make_shared<LoadedPromo>();
+        std::shared_ptr<LoadedBase> picture;
+        if (animated)
+            picture = std::make_shared<LoadedGif>();
+        else
+            picture = std::make_shared<LoadedPromo>();
         picture->Name = std::string(name) + (type == PromoType::icon ? "_icon" : "_banner");
         picture->type = type;
+        picture->format = animated ? PromoFormat::gif : PromoFormat::jpg;
+        std::string bytes;
+        if (animated) {
+            std::ifstream in(std::filesystem::path(MENDWICK_TESTS_DIR) / "fuzz" / "corpus" / "gif" / "small.gif",
+                             std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            ASSERT_GT(bytes.size(), 100u);
+            bytes.resize(LoadedBase::kMinFileBytes + 1, '\0');
+        } else {
+            // A still picture of 10 x 100 pixels: its pixels and the trailer that gives its size.
+            bytes = std::string(3000, 'x') + std::string("\x0a\0\x64\0", 4);
+        }
         std::filesystem::create_directories(LoadedBase::BasePath());
-        // A still picture of 10 x 100 pixels: its pixels and the trailer that gives its size.
-        std::ofstream(picture->FullPath(), std::ios::binary)
-            << std::string(3000, 'x') << std::string("\x0a\0\x64\0", 4);
+        std::ofstream(picture->FullPath(), std::ios::binary) << bytes;
         game->_files.push_back(picture);
         router->Games().push_back(game);
     }
@@ -57,8 +74,9 @@ protected:
               "ModeSwitcher": { "ModeObjects": [ { "ModeName": "Harbor" }, { "ModeName": "Orchard" } ] },
               "children": [ { "name": "Close", "RectTransform": {}, "Button": {} },
                             { "name": "Download", "RectTransform": {}, "Button": {} },
-                            { "name": "Game", "RectTransform": {}, "BannerButton": { "img": "@Picture" },
-                              "children": [ { "name": "Picture", "RectTransform": {}, "RawImage": {} } ] } ] } ] })");
+                            { "name": "Game", "RectTransform": {}, "BannerButton": { "img": "@Picture", "gif": "@Picture" },
+                              "children": [ { "name": "Picture", "RectTransform": {}, "RawImage": {},
+                                              "GifSprite": { "image": "@" } } ] } ] } ] })");
         RunFor(1);  // the interface root registers its windows
         return root->Find("Invite")->GetComponent<InviteWindow>();
     }
@@ -107,6 +125,23 @@ TEST_F(PromoViewsTest, TheInviteWindowOpensForTheNameOfAGameWithABannerInThatGam
     EXPECT_FALSE(invite->Open(std::any(std::string("Lighthouse"))));
     EXPECT_FALSE(invite->IsOpened());
     EXPECT_TRUE(Logged("Game banner was not found, window closed."));
+}
+
+TEST_F(PromoViewsTest, AnAnimatedBannerShowsInTheInviteWindowEachTimeItOpens) {
+    // The window sets its banner up before it shows: the animation must start once it is on screen.
+    AddGame("Harbor", PromoType::lanscape);
+    AddGame("Orchard", PromoType::lanscape, true);
+    BannerRouter::Initialized(true);
+    InviteWindow* invite = MakeInvite();
+    auto* picture = invite->GetNode().Find("Game/Picture")->GetComponent<Engine::RawImage>();
+    for (const char* game : {"Orchard", "Harbor", "Orchard"}) {
+        ASSERT_TRUE(invite->Open(std::any(std::string(game)))) << game;
+        RunFor(0.5);
+        EXPECT_NE(picture->GetTexture(), nullptr) << game << " shows no banner";
+        invite->Close();
+        RunFor(1);
+        picture->SetTexture(nullptr);
+    }
 }
 
 TEST_F(PromoViewsTest, TheIconPopsUpAfterItsDelayStaysItsPeriodAndComesAgain) {

@@ -95,5 +95,21 @@ TEST_F(GifSpriteTest, WithoutFramesPlayStopsAtOnceAndCanStartAgain) {
     EXPECT_EQ(Shown(), 0);
 }
 
+TEST_F(GifSpriteTest, APlayWhileHiddenStartsOnceShownAndAHiddenLoopGoesOnWhenShownAgain) {
+    // A window sets its banner up before it opens: the animation must not wait for a second Play.
+    GifSprite& sprite = Make({0.05f, 0.05f, 0.05f});
+    sprite.GetNode().SetActive(false);
+    sprite.Play();
+    frames.Frames(10);
+    EXPECT_EQ(Shown(), -1) << "nothing runs while hidden";
+    sprite.GetNode().SetActive(true);
+    EXPECT_EQ(Watch(12), (std::vector<int>{1, 2, 0})) << "it animates once shown";
+    sprite.GetNode().SetActive(false);
+    sprite.GetNode().SetActive(true);
+    EXPECT_GE(Watch(12).size(), 2u) << "shown again, it animates again";
+    sprite.Play();
+    EXPECT_LE(Watch(40).size(), 9u) << "one loop, not two, after a Play while it runs";
+}
+
 }  // namespace
 }  // namespace Dravik

@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "engine/pools/SpawnPool.h"
+#include "gui/widgets/OwnTownOnly.h"
 #include "player/Player.h"
 
 namespace Dravik {
@@ -208,13 +209,8 @@ void FloatingGUI::SetActive() {
     RefreshAnchors();
 }
 
-bool FloatingGUI::OwnTownShown() {
-    const Player* shown = Player::Active();
-    return !shown || shown->IsCurrent();
-}
-
 void FloatingGUI::RefreshAnchors() {
-    const bool ownTown = OwnTownShown();
+    const bool ownTown = OwnTownOnly::Shown();
     for (Anchor& anchor : Shown) {
         bool shown = false;
         for (const Engine::Ref<FloatingElement>& item : anchor.Items) {

@@ -58,7 +58,6 @@ private:
     static FloatingElement* Spawn(std::string_view templateName, const Engine::Node* original);
     static void Register(Engine::Key owner, FloatingElement& pointer, Engine::Node& target);
     static void RefreshAnchors();
-    static bool OwnTownShown();
     static void Forget(FloatingElement& pointer);
 
     static inline std::vector<std::pair<Engine::Key, Engine::Ref<FloatingElement>>> Spawns;

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "gui/GUIManager.h"
+#include "gui/widgets/OwnTownOnly.h"
 #include "network/ProfileDispatcher.h"
 #include "network/promo/BannerRouterWindow.h"
 #include "player/Player.h"
@@ -37,7 +38,7 @@ void UIVisitNotice::OnDestroy() {
 
 void UIVisitNotice::Refresh() {
     const Player* active = Player::Active();
-    const bool visiting = active && !active->IsCurrent();
+    const bool visiting = !OwnTownOnly::Shown();
     // A window, such as the own board, keeps the whole screen: the notice would cover part of it.
     const GUIManager* windows = GUIManager::Instance();
     const bool shown = visiting && !(windows && windows->AnyWindowsOpened(false));

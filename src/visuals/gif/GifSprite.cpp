@@ -47,15 +47,20 @@ std::optional<std::vector<GifFrame>> GifSprite::DecodeFrames(std::span<const uin
 }
 
 void GifSprite::Play() {
-    if (playing) return;
     playing = true;
-    StartRoutine(FrameLoop());
+    StartLoop();
 }
 
-void GifSprite::OnDisable() {
-    // The frame loop ends with the object; the next Play starts a new one.
-    playing = false;
+// A hidden object runs no routine: the loop waits for the object to show.
+void GifSprite::StartLoop() {
+    if (!loopHandle.IsRunning()) loopHandle = StartRoutine(FrameLoop());
 }
+
+void GifSprite::OnEnable() {
+    if (playing) StartLoop();
+}
+
+void GifSprite::OnDisable() { StopRoutine(loopHandle); }
 
 Engine::Routine GifSprite::FrameLoop() {
     Engine::Gate::Permit permit = co_await _semaphoreSlim.Enter();

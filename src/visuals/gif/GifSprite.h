@@ -29,7 +29,9 @@ struct GifFrame {
 std::shared_ptr<Engine::Texture> MakePictureTexture(const Engine::Image& picture);
 
 /// Swaps the frames given in `Textures` into `image`, each for its own delay, while `Playing`. One frame loop at a
-/// time drives a sprite: a second `Play` while one runs waits for it. With no frames, `Play` stops at once.
+/// time drives a sprite: a second `Play` while one runs changes nothing. With no frames, `Play` stops at once. A
+/// sprite told to play while its object is hidden (a window filled before it opens) starts once it is shown, and
+/// one hidden while playing goes on when it is shown again.
 class GifSprite : public Engine::Component {
     DESCRIBED(GifSprite, Engine::Component)
 
@@ -50,12 +52,15 @@ public:
     int32_t height = 0;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void StartLoop();
     Engine::Routine FrameLoop();
 
     bool playing = false;
+    Engine::RoutineHandle loopHandle;
     Engine::Gate _semaphoreSlim;
 };
 
