@@ -31,6 +31,10 @@ protected:
         Engine::Node* root = scene->CreateRoot("GUI");
         root->SetActive(false);
         root->AddComponent<GUIManager>();
+        window = MakeWindow(*root);
+        root->SetActive(true);
+    }
+    UIDoubleRoomReward* MakeWindow(Engine::Node& root) {
         Engine::LoadContext loading("test");
         auto made = Engine::SceneLoader::BuildTemplate(
             *Engine::JsonValue::Parse(R"({ "name": "RoomReward", "active": false, "RectTransform": {},
@@ -43,8 +47,7 @@ protected:
                  ->TryObject(),
             loading);
         loading.ThrowIfErrors();
-        window = Engine::World::Main().Instantiate(*made, root)->GetComponent<UIDoubleRoomReward>();
-        root->SetActive(true);
+        return Engine::World::Main().Instantiate(*made, &root)->GetComponent<UIDoubleRoomReward>();
     }
     void SetUp() override {
         RoomsFixture::SetUp();
@@ -100,6 +103,29 @@ TEST_F(RoomRewardWindowTest, AStageFinishedWhileTheRewardWaitsLeavesTheRewardFou
     RunFor(2);
     ASSERT_TRUE(window->IsOpened());
     EXPECT_EQ(Shown(*window), (std::vector<std::pair<int32_t, double>>{{Coins, 10}}));
+}
+
+TEST_F(RoomRewardWindowTest, ALookSwappedInAFinishedStageAfterARestartShowsNoRewardAgain) {
+    FinishFirstTwo();
+    RunFor(2);
+    ASSERT_TRUE(window->IsOpened());
+    window->CloseNow();
+    // The next start has a window of its own, which hears the room again from its load on.
+    Engine::Node* root = window->GetNode().Parent();
+    window->GetNode().DestroyNow();
+    window = MakeWindow(*root);
+    Restart(10);
+    background->SetRoom(&Parlour());
+    Frame();
+    ASSERT_EQ(Parlour().GetFinishedCount(), 2);
+    Finish("table", 1);
+    RunFor(3);
+    EXPECT_FALSE(window->IsOpened()) << "the milestone of two stages was shown before";
+    Finish("table", 2, "v3");
+    Finish("lamp", 1, "v1");
+    RunFor(3);
+    ASSERT_TRUE(window->IsOpened()) << "a stage finished after the restart reaches the next one";
+    EXPECT_EQ(Shown(*window), (std::vector<std::pair<int32_t, double>>{{Gems, 1}}));
 }
 
 }  // namespace

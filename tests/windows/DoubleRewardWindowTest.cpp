@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "windows/items/ItemPrefab.h"
 #include "windows/rewards/UIDoubleReward.h"
+#include "windows/rewards/UIDoubleWeekReward.h"
 
 namespace Dravik {
 namespace {
@@ -106,6 +107,51 @@ TEST_F(DoubleRewardWindowTest, TheIncreaseCaptionNamesTheMultiple) {
         items->ItemUpdatedEventEnd.RemoveAll(Engine::Key("test"));
     }
     Language::Reset();
+}
+
+// No content hands a weekly reward out yet: the window is shown here as its content would call it.
+TEST_F(DoubleRewardWindowTest, AWeeklyRewardShowsEachEntryInOrderAndDoublesACellOnceForAVideo) {
+    StartAds();
+    Engine::Node* node = Build(R"({ "prefab": "rewards/double_reward",
+        "UIDoubleWeekReward": { "settings": ["NoCloseallOnOpen"], "uiMode": "single", "rewardsList": "@Body/Rewards",
+                                "collectButton": "@Body/Collect" },
+        "with": { "Body/Rewards/Cell": { "DoubleButton": { "adsTag": "gallery" } } } })");
+    auto* week = node->GetComponent<UIDoubleWeekReward>();
+    items->ItemUpdatedEventEnd.Add(Engine::Key("test"),
+                                   [this](int32_t id, double count, Engine::Node*, DisplayType type, bool) {
+                                       if (type != DisplayType::Hidden)
+                                           played.push_back(std::to_string(id) + ":" + std::to_string(int(count)));
+                                   });
+    const double coins = Held(Coins), gems = Held(Gems);
+    // A formula without arguments is read as it stands.
+    week->OnTakeReward({ItemDynamic(Coins, "25"), ItemDynamic(Gems, 3), ItemDynamic(Coins, "2 * 5")});
+    Frames(2);
+    ASSERT_TRUE(week->IsOpened());
+    std::vector<std::string> shown;
+    std::vector<Engine::Node*> cells;
+    for (const auto& child : node->Find("Body/Rewards")->Children())
+        if (child->ActiveSelf()) {
+            cells.push_back(child.get());
+            shown.push_back(child->Find("Well/Count")->GetComponent<Engine::Text>()->GetText());
+        }
+    EXPECT_EQ(shown, (std::vector<std::string>{"×25", "×3", "×10"}));
+    EXPECT_EQ(Held(Coins), coins) << "the window grants only the doubled part";
+
+    Engine::Button* twice = cells[0]->Find("Double")->GetComponent<Engine::Button>();
+    twice->onClick.Invoke();
+    Watch(3.5);
+    EXPECT_EQ(Held(Coins), coins + 25);
+    EXPECT_FALSE(cells[0]->Find("Double")->ActiveSelf());
+    EXPECT_TRUE(cells[0]->Find("Doubled")->ActiveSelf());
+    twice->onClick.Invoke();
+    RunFor(4);
+    EXPECT_EQ(Held(Coins), coins + 25) << "one doubling per cell";
+    EXPECT_EQ(Held(Gems), gems);
+
+    node->Find("Body/Collect")->GetComponent<Engine::Button>()->onClick.Invoke();
+    RunFor(1);
+    EXPECT_EQ(played, (std::vector<std::string>{"0:25", "1:3", "0:10"})) << "the counts first shown fly";
+    EXPECT_FALSE(week->IsOpened());
 }
 
 }  // namespace

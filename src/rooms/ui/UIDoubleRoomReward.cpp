@@ -30,7 +30,10 @@ void UIDoubleRoomReward::OnDestroy() {
     UIDoubleRewardByItem::OnDestroy();
 }
 
-void UIDoubleRoomReward::StopListening(IRoom& room) { room.OnVariantPicked().RemoveAll(Engine::Key(this)); }
+void UIDoubleRoomReward::StopListening(IRoom& room) {
+    room.OnVariantPicked().RemoveAll(Engine::Key(this));
+    heardCount.erase(&room);
+}
 
 void UIDoubleRoomReward::LoadFinished(Player*, bool) {
     Player::OnLoadFinished.Remove(this, &UIDoubleRoomReward::LoadFinished);
@@ -39,6 +42,7 @@ void UIDoubleRoomReward::LoadFinished(Player*, bool) {
     for (const auto& entry : rooms->Rooms()) {
         IRoom* room = entry.second.get();
         if (!room || room->GetFinishedCount() >= static_cast<int32_t>(room->Data().stages.size())) continue;
+        heardCount[room] = room->GetFinishedCount();
         room->OnVariantPicked().Add(this, &UIDoubleRoomReward::Check);
     }
 }
@@ -47,7 +51,14 @@ void UIDoubleRoomReward::Check(std::string, std::string) {
     RoomBackgroundController* background = RoomBackgroundController::Instance();
     IRoom* room = background ? background->CurrentRoom() : nullptr;
     if (!room) return;
-    const std::vector<Item>* found = room->Data().GetReward(room->GetFinishedCount());
+    // A look swapped in a stage already finished pays nothing: only a pick that finishes a stage can reach a
+    // milestone's reward.
+    const int32_t finished = room->GetFinishedCount();
+    if (auto heard = heardCount.find(room); heard != heardCount.end()) {
+        if (finished <= heard->second) return;
+        heard->second = finished;
+    }
+    const std::vector<Item>* found = room->Data().GetReward(finished);
     if (!found) return;
     auto conditions = std::make_shared<Delay::ConditionSet>();
     conditions->push_back(std::make_shared<QueueConditionRestrictions>());

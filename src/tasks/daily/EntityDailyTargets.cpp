@@ -233,7 +233,9 @@ void EntityDailyTargets::GiveFinalReward() {
         }
     }
     finalRewardOwed = false;
+    payingFinalReward = true;
     PayReward(finalReward);
+    payingFinalReward = false;
 }
 
 void EntityDailyTargets::WindowClosed(WindowBase* /*window*/) {

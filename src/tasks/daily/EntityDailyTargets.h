@@ -64,6 +64,9 @@ public:
     int32_t GeneratedPacksCount() const { return generatedPacksCount; }
     /// The final reward of a finished cycle is queued or waiting for windows to close, not yet paid.
     bool FinalRewardOwed() const { return finalRewardOwed; }
+    /// True while the cycle's final reward is being paid and announced, so that its listeners can tell it from a
+    /// target's reward.
+    bool PayingFinalReward() const { return payingFinalReward; }
 
     /// The player's notice board: the first entity of this class among its entities; none without one.
     static EntityDailyTargets* OfPlayer(Dravik::Player* player);
@@ -111,6 +114,7 @@ private:
     std::vector<QuestPtr> quests;
     int32_t generatedPacksCount = 0;
     bool finalRewardOwed = false;
+    bool payingFinalReward = false;
     std::weak_ptr<Dravik::Board> board;
 };
 

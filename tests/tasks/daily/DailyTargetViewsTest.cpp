@@ -13,6 +13,7 @@
 #include "tasks/daily/ui/UIDailyTargetTick.h"
 #include "tasks/daily/ui/UIDailyTargets.h"
 #include "tasks/daily/ui/UIDoubleDailyTargetReward.h"
+#include "tasks/daily/ui/UIDoubleDailyTargetRewardByItem.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {
@@ -188,6 +189,37 @@ TEST_F(DailyTargetViewsTest, ARewardPaidWhileTheDoubledRewardWindowExistsIsShown
     RunFor(1);
     EXPECT_EQ(Held(Coins), coins + 20);
     EXPECT_FALSE(doubled->IsOpened());
+}
+
+TEST_F(DailyTargetViewsTest, TheDaysPresentShowsInAWindowOfItsOwnAndEachTargetsRewardInTheOther) {
+    StartAds();
+    Engine::Node* root = Build(R"({ "name": "Windows", "RectTransform": {}, "children": [
+        { "prefab": "daily/double_reward" }, { "prefab": "daily/present_window" } ] })");
+    auto* doubled = root->GetComponentInChildren<UIDoubleDailyTargetReward>(true);
+    auto* present = root->GetComponentInChildren<UIDoubleDailyTargetRewardByItem>(true);
+    ASSERT_TRUE(doubled && present);
+    EntityDailyTargets& board = Posted({{Daisy, 1}, {Bun, 1}});
+    Put(Daisy, 1);
+    Put(Bun, 1);
+    const double wood = Held(Wood);
+    for (int target = 0; target < 2; ++target) {
+        board.Complete(board.Quests()[static_cast<size_t>(target)]);
+        Frames(2);
+        ASSERT_TRUE(doubled->IsOpened()) << target;
+        EXPECT_FALSE(present->IsOpened()) << target;
+        doubled->CloseNow();
+        Frames(2);
+    }
+    int doubledOpenings = 0;
+    doubled->OnThisOpened.Add(Engine::Key("test"), [&doubledOpenings] { ++doubledOpenings; });
+    RunFor(2);
+    ASSERT_TRUE(present->IsOpened());
+    EXPECT_EQ(doubledOpenings, 0) << "one reward, one window";
+    ASSERT_EQ(present->Reward().size(), 1u);
+    EXPECT_EQ(present->Reward().front().id(), Wood);
+    EXPECT_EQ(present->Reward().front().Count(), 10);
+    EXPECT_EQ(Held(Wood), wood + 10) << "paid before it is shown";
+    doubled->OnThisOpened.RemoveAll(Engine::Key("test"));
 }
 
 }  // namespace

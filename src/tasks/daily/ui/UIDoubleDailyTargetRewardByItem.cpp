@@ -1,6 +1,7 @@
 #include "tasks/daily/ui/UIDoubleDailyTargetRewardByItem.h"
 
 #include "base/Describe.h"
+#include "player/Player.h"
 #include "tasks/daily/EntityDailyTargets.h"
 
 namespace Dravik {
@@ -18,6 +19,11 @@ void UIDoubleDailyTargetRewardByItem::OnDestroy() {
     UIDoubleRewardByItem::OnDestroy();
 }
 
-void UIDoubleDailyTargetRewardByItem::OnTakeReward(const Item& reward) { Show({reward}, uiMode); }
+void UIDoubleDailyTargetRewardByItem::OnTakeReward(const Item& reward) {
+    // A target's own reward is the other doubled-reward window's.
+    const EntityDailyTargets* targets = EntityDailyTargets::OfPlayer(Player::Current());
+    if (targets && !targets->PayingFinalReward()) return;
+    Show({reward}, uiMode);
+}
 
 }  // namespace Dravik
