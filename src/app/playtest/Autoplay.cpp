@@ -61,8 +61,7 @@ std::string Autoplay::Run() {
             }))
             break;
         // A quest named instead stops the play on the board once it can be handed in, for the script to hand it in.
-        if (!lastStage.empty() && (" " + AutoplayGoals::Claimable()).find(" " + lastStage + " ") != std::string::npos &&
-            OpenWindows().empty() && !BoardCells(driver.ScreenPixels()).Missing())
+        if (StopQuestClaimable() && OpenWindows().empty() && !BoardCells(driver.ScreenPixels()).Missing())
             break;
         if (const std::string progress = Progress(); progress != lastProgress) {
             lastProgress = progress;
@@ -131,6 +130,10 @@ Autoplay::Turn Autoplay::PlayTurn() {
     }
     if (OnFunnel(cells) == Turn::Played) return Turn::Played;
     return OnBoard(cells);
+}
+
+bool Autoplay::StopQuestClaimable() const {
+    return !lastStage.empty() && (" " + AutoplayGoals::Claimable()).find(" " + lastStage + " ") != std::string::npos;
 }
 
 const ScreenObject* Autoplay::Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails) {

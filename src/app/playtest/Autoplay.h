@@ -63,6 +63,8 @@ private:
     /// free look; with nothing to pay the room screen is left for the town.
     Turn OnRoom(const ScreenObjects& screen, bool inTown);
     /// The first object that can be tapped whose path ends in one of the names, in the order of the names.
+    /// Whether the quest the play stops at can be handed in: its claim is left to the script.
+    bool StopQuestClaimable() const;
     static const ScreenObject* Button(const ScreenObjects& screen, std::initializer_list<std::string_view> tails);
     /// Moves the wall clock on, as a player who puts the game down and comes back.
     void WaitFor(double seconds);

@@ -36,8 +36,10 @@ constexpr int kJournalScrolls = 3;
 }  // namespace
 
 Autoplay::Turn Autoplay::OnWindow(const ScreenObjects& screen) {
-    // Claims first: they are what the play is for. Then whatever moves a conversation or a comic on.
-    if (const ScreenObject* claim = Button(screen, {"Claim", "Collect"})) {
+    // Claims first: they are what the play is for. Then whatever moves a conversation or a comic on. Once the
+    // quest the play stops at can be handed in, the journal's claims are left to the script.
+    const bool claimsLeft = StopQuestClaimable();
+    if (const ScreenObject* claim = claimsLeft ? Button(screen, {"Collect"}) : Button(screen, {"Claim", "Collect"})) {
         Tap(claim->Centre()->x, claim->Centre()->y);
         journalScrolls = 0;
         return Turn::Played;
@@ -45,7 +47,7 @@ Autoplay::Turn Autoplay::OnWindow(const ScreenObjects& screen) {
     // A card that can be claimed may lie below those in sight, under an errand that runs for long (the rooms'):
     // the journal is scrolled down towards it a few times before it is given up.
     if (const ScreenObject* cards = Button(screen, {"Journal/Body/Scroll"});
-        cards && cards->rect && !Claimable().empty() && journalScrolls < kJournalScrolls) {
+        cards && cards->rect && !claimsLeft && !Claimable().empty() && journalScrolls < kJournalScrolls) {
         ++journalScrolls;
         const Engine::Rect& area = *cards->rect;
         const float x = area.x + area.width / 2;
