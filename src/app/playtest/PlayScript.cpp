@@ -266,6 +266,18 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.verb = PlayVerb::Restart;
         // The time the game stays closed, given, between the quit and the new start.
         if (!in.AtEnd()) c.number = Engine::SteppedClock::ParseDuration(in.Word("the time away"));
+    } else if (verb == "device") {
+        c.verb = PlayVerb::Device;
+        if (!in.AtEnd()) {
+            c.text = in.Word("the device's name");
+            const bool plain = std::all_of(c.text.begin(), c.text.end(), [](char ch) {
+                return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_';
+            });
+            if (!plain) throw std::invalid_argument("a device's name takes small letters, digits and _ only");
+        }
+    } else if (verb == "link") {
+        c.verb = PlayVerb::Link;
+        c.text = in.Rest("the link, or clipboard");
     } else if (verb == "look") {
         return simple(PlayVerb::Look);
     } else if (verb == "autoplay") {

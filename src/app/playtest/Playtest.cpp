@@ -15,6 +15,8 @@
 #include "engine/text/MissingTextKey.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
+#include "platform/services/Device.h"
+#include "platform/services/ShareSheet.h"
 #include "player/Player.h"
 #include "player/storage/PlayerProfile.h"
 
@@ -53,6 +55,8 @@ PlaytestResult Playtest::Run() {
             if (Execute(command)) {
                 const auto away = static_cast<int64_t>(command.verb == PlayVerb::Restart ? command.number * 1e6 : 0);
                 result = {PlaytestResult::Outcome::Restart, {}, index + 1, clock.UtcMicroseconds() + away, scene};
+                result.device = nextDevice.value_or(options.device);
+                result.clipboard = Engine::ClipboardText();
                 break;
             }
         }
@@ -76,7 +80,7 @@ PlaytestResult Playtest::Run() {
 }
 
 void Playtest::DamageStoredSave() {
-    Engine::Preferences store(Engine::DataFolder(options.dataDir), clock);
+    Engine::Preferences store(Engine::DataFolder(DeviceFolder()), clock);
     for (const int copy : damageCopies) {
         const std::string key = PlayerProfileLocal::Key(copy);
         const std::optional<std::string> text = store.Get(key);
@@ -109,7 +113,7 @@ void Playtest::RestartGame(bool newWindow) {
         OpenApplication();
     }
     std::string error;
-    if (!Game::Start(*application, {options.dataDir, scene}, error)) Fail("the game did not start again: " + error);
+    if (!Game::Start(*application, {DeviceFolder(), scene}, error)) Fail("the game did not start again: " + error);
     Step();
 }
 
@@ -147,9 +151,12 @@ void Playtest::Start() {
     // Whatever the script or the monkey taps, no browser opens.
     NativeTools::SetLinks(std::make_shared<LoggedLinks>());
     OpenApplication();
+    if (!options.clipboard.empty()) Engine::SetClipboardText(options.clipboard);
+    // Each data folder is a device of its own to the server, as two phones are.
+    Engine::DesktopDevice::installFolder = std::filesystem::absolute(DeviceFolder()).string();
     Engine::MissingTextKey::OnShown().Add(this, &Playtest::OnMissingText);
     std::string error;
-    if (!Game::Start(*application, {options.dataDir, options.scene}, error))
+    if (!Game::Start(*application, {DeviceFolder(), options.scene}, error))
         throw PlayScriptError(fmt::format("{}: the game did not start: {}", script.name, error));
     // The script begins once the game takes input: after its first frame.
     Step();
@@ -178,6 +185,13 @@ void Playtest::Step() {
 void Playtest::Wait(double seconds) {
     const auto frames = static_cast<long long>(std::ceil(seconds / clock.FrameSeconds() - 1e-9));
     for (long long i = 0; i < frames; ++i) Step();
+}
+
+std::filesystem::path Playtest::DeviceFolder() const {
+    if (options.device.empty()) return options.dataDir;
+    const std::filesystem::path own = std::filesystem::absolute(options.dataDir).lexically_normal();
+    const std::filesystem::path folder = own.has_filename() ? own : own.parent_path();
+    return folder.parent_path() / (folder.filename().string() + "-" + options.device);
 }
 
 double Playtest::GameSeconds() const { return static_cast<double>(clock.UtcMicroseconds()) / 1e6; }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct PlaytestOptions {
     /// Errors announced before the game starts: a logged error containing one of these texts does not fail the run,
     /// also while the profile loads at the start.
     std::vector<std::string> allowedErrors;
+    /// The device played on: empty for the script's own data folder, otherwise the name of one beside it.
+    std::string device;
+    /// What the clipboard held when the process before a restart ended: the desktop's clipboard outlives the game.
+    std::string clipboard;
 };
 
 /// How a run ended. After Restart the caller goes on from `nextCommand` in a new process, at `utcMicroseconds`.
@@ -45,6 +50,9 @@ struct PlaytestResult {
     int64_t utcMicroseconds = 0;
     /// The scene the game was in, where the next process starts.
     std::string scene;
+    /// The device the next process plays on, and what the clipboard held.
+    std::string device;
+    std::string clipboard;
 };
 
 class Playtest : public Engine::Object {
@@ -79,6 +87,8 @@ public:
     void Screenshot(const std::string& file);
     /// Throws PlayScriptError naming the script's line.
     [[noreturn]] void Fail(const std::string& what) const;
+    /// The data folder of the device played on: the script's own, or for a named device `DIR-NAME` beside it.
+    std::filesystem::path DeviceFolder() const;
     /// "script:line: " of the command playing now.
     std::string Where() const { return script.Where(currentCommand); }
 
@@ -111,7 +121,8 @@ private:
     void SettleNetwork();
     /// What a desktop stand-in recorded: "clipboard", "notifications" (planned ones, with their local times), an
     /// analytics destination's key ("fire", "fbk", "appsf", "yam") or "server", the game's state towards its server
-    /// ("connected", "technical works", "offline", "user N", "profile N", "save copied"). An unknown name fails.
+    /// ("connected", "technical works", "offline", "user N", "profile N", "save copied", "friend N" for each
+    /// friend and "invited N" for each player invited and not yet answered). An unknown name fails.
     std::vector<std::string> Recorded(const std::string& name);
     /// Whether a line of that record holds the text; an empty text asks whether the record holds anything.
     void ExpectRecorded(const std::string& name, const std::string& text, bool present);
@@ -156,6 +167,8 @@ private:
     std::string failure;
     std::vector<std::string> allowedErrors;
     std::vector<int> damageCopies;
+    /// The device that `device` switches to at the restart it asks for.
+    std::optional<std::string> nextDevice;
     /// Where each walker of the town stood at the last `expect walkers`, by its node's path.
     std::map<std::string, Engine::Vec3> walkerPositions;
 };

@@ -20,6 +20,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "items/PlayerItems.h"
 #include "items/definitions/ItemDatabase.h"
+#include "network/Invitations.h"
 #include "network/NetworkController.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
@@ -101,6 +102,13 @@ bool Playtest::Execute(const PlayCommand& command) {
         case PlayVerb::Bubble: Bubble(command.targets.at(0)); break;
         case PlayVerb::Autoplay: RunAutoplay(command); break;
         case PlayVerb::Server: return ServerCommand(command.text);
+        case PlayVerb::Device: nextDevice = command.text; return true;
+        case PlayVerb::Link: {
+            const std::string link = command.text == "clipboard" ? Engine::ClipboardText() : command.text;
+            if (link.empty()) Fail("link clipboard: the clipboard is empty");
+            Invitations::OpenLink(link);
+            break;
+        }
         case PlayVerb::ExpectServer: {
             const PlaytestServer* server = PlaytestServer::Current();
             if (!server) Fail("expect server: no server was started");
@@ -195,6 +203,8 @@ std::vector<std::string> Playtest::Recorded(const std::string& name) {
         lines.push_back(fmt::format("user {}", Dravik::ProfileDispatcher::DravikUserId()));
         lines.push_back(fmt::format("profile {}", Dravik::ProfileDispatcher::DravikProfileId()));
         if (Dravik::ProfileDispatcher::lastSaveTime != 0) lines.emplace_back("save copied");
+        for (const int32_t id : Dravik::ProfileDispatcher::Friends) lines.push_back(fmt::format("friend {}", id));
+        for (const int32_t id : Dravik::ProfileDispatcher::Invoked) lines.push_back(fmt::format("invited {}", id));
         return lines;
     }
     auto& analytics = Engine::RecordingAnalytics::Shared();

@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     cli.footer(R"(Commands, one a line (# starts a comment); T is a path's tail, "a text", cell X Y or a pixel X,Y:
   tap T, hold T SECONDS, drag T T [SECONDS], pinch FACTOR, back, type TEXT   input
   wait SECONDS, until T, skip 3h, pause, resume, restart, scene NAME
+  device [NAME]               restart on another data folder beside this one, a device of its own (none: back)
+  link URL|clipboard          open the game with a link, as the phone's link service does
   damage save COPY...         restart with those stored copies cut (0 the save, 1 and 2 its backups)
   expect [no] T, expect item NAME COUNT, expect cell X Y NAME|empty, give NAME COUNT
   expect [no] recorded clipboard|notifications|fire|fbk|appsf|yam|server [TEXT]   what a stand-in holds
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
   monkey STEPS [SEED]         random input; with a seed also restarts, input probes and a memory report
   autoplay [SEED] [MINUTES]   a simple player: claims quests, merges, taps tool boxes, waits for energy)");
     std::string dataDir, size = "540x960", time = "2027-03-01T12:00:00", scene = "gallery", scriptPath;
-    std::string scriptName, includeFolder;
+    std::string scriptName, includeFolder, device, clipboard;
     uint64_t seed = 1;
     size_t firstCommand = 0;
     int64_t startMicroseconds = -1;
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
     cli.add_option("--script-name", scriptName)->group("");
     cli.add_option("--include-folder", includeFolder)->group("");
     cli.add_option("--start-microseconds", startMicroseconds)->group("");
+    cli.add_option("--device", device)->group("");
+    cli.add_option("--clipboard", clipboard)->group("");
     cli.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
     Engine::Log::SetVerbose(verbose);
@@ -119,6 +123,8 @@ int main(int argc, char** argv) {
         options.scene = scene;
         options.firstCommand = firstCommand;
         options.allowedErrors = allowedErrors;
+        options.device = device;
+        options.clipboard = clipboard;
         try {
             options.startUtcMicroseconds =
                 startMicroseconds >= 0 ? startMicroseconds : Engine::SteppedClock::ParseUtc(time);
@@ -179,6 +185,9 @@ int main(int argc, char** argv) {
                                       "--include-folder",
                                       includeFolder};
         if (verbose) next.emplace_back("--verbose");
+        if (!result.device.empty()) next.push_back("--device=" + result.device);
+        // Joined to its option: a text that begins with "-" is not read as another option.
+        if (!result.clipboard.empty()) next.push_back("--clipboard=" + result.clipboard);
         for (const auto& text : allowedErrors) next.insert(next.end(), {"--allow-error", text});
         next.push_back(fs::absolute(scriptPath).string());
         return Continue(next);

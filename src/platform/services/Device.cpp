@@ -26,6 +26,7 @@ std::string DesktopDevice::DeviceId() {
     std::string machine;
     std::getline(file, machine);
     if (machine.empty()) return {};
+    if (!installFolder.empty()) machine += "\n" + installFolder;
     // Sixteen hexadecimal digits like a phone's id; the machine id itself never leaves the machine.
     return fmt::format("{:08x}{:08x}", Crc32("mendwick:" + machine), Crc32("device:" + machine));
 }

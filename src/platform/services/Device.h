@@ -30,7 +30,9 @@ public:
 };
 
 /// The desktop stand-in: the id is derived from the machine id (hashed, never the raw value), every permission is
-/// granted, and going to the background asks the window to minimise through the hook the application sets.
+/// granted, and going to the background asks the window to minimise through the hook the application sets. Like a
+/// phone's id, which outlives a new install of the game, the id is the machine's: every data folder on it shares it,
+/// unless `installFolder` names the data folder, which then makes an id of its own (a second device on one machine).
 class DesktopDevice final : public Device {
 public:
     std::string DeviceId() override;
@@ -38,6 +40,8 @@ public:
     bool HasPermission(std::string_view) override { return true; }
     void RequestPermission(std::string_view) override {}
 
+    /// When not empty, the id is this folder's as well as the machine's.
+    static inline std::string installFolder;
     /// What "go to the background" does; the application points it at its window.
     static inline void (*minimise)() = nullptr;
 };

@@ -35,9 +35,12 @@ bubble cell 3 4
 damage save 0 2
 server maintenance on
 expect server statistics 20
+device b_2
+device
+link clipboard
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 20u);
+    ASSERT_EQ(script.commands.size(), 23u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -78,6 +81,12 @@ expect server statistics 20
     EXPECT_EQ(c[19].verb, PlayVerb::ExpectServer);
     EXPECT_EQ(c[19].text, "statistics");
     EXPECT_EQ(c[19].number, 20);
+    EXPECT_EQ(c[20].verb, PlayVerb::Device);
+    EXPECT_EQ(c[20].text, "b_2");
+    EXPECT_EQ(c[21].verb, PlayVerb::Device);
+    EXPECT_EQ(c[21].text, "") << "back to the script's own data folder";
+    EXPECT_EQ(c[22].verb, PlayVerb::Link);
+    EXPECT_EQ(c[22].text, "clipboard");
 }
 
 TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
@@ -130,6 +139,9 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"server maintenance soon", "s.play:1: server maintenance takes on or off"},
         {"server garbage", "s.play:1: on or off is missing"},
         {"expect server saves", "s.play:1: the least count of rows is missing"},
+        {"device ../b", "s.play:1: a device's name takes small letters, digits and _ only"},
+        {"device b c", "s.play:1: unexpected \"c\""},
+        {"link", "s.play:1: the link, or clipboard is missing"},
         {"size 1920", "s.play:1: size takes WIDTHxHEIGHT"},
         {"size 1920x40", "s.play:1: size takes WIDTHxHEIGHT"},
         {"size 1920x1080 wide", "s.play:1: unexpected \"wide\""},
