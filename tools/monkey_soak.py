@@ -52,7 +52,12 @@ def play(build, out, start, network, steps, seed, hours):
     folder = out / f"{start}-{network}-{seed}"
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "soak.play").write_text(script(start, network, steps, seed))
-    environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
+    # The sanitizers' options of ./run test, with its list of the libraries' own leaks.
+    environment = {"ASAN_OPTIONS": "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:"
+                   "check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0:malloc_context_size=8:"
+                   "quarantine_size_mb=64", "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1",
+                   "LSAN_OPTIONS": f"suppressions={ROOT / 'tools/lsan.supp'}", **os.environ}
+    environment.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
                        MENDWICK_CONTENT=f"{ROOT / 'content'}:{build / 'assets'}")
     began = time.monotonic()
     with open(folder / "run.log", "wb") as log:
