@@ -175,6 +175,11 @@ def main():
                                   f"\n{tail(log)}")
             changed += now is not None and now != last
             last = now or last
+            # A long run shows how far it got.
+            if kill % 50 == 0 and kill < options.kills:
+                print(f"kill_restart: {kill} of {options.kills} runs in {time.monotonic() - started:.0f} s, "
+                      f"{killed} of them killed; the save: level {last['level']}, {last['quests']} quests, "
+                      f"session {last['sessions']}", flush=True)
     except Failure as failure:
         print(f"kill_restart: {failure}\n(seed {options.seed}, data in {folder})", file=sys.stderr)
         return 1

@@ -13,6 +13,7 @@
 #include "app/playtest/OpenWindows.h"
 #include "app/playtest/PlayScript.h"
 #include "app/playtest/Playtest.h"
+#include "app/playtest/PlaytestServer.h"
 #include "board/model/IBoard.h"
 #include "board/ui/UIMerge.h"
 #include "engine/input/EventSystem.h"
@@ -22,6 +23,7 @@
 #include "gui/windows/WindowHold.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
+#include "quests/quests/QuestManager.h"
 #include "quests/stages/TutorialBase.h"
 #include "town/GameCamera.h"
 #include "windows/hints/UIHint.h"
@@ -42,6 +44,10 @@ constexpr int kCloseAttempts = 40;
 constexpr int kClosingFrames = 60;
 // Frames that loading the profile after a restart may take.
 constexpr int kLoadFrames = 600;
+// The chance, per move, that an answering server is killed or starts answering garbage, and that a killed or
+// garbage-answering one is back to normal: faults come every 150 moves or so and last about 40.
+constexpr float kServerFaultChance = 1.0f / 150;
+constexpr float kServerMendChance = 1.0f / 40;
 
 Engine::Vec2 AnyPixel(Engine::IVec2 screen, Engine::Random& random) {
     return {random.Range(0.0f, float(screen.x - 1)), random.Range(0.0f, float(screen.y - 1))};
@@ -71,6 +77,29 @@ bool AnyLesson() {
 
 bool ProfileLoaded() { return Player::Current() && Player::Current()->IsLoaded(); }
 
+/// What a restart must never take away: the level, the experience held towards the next and the quests finished.
+struct MonkeyProgress {
+    int32_t level = 0;
+    double experience = 0;
+    size_t quests = 0;
+
+    static std::optional<MonkeyProgress> Now() {
+        Player* player = Player::Current();
+        const QuestManager* manager = ProfileLoaded() ? QuestManager::Current() : nullptr;
+        PlayerItems* items = manager && manager->IsLoaded ? PlayerItems::Current() : nullptr;
+        if (!items) return std::nullopt;
+        return MonkeyProgress{player->level(), items->ItemCount("exp"), manager->completeQuests.size()};
+    }
+    /// Where this is behind `before`; empty when it is not.
+    std::string Behind(const MonkeyProgress& before) const {
+        if (level < before.level || (level == before.level && experience < before.experience))
+            return fmt::format("level {} with {} experience after level {} with {}", level, experience, before.level,
+                               before.experience);
+        if (quests < before.quests) return fmt::format("{} quests finished after {}", quests, before.quests);
+        return {};
+    }
+};
+
 bool AnyWindowClosing() {
     const GUIManager* root = GUIManager::Instance();
     if (!root) return false;
@@ -95,8 +124,14 @@ std::optional<Engine::Vec2> HintBubbleSpot(const std::vector<WindowBase*>& open,
 
 }  // namespace
 
-Monkey::Monkey(Playtest& driverValue, Engine::Random generator, bool thoroughValue, uint64_t seedValue)
-    : driver(driverValue), random(generator), thorough(thoroughValue), seed(seedValue) {}
+Monkey::Monkey(Playtest& driverValue, Engine::Random generator, bool thoroughValue, uint64_t seedValue,
+               bool serverFaultsValue)
+    : driver(driverValue),
+      random(generator),
+      thorough(thoroughValue),
+      seed(seedValue),
+      serverFaults(serverFaultsValue),
+      faults(seedValue ^ 0x7365727665720000ull) {}
 
 MonkeyMove Monkey::Next(const std::function<const ScreenObjects&()>& screen, Engine::IVec2 pixels,
                         Engine::Random& random, bool restarts) {
@@ -148,6 +183,7 @@ void Monkey::Run(int steps) {
             };
             Play(Next(look, driver.ScreenPixels(), random, thorough));
             CheckCounts();
+            if (serverFaults) ServerFault();
             if (thorough && (step + 1) % kProbeEvery == 0) ProbeInput();
             if (thorough && (step + 1) % sampleEvery == 0) {
                 resident.push_back(ResidentMegabytes());
@@ -162,6 +198,13 @@ void Monkey::Run(int steps) {
             throw PlayScriptError(fmt::format("{}{}\nmonkey: failed at step {} of seed {}; replay with: monkey {} {}",
                                               named ? "" : driver.Where(), e.what(), step + 1, seed, step + 1, seed));
         }
+    }
+    // The script goes on against a server that answers, as it was before the run.
+    if (serverFaults) {
+        PlaytestServer* server = PlaytestServer::Current();
+        if (server && serverState == ServerState::Killed) server->StartAgain();
+        if (server && serverState == ServerState::Garbage) server->Flag("garbage", false);
+        serverState = ServerState::Answering;
     }
     if (!thorough) return;
     try {
@@ -181,12 +224,51 @@ void Monkey::Play(const MonkeyMove& move) {
         case MonkeyMove::Kind::Wait: driver.Wait(move.seconds); break;
         case MonkeyMove::Kind::Pause: driver.Away(move.seconds); break;
         case MonkeyMove::Kind::ClockJump: driver.SkipClock(move.seconds); break;
-        case MonkeyMove::Kind::Restart:
+        case MonkeyMove::Kind::Restart: {
+            const std::optional<MonkeyProgress> before = MonkeyProgress::Now();
             driver.RestartGame(move.newWindow);
             // The profile loads over the first frames, before input reaches it.
             driver.Wait(1);
             for (int frame = 0; frame < kLoadFrames && !ProfileLoaded(); ++frame) driver.Step();
             if (!ProfileLoaded()) driver.Fail("monkey: the profile did not load after a restart");
+            // The quests' section loads a moment after the profile.
+            std::optional<MonkeyProgress> after = MonkeyProgress::Now();
+            for (int frame = 0; frame < kLoadFrames && !after; ++frame) {
+                driver.Step();
+                after = MonkeyProgress::Now();
+            }
+            if (before && !after) driver.Fail("monkey: the quests did not load after a restart");
+            if (before && after && !after->Behind(*before).empty())
+                driver.Fail("monkey: progress lost in a restart: " + after->Behind(*before));
+            break;
+        }
+    }
+}
+
+void Monkey::ServerFault() {
+    PlaytestServer* server = PlaytestServer::Current();
+    if (!server) return;
+    const float roll = faults.Value();
+    switch (serverState) {
+        case ServerState::Answering:
+            if (roll >= kServerFaultChance) return;
+            if (faults.Value() < 0.5f) {
+                server->Stop();
+                serverState = ServerState::Killed;
+            } else {
+                server->Flag("garbage", true);
+                serverState = ServerState::Garbage;
+            }
+            break;
+        case ServerState::Killed:
+            if (roll >= kServerMendChance) return;
+            server->StartAgain();
+            serverState = ServerState::Answering;
+            break;
+        case ServerState::Garbage:
+            if (roll >= kServerMendChance) return;
+            server->Flag("garbage", false);
+            serverState = ServerState::Answering;
             break;
     }
 }

@@ -28,11 +28,15 @@ struct MonkeyMove {
 /// Plays random moves and checks after each that nothing was logged as an error and that no item count went
 /// below zero. A monkey with a seed of its own also restarts the game now and then, makes sure every so often that
 /// once the windows are closed a tap on a free spot of the town or the board still reaches it, and reports the
-/// resident memory over the run, failing when it kept growing. A failure names the seed and the step to replay.
+/// resident memory over the run, failing when it kept growing; after each restart the level, the experience and the
+/// finished quests must be at least what they were before it. Given the server faults it also kills the game's
+/// server now and then and starts it again, and lets it answer garbage for a while. A failure names the seed and
+/// the step to replay.
 class Monkey {
 public:
-    /// `thorough`: with restarts, input probes and the memory report.
-    Monkey(Playtest& driver, Engine::Random generator, bool thorough, uint64_t seed = 0);
+    /// `thorough`: with restarts, input probes and the memory report. `serverFaults`: with the server's kills and
+    /// garbage, drawn from a generator of their own so that the moves are those of the same seed without them.
+    Monkey(Playtest& driver, Engine::Random generator, bool thorough, uint64_t seed = 0, bool serverFaults = false);
 
     void Run(int steps);
     const Engine::Random& Generator() const { return random; }
@@ -44,6 +48,8 @@ public:
 private:
     void Play(const MonkeyMove& move);
     void CheckCounts() const;
+    /// Now and then kills the server, brings it back, or switches its garbage on or off.
+    void ServerFault();
     /// Closes the windows as a player would, then taps a free spot and fails when the tap reaches nothing.
     void ProbeInput();
     void CloseWindows();
@@ -59,6 +65,9 @@ private:
     int step = 0;
     /// Resident megabytes, sampled along the run.
     std::vector<double> resident;
+    bool serverFaults = false;
+    Engine::Random faults;
+    enum class ServerState { Answering, Killed, Garbage } serverState = ServerState::Answering;
 };
 
 }  // namespace Dravik

@@ -224,6 +224,7 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
         c.verb = PlayVerb::Monkey;
         c.number = in.Integer("the steps", 0);
         if (!in.AtEnd()) c.seed = in.Seed();
+        if (c.seed && in.PeekWord("server")) c.text = in.Word("\"server\"");
     } else if (verb == "allow") {
         if (in.Word("\"error\"") != "error") throw std::invalid_argument("allow takes: allow error TEXT");
         c.verb = PlayVerb::AllowError;

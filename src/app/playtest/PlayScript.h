@@ -87,7 +87,8 @@ struct PlayCommand {
     /// player (0: no limit), a count (give, expect item).
     double number = 0;
     /// A name (give, complete, expect item, expect cell, scene, the room stage an automatic player stops after), a
-    /// file (screenshot) or a text (type, allow error, the text an expected record holds).
+    /// file (screenshot), a text (type, allow error, the text an expected record holds) or "server" after a
+    /// monkey's seed (with the server's faults).
     std::string text;
     /// The seed a monkey or an automatic player was given; without one it uses the run's.
     std::optional<uint64_t> seed;

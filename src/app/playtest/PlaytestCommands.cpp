@@ -290,7 +290,9 @@ void Playtest::SaveShot() {
 void Playtest::RunMonkey(const PlayCommand& command) {
     const int steps = static_cast<int>(command.number);
     if (command.seed) {
-        Monkey monkey(*this, Engine::Random(*command.seed ^ 0x6d6f6e6b6579ull), true, *command.seed);
+        if (command.text == "server" && !PlaytestServer::Current()) Fail("monkey: no server was started");
+        Monkey monkey(*this, Engine::Random(*command.seed ^ 0x6d6f6e6b6579ull), true, *command.seed,
+                      command.text == "server");
         monkey.Run(steps);
     } else {
         // Without a seed of its own the monkey goes on with the run's generator, from one command to the next.

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
   expect [no] recorded clipboard|notifications|fire|fbk|appsf|yam|server [TEXT]   what a stand-in holds
   server start|stop|settle|maintenance on|off|garbage on|off, expect server TABLE COUNT   our own game server
   look, screenshot FILE.png, allow error TEXT, include FILE (a script beside this one, played in its place)
-  monkey STEPS [SEED]         random input; with a seed also restarts, input probes and a memory report
+  monkey STEPS [SEED [server]]  random input; with a seed also restarts, input probes and a memory report;
+                              with server also the server's kills and garbage
   autoplay [SEED] [MINUTES]   a simple player: claims quests, merges, taps tool boxes, waits for energy)");
     std::string dataDir, size = "540x960", time = "2027-03-01T12:00:00", scene = "gallery", scriptPath;
     std::string scriptName, includeFolder, device, clipboard;

@@ -92,9 +92,9 @@ link clipboard
 TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
     const PlayScript script = PlayScript::Parse(
         "monkey 40\nmonkey 2000 18446744073709551615\nautoplay\nautoplay 7 "
-        "45.5\nautoplay 3 0 until bedroom_debris\n",
+        "45.5\nautoplay 3 0 until bedroom_debris\nmonkey 300 5 server\n",
         "test.play");
-    ASSERT_EQ(script.commands.size(), 5u);
+    ASSERT_EQ(script.commands.size(), 6u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].seed, std::nullopt);
     EXPECT_EQ(c[1].number, 2000);
@@ -106,6 +106,9 @@ TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
     EXPECT_EQ(c[3].number, 45.5);
     EXPECT_EQ(c[3].text, "");
     EXPECT_EQ(c[4].text, "bedroom_debris") << "the room stage it stops after";
+    EXPECT_EQ(c[1].text, "");
+    EXPECT_EQ(c[5].seed, 5u);
+    EXPECT_EQ(c[5].text, "server") << "with the server's faults";
 }
 
 TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
@@ -124,6 +127,8 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
         {"skip 3 weeks", "s.play:1: "},
         {"monkey 1.5", "s.play:1: the steps must be a whole number"},
         {"monkey 10 -2", "s.play:1: the seed must be a whole number, not \"-2\""},
+        {"monkey 10 server", "s.play:1: the seed must be a whole number, not \"server\""},
+        {"monkey 10 3 servers", "s.play:1: unexpected \"servers\""},
         {"autoplay 1 soon", "s.play:1: the minutes must be a number"},
         {"autoplay 1 30 more", "s.play:1: unexpected \"more\""},
         {"autoplay 1 30 until", "s.play:1: a room stage or a quest is missing"},
