@@ -257,7 +257,15 @@ void ScriptGraph::SetVariable(const std::string& name, JsonValue value) {
 }
 
 void ScriptGraph::OnStart() {
+    started = true;
     if (PlayOnStart) Play();
+}
+
+// The first showing is the start hook's; a later one begins from the update hook, as a loop's next pass does.
+void ScriptGraph::OnEnable() {
+    if (!started || !PlayOnStart) return;
+    again = true;
+    lastFrame = RoutineScheduler::Main().Frame();
 }
 
 void ScriptGraph::Play() {

@@ -205,8 +205,9 @@ private:
 };
 
 /// A graph of steps on its object, the agent that the steps act on. It runs its `Tasks` in order when it starts
-/// (or when `Play` is called), again and again with `Loop`. A step that fails, or throws, is logged and ends the
-/// graph; the frame goes on.
+/// (or when `Play` is called), again and again with `Loop`; with `PlayOnStart` it starts afresh, at the next
+/// frame, each time its object is shown again after being hidden (which stops it). A step that fails, or throws,
+/// is logged and ends the graph; the frame goes on.
 class ScriptGraph : public Component {
     DESCRIBED(ScriptGraph, Component)
 
@@ -249,6 +250,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
@@ -258,6 +260,7 @@ private:
     void Fail(const std::string& why);
 
     ScriptTaskRunner runner;
+    bool started = false;
     std::unordered_map<std::string, ScriptValue> objectValues;
     Random random;
     bool seeded = false;

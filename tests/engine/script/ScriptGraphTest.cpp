@@ -171,7 +171,7 @@ TEST_F(ScriptGraphTest, ALoopOfStepsThatEndAtOnceRunsOnceAFrame_AndARepeatedSequ
     EXPECT_EQ(counted.added, std::vector<int>{1});
 }
 
-TEST_F(ScriptGraphTest, StoppingOrDisablingAGraphLetsGoOfItsRunningStep_AndPlayStartsItAgain) {
+TEST_F(ScriptGraphTest, StoppingOrDisablingAGraphLetsGoOfItsRunningStep_PlayOrShowingItAgainStartsItAgain) {
     Scripted& counter = Load(R"({"class": "ScriptCall", "Method": "Bump"}, {"class": "ScriptSequence", "Tasks": [
         {"class": "HeldStep"}]})",
                              R"("PlayOnStart": true, )");
@@ -187,6 +187,18 @@ TEST_F(ScriptGraphTest, StoppingOrDisablingAGraphLetsGoOfItsRunningStep_AndPlayS
     EXPECT_EQ(HeldStep::broken, 2);
     graph.Play();  // an inactive graph does not start
     EXPECT_EQ(counter.bumps, 2);
+    // Shown again, a graph that plays on its start begins afresh at the next frame; one played by call stays off.
+    counter.GetNode().SetActive(true);
+    EXPECT_EQ(counter.bumps, 2);
+    frames.Frames(1);
+    EXPECT_EQ(counter.bumps, 3);
+    EXPECT_TRUE(graph.IsRunning());
+
+    Scripted& called = Load(R"({"class": "ScriptCall", "Method": "Bump"})", R"("PlayOnStart": false, )");
+    called.GetNode().SetActive(false);
+    called.GetNode().SetActive(true);
+    frames.Frames(2);
+    EXPECT_EQ(called.bumps, 0);
 }
 
 TEST_F(ScriptGraphTest, AnInputTakesItsLiteral_AGraphValue_OrAValueNodesPortReadWhenTheStepStarts) {
