@@ -61,8 +61,7 @@ std::string Autoplay::Run() {
             }))
             break;
         // A quest named instead stops the play on the board once it can be handed in, for the script to hand it in.
-        if (StopQuestClaimable() && OpenWindows().empty() && !BoardCells(driver.ScreenPixels()).Missing())
-            break;
+        if (StopQuestClaimable() && OpenWindows().empty() && !BoardCells(driver.ScreenPixels()).Missing()) break;
         if (const std::string progress = Progress(); progress != lastProgress) {
             lastProgress = progress;
             lastProgressAt = now;
