@@ -119,6 +119,15 @@ def noise(seconds, rate, seed, cutoff):
     return out
 
 
+def swelling_noise(seconds, rate, seed, cutoff):
+    """Seeded noise that swells in and out again (a sine-squared window): a brush or a swish."""
+    out = noise(seconds, rate, seed, cutoff)
+    count = len(out)
+    for i in range(count):
+        out[i] *= math.sin(math.pi * i / count) ** 2
+    return out
+
+
 def low_pass(samples, rate, cutoff):
     a = math.exp(-TAU * cutoff / rate)
     y = 0.0
@@ -371,11 +380,7 @@ def room_stage_done():
 def daily_reward():
     """The day's gifts are taken: a ribbon pulled (a soft rising swish), then a glittering A-C#-E-A run with a bell."""
     rate = EFFECT_RATE
-    swish = noise(0.22, rate, 7, 4200)
-    count = len(swish)
-    for i in range(count):
-        swish[i] *= math.sin(math.pi * i / count) ** 2
-    out = low_pass(swish, rate, 4200)
+    out = low_pass(swelling_noise(0.22, rate, 7, 4200), rate, 4200)
     for n, name in enumerate(["A5", "C#6", "E6", "A6"]):
         add(out, bell(frequency(name), 0.45, rate, index=1.1, ratio=3.0, decay=0.12), int((0.14 + n * 0.06) * rate),
             0.75)
@@ -535,12 +540,8 @@ def roulette_win():
 def dialogue_next():
     """A page of a conversation turned: a light brush of paper and a soft wooden knock on A4 then D5."""
     rate = EFFECT_RATE
-    brush = noise(0.09, rate, 31, 3000)
-    count = len(brush)
-    for i in range(count):
-        brush[i] *= math.sin(math.pi * i / count) ** 2
     out = []
-    add(out, brush, 0, 0.22)
+    add(out, swelling_noise(0.09, rate, 31, 3000), 0, 0.22)
     add(out, mallet(frequency("A4"), 0.14, rate, decay=0.03), int(0.02 * rate), 0.55)
     add(out, mallet(frequency("D5"), 0.16, rate, decay=0.04), int(0.075 * rate), 0.7)
     return [fade_out(low_pass(out, rate, 5000), rate, 0.03)], 0.4
