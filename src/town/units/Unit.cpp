@@ -8,6 +8,7 @@
 #include "core/requests/Effects.h"
 #include "engine/Time.h"
 #include "entities/EntityBase.h"
+#include "player/Player.h"
 #include "town/map/Map.h"
 #include "town/map/Node.h"
 #include "town/units/TownNavigation.h"
@@ -170,6 +171,12 @@ void UnitPathWalk::Describe(Engine::Type<UnitPathWalk>& type) {
 }
 
 void UnitPathWalk::OnStart() { Walk(); }
+
+void UnitPathWalk::OnEnable() { Player::OnActiveChanged.Add(this, &UnitPathWalk::ShownPlayerChanged); }
+
+void UnitPathWalk::OnDisable() { Player::OnActiveChanged.Remove(this, &UnitPathWalk::ShownPlayerChanged); }
+
+void UnitPathWalk::ShownPlayerChanged(Player* /*shown*/) { Walk(); }
 
 void UnitPathWalk::Walk() {
     Unit* unit = GetNode().GetComponent<Unit>();

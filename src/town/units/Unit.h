@@ -17,6 +17,7 @@ namespace Dravik {
 
 class BezierPath;
 class IMapObject;
+class Player;
 class UnitAppearance;
 class UnitPathMono;
 class UnitPathPosition;
@@ -160,7 +161,9 @@ private:
 };
 
 /// Sets the unit of its object off around a waypoint path when the object starts, from the given first node or
-/// the one it stands in: the plain stroll of a unit. A script that stops the unit sends it on with `Walk`.
+/// the one it stands in: the plain stroll of a unit. A script that stops the unit sends it on with `Walk`; so does
+/// a change of the town shown (a visit to a friend's town and the way home), which ends whatever detour a script
+/// had taken the unit on.
 class UnitPathWalk : public Engine::Component {
     DESCRIBED(UnitPathWalk, Engine::Component)
 
@@ -173,9 +176,12 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnLegStart(Unit* unit, Engine::Vec3 destination);
+    void ShownPlayerChanged(Player* shown);
 
     Engine::Ref<UnitPathPosition> heading;
 };
