@@ -383,15 +383,20 @@ TEST_F(SceneRendering, AtlasesStayLoadedWhileARendererDrawsFromThem) {
     EXPECT_EQ(Pixel(32, 32), kRed);
 }
 
-TEST_F(SceneRendering, ALargeAtlasDrawsFromItsSmallLevelsFirstAndSettlesToFullDetailInPlace) {
-    // 2048 wide, so it is first sent from its 1024-wide level: red on the left half, blue on the right.
-    std::ofstream(folder / "atlases/wide.json")
-        << R"({"name": "wide", "size": [2048, 4], "sprites": {"red": {"rect": [1, 1, 2, 2], "ppu": 0.5}}})";
+// 2048 wide, so it is first sent from its 1024-wide level: red on the left half, blue on the right; its one sprite
+// "red" at `ppu` pixels per unit.
+void WriteWideAtlas(const std::filesystem::path& folder, float ppu) {
+    std::ofstream(folder / "atlases/wide.json") << R"({"name": "wide", "size": [2048, 4], "sprites": {"red": {)"
+                                                << R"("rect": [1, 1, 2, 2], "ppu": )" << ppu << "}}}";
     std::vector<uint8_t> wide;
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 2048; ++x)
             wide.insert(wide.end(), {uint8_t(x < 1024 ? 255 : 0), 0, uint8_t(x < 1024 ? 0 : 255), 255});
     TextureFile::Write(folder / "atlases/wide.texture", 2048, 4, wide);
+}
+
+TEST_F(SceneRendering, ALargeAtlasDrawsFromItsSmallLevelsFirstAndSettlesToFullDetailInPlace) {
+    WriteWideAtlas(folder, 0.5f);
 
     const auto sprite = renderer->Atlases().FindSprite("wide/red");
     ASSERT_NE(sprite, nullptr);
@@ -411,6 +416,31 @@ TEST_F(SceneRendering, ALargeAtlasDrawsFromItsSmallLevelsFirstAndSettlesToFullDe
     EXPECT_EQ(drawn->Width(), 2048);
     EXPECT_EQ(drawn->Height(), 4);
     EXPECT_EQ(Pixel(32, 32), kRed);
+
+    node->Destroy();
+    World::Main().EndFrame();
+    std::filesystem::remove(folder / "atlases/wide.json");
+    std::filesystem::remove(folder / "atlases/wide.texture");
+}
+
+TEST_F(SceneRendering, AnAtlasDrawnSmallerThanHalfItsPixelsKeepsItsSmallLevelsUntilACloserViewNeedsMore) {
+    // 8 screen pixels a unit over 64 atlas pixels a unit: an eighth, so the three finest levels are never sampled.
+    WriteWideAtlas(folder, 64);
+    const auto sprite = renderer->Atlases().FindSprite("wide/red");
+    ASSERT_NE(sprite, nullptr);
+    Node* node = World::Main().ActiveScene()->CreateRoot("Wide");
+    node->AddComponent<SpriteRenderer>()->SetSprite(SpriteHandle("wide/red"));
+    for (int frame = 0; frame < 4; ++frame) Draw();
+    const Texture* drawn = sprite->atlas->DrawnTexture(0);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Width(), 256);
+    EXPECT_FALSE(sprite->atlas->WantsDetail());
+
+    // Sixteen times closer, two screen pixels to an atlas pixel: the full-size level comes over the next frames.
+    camera->SetOrthographic(0.25f);
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    EXPECT_TRUE(sprite->atlas->DetailComplete());
+    EXPECT_EQ(drawn->Width(), 2048);
 
     node->Destroy();
     World::Main().EndFrame();

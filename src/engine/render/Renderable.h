@@ -25,6 +25,8 @@ struct RenderContext {
     const Frustum& view;
     /// The queue's id of the sorting group the renderable is in, or -1.
     int group = -1;
+    /// Screen pixels to one world unit under a flat (orthographic) camera; 0 under one with perspective.
+    float pixelsPerUnit = 0;
 
     DrawParams Params(const Material* material, const Texture* texture, const SortKey& key) const {
         return {material, texture, key, group, -1};

@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Log.h"
 #include "engine/render/Renderable.h"
@@ -98,6 +99,9 @@ void SceneRenderer::Gather(const SceneCamera& camera, const SortingLayers& layer
     const Frustum frustum(camera.View().ViewProjection());
     const bool anyGroups = SortingGroup::EnabledCount() > 0;
     RenderContext context{queue, camera, layers, frustum};
+    // A flat projection keeps w at 1: its vertical scale times half the viewport's height is pixels per unit.
+    if (const Mat4 projection = camera.View().ProjectionMatrix(); projection[2][3] == 0 && projection[3][3] == 1)
+        context.pixelsPerUnit = std::abs(projection[1][1]) * float(camera.View().ViewportPixels().height) / 2;
     const std::vector<Renderable*>& renderables = Renderable::Enabled();
     // By index: a renderable enabled or disabled while others submit changes the list under the loop.
     for (size_t i = 0; i < renderables.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/cameras/CanvasCamera.h"
 #include "engine/render/sorting/SortingLayers.h"
+#include "engine/render/sprites/AtlasLibrary.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontLibrary.h"
@@ -164,6 +165,7 @@ void Canvas::PrepareAll(IVec2 pixels) {
 }
 
 void Canvas::PrepareAll(const InterfaceCamera& camera) {
+    if (AtlasLibrary* library = AtlasLibrary::Main()) library->SetInterfaceScale(camera.Scale());
     // By index: a hook that answers a resize may enable or disable canvases.
     const auto& canvases = EnabledCanvases();
     for (size_t i = 0; i < canvases.size(); ++i) {

@@ -100,7 +100,15 @@ const Sprite* Image::Sprite() const {
 
 const Texture* Image::MainTexture() const {
     const Engine::Sprite* s = Sprite();
-    return s ? s->Texture() : nullptr;
+    if (!s || !s->atlas) return s ? s->Texture() : nullptr;
+    // A whole picture may be drawn larger than its pixels; a sliced or tiled one draws its pixels at one a unit.
+    float stretch = 1;
+    if ((type == ImageType::Simple || type == ImageType::Filled) && s->originalSize.x > 0 && s->originalSize.y > 0) {
+        const Engine::Rect area = Rect().LocalRect();
+        stretch = std::max({stretch, area.width / s->originalSize.x, area.height / s->originalSize.y});
+    }
+    const AtlasLibrary* library = AtlasLibrary::Main();
+    return s->atlas->DrawnTexture((library ? library->InterfaceScale() : 1) * stretch);
 }
 
 float Image::LayoutValue(int axis, LayoutSize kind) const {

@@ -52,9 +52,15 @@ int SkippedLevels(const TextureFile& file) {
 
 }  // namespace
 
-const Texture* Atlas::Upload() const {
+int Atlas::SpareLevels(float scale) {
+    int spare = 0;
+    for (float drawn = scale; drawn > 0 && drawn <= 0.5f && spare < 16; drawn *= 2) ++spare;
+    return spare;
+}
+
+const Texture* Atlas::Upload(int spareLevels) const {
     try {
-        const int skipped = SkippedLevels(*file);
+        const int skipped = std::min(std::max(SkippedLevels(*file), spareLevels), file->Levels() - 1);
         auto loading = std::make_unique<Engine::Texture>(std::max(1, file->Width() >> skipped),
                                                          std::max(1, file->Height() >> skipped),
                                                          file->Levels() - skipped, TextureOptions{});
@@ -66,6 +72,7 @@ const Texture* Atlas::Upload() const {
             },
             file->FirstBand(skipped));
         texture = std::move(loading);
+        skippedLevels = skipped;
         if (skipped == 0) file.reset();
     } catch (const std::exception& e) {
         Log::Error("atlas {}: {}", name, e.what());
@@ -97,6 +104,7 @@ size_t Atlas::RefineDetail(size_t bytes) {
             texture->TakeOver(*detail);
             detail.reset();
             file.reset();
+            skippedLevels = 0;
         }
         return spent;
     } catch (const std::exception& e) {

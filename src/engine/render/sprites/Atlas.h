@@ -2,6 +2,7 @@
 #include "engine/render/sprites/Sprite.h"
 #include "platform/TextureFile.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view f
 
 /// A texture and the sprites packed into it. Sprites are found by name; their `atlas` points back here, so an atlas
 /// must stay alive while its sprites are drawn (hold the shared pointer the library hands out). An atlas made from a
-/// texture file reads its pixels only when it is first drawn; a large one first sends only its smaller mip levels and
-/// brings full detail over later frames with RefineDetail, in the same texture object. A file that fails is logged
+/// texture file reads its pixels only when it is first drawn; a large one, or one drawn small, first sends only its
+/// smaller mip levels and brings full detail over later frames with RefineDetail, in the same texture object, once
+/// drawing wants it. A file that fails is logged
 /// once, naming it: the atlas then draws nothing, or stays at the detail it had.
 class Atlas {
 public:
@@ -41,8 +43,26 @@ public:
     IVec2 Size() const { return size; }
     /// Null when the atlas has no sprite of that name.
     const Sprite* Find(std::string_view sprite) const;
-    /// The texture, loaded now when it was not yet (this needs a current GL context); null when that failed.
-    const Engine::Texture* Texture() const { return texture || !file ? texture.get() : Upload(); }
+    /// The texture, loaded now when it was not yet (this needs a current GL context); null when that failed. Drawing
+    /// from it this way asks for every level of detail.
+    const Engine::Texture* Texture() const {
+        fullDetailWanted = true;
+        return texture || !file ? texture.get() : Upload(0);
+    }
+    /// The same for drawing at `scale` screen pixels to one atlas pixel (the interface canvas, a flat camera): below
+    /// a half the full-size level is never sampled, so while every drawing says its scale the atlas goes without the
+    /// levels finer than the largest scale drawn so far.
+    const Engine::Texture* DrawnTexture(float scale) const {
+        drawnScale = std::max(drawnScale, scale);
+        return texture || !file ? texture.get() : Upload(SpareLevels(drawnScale));
+    }
+    /// Whether drawing wants more detail than the device has: every level after a drawing that gave no scale, else
+    /// those the largest scale drawn samples.
+    bool WantsDetail() const {
+        return !DetailComplete() && skippedLevels > (fullDetailWanted ? 0 : SpareLevels(drawnScale));
+    }
+    /// How many of the finest levels a picture drawn at `scale` screen pixels to one texel never samples.
+    static int SpareLevels(float scale);
     /// Whether the pixels are on the graphics device yet.
     bool TextureLoaded() const { return texture != nullptr; }
     /// Whether all of the file's detail is on the device (or nothing more will come).
@@ -53,13 +73,17 @@ public:
     size_t SpriteCount() const { return sprites.size(); }
 
 private:
-    const Engine::Texture* Upload() const;
+    const Engine::Texture* Upload(int spareLevels) const;
 
     std::string name;
     IVec2 size;
     mutable std::unique_ptr<Engine::Texture> texture;
     // Kept until every level is on the device.
     mutable std::unique_ptr<TextureFile> file;
+    // The finest levels of the file that the device does not hold yet, and whether any drawing needs them all.
+    mutable int skippedLevels = 0;
+    mutable bool fullDetailWanted = false;
+    mutable float drawnScale = 0;
     // The full-size texture while its bands arrive, and the next band it needs.
     std::unique_ptr<Engine::Texture> detail;
     size_t nextBand = 0;

@@ -72,7 +72,7 @@ void AtlasLibrary::RefineDetail(size_t bytes) {
         std::shared_ptr<Atlas> next;
         for (auto& [name, held] : loaded) {
             std::shared_ptr<Atlas> atlas = held.lock();
-            if (atlas && !atlas->DetailComplete() &&
+            if (atlas && atlas->WantsDetail() &&
                 (!next || atlas->Size().x * atlas->Size().y > next->Size().x * next->Size().y))
                 next = std::move(atlas);
         }
@@ -85,7 +85,7 @@ void AtlasLibrary::RefineDetail(size_t bytes) {
 void AtlasLibrary::FinishDetail() {
     for (auto& [name, held] : loaded)
         if (const std::shared_ptr<Atlas> atlas = held.lock())
-            while (!atlas->DetailComplete()) atlas->RefineDetail(SIZE_MAX);
+            while (atlas->WantsDetail()) atlas->RefineDetail(SIZE_MAX);
 }
 
 size_t AtlasLibrary::LoadedCount() const {

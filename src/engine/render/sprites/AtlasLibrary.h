@@ -26,12 +26,16 @@ public:
     std::shared_ptr<Atlas> Load(const std::string& name);
     /// A sprite named "atlas/sprite", or null with a warning when either part is unknown.
     std::shared_ptr<const Sprite> FindSprite(std::string_view path);
-    /// Brings about `bytes` more of full detail to the device, for atlases first drawn from their small mip levels,
-    /// the largest atlas first (a little each frame keeps any frame from waiting long). Allocates nothing when all
-    /// are complete.
+    /// Brings about `bytes` more of full detail to the device, for atlases first drawn from their small mip levels
+    /// whose drawing wants more (Atlas::WantsDetail), the largest atlas first (a little each frame keeps any frame
+    /// from waiting long). Allocates nothing when none wants more.
     void RefineDetail(size_t bytes);
     /// Brings all of it at once, for a picture that must show full detail now (a screenshot).
     void FinishDetail();
+    /// Screen pixels to one unit of the interface canvas (its scale to the window), 1 until the canvas tells: on a
+    /// window smaller than the canvas's reference, atlases only the canvas draws keep no finer levels than it needs.
+    float InterfaceScale() const { return interfaceScale; }
+    void SetInterfaceScale(float scale) { interfaceScale = scale; }
     /// How many atlases are loaded right now.
     size_t LoadedCount() const;
 
@@ -40,6 +44,7 @@ private:
 
     static inline AtlasLibrary* main = nullptr;
     std::string folder;
+    float interfaceScale = 1;
     std::unordered_map<std::string, std::weak_ptr<Atlas>> loaded;
 };
 

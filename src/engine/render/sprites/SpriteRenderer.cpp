@@ -1,10 +1,13 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/Describe.h"
+#include "engine/render/sprites/Atlas.h"
 
 namespace Engine {
 
@@ -126,7 +129,14 @@ void SpriteRenderer::Place(RenderContext& context, const Mat4& toWorld) const {
     // Filled field by field: a copy of a whole key built apart made the processor wait to read it back.
     DrawParams params;
     params.material = material ? material.get() : Material::Normal().get();
-    params.texture = loaded->Texture();
+    if (const Atlas* atlas = loaded->atlas; atlas && context.pixelsPerUnit > 0) {
+        // The larger of the sprite's two axes in the world, against its pixels per unit.
+        const float axis = std::sqrt(
+            std::max(glm::dot(Vec3(toWorld[0]), Vec3(toWorld[0])), glm::dot(Vec3(toWorld[1]), Vec3(toWorld[1]))));
+        params.texture = atlas->DrawnTexture(context.pixelsPerUnit * axis / std::max(loaded->pixelsPerUnit, 1e-6f));
+    } else {
+        params.texture = loaded->Texture();
+    }
     params.key = Key(context.layers, Vec3(toWorld[3]));
     params.group = context.group;
     if (const PropertyBlock* overrides = Properties()) {
