@@ -53,25 +53,25 @@ std::string DeepLinkController::MakeDeeplink(const LinkData& data) {
 std::optional<DeepLinkController::LinkData> DeepLinkController::CheckDeepLink(const std::string& address) {
     const std::vector<std::string_view> halves = StringUtils::Split(address, '?');
     if (halves[0] != NetworkConfig::DeeplinkTarget()) {
-        Engine::Log::Error("[DeepLink] Wrong Deeplink request scheme " + address);
+        Engine::Log::Error("[NetworkController] Wrong Deeplink request scheme " + address);
         return std::nullopt;
     }
     const std::vector<std::string_view> parts =
         halves.size() > 1 ? StringUtils::Split(halves[1], '&') : std::vector<std::string_view>{};
     if (parts.size() < 2) {
-        Engine::Log::Error("[DeepLink] Wrong Deeplink request " + address);
+        Engine::Log::Error("[NetworkController] Wrong Deeplink request " + address);
         return std::nullopt;
     }
     LinkData data;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         const std::vector<std::string_view> pieces = StringUtils::Split(parts[i], '=');
         if (pieces.size() < 2) {
-            Engine::Log::Error("[DeepLink] Wrong Deeplink request data " + address);
+            Engine::Log::Error("[NetworkController] Wrong Deeplink request data " + address);
             return std::nullopt;
         }
         for (const auto& [key, value] : data) {
             if (key == pieces[0]) {
-                Engine::Log::Error("[DeepLink] Wrong Deeplink request data " + address);
+                Engine::Log::Error("[NetworkController] Wrong Deeplink request data " + address);
                 return std::nullopt;
             }
         }
@@ -80,7 +80,7 @@ std::optional<DeepLinkController::LinkData> DeepLinkController::CheckDeepLink(co
     const std::string_view query = halves[1], signature = parts.back();
     const std::string_view signedText = query.substr(0, query.size() - signature.size() - 1);
     if (signature != StringUtils::Md5Sum(signedText, Salt())) {
-        Engine::Log::Error("[DeepLink] Wrong Deeplink security data " + address);
+        Engine::Log::Error("[NetworkController] Wrong Deeplink security data " + address);
         return std::nullopt;
     }
     return data;
@@ -126,7 +126,7 @@ void DeepLinkController::Listen() {
 
 Engine::Routine DeepLinkController::Received(std::string address) {
     while (!ProfileController::isInitializing) co_await Engine::RealSeconds(1.0);
-    Engine::Log::Info("[DeepLink] The game was opened by a link: " + address);
+    Engine::Log::Info("[DeepLink] Активация приложения через диплинк с данными: " + address);
     std::optional<LinkData> data = CheckDeepLink(address);
     co_await Engine::RealSeconds(1.0);
     OnDeepLink.Raise(data);
