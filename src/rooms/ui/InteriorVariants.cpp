@@ -41,8 +41,16 @@ void ItemVariantButton::Init(std::function<void()> click, std::shared_ptr<const 
         });
     }
     if (preview && image) preview->SetSprite(std::move(image));
-    if (buttonMode) buttonMode->Mode(chosen ? 0 : 1);
-    if (priceMode) priceMode->Mode(lockType < 0 ? 2 : lockType);
+    // A pooled entry keeps the modes of its last look; each is applied in full, so that a frame or lock shown
+    // there goes and a fresh entry's first mode is not taken for the one already shown.
+    if (buttonMode) {
+        buttonMode->ResetMode();
+        buttonMode->Mode(chosen ? 0 : 1);
+    }
+    if (priceMode) {
+        priceMode->ResetMode();
+        priceMode->Mode(lockType < 0 ? 2 : lockType);
+    }
     if (price) {
         price->GetNode().SetActive(shownPrice != nullptr);
         if (shownPrice && shownPrice->Data())
