@@ -111,6 +111,23 @@ TEST_F(RoomStageControlsTest, AVideoThatIsNotWatchedGivesThePriceItTookBack) {
     EXPECT_FALSE(Parlour().StepComplete(stage));
 }
 
+TEST_F(RoomStageControlsTest, AStageWithoutLooksShowsWhatItMendsAsItsOneEntry) {
+    Engine::Node* node =
+        Make(R"({ "name": "Chooser", "RectTransform": {}, "InteriorVariants": { "variantButtonList": "@Looks" },
+        "children": [ { "name": "Looks", "RectTransform": {}, "GUIList": { "prefab": "@../Look" } },
+                      { "name": "Look", "active": false, "RectTransform": {}, "ItemVariantButton": {} } ] })");
+    auto& chooser = *node->GetComponent<InteriorVariants>();
+    auto entries = [node] {
+        int shown = 0;
+        for (const auto& child : node->Find("Looks")->Children()) shown += child->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    chooser.OfferVariants(&Parlour(), &Stage(Parlour(), "debris", 1), false);
+    EXPECT_EQ(entries(), 1) << "the sweep's picture";
+    chooser.OfferVariants(&Parlour(), &Stage(Parlour(), "table", 2), false);
+    EXPECT_GT(entries(), 1) << "the table's looks, in its place";
+}
+
 // A look entry is pooled: drawn again for the next look or stage, its frame and lock follow the look it shows now,
 // from the very first drawing on.
 TEST_F(RoomStageControlsTest, ALookEntryFramesOnlyTheChosenLookAndShowsOnlyItsOwnLock) {

@@ -139,7 +139,16 @@ void InteriorVariants::OfferVariants(IRoom* room, const RoomStage* stage, bool p
     const RoomItemGroup::ItemUpgrade* own = group ? FirstUpgraded(*group, stage->level) : nullptr;
     if (UILocale* label = title.Get()) label->LocaleTag(own || stage->nameTag.empty() ? pickLookTag : stage->nameTag);
     if (!own) {
-        if (variantButtonList) variantButtonList->Clear();
+        if (variantButtonList) {
+            variantButtonList->Clear();
+            // Nothing to choose: the stage shows what it mends, as the one look there is, with nothing to tap.
+            Engine::SpriteHandle icon;
+            if (group && stage->level >= 1 && static_cast<size_t>(stage->level) <= group->levels.size())
+                icon = group->levels[static_cast<size_t>(stage->level) - 1].icon;
+            if (!icon.Empty())
+                if (ItemVariantButton* entry = variantButtonList->GetItem<ItemVariantButton>(0, true))
+                    entry->Init(nullptr, icon.Load(), false, -1, nullptr);
+        }
     } else if (!complete) {
         if (!fromLower) {
             const std::vector<ItemVariant> sorted = SortVatiants(*room, *stage);
