@@ -209,6 +209,18 @@ TEST_F(PointersTest, APointerIsOffScreenWhileSomethingThatTakesTapsIsDrawnOverIt
     EXPECT_TRUE(FloatingGUI::DoesExists(tutorial)) << "a covered pointer stays registered";
 }
 
+// A display part that hides swaps its pivot and back; an arrow placed on it meanwhile still stands above it once it
+// is back.
+TEST_F(PointersTest, AnArrowStandsAboveItsTargetAtTheTargetsPivotOfNow) {
+    auto* rect = Target("A")->GetComponent<Engine::RectTransform>();
+    rect->SetPivot({0.5f, 1});
+    FloatingElement* arrow = FloatingGUI::ArrowShow(tutorial, Target("A"), {0, 1, 0}, 0);
+    rect->SetPivot({0.5f, 0});
+    const Engine::Vec2 fromBottom = FromTarget(arrow, "A");
+    EXPECT_NEAR(fromBottom.x, 0, 1e-3f);
+    EXPECT_NEAR(fromBottom.y, 25 + 50 * 0.85f, 1e-3f) << "0.85 of its height above its centre";
+}
+
 TEST_F(PointersTest, APointerIsOffScreenWhileItsTargetHasSlidOffTheScreen) {
     FloatingElement* arrow = FloatingGUI::ArrowShow(quest, Target("A"), {0, 1, 0}, 0);
     auto* rect = Target("A")->GetComponent<Engine::RectTransform>();

@@ -111,6 +111,61 @@ TEST_F(RoomStageControlsTest, AVideoThatIsNotWatchedGivesThePriceItTookBack) {
     EXPECT_FALSE(Parlour().StepComplete(stage));
 }
 
+TEST_F(RoomStageControlsTest, AStageWithoutLooksShowsWhatItMendsAsItsOneEntry) {
+    Engine::Node* node =
+        Make(R"({ "name": "Chooser", "RectTransform": {}, "InteriorVariants": { "variantButtonList": "@Looks" },
+        "children": [ { "name": "Looks", "RectTransform": {}, "GUIList": { "prefab": "@../Look" } },
+                      { "name": "Look", "active": false, "RectTransform": {}, "ItemVariantButton": {} } ] })");
+    auto& chooser = *node->GetComponent<InteriorVariants>();
+    auto entries = [node] {
+        int shown = 0;
+        for (const auto& child : node->Find("Looks")->Children()) shown += child->ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    chooser.OfferVariants(&Parlour(), &Stage(Parlour(), "debris", 1), false);
+    EXPECT_EQ(entries(), 1) << "the sweep's picture";
+    chooser.OfferVariants(&Parlour(), &Stage(Parlour(), "table", 2), false);
+    EXPECT_GT(entries(), 1) << "the table's looks, in its place";
+}
+
+// A look entry is pooled: drawn again for the next look or stage, its frame and lock follow the look it shows now,
+// from the very first drawing on.
+TEST_F(RoomStageControlsTest, ALookEntryFramesOnlyTheChosenLookAndShowsOnlyItsOwnLock) {
+    Engine::Node* node = Make(R"({ "name": "Look", "RectTransform": {},
+        "ItemVariantButton": { "buttonMode": "@Frame", "priceMode": "@Lock" }, "children": [
+        { "name": "Frame", "RectTransform": {},
+          "ModeSwitcher": { "DefaultState": { "Data": [ { "class": "SwitchObjects", "Objects": ["@Ring"] } ] },
+                            "ModeObjects": [ { "ModeName": "Chosen", "Data": [ { "class": "SwitchObjects", "Objects": ["@Ring"] } ] },
+                                             { "ModeName": "Other", "Data": [] } ] },
+          "children": [ { "name": "Ring", "active": false, "RectTransform": {} } ] },
+        { "name": "Lock", "RectTransform": {},
+          "ModeSwitcher": { "DefaultState": { "Data": [ { "class": "SwitchObjects", "Objects": ["@Pill", "@Video"] } ] },
+                            "ModeObjects": [ { "ModeName": "Price", "Data": [ { "class": "SwitchObjects", "Objects": ["@Pill"] } ] },
+                                             { "ModeName": "Video", "Data": [ { "class": "SwitchObjects", "Objects": ["@Pill", "@Video"] } ] },
+                                             { "ModeName": "Free", "Data": [] } ] },
+          "children": [ { "name": "Pill", "active": false, "RectTransform": {} },
+                        { "name": "Video", "active": false, "RectTransform": {} } ] } ] })");
+    auto& look = *node->GetComponent<ItemVariantButton>();
+    auto shown = [node](const char* path) { return node->Find(path)->ActiveSelf(); };
+    struct Drawing {
+        bool chosen;
+        int lock;
+        bool ring, pill, video;
+    };
+    const Drawing drawings[] = {{true, 0, true, true, false},
+                                {false, 1, false, true, true},
+                                {false, -1, false, false, false},
+                                {true, 1, true, true, true},
+                                {true, 0, true, true, false}};
+    for (const Drawing& drawing : drawings) {
+        look.Init(nullptr, nullptr, drawing.chosen, drawing.lock, nullptr);
+        SCOPED_TRACE(testing::Message() << "chosen " << drawing.chosen << ", lock " << drawing.lock);
+        EXPECT_EQ(shown("Frame/Ring"), drawing.ring);
+        EXPECT_EQ(shown("Lock/Pill"), drawing.pill);
+        EXPECT_EQ(shown("Lock/Video"), drawing.video);
+    }
+}
+
 TEST_F(RoomStageControlsTest, TheStageCellFinishesOnlyAPaidStageAndPaysTheMilestoneItReaches) {
     auto& cell = Alone<UIRoomStage>("UIRoomStage");
     const RoomStage& debris = Stage(Parlour(), "debris", 1);

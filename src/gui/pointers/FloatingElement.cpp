@@ -25,15 +25,18 @@ float Linear(float start, float end, float t) { return start + (end - start) * t
 
 FloatingElement::TargetElement::TargetElement(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing)
     : Target(target), Offset(offset), Tweener(easing ? easing : &Linear) {
-    const auto* rect = target ? target->GetComponent<Engine::RectTransform>() : nullptr;
-    Space = rect ? CoordSpace::UISpace : CoordSpace::WorldSpace;
-    if (rect) {
-        // Offsets of interface targets are in the target's own size: (0, 0) is its centre, (0, 1) 0.85 of its
-        // height above the centre.
-        const Engine::Vec2 size = rect->SizeDelta();
-        const Engine::Vec2 xy = size * (Engine::Vec2(0.5f) - rect->Pivot()) + size * Engine::Vec2(offset) * 0.85f;
-        Offset = {xy.x, xy.y, 0};
-    }
+    Space = target && target->GetComponent<Engine::RectTransform>() ? CoordSpace::UISpace : CoordSpace::WorldSpace;
+}
+
+Engine::Vec3 FloatingElement::TargetElement::PlacedOffset() const {
+    const Engine::Node* target = Target.Get();
+    const auto* rect = Space == CoordSpace::UISpace && target ? target->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!rect) return Offset;
+    // Offsets of interface targets are in the target's own size: (0, 0) is its centre, (0, 1) 0.85 of its height
+    // above the centre. Measured now, for a display part that hides swaps its pivot and back.
+    const Engine::Vec2 size = rect->SizeDelta();
+    const Engine::Vec2 xy = size * (Engine::Vec2(0.5f) - rect->Pivot()) + size * Engine::Vec2(Offset) * 0.85f;
+    return {xy.x, xy.y, 0};
 }
 
 void FloatingElement::Describe(Engine::Type<FloatingElement>& type) {
@@ -147,7 +150,7 @@ Engine::Vec2 FloatingElement::GetPosition(Engine::Vec3 position, Engine::Vec3 of
 Engine::Vec2 FloatingElement::PointPosition(const TargetElement& point) const {
     const Engine::Node* target = point.Target.Get();
     if (!target) return {0, 0};
-    return GetPosition(target->WorldPosition(), point.Offset, canvasRectT.Get(), point.Space);
+    return GetPosition(target->WorldPosition(), point.PlacedOffset(), canvasRectT.Get(), point.Space);
 }
 
 void FloatingElement::LateUpdate() {

@@ -33,6 +33,9 @@ public:
     struct TargetElement {
         TargetElement() = default;
         TargetElement(Engine::Node* target, Engine::Vec3 offset, PointerEasing easing);
+        /// Where the pointer stands from the target's position: an interface target's side, in its size as it is
+        /// now; a world target's offset as given.
+        Engine::Vec3 PlacedOffset() const;
         Engine::Ref<Engine::Node> Target;
         Engine::Vec3 Offset{0};
         CoordSpace Space = CoordSpace::WorldSpace;

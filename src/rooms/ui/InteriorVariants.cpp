@@ -41,8 +41,16 @@ void ItemVariantButton::Init(std::function<void()> click, std::shared_ptr<const 
         });
     }
     if (preview && image) preview->SetSprite(std::move(image));
-    if (buttonMode) buttonMode->Mode(chosen ? 0 : 1);
-    if (priceMode) priceMode->Mode(lockType < 0 ? 2 : lockType);
+    // A pooled entry keeps the modes of its last look; each is applied in full, so that a frame or lock shown
+    // there goes and a fresh entry's first mode is not taken for the one already shown.
+    if (buttonMode) {
+        buttonMode->ResetMode();
+        buttonMode->Mode(chosen ? 0 : 1);
+    }
+    if (priceMode) {
+        priceMode->ResetMode();
+        priceMode->Mode(lockType < 0 ? 2 : lockType);
+    }
     if (price) {
         price->GetNode().SetActive(shownPrice != nullptr);
         if (shownPrice && shownPrice->Data())
@@ -131,7 +139,16 @@ void InteriorVariants::OfferVariants(IRoom* room, const RoomStage* stage, bool p
     const RoomItemGroup::ItemUpgrade* own = group ? FirstUpgraded(*group, stage->level) : nullptr;
     if (UILocale* label = title.Get()) label->LocaleTag(own || stage->nameTag.empty() ? pickLookTag : stage->nameTag);
     if (!own) {
-        if (variantButtonList) variantButtonList->Clear();
+        if (variantButtonList) {
+            variantButtonList->Clear();
+            // Nothing to choose: the stage shows what it mends, as the one look there is, with nothing to tap.
+            Engine::SpriteHandle icon;
+            if (group && stage->level >= 1 && static_cast<size_t>(stage->level) <= group->levels.size())
+                icon = group->levels[static_cast<size_t>(stage->level) - 1].icon;
+            if (!icon.Empty())
+                if (ItemVariantButton* entry = variantButtonList->GetItem<ItemVariantButton>(0, true))
+                    entry->Init(nullptr, icon.Load(), false, -1, nullptr);
+        }
     } else if (!complete) {
         if (!fromLower) {
             const std::vector<ItemVariant> sorted = SortVatiants(*room, *stage);
