@@ -106,7 +106,8 @@ Autoplay::Turn Autoplay::PlayTurn() {
     const bool arrived = context && context->Funnel() && context->Funnel()->Count() > 0 && cells.Board() &&
                          cells.Board()->TryFindFreeCell(free);
     const bool upgradeWanted = AutoplayGoals::StorageWanted() != nullptr;
-    const bool repairWanted = AutoplayGoals::RepairWanted() != nullptr;
+    // A repair whose price is not held waits while the board earns its coins.
+    const bool repairWanted = AutoplayGoals::RepairWanted() != nullptr && !AutoplayGoals::RepairShortOfCoins();
     const bool purchaseWanted = !repairWanted && AutoplayGoals::PurchaseWanted();
     const bool lessonRunning = AutoplayGoals::LessonWaiting();
     const bool stagePayable = AutoplayGoals::PayableStage() != nullptr;

@@ -6,6 +6,10 @@
 #include "board/model/definitions/ElementData.h"
 #include "board/model/definitions/ElementDatabase.h"
 #include "board/model/definitions/IRecipe.h"
+#include "entities/EntityBase.h"
+#include "entities/PlayerEntities.h"
+#include "features/repair/CCRepairable.h"
+#include "features/repair/ComponentRepairable.h"
 #include "features/repair/RepairQuests.h"
 #include "items/PlayerItems.h"
 #include "items/conditions/ItemConditions.h"
@@ -89,6 +93,27 @@ const QuestLogicExtendStorage* StorageWanted() {
 const QuestLogicRepairEntitySecond* RepairWanted() {
     return FirstUnmet<QuestLogicRepairEntitySecond>(
         [](const QuestLogicRepairEntitySecond& repair) { return repair.IsComplete(); });
+}
+
+bool RepairShortOfCoins() {
+    const QuestLogicRepairEntitySecond* repair = RepairWanted();
+    PlayerItems* items = PlayerItems::Current();
+    PlayerEntities* entities = EntitiesHelpers::Entities(Player::Current());
+    EntityBase* building = repair && repair->Target && entities ? entities->GetEntity(repair->Target) : nullptr;
+    if (!building || !items) return false;
+    // The start is paid before the builders' time, the final step after it.
+    const std::vector<Item>* price = nullptr;
+    if (auto* data = building->GetData<ComponentRepairableData>()) {
+        const ComponentRepairableData::BuildPrice* pack = data->IsRepaired() ? nullptr : data->RepairingData();
+        if (pack) price = data->RepairingFinishTime() > 0 ? &pack->FinalizePrice : &pack->StartPrice;
+    } else if (const CCRepairable* added = CCRepairableController::GetRepairData(building)) {
+        const CCRepairable::BuildPrice* pack = added->IsRepaired() ? nullptr : added->RepairingData();
+        if (pack) price = added->RepairingFinishTime() > 0 ? &pack->FinalizePrice() : &pack->StartPrice();
+    }
+    if (!price) return false;
+    return std::any_of(price->begin(), price->end(), [items](const Item& cost) {
+        return cost.id() == kCoinsId && items->ItemCount(kCoinsId) < cost.Count();
+    });
 }
 
 std::vector<Wanted> WantedElements(const IBoard& board) {

@@ -51,8 +51,11 @@ bool LessonWaiting();
 const IRoom* RoomShown();
 /// Whether an open room has stages left.
 bool RoomWorkLeft();
-/// Whether the board is to earn coins for the shown room: no quest runs, and its next stage is not paid for yet.
+/// Whether the board is to earn coins: for the shown room, when no quest runs and its next stage is not paid for
+/// yet, or for the next step of a repair a running objective waits for, when the coins held do not pay it.
 bool CoinsWanted();
+/// Whether the coins held fall short of the next step of the repair a running objective waits for.
+bool RepairShortOfCoins();
 /// A next stage of the shown room whose whole price is held; null when there is none.
 const RoomStage* PayableStage();
 /// The gems item, whose spending the player counts, and the coins that pay the rooms' stages.

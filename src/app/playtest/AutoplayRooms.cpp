@@ -58,7 +58,8 @@ bool RoomWorkLeft() {
 bool CoinsWanted() {
     // While a quest runs the board serves it: its ingredients are not sold, nor its energy spent on coins.
     const QuestManager* quests = Quests();
-    return quests && quests->LiveQuests().empty() && RoomWorkLeft() && !PayableStage();
+    // A repair's price is another matter: nothing else brings its coins in.
+    return quests && ((quests->LiveQuests().empty() && RoomWorkLeft() && !PayableStage()) || RepairShortOfCoins());
 }
 
 const RoomStage* PayableStage() {
