@@ -1,11 +1,13 @@
 // Room budgets: `room_cpu_ms`, the 99th percentile of our own work in a frame (from its start until the last
 // renderable has submitted its quads) while a finished room is on screen and one of its looks is placed again every
-// half second (the redraw, the appearance and the placement effects), and `room_draw_calls` of such a frame. The
-// room is the game's finished taproom on the game's room screen (the hall's wallpaper, the oak frame, the stage
-// cells and the bar) at 540x960.
+// half second (the redraw, the appearance and the placement effects), and `room_draw_calls` of such a frame, each the
+// worst of the game's rooms; `room_NAME_cpu_ms` and `room_NAME_draw_calls` are each room's own. A room is shown
+// finished on the game's room screen (the hall's wallpaper, the oak frame, the stage cells and the bar) at 540x960,
+// and the look placed is that of its first stage whose item offers a second and a third look.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Describe.h"
@@ -70,52 +72,65 @@ int Run() {
     loading.ThrowIfErrors();
     Node* bench = World::Main().Instantiate(*made, nullptr);
     Dravik::RoomDatabase* table = Dravik::RoomDatabase::Instance();
-    const Dravik::RoomData* data = table ? table->GetByName("room_taproom") : nullptr;
     Dravik::RoomBackgroundController* background = Dravik::RoomBackgroundController::Instance();
     auto* window = bench->GetComponentInChildren<Dravik::UIRoomScreen>(true);
-    if (!data || !background || !window) {
-        std::fprintf(stderr, "bench_room: the game's content has no taproom or no room screen\n");
+    const std::vector<Dravik::RoomData*> rooms = table ? table->TypedEntries() : std::vector<Dravik::RoomData*>{};
+    if (rooms.empty() || !background || !window) {
+        std::fprintf(stderr, "bench_room: the game's content has no rooms or no room screen\n");
         return 1;
     }
     window->OpenForced();
-    // Every stage done: the first look of each that offers looks, else the stage's own change.
-    auto room = std::make_shared<Dravik::Room>(nullptr, data);
-    for (const Dravik::RoomStage& stage : data->stages) {
-        room->PickVariantInStage(stage, "v1");
-        if (!room->StepComplete(stage)) room->PickVariantInStage(stage, "");
-    }
-    background->SetRoom(room.get());
     Node* probe = screen.CreateRoot("Probe");
     probe->SetLayer(LayerFromName("UI"));
     probe->AddComponent<RoomGatherProbe>();
-    for (int f = 0; f < kWarmFrames; ++f) application.Frame();
-    if (!background->RoomView() || background->RoomView()->CurrentLoadRoom() != room.get() || !window->IsOpened()) {
-        std::fprintf(stderr, "bench_room: the room screen did not open on the taproom\n");
-        return 1;
-    }
 
-    const Dravik::RoomStage* chosen = nullptr;
-    for (const Dravik::RoomStage& stage : data->stages)
-        if (stage.name == "taproom_tables") chosen = &stage;
-    if (!chosen || room->GetFinishedCount() != static_cast<int32_t>(data->stages.size())) {
-        std::fprintf(stderr, "bench_room: the taproom is not finished, or has no tables\n");
-        return 1;
+    // Each room shown in turn; the rooms shown before stay alive, as the room screen may still hold them.
+    std::vector<std::shared_ptr<Dravik::Room>> shown;
+    double worstMs = 0;
+    uint32_t worstCalls = 0;
+    for (const Dravik::RoomData* data : rooms) {
+        // Every stage done: the first look of each that offers looks, else the stage's own change.
+        auto room = shown.emplace_back(std::make_shared<Dravik::Room>(nullptr, data));
+        const Dravik::RoomStage* chosen = nullptr;
+        for (const Dravik::RoomStage& stage : data->stages) {
+            room->PickVariantInStage(stage, "v1");
+            if (!room->StepComplete(stage)) room->PickVariantInStage(stage, "");
+            if (!chosen && data->GetItemVariant(stage.name, "v2") && data->GetItemVariant(stage.name, "v3"))
+                chosen = &stage;
+        }
+        background->SetRoom(room.get());
+        for (int f = 0; f < kWarmFrames; ++f) application.Frame();
+        const std::string name = data->Name();
+        if (!background->RoomView() || background->RoomView()->CurrentLoadRoom() != room.get() || !window->IsOpened()) {
+            std::fprintf(stderr, "bench_room: the room screen did not open on %s\n", name.c_str());
+            return 1;
+        }
+        if (!chosen || room->GetFinishedCount() != static_cast<int32_t>(data->stages.size())) {
+            std::fprintf(stderr, "bench_room: %s is not finished, or no stage of it offers three looks\n",
+                         name.c_str());
+            return 1;
+        }
+        std::vector<double> work;
+        work.reserve(kFrames);
+        uint32_t drawCalls = 0;
+        for (int f = 1; f <= kFrames; ++f) {
+            const double start = Bench::Seconds();
+            if (f % kPlaceEvery == 0) room->PickVariantInStage(*chosen, f % (2 * kPlaceEvery) ? "v2" : "v3");
+            application.Frame();
+            work.push_back(RoomGatherProbe::done - start);
+            drawCalls = std::max(drawCalls, renderer.Stats().drawCalls);
+        }
+        std::sort(work.begin(), work.end());
+        const double ms = work[work.size() * 99 / 100] * 1000;
+        std::printf("%s_cpu_ms %.3f ms\n", name.c_str(), ms);
+        std::printf("%s_draw_calls %u calls\n", name.c_str(), drawCalls);
+        worstMs = std::max(worstMs, ms);
+        worstCalls = std::max(worstCalls, drawCalls);
     }
-    std::vector<double> work;
-    work.reserve(kFrames);
-    uint32_t drawCalls = 0;
-    for (int f = 1; f <= kFrames; ++f) {
-        const double start = Bench::Seconds();
-        if (chosen && f % kPlaceEvery == 0) room->PickVariantInStage(*chosen, f % (2 * kPlaceEvery) ? "v2" : "v3");
-        application.Frame();
-        work.push_back(RoomGatherProbe::done - start);
-        drawCalls = std::max(drawCalls, renderer.Stats().drawCalls);
-    }
-    std::sort(work.begin(), work.end());
-    std::printf("room_cpu_ms %.3f ms\n", work[work.size() * 99 / 100] * 1000);
-    std::printf("room_draw_calls %u calls\n", drawCalls);
+    std::printf("room_cpu_ms %.3f ms\n", worstMs);
+    std::printf("room_draw_calls %u calls\n", worstCalls);
     World::Main().Clear();
-    room.reset();
+    shown.clear();
     Assets::Main().Clear();
     return 0;
 }

@@ -1,8 +1,8 @@
 # Each folder of src/ is one static library that links the layer above it, in the order of docs/architecture.md.
-# A layer folder with no sources yet is skipped; the chain goes on through the next one.
+# src/CMakeLists.txt builds them in this order; tools/check_layers.py holds the includes and the folders to it.
 set(MENDWICK_LAYERS
   base platform engine core core_ext statistics player items visuals gui entities town effects billing
-  services windows board quests tasks dialogue features rooms economy network screens app)
+  services windows board quests tasks dialogue features rooms economy network app)
 
 set(MENDWICK_PCH
   <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <string_view> <unordered_map>

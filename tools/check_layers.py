@@ -4,7 +4,9 @@
 The order is the MENDWICK_LAYERS list in cmake/Layers.cmake, first layer on top. Every
 `#include "X/..."` in src/<layer>/ must name a layer X at or above <layer>; `<X/...>` is checked
 the same way when X is a layer, and is taken as an outside header otherwise. tests/ and bench/
-may include anything. Prints one line per violation and exits 1 when there is any.
+may include anything. Every folder of src/ is a layer and every layer a folder, and the layer
+table of docs/architecture.md names the same folders in the same order. Prints one line per
+violation and exits 1 when there is any.
 """
 
 import pathlib
@@ -12,6 +14,7 @@ import re
 import sys
 
 LAYER_LIST = re.compile(r"\bset\s*\(\s*MENDWICK_LAYERS\s([^)]*)\)")
+TABLE_FOLDER = re.compile(r"`([a-z_]+)/`")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]*)"|<([^>]*)>)')
 SOURCE_SUFFIXES = {".h", ".hh", ".hpp", ".cpp", ".cc", ".cxx", ".inl", ".ipp"}
 
@@ -30,16 +33,40 @@ def read_layers(cmake_file):
 
 
 def find_violations(root, layers):
-    """Yields one message per include that reaches below its layer, and per src/ folder that is no layer."""
+    """Yields one message per include that reaches below its layer, per src/ folder that is no layer and per
+    layer that has no folder, and one when the table of docs/architecture.md names other folders."""
     rank = {name: index for index, name in enumerate(layers)}
     src = root / "src"
-    for folder in sorted(path for path in src.iterdir() if path.is_dir()):
+    folders = sorted(path for path in src.iterdir() if path.is_dir())
+    for folder in folders:
         if folder.name not in rank:
             yield f"src/{folder.name}: not a layer of cmake/Layers.cmake"
             continue
         for path in sorted(folder.rglob("*")):
             if path.suffix in SOURCE_SUFFIXES and path.is_file():
                 yield from check_file(path, path.relative_to(root).as_posix(), folder.name, rank)
+    present = {folder.name for folder in folders}
+    for layer in layers:
+        if layer not in present:
+            yield f"src/{layer}: a layer of cmake/Layers.cmake with no folder"
+    tabled = table_folders(root / "docs" / "architecture.md")
+    if tabled != layers:
+        yield f"docs/architecture.md: the layer table names {' '.join(tabled) or 'nothing'}, not the layers in order"
+
+
+def table_folders(page):
+    """The folders that the rows of the table under "## Layers" name in their first cell, in order."""
+    try:
+        lines = page.read_text(encoding="utf-8").splitlines()
+    except OSError:
+        return []
+    folders, inside = [], False
+    for line in lines:
+        if line.startswith("## "):
+            inside = line.strip() == "## Layers"
+        elif inside and line.startswith("|"):
+            folders += TABLE_FOLDER.findall(line.split("|")[1])
+    return folders
 
 
 def check_file(path, shown_path, layer, rank):

@@ -119,6 +119,15 @@ def noise(seconds, rate, seed, cutoff):
     return out
 
 
+def swelling_noise(seconds, rate, seed, cutoff):
+    """Seeded noise that swells in and out again (a sine-squared window): a brush or a swish."""
+    out = noise(seconds, rate, seed, cutoff)
+    count = len(out)
+    for i in range(count):
+        out[i] *= math.sin(math.pi * i / count) ** 2
+    return out
+
+
 def low_pass(samples, rate, cutoff):
     a = math.exp(-TAU * cutoff / rate)
     y = 0.0
@@ -371,11 +380,7 @@ def room_stage_done():
 def daily_reward():
     """The day's gifts are taken: a ribbon pulled (a soft rising swish), then a glittering A-C#-E-A run with a bell."""
     rate = EFFECT_RATE
-    swish = noise(0.22, rate, 7, 4200)
-    count = len(swish)
-    for i in range(count):
-        swish[i] *= math.sin(math.pi * i / count) ** 2
-    out = low_pass(swish, rate, 4200)
+    out = low_pass(swelling_noise(0.22, rate, 7, 4200), rate, 4200)
     for n, name in enumerate(["A5", "C#6", "E6", "A6"]):
         add(out, bell(frequency(name), 0.45, rate, index=1.1, ratio=3.0, decay=0.12), int((0.14 + n * 0.06) * rate),
             0.75)
@@ -516,6 +521,32 @@ def roulette_prize():
     add(out, pad(frequency("C4"), 1.2, rate, attack=0.04, release=0.8), int(0.3 * rate), 0.2)
     out = with_echo(low_pass(out, rate, 9000), rate, 0.11, 0.35, 0.2)
     return [fade_out(out, rate, 0.3)], 0.6
+
+
+def roulette_win():
+    """The wheel comes to rest on a prize: the flap's last knock, then a bright G5-C6 ding that rings on."""
+    rate = EFFECT_RATE
+    out = mallet(frequency("E6"), 0.05, rate, decay=0.01)
+    add(out, bell(frequency("G5"), 0.7, rate, index=1.1, decay=0.2), int(0.06 * rate), 0.7)
+    add(out, bell(frequency("C6"), 0.9, rate, index=0.9, decay=0.3), int(0.15 * rate), 0.8)
+    add(out, bell(frequency("G6"), 0.6, rate, index=0.5, ratio=3.0, decay=0.15), int(0.16 * rate), 0.2)
+    out = with_echo(low_pass(out, rate, 8000), rate, 0.1, 0.35, 0.18)
+    return [fade_out(out, rate, 0.2)], 0.55
+
+
+# ------------------------------------------------------------------------------------------------- conversations
+
+
+def dialogue_next():
+    """A page of a conversation turned: a light brush of paper and a soft wooden knock on A4 then D5."""
+    rate = EFFECT_RATE
+    out = []
+    add(out, swelling_noise(0.09, rate, 31, 3000), 0, 0.22)
+    add(out, mallet(frequency("A4"), 0.14, rate, decay=0.03), int(0.02 * rate), 0.55)
+    add(out, mallet(frequency("D5"), 0.16, rate, decay=0.04), int(0.075 * rate), 0.7)
+    return [fade_out(low_pass(out, rate, 5000), rate, 0.03)], 0.4
+
+
 def pot_loop():
     """The delivery pot simmering, for as long as its window is open: soft bubbles rising and bursting over a low
     warm hum, four seconds that loop without a seam (every bubble ends before the loop does)."""
@@ -631,13 +662,15 @@ EFFECTS = {
     "town_bird": town_bird,
     "town_door": town_door,
     "cart_wheels": cart_wheels,
+    "roulette_win": roulette_win,
+    "dialogue_next": dialogue_next,
 }
 # Each stream's serial number follows this order; sounds added later come after the music, so that the files made
 # before them keep their bytes.
 ORDER = ["tap", "pop", "window_open", "window_close", "merge", "music", "level_up", "purchase", "coin", "repair_step",
          "repair_done", "room_place", "room_stage_ready", "room_stage_done", "swipe", "roulette_tick",
          "roulette_prize", "daily_reward", "pot_loop", "trader_buy",
-         "town_bird", "town_door", "cart_wheels"]
+         "town_bird", "town_door", "cart_wheels", "roulette_win", "dialogue_next"]
 
 
 def main():

@@ -22,17 +22,6 @@ bool IsPreview(const std::string& key) {
            key == DeepLinkKey::SocialIconUrl;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 }  // namespace
 
 std::string DeepLinkController::Salt() { return NetworkConfig::MainBundleName() + NetworkConfig::DeeplinkSalt(); }
@@ -62,36 +51,36 @@ std::string DeepLinkController::MakeDeeplink(const LinkData& data) {
 }
 
 std::optional<DeepLinkController::LinkData> DeepLinkController::CheckDeepLink(const std::string& address) {
-    const std::vector<std::string> halves = Split(address, '?');
+    const std::vector<std::string_view> halves = StringUtils::Split(address, '?');
     if (halves[0] != NetworkConfig::DeeplinkTarget()) {
-        Engine::Log::Error("[NetworkController] Wrong Deeplink request scheme " + address);
+        Engine::Log::Error("[DeepLink] Wrong Deeplink request scheme " + address);
         return std::nullopt;
     }
-    const std::vector<std::string> parts = halves.size() > 1 ? Split(halves[1], '&') : std::vector<std::string>{};
+    const std::vector<std::string_view> parts =
+        halves.size() > 1 ? StringUtils::Split(halves[1], '&') : std::vector<std::string_view>{};
     if (parts.size() < 2) {
-        Engine::Log::Error("[NetworkController] Wrong Deeplink request " + address);
+        Engine::Log::Error("[DeepLink] Wrong Deeplink request " + address);
         return std::nullopt;
     }
     LinkData data;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        const std::vector<std::string> pieces = Split(parts[i], '=');
+        const std::vector<std::string_view> pieces = StringUtils::Split(parts[i], '=');
         if (pieces.size() < 2) {
-            Engine::Log::Error("[NetworkController] Wrong Deeplink request data " + address);
+            Engine::Log::Error("[DeepLink] Wrong Deeplink request data " + address);
             return std::nullopt;
         }
         for (const auto& [key, value] : data) {
             if (key == pieces[0]) {
-                Engine::Log::Error("[NetworkController] Wrong Deeplink request data " + address);
+                Engine::Log::Error("[DeepLink] Wrong Deeplink request data " + address);
                 return std::nullopt;
             }
         }
         data.emplace_back(pieces[0], pieces[1]);
     }
-    const std::string& query = halves[1];
-    const std::string signature = parts.back();
-    const std::string signedText = query.substr(0, query.size() - signature.size() - 1);
+    const std::string_view query = halves[1], signature = parts.back();
+    const std::string_view signedText = query.substr(0, query.size() - signature.size() - 1);
     if (signature != StringUtils::Md5Sum(signedText, Salt())) {
-        Engine::Log::Error("[NetworkController] Wrong Deeplink security data " + address);
+        Engine::Log::Error("[DeepLink] Wrong Deeplink security data " + address);
         return std::nullopt;
     }
     return data;
@@ -137,7 +126,7 @@ void DeepLinkController::Listen() {
 
 Engine::Routine DeepLinkController::Received(std::string address) {
     while (!ProfileController::isInitializing) co_await Engine::RealSeconds(1.0);
-    Engine::Log::Info("[DeepLink] Активация приложения через диплинк с данными: " + address);
+    Engine::Log::Info("[DeepLink] The game was opened by a link: " + address);
     std::optional<LinkData> data = CheckDeepLink(address);
     co_await Engine::RealSeconds(1.0);
     OnDeepLink.Raise(data);

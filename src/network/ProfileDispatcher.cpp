@@ -150,7 +150,7 @@ Engine::Task<void> ProfileDispatcher::ReceiveStep() {
     auto found = index.find(_userId);
     profileInfo = found == index.end() ? nullptr : found->second;
     if (!profileInfo) {
-        Engine::Log::Warning("[ProfileDispatcher] Попытка загрузить сейв несуществующего профиля");
+        Engine::Log::Warning("[ProfileDispatcher] No save is loaded for a profile that does not exist");
         co_return;
     }
     if (Player* player = Player::Current(); player && player->Loaded()) {

@@ -1,12 +1,10 @@
 #include "statistics/StatParameter.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/tools/StringUtils.h"
 
 namespace Dravik {
 
-bool StatParameter::IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
+bool StatParameter::HasName() const { return !StringUtils::IsBlank(Name); }
+bool StatParameter::HasValue() const { return !StringUtils::IsBlank(Value); }
 
 }  // namespace Dravik

@@ -17,9 +17,8 @@ struct StatParameter {
     explicit operator std::string() const { return Value; }
 
     /// Not empty and not only white space.
-    bool HasName() const { return !IsBlank(Name); }
-    bool HasValue() const { return !IsBlank(Value); }
-    static bool IsBlank(std::string_view text);
+    bool HasName() const;
+    bool HasValue() const;
 
     std::string Name;
     std::string Value;

@@ -3,6 +3,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "core/queue/Delay.h"
+#include "core/tools/StringUtils.h"
 #include "engine/scene/World.h"
 #include "platform/Preferences.h"
 
@@ -62,7 +63,7 @@ const std::vector<Engine::Ref<StatisticsHandle>>* Statistics::GetSupportedHandle
 }
 
 void Statistics::SetEvent(std::string_view name, std::vector<StatParameter> parameters) {
-    if (!instance || StatParameter::IsBlank(name)) return;
+    if (!instance || StringUtils::IsBlank(name)) return;
     if (const auto* destinations = GetSupportedHandles(name)) {
         if (parametersModifiers) {
             auto it = parametersModifiers->find(std::string(name));

@@ -2,7 +2,9 @@
 
 #include "ConfigFixture.h"
 #include "base/Log.h"
+#include "core/tools/NativeTools.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/Device.h"
 
 namespace Dravik {
 namespace {
@@ -105,6 +107,36 @@ TEST_F(BundleManagerTest, ReportListsTheBuildAndTakesExtensions) {
     EXPECT_NE(report.find("(7) for ANDROID"), std::string::npos) << report;
     EXPECT_NE(report.find("\r\nlang: device: "), std::string::npos);
     EXPECT_EQ(report.substr(report.size() - 10), "\r\nspent: 0");
+}
+
+// A phone whose id is known.
+class Phone final : public Engine::Device {
+public:
+    std::string DeviceId() override { return "a1b2c3"; }
+    void MoveToBackground() override {}
+    bool HasPermission(std::string_view) override { return true; }
+    void RequestPermission(std::string_view) override {}
+    bool IsAndroid() const override { return true; }
+};
+
+TEST_F(BundleManagerTest, ReportNamesTheIdAsTheDeviceKnowsIt) {
+    Bundles("ANDROID", {"ANDROID"});
+    struct Case {
+        std::shared_ptr<Engine::Device> device;
+        bool imei;
+    };
+    for (const Case& c :
+         {Case{std::make_shared<Engine::DesktopDevice>(), false}, Case{std::make_shared<Phone>(), true}}) {
+        Engine::Device::SetCurrent(c.device);
+        NativeTools::ResetCache();
+        const std::string id = c.device->DeviceId();
+        const std::string report = CurrentBundle::fullInfo();
+        EXPECT_NE(report.find("\r\nUDID: " + id + "\r\n"), std::string::npos) << report;
+        EXPECT_EQ(report.find("IMEI") != std::string::npos, c.imei) << report;
+        EXPECT_EQ(report.find("\r\nIMEI: " + id + "\r\n") != std::string::npos, c.imei) << report;
+    }
+    Engine::Device::SetCurrent(nullptr);
+    NativeTools::ResetCache();
 }
 
 }  // namespace

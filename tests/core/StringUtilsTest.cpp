@@ -37,6 +37,16 @@ TEST(StringUtils, TrimsAndLowersOnlyAsciiAndLeavesOtherBytes) {
     EXPECT_FALSE(StringUtils::IsBlank(" . "));
 }
 
+TEST(StringUtils, SplitsAtEverySeparatorKeepingEmptyPieces) {
+    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+        {"", {""}},
+        {"town", {"town"}},
+        {"town/Interface/Board", {"town", "Interface", "Board"}},
+        {"/a//b/", {"", "a", "", "b", ""}},
+    };
+    for (const auto& [text, pieces] : cases) EXPECT_EQ(StringUtils::Split(text, '/'), pieces) << text;
+}
+
 TEST(StringUtils, ResolvesUnicodeEscapes) {
     EXPECT_EQ(StringUtils::UnicodeToCharacter("caf\\u00e9"), "caf\xC3\xA9");
     // Without a lowercase escape the text is returned as it is.

@@ -3,6 +3,7 @@
 #include "DialogueFixture.h"
 #include "core/clock/Clocks.h"
 #include "core/config/DataManager.h"
+#include "core/requests/AudioController.h"
 #include "core_ext/localization/Language.h"
 #include "dialogue/comics/ComicsLoaders.h"
 #include "dialogue/comics/UIComics.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "entities/CharacterPrefabs.h"
 #include "entities/EntityDatabase.h"
 #include "gui/GUIManager.h"
@@ -172,6 +174,16 @@ TEST_F(DialogueWindowsTest, TheWindowShowsPhrasesPortraitsAndStepsOnABackKey) {
     Frames(3);
     EXPECT_TRUE(conversation->IsOpened());
     EXPECT_EQ(PhraseShown(), "The inn has stood empty for years. Now it is yours, leaking roof and all.");
+    // A tap moves on with a sound of its own; the back key above made none.
+    std::vector<std::string> sounds;
+    AudioController::OnAudioRequested2D.Add(conversation, [&sounds](const std::string& id, float) {
+        if (id != "window_open" && id != "window_close") sounds.push_back(id);
+    });
+    conversation->GetNode().Find("Next")->GetComponent<Engine::Button>()->onClick.Invoke();
+    Frames(3);
+    AudioController::OnAudioRequested2D.RemoveAll(Engine::Key(conversation));
+    EXPECT_NE(PhraseShown(), "The inn has stood empty for years. Now it is yours, leaking roof and all.");
+    EXPECT_EQ(sounds, std::vector<std::string>{"dialogue_next"});
     run->Skip();
     Frames(30);
     EXPECT_FALSE(conversation->IsOpened());

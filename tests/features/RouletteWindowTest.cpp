@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../items/PlayerItemsFixture.h"
+#include "core/requests/AudioController.h"
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
@@ -120,7 +122,13 @@ TEST_F(RouletteWindowTest, ASpinEndsOnThePrizeUnderTheFlapWhichClosingPaysForOne
     items->AddItem(ChipId, 2);
     ASSERT_TRUE(window->Open());
     EXPECT_EQ(PriceText(), "2");
+    // The wheel sounds as it comes to rest on the prize, and again as the prize is taken.
+    std::vector<std::string> sounds;
+    AudioController::OnAudioRequested2D.Add(kCatcher, [&sounds](const std::string& id, float) {
+        if (id.rfind("roulette_", 0) == 0) sounds.push_back(id);
+    });
     SpinToTheEnd();
+    EXPECT_EQ(sounds, std::vector<std::string>{"roulette_win"});
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(window->State(), State::GetPrize);
     ASSERT_TRUE(roulette->CurrentReward);
@@ -134,6 +142,8 @@ TEST_F(RouletteWindowTest, ASpinEndsOnThePrizeUnderTheFlapWhichClosingPaysForOne
     const double before = Held(prize.id());
     window->DoRoll();
     Run(1);
+    AudioController::OnAudioRequested2D.RemoveAll(kCatcher);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"roulette_win", "roulette_prize"}));
     EXPECT_FALSE(window->IsOpened());
     EXPECT_EQ(Held(prize.id()), before + prize.Count() - (prize.id() == ChipId ? 1 : 0));
     EXPECT_EQ(Held(ChipId), prize.id() == ChipId ? 1 + prize.Count() : 1);

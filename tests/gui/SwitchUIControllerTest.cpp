@@ -54,8 +54,8 @@ TEST_F(SwitchUIControllerTest, WithoutItsLinksItSaysSoAndStaysInert) {
     Engine::Button* lonely = AddSwitch("Lonely", &WindowA::StaticType(), false);
     AddSwitch("Aimless", nullptr);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "[CloseUIController: Lonely] Не указаны линки");
-    EXPECT_EQ(errors[1], "[CloseUIController: Aimless] Не указаны линки");
+    EXPECT_EQ(errors[0], "[SwitchUIController: Lonely] The button or the target is not linked");
+    EXPECT_EQ(errors[1], "[SwitchUIController: Aimless] The button or the target is not linked");
     lonely->onClick.Invoke();
     EXPECT_FALSE(a->IsOpened());
 }

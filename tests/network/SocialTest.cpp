@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
@@ -450,6 +451,26 @@ TEST_F(SocialTest, ASaveCardOrFriendEntryStaysUntilTheServerHasDeletedIt) {
     auto removing = friendEntry->RemoveFriend();
     Await(removing);
     EXPECT_FALSE(friendEntry->GetNode().ActiveSelf());
+}
+
+TEST_F(SocialTest, AFriendEntryShowsTheLevelOnlyWhenTheServerKnowsIt) {
+    Connect();
+    // A friend who has not reached the minimum save level yet has sent no save copy, and the server names level 0.
+    ProfileDispatcher::AddData(std::make_shared<ProfileInfo>(12, "Newcomer", "def:2", 120, "", "EN", 0));
+    struct Case {
+        int32_t id;
+        const char* level;  // none: no level shown
+    };
+    const Case cases[] = {{8, "8"}, {12, nullptr}, {9, "9"}, {404, nullptr}};
+    auto* entry = Make<FriendUIItem>("network/friend_entry");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->levelBadge, nullptr);
+    for (const Case& c : cases) {
+        entry->Init(c.id, false);
+        EXPECT_EQ(entry->levelBadge->ActiveSelf(), c.level != nullptr) << c.id;
+        EXPECT_EQ(entry->level->GetText(), c.level ? c.level : "") << c.id;
+        entry->Deinit();
+    }
 }
 
 TEST_F(SocialTest, TheProfileWindowShowsTheStoredOfflineModeFromTheStart) {

@@ -94,6 +94,43 @@ TEST_F(RoomRewardWindowTest, AMilestonesRewardShowsASecondLaterAndTheRoomIsHeard
     EXPECT_FALSE(window->IsOpened()) << "the room is not heard again until the next load";
 }
 
+TEST_F(RoomRewardWindowTest, AMilestoneFliesOnceFromTheWindowThatShowsItOrAsItIsPaidWithoutOne) {
+    int flights = 0;
+    int gemFlights = 0;
+    items->ItemUpdatedEventEnd.Add(window, [&](int32_t id, double, Engine::Node*, DisplayType type, bool) {
+        if (type == DisplayType::Hidden) return;
+        if (id == Coins) ++flights;
+        if (id == Gems) ++gemFlights;
+    });
+    const double coins = items->ItemCount(Coins), gems = items->ItemCount(Gems);
+    FinishFirstTwo();
+    bool told = false;
+    EXPECT_TRUE(Parlour().GiveReward(nullptr, [&told] { told = true; })) << "the window presents it";
+    EXPECT_EQ(items->ItemCount(Coins), coins + 10);
+    EXPECT_EQ(flights, 0) << "paid unseen";
+    RunFor(2);
+    ASSERT_TRUE(window->IsOpened());
+    EXPECT_EQ(Shown(*window), (std::vector<std::pair<int32_t, double>>{{Coins, 10}}));
+    window->OnCollect();
+    RunFor(1);
+    EXPECT_EQ(flights, 1);
+    EXPECT_FALSE(window->IsOpened());
+    EXPECT_TRUE(told);
+    EXPECT_EQ(items->ItemCount(Gems), gems);
+
+    // The next milestone comes from a room no longer heard: no window shows it, so it flies as it is paid.
+    Finish("table", 2, "v3");
+    Finish("lamp", 1, "v1");
+    RunFor(0.5);
+    ASSERT_EQ(Parlour().GetFinishedCount(), 4);
+    EXPECT_FALSE(Parlour().GiveReward(nullptr, nullptr));
+    EXPECT_EQ(items->ItemCount(Gems), gems + 1);
+    EXPECT_EQ(gemFlights, 1);
+    RunFor(3);
+    EXPECT_FALSE(window->IsOpened());
+    items->ItemUpdatedEventEnd.RemoveAll(Engine::Key(window));
+}
+
 TEST_F(RoomRewardWindowTest, AStageFinishedWhileTheRewardWaitsLeavesTheRewardFoundAtThePick) {
     Finish("debris", 1);
     Finish("table", 1);

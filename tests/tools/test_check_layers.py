@@ -19,13 +19,29 @@ set(MENDWICK_LAYERS
   engine board)
 """
 
+ARCHITECTURE = """\
+## Layers
+
+| folder | holds |
+|---|---|
+| `base/` | the bottom; not `engine/` |
+| `platform/`, `engine/` | the window and the scenes |
+| `board/` | the game |
+
+## Lifetime
+| `gone/` | a table of another section |
+"""
+
 
 class CheckLayersTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.root = pathlib.Path(self.folder.name)
         self.write("cmake/Layers.cmake", LAYERS_CMAKE)
+        self.write("docs/architecture.md", ARCHITECTURE)
         self.write("src/CMakeLists.txt", "")
+        for layer in ["base", "platform", "engine", "board"]:
+            (self.root / "src" / layer).mkdir()
 
     def tearDown(self):
         self.folder.cleanup()
@@ -75,6 +91,26 @@ class CheckLayersTest(unittest.TestCase):
         self.write("bench/Sprites.cpp", '#include "board/model/Board.h"\n')
         self.write("src/gadgets/Gadget.cpp", '#include "board/model/Board.h"\n')
         self.assertEqual(self.violations(), ["src/gadgets: not a layer of cmake/Layers.cmake"])
+
+    def test_names_a_layer_without_a_folder_and_a_table_that_differs(self):
+        (self.root / "src" / "platform").rmdir()
+        self.assertEqual(self.violations(), ["src/platform: a layer of cmake/Layers.cmake with no folder"])
+        (self.root / "src" / "platform").mkdir()
+        tables = [
+            ("| `base/` | one |\n| `platform/`, `engine/` | two |\n", "base platform engine"),
+            ("| `base/` | one |\n| `engine/`, `platform/` | two |\n| `board/` | three |\n", "base engine platform board"),
+        ]
+        for table, named in tables:
+            with self.subTest(table=table):
+                self.write("docs/architecture.md", f"## Layers\n\n{table}")
+                self.assertEqual(
+                    self.violations(),
+                    [f"docs/architecture.md: the layer table names {named}, not the layers in order"],
+                )
+        (self.root / "docs" / "architecture.md").unlink()
+        self.assertEqual(
+            self.violations(), ["docs/architecture.md: the layer table names nothing, not the layers in order"]
+        )
 
     def test_exit_status_and_output_of_the_program(self):
         self.write("src/base/Log.h", '#pragma once\n#include "engine/Scene.h"\n')

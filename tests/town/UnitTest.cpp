@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "platform/Files.h"
+#include "player/Player.h"
 #include "town/units/Unit.h"
 #include "town/units/UnitAppearance.h"
 #include "town/units/UnitPath.h"
@@ -226,6 +227,38 @@ TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyP
     Frames(3);
     EXPECT_FALSE(lost.IsMoveRoutineActive());
     EXPECT_EQ(lost.GetNode().WorldPosition(), Vec3(9, 0, 9));
+}
+
+TEST_F(UnitTest, AChangeOfTheTownShownSendsAStrollerStoppedOnADetourBackOnItsStroll) {
+    // Another player's object, as a visit makes one; not shown, so that it loads nothing.
+    Engine::Node* friendNode = scene->CreateRoot("Friend");
+    friendNode->SetActive(false);
+    auto* friendPlayer = friendNode->AddComponent<Dravik::Player>();
+    Dravik::Player::Active(nullptr);
+    UnitPathPosition& p = Waypoint(Vec3(0, 0, 0));
+    UnitPathPosition& q = Waypoint(Vec3(4, 0, 0));
+    UnitPathMono& loop = Path({Join(p, q), Join(q, p)});
+    Engine::Node* node = scene->CreateRoot("Stroller");
+    node->SetActive(false);
+    Unit* walker = node->AddComponent<Unit>();
+    auto* stroll = node->AddComponent<Dravik::UnitPathWalk>();
+    stroll->Path = Engine::Ref<UnitPathMono>(&loop);
+    stroll->First = Engine::Ref<UnitPathPosition>(&q);
+    node->SetActive(true);
+    Frames(30);
+    ASSERT_TRUE(walker->IsMoveRoutineActive());
+    for (Dravik::Player* shown : {friendPlayer, static_cast<Dravik::Player*>(nullptr)}) {
+        // A script took the walker off its stroll, and the town changes before it sends the walker on.
+        walker->Stop();
+        Frames(10);
+        ASSERT_FALSE(walker->IsMoveRoutineActive());
+        Dravik::Player::Active(shown);
+        Frames(2);
+        EXPECT_TRUE(walker->IsMoveRoutineActive()) << (shown ? "over the friend's town" : "at home");
+        const Vec3 from = node->WorldPosition();
+        Frames(60 * 3);
+        EXPECT_GT(glm::distance(node->WorldPosition(), from), 0.5f) << (shown ? "over the friend's town" : "at home");
+    }
 }
 
 TEST_F(UnitTest, TownUnitsKeepClearOfTheOnesEnabled) {

@@ -4,6 +4,7 @@
 
 #include "base/Describe.h"
 #include "core/tools/StringUtils.h"
+#include "core_ext/localization/ExLocalization.h"
 #include "core_ext/localization/Language.h"
 #include "core_ext/localization/LanguageReciever.h"
 #include "core_ext/localization/LocalizationSettings.h"
@@ -146,6 +147,8 @@ void TextKeyCheck::CheckTable(const Engine::Asset& table) {
                 // Lists and rewards show an item's count with its name, in the plural form of the count.
                 CheckKey(item->Name(), file, item->Name());
                 CheckCountedKey(item->Name(), file, item->Name());
+                // A hint or a message names it inside a sentence.
+                CheckKey(item->Name() + std::string(ExLocalization::kInTextSuffix), file, item->Name());
             }
     } else if (const auto* rooms = dynamic_cast<const RoomDatabase*>(&table)) {
         // A room's name is its text key; a stage shows its title.

@@ -177,6 +177,13 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
                 c.verb = PlayVerb::ExpectNotRecorded;
                 c.targets.push_back({PlayTarget::Kind::Text, in.Word("the record's name"), {0, 0}});
                 if (!in.AtEnd()) c.text = in.Rest("the text");
+            } else if (in.PeekWord("server")) {
+                in.Word("server");
+                if (in.Word("\"copy\"") != "copy")
+                    throw std::invalid_argument("expect no server takes: copy KEY VALUE");
+                c.verb = PlayVerb::ExpectNoServerCopy;
+                c.text = in.Word("the summary's key");
+                c.targets.push_back({PlayTarget::Kind::Text, in.Word("the summary's value"), {0, 0}});
             } else {
                 c.verb = PlayVerb::ExpectNo;
                 c.targets.push_back(in.Target());
@@ -188,9 +195,16 @@ PlayCommand ParseCommand(const std::string& verb, Reader& in) {
             c.text = in.Rest("the text");
         } else if (in.PeekWord("server")) {
             in.Word("server");
-            c.verb = PlayVerb::ExpectServer;
-            c.text = in.Word("the server's table");
-            c.number = in.Integer("the least count of rows", 0);
+            if (in.PeekWord("copy")) {
+                in.Word("copy");
+                c.verb = PlayVerb::ExpectServerCopy;
+                c.text = in.Word("the summary's key");
+                c.targets.push_back({PlayTarget::Kind::Text, in.Word("the summary's value"), {0, 0}});
+            } else {
+                c.verb = PlayVerb::ExpectServer;
+                c.text = in.Word("the server's table");
+                c.number = in.Integer("the least count of rows", 0);
+            }
         } else if (in.PeekWord("item")) {
             in.Word("item");
             c.verb = PlayVerb::ExpectItem;

@@ -70,6 +70,9 @@ enum class PlayVerb {
     Server,
     /// At least `number` rows in the server's table `text`.
     ExpectServer,
+    /// A save copy on the server whose summary holds the key `text` with the value of `targets[0]`, or none.
+    ExpectServerCopy,
+    ExpectNoServerCopy,
     /// A restart on the data folder of the device named `text` (empty: the script's own), beside the script's.
     Device,
     /// Opens the game with the link `text` (or the clipboard's text, for "clipboard"), as the link service does.

@@ -109,6 +109,18 @@ bool Playtest::Execute(const PlayCommand& command) {
             Invitations::OpenLink(link);
             break;
         }
+        case PlayVerb::ExpectServerCopy:
+        case PlayVerb::ExpectNoServerCopy: {
+            const PlaytestServer* server = PlaytestServer::Current();
+            if (!server) Fail("expect server copy: no server was started");
+            const std::string& value = command.targets.at(0).value;
+            const int copies = server->Copies(command.text, value);
+            const bool wanted = command.verb == PlayVerb::ExpectServerCopy;
+            if (wanted != (copies > 0))
+                Fail(fmt::format("expect {}server copy {} {}: the server keeps {} such copies", wanted ? "" : "no ",
+                                 command.text, value, copies));
+            break;
+        }
         case PlayVerb::ExpectServer: {
             const PlaytestServer* server = PlaytestServer::Current();
             if (!server) Fail("expect server: no server was started");

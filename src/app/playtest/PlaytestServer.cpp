@@ -10,12 +10,14 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "base/Json.h"
 #include "platform/Files.h"
 
 namespace Dravik {
@@ -188,6 +190,29 @@ int PlaytestServer::Rows(const std::string& table) const {
     }
     sqlite3_close(db);
     if (count < 0) throw std::runtime_error("expect server: the server's data has no table " + table);
+    return count;
+}
+
+int PlaytestServer::Copies(const std::string& key, const std::string& value) const {
+    const std::string path = (data / "mendwick.db").string();
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT additional_data FROM saves", -1, &statement, nullptr) == SQLITE_OK) {
+        count = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            const auto summary = Engine::JsonObject::FromJson(text ? text : "");
+            const Engine::JsonValue* held = summary ? summary->Find(key) : nullptr;
+            if (held && ((held->IsString() && held->AsString() == value) ||
+                         (held->IsInt() && std::to_string(held->AsInt()) == value)))
+                ++count;
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    if (count < 0) throw std::runtime_error("expect server copy: the server's data has no save copies");
     return count;
 }
 

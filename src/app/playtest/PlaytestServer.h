@@ -28,6 +28,8 @@ public:
     void Flag(const std::string& name, bool on) const;
     /// The rows of one of its tables; throws for a table it lacks.
     int Rows(const std::string& table) const;
+    /// The save copies it keeps whose summary holds `key` with `value` (a text, or a number written the same).
+    int Copies(const std::string& key, const std::string& value) const;
 
     pid_t pid = 0;
     int port = 0;

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   expect [no] T, expect item NAME COUNT, expect cell X Y NAME|empty, give NAME COUNT
   expect [no] recorded clipboard|notifications|fire|fbk|appsf|yam|server [TEXT]   what a stand-in holds
   server start|stop|settle|maintenance on|off|garbage on|off, expect server TABLE COUNT   our own game server
+  expect [no] server copy KEY VALUE   a save copy it keeps whose summary holds KEY with VALUE
   look, screenshot FILE.png, allow error TEXT, include FILE (a script beside this one, played in its place)
   monkey STEPS [SEED [server]]  random input; with a seed also restarts, input probes and a memory report;
                               with server also the server's kills and garbage

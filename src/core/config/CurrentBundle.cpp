@@ -3,6 +3,7 @@
 #include "core/config/BundleManager.h"
 #include "core/tools/NativeTools.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/Device.h"
 
 namespace Dravik {
 
@@ -75,7 +76,8 @@ std::string CurrentBundle::fullInfo() {
                         PlatformTypeName(platform()), app.version);
     text += fmt::format("\r\ninst: {} - {}  {}", app.installerName, app.installMode, identifier());
     text += fmt::format("\r\nUDID: {}", NativeTools::IMEI());
-    text += fmt::format("\r\nIMEI: {}", NativeTools::IMEI());
+    // Only a phone has an IMEI line; the desktop's one id is its UDID.
+    if (Engine::Device::Current().IsAndroid()) text += fmt::format("\r\nIMEI: {}", NativeTools::IMEI());
     text += fmt::format("\r\nlang: device: {}  game: {}", facts.systemLanguage,
                         gameLanguageName ? gameLanguageName() : std::string("N"));
     if (!InfoCollector.Empty()) InfoCollector.Raise(text);

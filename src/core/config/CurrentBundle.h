@@ -28,7 +28,8 @@ public:
     static const std::string& version();
     static const std::string& name();
     static std::string revision();
-    /// The device and build report of the system-information window and the support mail.
+    /// The device and build report of the system-information window and the support mail; the device id is its
+    /// UDID line, and on a phone its IMEI line too.
     static std::string fullInfo();
 
     /// Report extenders; each may append lines (a CR LF, then its text) to the text it is given.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "core/tools/StringUtils.h"
 #include "platform/services/Device.h"
 #include "platform/services/Links.h"
 
@@ -13,17 +14,6 @@ namespace {
 
 constexpr std::string_view kReadPermission = "android.permission.READ_EXTERNAL_STORAGE";
 constexpr std::string_view kWritePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
 
 }  // namespace
 
@@ -76,15 +66,15 @@ void NativeTools::RequestWritePermissions() {
 
 std::string NativeTools::getVersion(std::string_view description) {
     const std::string_view head = description.substr(0, description.find('/'));
-    for (std::string_view piece : Split(head, ' ')) {
+    for (std::string_view piece : StringUtils::Split(head, ' ')) {
         if (piece.find_first_not_of("0123456789.") == std::string_view::npos) return std::string(piece);
     }
     return std::string(description);
 }
 
 std::string NativeTools::getNumVersion(std::string_view description) {
-    for (std::string_view piece : Split(description, ' ')) {
-        auto parts = Split(piece, '-');
+    for (std::string_view piece : StringUtils::Split(description, ' ')) {
+        auto parts = StringUtils::Split(piece, '-');
         if (parts.size() == 2 && parts[0] == "API") return std::string(parts[1]);
     }
     return std::string(description);

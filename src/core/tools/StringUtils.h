@@ -27,6 +27,9 @@ public:
     static std::string_view Trim(std::string_view text);
     /// The text with ASCII capitals in lower case; other bytes stay.
     static std::string ToLower(std::string_view text);
+    /// The pieces between the separators, the empty ones too: "a//b" gives "a", "", "b"; a text without one is one
+    /// piece. The pieces look into `text`.
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
     /// Groups of three digits separated by one blank: "12 005", "-1 500".
     static std::string formatPrice(int32_t price);
     /// Resolves "\uXXXX" escapes (either case of u and of the digits) to UTF-8; other backslashes stay.

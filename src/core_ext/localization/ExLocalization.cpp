@@ -81,6 +81,10 @@ std::string ExLocalization::CapitalLocalize(std::string_view tag) { return Upper
 
 std::string ExLocalization::FullCapitalLocalize(std::string_view tag) { return Upper(Language::Get(tag)); }
 
+std::string ExLocalization::LocalizeInText(std::string_view name) {
+    return Language::Get(std::string(name) + std::string(kInTextSuffix));
+}
+
 std::string ExLocalization::GetLanguageLabel(LanguageCode code) {
     if (code == LanguageCode::ZH) return "S";
     if (code == LanguageCode::TW) return "T";

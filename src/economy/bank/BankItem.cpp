@@ -74,7 +74,7 @@ void BankItem::Init(BonusBundle* bundle, const Engine::SpriteHandle& icon, Engin
 
     const std::vector<Item> goods = bundle->GetItems();
     if (goods.empty()) {
-        Engine::Log::Error("[BankItem: " + bundle->ID() + "] Error: пустой бандл на продажу");
+        Engine::Log::Error("[BankItem: " + bundle->ID() + "] The bundle for sale holds no goods");
         return;
     }
     if (Engine::Text* count = countText.Get())

@@ -13,7 +13,7 @@ class TutorialActionActivateOffer : public TutorialAction {
 
 public:
     static constexpr const char* Name = "Offers/ActivateOffer";
-    static constexpr const char* Description = "Активировать заданное предложение.";
+    static constexpr const char* Description = "Starts the given offer.";
     std::string_view EditorPath() const override { return Name; }
 
     int32_t offerId = -1;
@@ -28,7 +28,7 @@ class TutorialActionDeactivateOffer : public TutorialAction {
 
 public:
     static constexpr const char* Name = "Offers/DeactivateOffer";
-    static constexpr const char* Description = "Деактивировать заданное предложение.";
+    static constexpr const char* Description = "Ends the given offer.";
     std::string_view EditorPath() const override { return Name; }
 
     int32_t offerId = -1;
@@ -44,7 +44,7 @@ class TutorialActionMoneyBoxAddCurrency final : public TutorialAction {
 
 public:
     static constexpr const char* Name = "Offers/MoneyBox/AddCurrency";
-    static constexpr const char* Description = "Пополнить копилку валютой.";
+    static constexpr const char* Description = "Adds currency to the money box.";
     std::string_view EditorPath() const override { return Name; }
 
     LimitedOfferFilter filter{"MoneyBox", true};

@@ -350,7 +350,7 @@ std::optional<Item> EntityTrader::GetRequestPrice() {
 bool EntityTrader::Request(const ItemData* item) {
     if (!item) return false;
     if (RequestGetCount.GetByItem(item, 0) <= 0) {
-        SoaringText::Show(Language::Get("cantrequest", {ExLocalization::CapitalLocalize(item->Name())}), 2.5f);
+        SoaringText::Show(Language::Get("cantrequest", {ExLocalization::LocalizeInText(item->Name())}), 2.5f);
         return false;
     }
     if (itemRequested) {

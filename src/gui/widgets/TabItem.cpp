@@ -119,9 +119,7 @@ void TabModeSwitcher::ChangeSwitherState(bool status) {
     if (ModeSwitcher* modes = modeSwitcher.Get())
         modes->Mode(status ? 1 : 0);
     else
-        Engine::Log::Error(
-            "[TabModeSwitcher] Отсутствует линковка к ModeSwitcher. Если нет необходимости в нем, используйте TabItem "
-            "из GUI.Core");
+        Engine::Log::Error("[TabModeSwitcher] No ModeSwitcher is linked; a tab that needs none is a plain TabItem");
 }
 
 }  // namespace Dravik

@@ -17,7 +17,7 @@ void SwitchUIController::Describe(Engine::Type<SwitchUIController>& type) {
 
 void SwitchUIController::OnCreate() {
     if (!button || !Target.Type()) {
-        Engine::Log::Error("[CloseUIController: " + GetNode().Name() + "] Не указаны линки");
+        Engine::Log::Error("[SwitchUIController: " + GetNode().Name() + "] The button or the target is not linked");
         return;
     }
     button->onClick.Listeners().Add(this, &SwitchUIController::CloseInterface);

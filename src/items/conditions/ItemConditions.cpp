@@ -1,12 +1,11 @@
 #include "items/conditions/ItemConditions.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "base/Describe.h"
 #include "core/json/JSONHelper.h"
 #include "core/numbers/DoubleShortened.h"
+#include "core/tools/StringUtils.h"
 #include "engine/script/ScriptInputCodec.h"
 #include "items/PlayerItems.h"
 #include "items/values/ItemCodec.h"
@@ -18,11 +17,6 @@ DESCRIBE(ConditionSpendItem)
 DESCRIBE(AddItem)
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string Invariant(double value) { return Engine::JsonNumberText(value); }
 
@@ -60,7 +54,7 @@ void ConditionCollectItem::Deserialize(const JsonObject* data) { collectedCount 
 
 std::vector<std::string> ConditionCollectItem::GetLocalizationParams() const {
     std::vector<std::string> params = ConditionProgressable::GetLocalizationParams();
-    params.push_back(Lower(collectingItem.Name()));
+    params.push_back(StringUtils::ToLower(collectingItem.Name()));
     params.push_back(Invariant(TargetValue()));
     return params;
 }
@@ -95,7 +89,7 @@ void ConditionSpendItem::OnItemsUpdateEventHandler(int32_t id, double count) {
 void ConditionSpendItem::Deserialize(const JsonObject* data) { lostCount = JSONHelper::Get(data, "lostCount", 0.0); }
 
 std::vector<std::string> ConditionSpendItem::GetLocalizationParams() const {
-    return {Lower(spendingItem.Name()), Invariant(spendingItem.Count())};
+    return {StringUtils::ToLower(spendingItem.Name()), Invariant(spendingItem.Count())};
 }
 
 void AddItem::Describe(Engine::Type<AddItem>& type) {

@@ -113,7 +113,8 @@ SocialWrapper* SocialManagerController::GetSocial(const SocialManager* owner, co
     if (!owner) return nullptr;
     for (const auto& social : owner->socials)
         if (social->GetKey() == key) return social.get();
-    Engine::Log::Error("[SocialManagerController] GetSocial запросил незарегистрированную соцсеть \"" + key + "\"");
+    Engine::Log::Error("[SocialManagerController] GetSocial asked for a social network that is not registered: \"" +
+                       key + "\"");
     return nullptr;
 }
 

@@ -179,6 +179,7 @@ void UIFriendPanel::InviteFriends() {
 void FriendUIItem::Describe(Engine::Type<FriendUIItem>& type) {
     type.Field("avatar", &FriendUIItem::avatar);
     type.Field("level", &FriendUIItem::level);
+    type.Field("levelBadge", &FriendUIItem::levelBadge);
     type.Field("nickname", &FriendUIItem::nickname);
     type.Field("loadSave", &FriendUIItem::loadSave).Required();
     type.Field("deleteFriend", &FriendUIItem::deleteFriend);
@@ -193,7 +194,12 @@ void FriendUIItem::Init(int32_t friendId, bool deleteMode) {
     GUIItem::Init();
     ProfileInfo* record = ProfileDispatcher::Get(friendId);
     id = friendId;
-    if (level) level->SetText(record ? std::to_string(record->level) : std::string("?"));
+    // The server learns a level from the save copies, which start at the minimum save level: a friend below it
+    // comes with level 0, which is no level at all, and shows none.
+    const bool levelKnown = record && record->level > 0;
+    if (level) level->SetText(levelKnown ? std::to_string(record->level) : std::string());
+    if (Engine::Node* badge = levelBadge ? levelBadge.Get() : level ? &level->GetNode() : nullptr)
+        badge->SetActive(levelKnown);
     if (nickname) nickname->SetText(record ? record->name : std::string());
     ShowAvatar(avatar.Get(), record ? record->photoUrl() : std::string());
     loadSave->onClick.RemoveAllListeners();

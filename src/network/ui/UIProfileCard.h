@@ -98,6 +98,8 @@ public:
 
     Engine::Ref<Engine::RawImage> avatar;
     Engine::Ref<Engine::Text> level;
+    /// What frames the level (the level's own object when absent): shown only while the level is known.
+    Engine::Ref<Engine::Node> levelBadge;
     Engine::Ref<Engine::Text> nickname;
     Engine::Ref<Engine::Button> loadSave;
     Engine::Ref<Engine::Button> deleteFriend;

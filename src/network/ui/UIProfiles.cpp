@@ -266,13 +266,18 @@ void UIProfiles::OnCreate() {
 }
 
 void UIProfiles::OnEnable() {
-    if (cachedProfiles.empty() || ProfileDispatcher::OfflineMode()) return;
-    SetDeleteMode(0);
-    mode(Modes::Loading);
-    Engine::Ref<UIProfiles> self(this);
-    Delay::Call([self] {
-        if (self) self->Init(&self->cachedProfiles);
-    });
+    if (ProfileDispatcher::OfflineMode()) return;
+    if (!cachedProfiles.empty()) {
+        SetDeleteMode(0);
+        mode(Modes::Loading);
+        Engine::Ref<UIProfiles> self(this);
+        Delay::Call([self] {
+            if (self) self->Init(&self->cachedProfiles);
+        });
+    }
+    // The cache is the list as it was when last asked for: the copies uploaded and the saves deleted since would
+    // be missing or come back. The server's answer replaces it; without a connection the cache shows.
+    [[maybe_unused]] auto request = ProfilesInit(ProfileDispatcher::DravikUserId());
 }
 
 void UIProfiles::OnDestroy() {

@@ -23,6 +23,7 @@ void UIDoubleRoomReward::OnCreate() {
 }
 
 void UIDoubleRoomReward::OnDestroy() {
+    Present(false);
     Player::OnLoadFinished.Remove(this, &UIDoubleRoomReward::LoadFinished);
     if (InteriorController* rooms = InteriorController::Current())
         for (const auto& entry : rooms->Rooms())
@@ -68,6 +69,28 @@ void UIDoubleRoomReward::Check(std::string, std::string) {
             if (self) self->ShowQueued(shown, reward);
         },
         Delay::EntryOwner(&GetNode()), 1, conditions);
+    Present(true);
+}
+
+void UIDoubleRoomReward::Present(bool taken) {
+    if (taken) {
+        presenter = this;
+        Room::OnCollectReward = [self = Engine::Ref<UIDoubleRoomReward>(this)](const std::vector<Item>&,
+                                                                               std::function<void()> collected) {
+            if (self) self->whenCollected = std::move(collected);
+        };
+    } else if (presenter == this) {
+        presenter = nullptr;
+        Room::OnCollectReward = nullptr;
+    }
+}
+
+void UIDoubleRoomReward::OnClose() {
+    UIDoubleRewardByItem::OnClose();
+    Present(false);
+    std::function<void()> collected = std::move(whenCollected);
+    whenCollected = nullptr;
+    if (collected) collected();
 }
 
 void UIDoubleRoomReward::ShowQueued(Engine::Ref<IRoom> room, std::vector<Item> found) {

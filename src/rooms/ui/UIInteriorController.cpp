@@ -134,7 +134,7 @@ void UIInteriorController::OnBankWindowRequested(int32_t) {
 }
 
 void UIInteriorController::WindowBaseOnOnClosed(WindowBase* window) {
-    // The bank window is the one that will answer the request; until it exists, no closing comes back here.
+    // Only the bank window's closing answers the request; the windows that close before it are let pass.
     if (!window || window->GetType().Name() != std::string_view("UIBank")) return;
     WindowBase::OnClosed.Remove(this, &UIInteriorController::WindowBaseOnOnClosed);
     Engine::Ref<UIInteriorController> self(this);

@@ -1,6 +1,7 @@
 #include "tasks/tutorial_steps/TutorialTargetSteps.h"
 
 #include "base/Describe.h"
+#include "core/tools/StringUtils.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "gui/lists/GUIList.h"
@@ -58,17 +59,6 @@ std::string TutorialActionSetUITarget::GetPath(const Engine::Node* node) {
 }
 
 namespace {
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = path.find('/', start);
-        pieces.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    return pieces;
-}
 
 // Follows only the first object of each name: a later namesake is never tried.
 Engine::Node* Descend(const std::vector<std::unique_ptr<Engine::Node>>& roots,
@@ -91,7 +81,7 @@ Engine::Node* Descend(const std::vector<std::unique_ptr<Engine::Node>>& roots,
 
 Engine::Node* TutorialActionSetUITarget::FindObjectAtPath(std::string_view path) {
     if (path.empty()) return nullptr;
-    const std::vector<std::string_view> pieces = Split(path);
+    const std::vector<std::string_view> pieces = StringUtils::Split(path, '/');
     const auto& scenes = Engine::World::Main().Scenes();
     for (const auto& scene : scenes)
         if (scene && scene->IsLoaded() && scene->Name() == pieces.front()) return Descend(scene->Roots(), pieces, 1);

@@ -1,5 +1,6 @@
 #include "town/units/TownNavigation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -107,7 +108,12 @@ bool TownNavAgent::Warp(Map& map, Engine::Vec3 at) {
     return onGrid;
 }
 
-std::optional<Engine::Vec3> TownNavAgent::SamplePosition(Map& map, Engine::Vec3 at, float maxDistance) {
+namespace {
+
+/// `at` itself on a walkable node; else the nearest, within `maxDistance` on the ground, of the points that
+/// `pointOn` gives for the centres of the walkable nodes near it.
+template <typename PointOn>
+std::optional<Engine::Vec3> NearestOnWalkableNode(Map& map, Engine::Vec3 at, float maxDistance, PointOn pointOn) {
     const Engine::IVec2 size = map.Size();
     const Engine::IVec2 cell = map.World2Map(at);
     const auto walkable = [&](Engine::IVec2 p) {
@@ -122,14 +128,31 @@ std::optional<Engine::Vec3> TownNavAgent::SamplePosition(Map& map, Engine::Vec3 
         for (int dx = -reach; dx <= reach; ++dx) {
             const Engine::IVec2 p(cell.x + dx, cell.y + dy);
             if (!walkable(p)) continue;
-            const Engine::Vec3 centre = map.Map2World(p);
-            const float distance = glm::distance(Engine::Vec3(at.x, 0, at.z), centre);
+            const Engine::Vec3 point = pointOn(map.Map2World(p));
+            const float distance = glm::distance(Engine::Vec2(at.x, at.z), Engine::Vec2(point.x, point.z));
             if (distance <= best) {
                 best = distance;
-                nearest = centre;
+                nearest = point;
             }
         }
     return nearest;
+}
+
+}  // namespace
+
+std::optional<Engine::Vec3> TownNavAgent::SamplePosition(Map& map, Engine::Vec3 at, float maxDistance) {
+    return NearestOnWalkableNode(map, at, maxDistance, [](Engine::Vec3 centre) { return centre; });
+}
+
+std::optional<Engine::Vec3> TownNavAgent::NearestWalkablePoint(Map& map, Engine::Vec3 at, float maxDistance) {
+    // A node is the unit square round its centre; the point is kept this far inside it, so that rounding puts it
+    // on that node and no other.
+    constexpr float kInside = 0.05f;
+    constexpr float kHalf = 0.5f - kInside;
+    return NearestOnWalkableNode(map, at, maxDistance, [at](Engine::Vec3 centre) {
+        return Engine::Vec3(std::clamp(at.x, centre.x - kHalf, centre.x + kHalf), at.y,
+                            std::clamp(at.z, centre.z - kHalf, centre.z + kHalf));
+    });
 }
 
 bool TownNavAgent::SetDestination(Map& map, Engine::Vec3 from, Engine::Vec3 to) {

@@ -46,6 +46,10 @@ public:
     /// The nearest point of a walkable node within `maxDistance` of `position`: the position itself on a walkable
     /// node, else the centre of the nearest walkable node; none when no walkable node is that close.
     static std::optional<Engine::Vec3> SamplePosition(Map& map, Engine::Vec3 position, float maxDistance);
+    /// The point nearest `position` that lies on a walkable node, a little inside its edge: the position itself on a
+    /// walkable node; none when no walkable node is within `maxDistance`. Unlike `SamplePosition` it moves a point
+    /// no further than it must, so that a point just over the edge of a building stays on the street beside it.
+    static std::optional<Engine::Vec3> NearestWalkablePoint(Map& map, Engine::Vec3 position, float maxDistance);
     /// Drops the way; the agent stands where it is.
     void Stop();
     /// The unit reached `position` in a step of `seconds`: the way moves on past the turning points reached.

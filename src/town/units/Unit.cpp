@@ -8,7 +8,9 @@
 #include "core/requests/Effects.h"
 #include "engine/Time.h"
 #include "entities/EntityBase.h"
+#include "player/Player.h"
 #include "town/map/Map.h"
+#include "town/map/Node.h"
 #include "town/units/TownNavigation.h"
 #include "town/units/UnitAppearance2D.h"
 #include "town/units/UnitPath.h"
@@ -60,22 +62,61 @@ void TownUnit::LocalAvoidaneDisabled(bool disabled) {
     navAgent->obstacleAvoidanceType = disabled ? ObstacleAvoidanceType::NoObstacleAvoidance : originalObstacleAvoidance;
 }
 
+namespace {
+
+/// How far a destination on a building, or a unit a building was put down on, may be moved to walkable ground.
+constexpr float kOffBuildingReach = 2.5f;
+
+}  // namespace
+
 void TownUnit::MoveStart(Engine::Vec3 destination) {
+    legDestination = destination;
+    replan = false;
+    Plan();
+    Unit::MoveStart(legGoal);
+}
+
+void TownUnit::Plan() {
     navMeshAgentIsUsed = false;
+    legGoal = legDestination;
     Map* map = Map::Instance();
-    if (navAgent && MoveAroundWithNavigator && map) {
+    if (!map) return;
+    StepOffBuilding();
+    if (const auto beside = TownNavAgent::NearestWalkablePoint(*map, legDestination, kOffBuildingReach))
+        legGoal = Engine::Vec3(beside->x, legDestination.y, beside->z);
+    if (navAgent && MoveAroundWithNavigator) {
         // A way without a turn is the straight step itself.
-        navMeshAgentIsUsed = navAgent->SetDestination(*map, Position(), destination) && navAgent->Path().size() > 2;
+        navMeshAgentIsUsed = navAgent->SetDestination(*map, Position(), legGoal) && navAgent->Path().size() > 2;
         if (!navMeshAgentIsUsed) navAgent->Stop();
     }
-    Unit::MoveStart(destination);
+}
+
+void TownUnit::StepOffBuilding() {
+    Map* map = Map::Instance();
+    if (!map) return;
+    const Engine::Vec3 at = Position();
+    if (const auto beside = TownNavAgent::NearestWalkablePoint(*map, at, kOffBuildingReach))
+        if (beside->x != at.x || beside->z != at.z) SetPosition(Engine::Vec3(beside->x, at.y, beside->z));
+}
+
+void TownUnit::ObjectPutOnMap(IMapObject* /*object*/) {
+    StepOffBuilding();
+    // The leg's way may cross what was put down: it is planned again at the next step.
+    replan = true;
 }
 
 bool TownUnit::MoveStep(Engine::Vec3 destination, float speed) {
+    // The walk hands in the destination it gave the leg; the leg walks to the point beside it off the buildings.
+    const bool ownLeg = destination == legDestination;
+    if (ownLeg && replan && IsMoving) {
+        replan = false;
+        Plan();
+    }
+    const Engine::Vec3 goal = ownLeg ? legGoal : destination;
     if (IsMoving && !LocalAvoidaneDisabled()) GiveWay(speed);
-    if (!navMeshAgentIsUsed) return Unit::MoveStep(destination, speed);
+    if (!navMeshAgentIsUsed) return Unit::MoveStep(goal, speed);
     const bool last = navAgent->OnLastLeg();
-    const bool arrived = Unit::MoveStep(last ? destination : navAgent->NextPosition(), speed);
+    const bool arrived = Unit::MoveStep(last ? goal : navAgent->NextPosition(), speed);
     navAgent->Moved(Position(), static_cast<float>(Engine::Time::Delta()));
     return last && arrived;
 }
@@ -101,7 +142,12 @@ void TownUnit::GiveWay(float speed) {
         const float distance = glm::length(Engine::Vec3(offset.x, 0, offset.z));
         if (distance >= Size * 1.2f || glm::dot(offset, heading) <= 0.3f * distance) continue;
         const Engine::Vec3 right = glm::normalize(glm::cross(heading, Engine::Vec3(0, 1, 0)));
-        SetPosition(at + right * (speed * 0.6f * static_cast<float>(Engine::Time::Delta())));
+        const Engine::Vec3 aside = at + right * (speed * 0.6f * static_cast<float>(Engine::Time::Delta()));
+        if (Map* map = Map::Instance()) {
+            const Node* node = (*map)[map->World2Map(aside)];
+            if (node && !TownNavigation::IsWalkable(*node)) return;
+        }
+        SetPosition(aside);
         return;
     }
 }
@@ -109,11 +155,13 @@ void TownUnit::GiveWay(float speed) {
 void TownUnit::OnEnable() {
     Unit::OnEnable();
     if (IncludeInAvoidanceList) Units.push_back(this);
+    Map::OnObjectAdd.Add(this, &TownUnit::ObjectPutOnMap);
 }
 
 void TownUnit::OnDisable() {
     Unit::OnDisable();
     std::erase(Units, this);
+    Map::OnObjectAdd.Remove(this, &TownUnit::ObjectPutOnMap);
 }
 
 void UnitPathWalk::Describe(Engine::Type<UnitPathWalk>& type) {
@@ -123,6 +171,12 @@ void UnitPathWalk::Describe(Engine::Type<UnitPathWalk>& type) {
 }
 
 void UnitPathWalk::OnStart() { Walk(); }
+
+void UnitPathWalk::OnEnable() { Player::OnActiveChanged.Add(this, &UnitPathWalk::ShownPlayerChanged); }
+
+void UnitPathWalk::OnDisable() { Player::OnActiveChanged.Remove(this, &UnitPathWalk::ShownPlayerChanged); }
+
+void UnitPathWalk::ShownPlayerChanged(Player* /*shown*/) { Walk(); }
 
 void UnitPathWalk::Walk() {
     Unit* unit = GetNode().GetComponent<Unit>();

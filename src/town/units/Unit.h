@@ -16,6 +16,8 @@
 namespace Dravik {
 
 class BezierPath;
+class IMapObject;
+class Player;
 class UnitAppearance;
 class UnitPathMono;
 class UnitPathPosition;
@@ -106,7 +108,9 @@ private:
 /// choose destinations that none of them stands on, and it steps aside for one in its way unless its local
 /// avoidance is off. With `MoveAroundWithNavigator` it walks with a navigator (`navAgent`), and each leg that must
 /// turn follows a way found over the town's grid, round the buildings; a leg the navigator cannot plan goes
-/// straight.
+/// straight. It keeps clear of the buildings that stand on the map now: a destination on one is taken to the
+/// nearest walkable point beside it, and when a building is put down (another town shown, one placed or moved) a
+/// unit it covers steps off it and a leg under way is planned again.
 class TownUnit : public Unit {
     DESCRIBED(TownUnit, Unit)
 
@@ -142,14 +146,24 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Steps aside, to its right, from a town unit standing close ahead.
+    /// Steps aside, to its right, from a town unit standing close ahead, unless that would take it onto a building.
     void GiveWay(float speed);
+    /// Plans the leg toward `legDestination` from where the unit stands, first stepping off a building it stands on.
+    void Plan();
+    void StepOffBuilding();
+    void ObjectPutOnMap(IMapObject* object);
 
     bool navMeshAgentIsUsed = false;
+    /// The destination the leg was given, and the point it walks to: the same unless that lies on a building.
+    Engine::Vec3 legDestination{0};
+    Engine::Vec3 legGoal{0};
+    bool replan = false;
 };
 
 /// Sets the unit of its object off around a waypoint path when the object starts, from the given first node or
-/// the one it stands in: the plain stroll of a unit. A script that stops the unit sends it on with `Walk`.
+/// the one it stands in: the plain stroll of a unit. A script that stops the unit sends it on with `Walk`; so does
+/// a change of the town shown (a visit to a friend's town and the way home), which ends whatever detour a script
+/// had taken the unit on.
 class UnitPathWalk : public Engine::Component {
     DESCRIBED(UnitPathWalk, Engine::Component)
 
@@ -162,9 +176,12 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnLegStart(Unit* unit, Engine::Vec3 destination);
+    void ShownPlayerChanged(Player* shown);
 
     Engine::Ref<UnitPathPosition> heading;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "items/definitions/ItemData.h"
 #include "visuals/switchers/ModeSwitcher.h"
+#include "windows/items/ItemPrefab.h"
 
 namespace Dravik {
 
@@ -20,6 +21,7 @@ void UILevelUpItem::Describe(Engine::Type<UILevelUpItem>& type) {
     type.Field("swither", &UILevelUpItem::swither);
     type.Field("OutlineLevelUp", &UILevelUpItem::OutlineLevelUp);
     type.Field("outlineWidth", &UILevelUpItem::outlineWidth);
+    type.Field("mask", &UILevelUpItem::mask);
 }
 
 void UILevelUpItem::Init(const ItemData* entry, const std::string& text, bool grayscale, bool isDoubled) {
@@ -30,7 +32,7 @@ void UILevelUpItem::Init(const ItemData* entry, const std::string& text, bool gr
         image->SetMaterial(Materials::Get(grayscale ? inactiveMainMaterial : activeMaterial));
     }
     if (Engine::Text* label = Text.Get()) {
-        label->SetText(text);
+        label->SetText(mask.empty() || text.empty() ? text : ItemPrefab::FormatMask(mask, {text}));
         label->SetColor(doubled ? ColorDoubled : ColorNormal);
         if (outlineWidth > 0) label->SetOutline(OutlineLevelUp, doubled ? outlineWidth : 0);
     }

@@ -19,7 +19,8 @@ namespace Dravik {
 class ItemData;
 class ModeSwitcher;
 
-/// Shows a reward's icon and count: grey for a level not reached yet, in the doubled colours after the video.
+/// Shows a reward's icon and count (through `mask`): grey for a level not reached yet, in the doubled colours
+/// after the video.
 class UILevelUpItem : public GUIItem {
     DESCRIBED(UILevelUpItem, GUIItem)
 
@@ -39,6 +40,9 @@ private:
     /// The outline drawn only on doubled counts, in this colour and width.
     Engine::Color OutlineLevelUp{0, 0, 0, 0};
     float outlineWidth = 0;
+    /// The count's label, "{0}" standing for the count ("×{0}", as the other reward lists show it); empty shows
+    /// the count alone.
+    std::string mask;
     bool doubled = false;
 };
 

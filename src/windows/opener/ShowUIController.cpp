@@ -24,7 +24,7 @@ void ShowUIController::Describe(Engine::Type<ShowUIController>& type) {
 
 void ShowUIController::OnCreate() {
     if (!button || !Target.Type()) {
-        Engine::Log::Error("[ShowUIController: " + GetNode().Name() + "] Не указаны линки");
+        Engine::Log::Error("[ShowUIController: " + GetNode().Name() + "] The button or the target is not linked");
         return;
     }
     button->onClick.RemoveAllListeners();

@@ -82,10 +82,11 @@ TEST_F(TextKeyCheckTest, LabelsNameKeysThatEveryTableHas) {
 
 TEST_F(TextKeyCheckTest, TablesNameKeysThatEveryTableHas) {
     Write("languages/EN.json", R"({"languageCode": "EN", "tableList": {"herb": "Herb", "herb.one": "{0} herb",
-        "herb.other": "{0} herbs", "fair": "The fair",
+        "herb.other": "{0} herbs", "herb_in_text": "a bunch of herbs", "fair": "The fair",
         "hello": "Hello!", "ask": "Tea?", "yes": "Yes"}})");
     Write("languages/RU.json", R"({"languageCode": "RU", "tableList": {"herb": "Трава", "herb.one": "{0} трава",
-        "herb.few": "{0} травы", "herb.many": "{0} трав", "fair": "Ярмарка",
+        "herb.few": "{0} травы", "herb.many": "{0} трав", "herb_in_text": "трава",
+        "fair": "Ярмарка",
         "hello": "Привет!", "ask": "Чаю?", "yes": "Да"}})");
     Write("tables/Items.json", R"({"class": "ItemDatabase", "entries": [ { "id": 1, "name": "herb" },
         { "id": 2, "name": "moss" } ]})");
@@ -112,6 +113,8 @@ TEST_F(TextKeyCheckTest, TablesNameKeysThatEveryTableHas) {
                             "languages/EN.json",
                             "tables/Items.json: moss: the counted text \"moss\" (moss.one) is missing in "
                             "languages/RU.json",
+                            "tables/Items.json: moss: the text key \"moss_in_text\" is missing in languages/EN.json",
+                            "tables/Items.json: moss: the text key \"moss_in_text\" is missing in languages/RU.json",
                             "tables/Quests.json: q_fair.Description: the text key \"fair_desc\" is missing in "
                             "languages/EN.json",
                             "tables/Quests.json: q_fair.Description: the text key \"fair_desc\" is missing in "

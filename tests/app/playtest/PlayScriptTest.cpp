@@ -38,9 +38,11 @@ expect server statistics 20
 device b_2
 device
 link clipboard
+expect server copy coins 1875
+expect no server copy level 5
 )",
                                                 "test.play");
-    ASSERT_EQ(script.commands.size(), 23u);
+    ASSERT_EQ(script.commands.size(), 25u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].verb, PlayVerb::Tap);
     EXPECT_EQ(c[0].line, 3);
@@ -87,6 +89,12 @@ link clipboard
     EXPECT_EQ(c[21].text, "") << "back to the script's own data folder";
     EXPECT_EQ(c[22].verb, PlayVerb::Link);
     EXPECT_EQ(c[22].text, "clipboard");
+    EXPECT_EQ(c[23].verb, PlayVerb::ExpectServerCopy);
+    EXPECT_EQ(c[23].text, "coins");
+    EXPECT_EQ(c[23].targets.at(0).value, "1875");
+    EXPECT_EQ(c[24].verb, PlayVerb::ExpectNoServerCopy);
+    EXPECT_EQ(c[24].text, "level");
+    EXPECT_EQ(c[24].targets.at(0).value, "5");
 }
 
 TEST(PlayScript, TheAutomaticPlayersTakeASeedOfTheirOwnOnlyWhenGivenOne) {
@@ -142,6 +150,8 @@ TEST(PlayScript, AnUnreadableLineIsNamedBeforeAnythingRuns) {
          "s.play:1: server takes: server start, server stop, server maintenance on|off, server "
          "garbage on|off, server settle"},
         {"server maintenance soon", "s.play:1: server maintenance takes on or off"},
+        {"expect no server saves 3", "s.play:1: expect no server takes: copy KEY VALUE"},
+        {"expect server copy coins", "s.play:1: the summary's value is missing"},
         {"server garbage", "s.play:1: on or off is missing"},
         {"expect server saves", "s.play:1: the least count of rows is missing"},
         {"device ../b", "s.play:1: a device's name takes small letters, digits and _ only"},

@@ -1,4 +1,7 @@
 // Ways over the town's grid, and town units that walk them round what stands in the way and round each other.
+#include <functional>
+#include <string>
+
 #include "MapFixture.h"
 #include "town/map/Node.h"
 #include "town/units/TownNavigation.h"
@@ -122,6 +125,49 @@ TEST_F(TownNavigationTest, ATownUnitWalksRoundAWallToItsPoint_AndStepsAsideForOn
     // One standing on the straight line is passed at a distance.
     TownUnit& standing = MakeUnit(map.Map2World(IVec2(14, 15)));
     EXPECT_GT(ClosestPassing(map, walker, standing, 12, 17, 15), 0.2f);
+}
+
+TEST_F(TownNavigationTest, ATownUnitKeepsOffTheBuildingsStandingNow_WhereverItWasSentAndWhateverIsPutDown) {
+    Map& map = BuildMap();
+    const auto onBuilding = [&map](Vec3 at) { return !TownNavigation::IsWalkable(*map[map.World2Map(at)]); };
+    const auto walkWatched = [&](TownUnit& walker, const std::function<void(int frame)>& during = {}) -> std::string {
+        for (int frame = 0; frame < 60 * 30 && walker.IsMoveRoutineActive(); ++frame) {
+            if (during) during(frame);
+            Frame();
+            const Vec3 at = walker.GetNode().WorldPosition();
+            if (onBuilding(at)) return "on a building at " + std::to_string(at.x) + ", " + std::to_string(at.z);
+        }
+        return walker.IsMoveRoutineActive() ? "still walking" : "";
+    };
+
+    // Sent onto a building (a stop of its stroll that a friend built over): it ends beside it.
+    TestBlock& house = Block(map.Map2World(IVec2(10, 10)), Vec3(3, 2, 3), "House");
+    map.ObjectPut(&house, 0);
+    TownUnit& walker = MakeUnit(map.Map2World(IVec2(3, 10)));
+    const Vec3 inside = map.Map2World(IVec2(10, 10)) + Vec3(0.2f, 0, 0.1f);
+    ASSERT_TRUE(walker.Move(inside));
+    EXPECT_EQ(walkWatched(walker), "");
+    // The house reaches 1.5 from its middle: the nearest free ground.
+    EXPECT_LT(glm::distance(walker.GetNode().WorldPosition(), inside), 1.5f);
+
+    // A wall put down across the way of a leg under way (the town shown changed): it walks round it.
+    walker.GetNode().SetWorldPosition(map.Map2World(IVec2(3, 4)));
+    const Vec3 far = map.Map2World(IVec2(17, 4));
+    ASSERT_TRUE(walker.Move(far));
+    TestBlock& wall = Block(map.Map2World(IVec2(12, 4)), Vec3(1, 2, 7), "Wall");
+    EXPECT_EQ(walkWatched(walker,
+                          [&](int frame) {
+                              if (frame == 30) map.ObjectPut(&wall, 0);
+                          }),
+              "");
+    EXPECT_LT(glm::distance(walker.GetNode().WorldPosition(), far), Dravik::Unit::MoveStopThreshold + 0.01f);
+
+    // One put down on a unit standing still: it steps off at once onto the nearest free ground.
+    TownUnit& standing = MakeUnit(map.Map2World(IVec2(15, 15)) + Vec3(0.3f, 0, 0));
+    TestBlock& shed = Block(map.Map2World(IVec2(15, 15)), Vec3(1, 1, 1), "Shed");
+    map.ObjectPut(&shed, 0);
+    EXPECT_FALSE(onBuilding(standing.GetNode().WorldPosition()));
+    EXPECT_LT(glm::distance(standing.GetNode().WorldPosition(), map.Map2World(IVec2(15, 15))), 0.6f);
 }
 
 TEST_F(TownNavigationTest, TheNavigatorIsActiveOnlyWhileItHasAWayToWalk_AndAvoidanceSwitchesOffAndBack) {

@@ -283,9 +283,10 @@ void UISelectMergeItemPanel::SetElementDescription(const std::vector<ElementData
         SetDescriptions(Language::Get(tag, {name}));
     else if (tag != standard)
         SetDescriptions(Language::Get(tag, {name, countText}));
-    else
-        SetDescriptions(Language::Get(
-            nextItemInRecipeIndex == itemInRecipeIndex ? itemMaxHintDescription : itemHintDescription, {name}));
+    else if (nextItemInRecipeIndex == itemInRecipeIndex)
+        SetDescriptions(Language::Get(itemMaxHintDescription, {name}));
+    else  // "Merge two to make a bagel.": the name stands inside the sentence.
+        SetDescriptions(Language::Get(itemHintDescription, {ExLocalization::LocalizeInText(described->Name())}));
 }
 
 void UISelectMergeItemPanel::SubscribeTimer(Timer* timer, ElementPtr owner, PriceGetter getPrice, bool ad) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/Describe.h"
+#include "core/requests/AudioController.h"
 #include "dialogue/conversations/IConversationSpawnerView.h"
 #include "dialogue/conversations/ui/UIConversationAnswer.h"
 #include "dialogue/conversations/ui/UIConversationHolder.h"
@@ -28,6 +29,7 @@ void UIConversation::Describe(Engine::Type<UIConversation>& type) {
     type.Field("skipButton", &UIConversation::skipButton);
     type.Field("nextButton", &UIConversation::nextButton);
     type.Field("hideNextOnEnding", &UIConversation::hideNextOnEnding);
+    type.Field("nextSound", &UIConversation::nextSound);
     type.Field("answerList", &UIConversation::answerList);
     type.Field("spawner", &UIConversation::spawner);
     type.Field("switcher", &UIConversation::switcher);
@@ -152,7 +154,9 @@ bool UIConversation::TryClose() {
 
 void UIConversation::Next() {
     ConversationAction action = nextAction;
-    if (action) action();
+    if (!action) return;
+    if (!nextSound.empty()) AudioController::Play(nextSound, 1);
+    action();
 }
 
 void UIConversation::Skip() {

@@ -1,6 +1,7 @@
 #pragma once
 // The conversation window.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
@@ -49,6 +50,8 @@ public:
     Engine::Ref<Engine::Button> skipButton;
     Engine::Ref<Engine::Button> nextButton;
     bool hideNextOnEnding = false;
+    /// Played by a tap that moves on to the next phrase.
+    std::string nextSound;
     Engine::Ref<GUIList> answerList;
     Engine::Ref<Engine::Component> spawner;
     Engine::Ref<ModeSwitcher> switcher;

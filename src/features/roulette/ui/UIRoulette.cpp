@@ -50,6 +50,7 @@ void UIRoulette::Describe(Engine::Type<UIRoulette>& type) {
     type.Field("rewardButton", &UIRoulette::rewardButton);
     type.Field("bonusButton", &UIRoulette::bonusButton);
     type.Field("soundTakeReward", &UIRoulette::soundTakeReward);
+    type.Field("soundWin", &UIRoulette::soundWin);
     type.Field("rewardIcon", &UIRoulette::rewardIcon);
     type.Field("rewardCount", &UIRoulette::rewardCount);
     type.Field("pattern", &UIRoulette::pattern);
@@ -283,6 +284,7 @@ bool UIRoulette::TakeReward(int32_t kBonus) {
 
 void UIRoulette::StopRolling(const Item& prize) {
     isRoll = false;
+    if (!soundWin.empty()) AudioController::Play(soundWin, 1);
     CounterTextAnimated* counter = rewardCount ? rewardCount->GetNode().GetComponent<CounterTextAnimated>() : nullptr;
     if (BonusIsActive() && counter) {
         const UIRouletteSector* selected = UIRouletteSector::CurrentlySelected();
@@ -291,7 +293,7 @@ void UIRoulette::StopRolling(const Item& prize) {
         counter->Set(count, count * 2, [icon](Engine::Text* text) {
             if (!text) return;
             if (const FontColorSettings* palette = FontColorSettings::Instance()) text->SetColor(palette->goodColor);
-            text->SetText("x" + std::string(text->GetText()));
+            text->SetText("×" + std::string(text->GetText()));
             if (auto* anim = text->GetNode().GetComponent<Engine::Animator>()) anim->CrossFade("pulse", 0);
             if (icon)
                 if (auto* anim = icon->GetNode().GetComponent<Engine::Animator>()) anim->CrossFade("pulse", 0);

@@ -85,6 +85,8 @@ public:
     Engine::Ref<Engine::Button> rewardButton;
     Engine::Ref<Engine::Node> bonusButton;
     std::string soundTakeReward;
+    /// Played when the wheel comes to rest on the prize it won.
+    std::string soundWin;
     Engine::Ref<Engine::Ui::Image> rewardIcon;
     Engine::Ref<Engine::Text> rewardCount;
     std::string pattern = "x{0}";
