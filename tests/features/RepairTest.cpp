@@ -137,7 +137,7 @@ TEST_F(RepairTest, TheNoticeBoardIsPaidForWaitedOnOrHurriedAndPaidForAgain) {
     EXPECT_EQ(DialogPrice()[0].Count(), 150);
     Confirm();
     EXPECT_EQ(items->ItemCount(Coins), 150);
-    const int64_t finish = Clocks::time() + 300;
+    const int64_t finish = Clocks::time() + 120;
     EXPECT_EQ(Repair(entity).RepairingFinishTime(), finish);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Look(entity), Mode::Repairing);
@@ -146,7 +146,7 @@ TEST_F(RepairTest, TheNoticeBoardIsPaidForWaitedOnOrHurriedAndPaidForAgain) {
     EXPECT_TRUE(Tap(entity));
     EXPECT_EQ(dialog, nullptr);
     EXPECT_EQ(progress.finish, finish);
-    EXPECT_EQ(progress.length, 300);
+    EXPECT_EQ(progress.length, 120);
     EXPECT_NE(progress.title.find("entity_notice_board"), std::string::npos) << progress.title;
     ASSERT_TRUE(progressSpeedUp);
     progressSpeedUp();

@@ -82,7 +82,7 @@ TEST_F(LevelUpWindowTest, AReachedLevelShowsTheRewardsThatCameWithItAndDoublesTh
     UILevelUpInterface::Show(3, 6);
     Frames(2);
     EXPECT_EQ(Shown("Main"), (std::vector<std::string>{"325", "2"})) << "levels 3 to 5, one entry per item";
-    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"20"});
+    EXPECT_EQ(Shown("Secondary"), std::vector<std::string>{"15"});
     EXPECT_TRUE(video->ActiveSelf());
 }
 

@@ -88,9 +88,9 @@ std::string Autoplay::Run() {
     const Player* player = Player::Current();
     const std::string summary = fmt::format(
         "autoplay: {} quests in {} moves ({} on tool boxes), waited {} of {} played, {} gems spent, level {}, "
-        "energy between {} and {}, coins at most {}; rooms {}",
+        "energy between {} (at {}) and {}, coins at most {}; rooms {}",
         questsSeen, moves, toolBoxTaps, Clock(waited), Clock(driver.GameSeconds() - startSeconds), gemsSpent,
-        player ? player->level() : 0, std::max(0.0, lowestEnergy), std::max(0.0, highestEnergy),
+        player ? player->level() : 0, std::max(0.0, lowestEnergy), Clock(lowestEnergyAt), std::max(0.0, highestEnergy),
         std::max(0.0, highestCoins), RoomsSummary());
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
@@ -191,7 +191,10 @@ void Autoplay::NoteEnergy() {
     PlayerItems* items = PlayerItems::Current();
     if (!player || !player->IsLoaded() || !items) return;
     const double energy = items->ItemCount(kEnergyId);
-    if (lowestEnergy < 0 || energy < lowestEnergy) lowestEnergy = energy;
+    if (lowestEnergy < 0 || energy < lowestEnergy) {
+        lowestEnergy = energy;
+        lowestEnergyAt = driver.GameSeconds() - startSeconds;
+    }
     highestEnergy = std::max(highestEnergy, energy);
     highestCoins = std::max(highestCoins, items->ItemCount(AutoplayGoals::kCoinsId));
 }

@@ -132,6 +132,8 @@ private:
     int dragAxis = 0;
     /// Below 0 until the player's items are loaded.
     double lowestEnergy = -1;
+    /// The game time, from the start of the play, when the least energy was first held.
+    double lowestEnergyAt = 0;
     double highestEnergy = -1;
     double highestCoins = -1;
     /// Moves that were taps on a tool box, of all moves: how much of the play is tapping rather than merging.
