@@ -1,5 +1,6 @@
 #include "core/config/BundleManager.h"
 
+#include "../platform/FakeDevice.h"
 #include "ConfigFixture.h"
 #include "base/Log.h"
 #include "core/tools/NativeTools.h"
@@ -109,24 +110,16 @@ TEST_F(BundleManagerTest, ReportListsTheBuildAndTakesExtensions) {
     EXPECT_EQ(report.substr(report.size() - 10), "\r\nspent: 0");
 }
 
-// A phone whose id is known.
-class Phone final : public Engine::Device {
-public:
-    std::string DeviceId() override { return "a1b2c3"; }
-    void MoveToBackground() override {}
-    bool HasPermission(std::string_view) override { return true; }
-    void RequestPermission(std::string_view) override {}
-    bool IsAndroid() const override { return true; }
-};
-
 TEST_F(BundleManagerTest, ReportNamesTheIdAsTheDeviceKnowsIt) {
     Bundles("ANDROID", {"ANDROID"});
+    // A phone whose id is known.
+    auto phone = std::make_shared<Engine::Testing::FakeDevice>("a1b2c3");
+    phone->android = true;
     struct Case {
         std::shared_ptr<Engine::Device> device;
         bool imei;
     };
-    for (const Case& c :
-         {Case{std::make_shared<Engine::DesktopDevice>(), false}, Case{std::make_shared<Phone>(), true}}) {
+    for (const Case& c : {Case{std::make_shared<Engine::DesktopDevice>(), false}, Case{phone, true}}) {
         Engine::Device::SetCurrent(c.device);
         NativeTools::ResetCache();
         const std::string id = c.device->DeviceId();

@@ -6,26 +6,17 @@
 #include <set>
 #include <string>
 
+#include "../platform/FakeDevice.h"
 #include "../platform/TempFolder.h"
 #include "../windows/HudFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/Button.h"
 #include "network/promo/BannerRouter.h"
 #include "network/promo/QuitWindow.h"
-#include "platform/services/Device.h"
 #include "visuals/switchers/ModeSwitcher.h"
 
 namespace Dravik {
 namespace {
-
-class CountingDevice final : public Engine::Device {
-public:
-    std::string DeviceId() override { return "test"; }
-    void MoveToBackground() override { ++backgrounded; }
-    bool HasPermission(std::string_view) override { return true; }
-    void RequestPermission(std::string_view) override {}
-    int backgrounded = 0;
-};
 
 /// The quit window and another window under one interface root, a router with or without a banner, and a device
 /// that counts how often the game went to the background.
@@ -79,7 +70,7 @@ protected:
     void Tap(const char* name) { quit->GetNode().Find(name)->GetComponent<Engine::Button>()->onClick.Invoke(); }
 
     Engine::Testing::TempFolder folder;
-    std::shared_ptr<CountingDevice> device = std::make_shared<CountingDevice>();
+    std::shared_ptr<Engine::Testing::FakeDevice> device = std::make_shared<Engine::Testing::FakeDevice>();
     BannerRouter* router = nullptr;
     QuitWindow* quit = nullptr;
     WindowBase* other = nullptr;

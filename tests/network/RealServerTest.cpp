@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include "../platform/FakeDevice.h"
 #include "../platform/TempFolder.h"
 #include "NetworkFixture.h"
 #include "core/tools/StringUtils.h"
@@ -350,15 +351,6 @@ TEST_F(RealServerTest, TheLogGoesUpOnlyWhenTheEndpointAnswersAnAddress) {
 
 namespace {
 
-/// Another phone: its own platform id.
-class OtherDevice final : public Engine::Device {
-public:
-    std::string DeviceId() override { return "second-device"; }
-    void MoveToBackground() override {}
-    bool HasPermission(std::string_view) override { return true; }
-    void RequestPermission(std::string_view) override {}
-};
-
 TEST_F(RealServerTest, ASecondDeviceJoinsTheAccountAndIsOfferedTheOlderGame) {
     // The first device plays to level 9, its copy goes up, and its player logs in to the social network.
     ASSERT_TRUE(FramesUntil([] { return ProfileController::IsInitializing(); }));
@@ -375,7 +367,7 @@ TEST_F(RealServerTest, ASecondDeviceJoinsTheAccountAndIsOfferedTheOlderGame) {
     ResetAll();
     NetworkController::ResetStatics();
     Delay::ResetStatics();
-    Engine::Device::SetCurrent(std::make_shared<OtherDevice>());
+    Engine::Device::SetCurrent(std::make_shared<Engine::Testing::FakeDevice>("second-device"));
     Engine::Testing::TempFolder secondData;
     MakeCoreScene("second");
     store = std::make_unique<Engine::Preferences>(secondData.Path(), clock);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "../platform/FakeDevice.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/services/Device.h"
 #include "quests/stages/TutorialBase.h"
@@ -12,18 +13,6 @@ namespace TasksTesting {
 namespace {
 
 using namespace Dravik;
-
-/// Counts the vibrations asked of it.
-class CountingDevice : public Engine::Device {
-public:
-    std::string DeviceId() override { return "test"; }
-    void MoveToBackground() override {}
-    bool HasPermission(std::string_view) override { return true; }
-    void RequestPermission(std::string_view) override {}
-    bool HasVibrator() const override { return true; }
-    void Vibrate() override { ++vibrations; }
-    int vibrations = 0;
-};
 
 // Steps that need no player: each sequence is built from content and run by hand.
 class TutorialStepsTest : public CoreTesting::CoreFixture {
@@ -81,7 +70,8 @@ TEST_F(TutorialStepsTest, SkippingVideosLastsWhileATutorialAllowsIt) {
 
 TEST_F(TutorialStepsTest, VibrationAsksTheDevice) {
     EXPECT_FALSE(Engine::Device::Current().HasVibrator()) << "the desktop has none";
-    auto device = std::make_shared<CountingDevice>();
+    auto device = std::make_shared<Engine::Testing::FakeDevice>();
+    device->vibrator = true;
     Engine::Device::SetCurrent(device);
     TutorialBase* root = Sequence(R"({ "name": "Buzz", "TutorialActionVibrate": {} })");
     root->Begin();
