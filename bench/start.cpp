@@ -1,8 +1,9 @@
 // Start and memory budgets, each over the bare window of bench-bare-window (one textured quad, none of our code):
 // `start_ratio`, the time from launching the game to the town drawn on the stepped clock (drawing only that frame,
 // on a fresh profile) over the time from launching the bare window to its quad drawn; and `memory_extra_mb`, the
-// peak resident memory of the game with the inn's full board open over the bare window's. Every figure is the
-// median of several launches that take turns, so that a change in the machine's load falls on both alike.
+// peak resident memory of the game over the bare window's, from the start through the opening comic, tapped through
+// as a player does, to the inn's full board open. Every figure is the median of several launches that take turns,
+// so that a change in the machine's load falls on both alike.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,9 +23,11 @@
 #include "app/Preloader.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/UIMerge.h"
+#include "dialogue/comics/UIComics.h"
 #include "engine/Application.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
+#include "gui/GUIManager.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "support/BenchApplication.h"
@@ -48,8 +51,34 @@ long PeakResidentKb() {
 
 bool TownIsUp() { return World::Main().FindScene("town") && !World::Main().FindComponent<Dravik::Preloader>(true); }
 
+// A new profile's town opens on the comic of the storm, which holds the player for a few seconds and takes every
+// tap until it is over: nothing else can be opened under it. Taps through it as a player does, one every half a
+// second once it is on screen, and answers once it has closed (or did not open within a few seconds).
+bool TapThroughTheComic(Application& application, SteppedClock& clock) {
+    Dravik::GUIManager* root = Dravik::GUIManager::Instance();
+    Dravik::UIComics* comic = root ? root->GetWindow<Dravik::UIComics>() : nullptr;
+    constexpr double kOpensWithin = 5, kMostSeconds = 60, kTapEvery = 0.5;
+    double sinceTap = 0;
+    bool opened = false;
+    for (double seconds = 0; seconds < kMostSeconds; seconds += clock.FrameSeconds()) {
+        opened = opened || (comic && comic->IsOpened());
+        if (!opened && seconds > kOpensWithin) return true;
+        if (opened && !comic->IsOpened()) return true;
+        if (opened && comic->CurrentIssue() && (sinceTap += clock.FrameSeconds()) >= kTapEvery) {
+            sinceTap = 0;
+            comic->TryNext();
+        }
+        clock.Step();
+        application.DrawNextFrame();
+        application.Frame();
+    }
+    std::fprintf(stderr, "bench_start: the opening comic was still open after %.0f game seconds\n", kMostSeconds);
+    return false;
+}
+
 // The game as a player starts it, on a fresh profile in `dataDir`: prints "drawn" once the town's first frame is on
-// the window, then, with `board`, opens the inn's full board for a while; last the peak resident memory.
+// the window, then, with `board`, taps through the opening comic and opens the inn's full board for a while; last the
+// peak resident memory.
 int RunGame(const std::filesystem::path& dataDir, bool board) {
     SteppedClock clock(SteppedClock::ParseUtc("2027-03-01T12:00:00"));
     ApplicationOptions options;
@@ -85,6 +114,7 @@ int RunGame(const std::filesystem::path& dataDir, bool board) {
     std::printf("drawn\n");
     std::fflush(stdout);
     if (board) {
+        if (!TapThroughTheComic(application, clock)) return 1;
         const auto context = Bench::FullInnBoard();
         if (!context || !Bench::OpenBoard("bench_start", *context)) return 1;
         for (int f = 0; f < kBoardFrames; ++f) {

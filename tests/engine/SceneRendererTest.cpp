@@ -383,16 +383,17 @@ TEST_F(SceneRendering, AtlasesStayLoadedWhileARendererDrawsFromThem) {
     EXPECT_EQ(Pixel(32, 32), kRed);
 }
 
-// 2048 wide, so it is first sent from its 1024-wide level: red on the left half, blue on the right; its one sprite
-// "red" at `ppu` pixels per unit.
-void WriteWideAtlas(const std::filesystem::path& folder, float ppu) {
-    std::ofstream(folder / "atlases/wide.json") << R"({"name": "wide", "size": [2048, 4], "sprites": {"red": {)"
-                                                << R"("rect": [1, 1, 2, 2], "ppu": )" << ppu << "}}}";
+// 2048 wide (or `width`), so it is first sent from its 1024-wide level: red on the left half, blue on the right; its
+// one sprite "red" at `ppu` pixels per unit.
+void WriteWideAtlas(const std::filesystem::path& folder, float ppu, int width = 2048) {
+    std::ofstream(folder / "atlases/wide.json")
+        << R"({"name": "wide", "size": [)" << width << R"(, 4], "sprites": {"red": {"rect": [1, 1, 2, 2], "ppu": )"
+        << ppu << "}}}";
     std::vector<uint8_t> wide;
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 2048; ++x)
-            wide.insert(wide.end(), {uint8_t(x < 1024 ? 255 : 0), 0, uint8_t(x < 1024 ? 0 : 255), 255});
-    TextureFile::Write(folder / "atlases/wide.texture", 2048, 4, wide);
+        for (int x = 0; x < width; ++x)
+            wide.insert(wide.end(), {uint8_t(x < width / 2 ? 255 : 0), 0, uint8_t(x < width / 2 ? 0 : 255), 255});
+    TextureFile::Write(folder / "atlases/wide.texture", width, 4, wide);
 }
 
 TEST_F(SceneRendering, ALargeAtlasDrawsFromItsSmallLevelsFirstAndSettlesToFullDetailInPlace) {
@@ -441,6 +442,35 @@ TEST_F(SceneRendering, AnAtlasDrawnSmallerThanHalfItsPixelsKeepsItsSmallLevelsUn
     for (int frame = 0; frame < 3; ++frame) Draw();
     EXPECT_TRUE(sprite->atlas->DetailComplete());
     EXPECT_EQ(drawn->Width(), 2048);
+
+    node->Destroy();
+    World::Main().EndFrame();
+    std::filesystem::remove(folder / "atlases/wide.json");
+    std::filesystem::remove(folder / "atlases/wide.texture");
+}
+
+TEST_F(SceneRendering, AnAtlasBringsOnlyTheFinerLevelsItsDrawingSamplesAndTheFullSizeOneForACloserView) {
+    // 4096 wide, first sent from its 1024-wide level; 8 screen pixels a unit over 20 atlas pixels a unit is 0.4,
+    // which samples the 2048-wide level and never the full-size one.
+    WriteWideAtlas(folder, 20, 4096);
+    const auto sprite = renderer->Atlases().FindSprite("wide/red");
+    ASSERT_NE(sprite, nullptr);
+    Node* node = World::Main().ActiveScene()->CreateRoot("Wide");
+    node->AddComponent<SpriteRenderer>()->SetSprite(SpriteHandle("wide/red"));
+    for (int frame = 0; frame < 4; ++frame) Draw();
+    const Texture* drawn = sprite->atlas->DrawnTexture(0);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Width(), 2048);
+    EXPECT_EQ(sprite->atlas->SkippedLevels(), 1);
+    EXPECT_FALSE(sprite->atlas->WantsDetail());
+    EXPECT_FALSE(sprite->atlas->DetailComplete()) << "the full-size level is still to come when a view needs it";
+
+    // Twenty times closer: the full-size level comes into the same texture over the next frames.
+    camera->SetOrthographic(0.2f);
+    for (int frame = 0; frame < 8 && !sprite->atlas->DetailComplete(); ++frame) Draw();
+    EXPECT_TRUE(sprite->atlas->DetailComplete());
+    EXPECT_EQ(sprite->atlas->SkippedLevels(), 0);
+    EXPECT_EQ(drawn->Width(), 4096);
 
     node->Destroy();
     World::Main().EndFrame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -234,6 +235,13 @@ void Canvas::Rebuild() {
         clip = geometry.AddClip(ToPixels(clipRects.back(), scaleFactor));
         masks.emplace_back((*it)->GetNode());
     }
+    // The root canvas is the screen, in the units every canvas below it places its graphics in.
+    const Canvas* root = RootCanvas();
+    const RectTransform* screen = root ? RectOf(root->GetNode()) : nullptr;
+    visibleArea = screen ? screen->WorldBounds() : Rect{};
+    if (!screen || !(visibleArea.width > 0) || !(visibleArea.height > 0))
+        visibleArea = {-std::numeric_limits<float>::max() / 4, -std::numeric_limits<float>::max() / 4,
+                       std::numeric_limits<float>::max() / 2, std::numeric_limits<float>::max() / 2};
     batcher.Begin();
     Collect(GetNode(), alpha, clip, blocks);
     batcher.Write(geometry);
@@ -272,6 +280,23 @@ void Canvas::Append(Graphic& graphic, float alpha, int clip) {
     const auto quads = static_cast<uint32_t>(mesh.size() / 4);
     if (quads == 0 || !(alpha > 0)) return;
     const Mat4& toWorld = graphic.GetNode().LocalToWorld();
+    // A graphic wholly off the screen or outside its mask (a picture beside a phone's width, a list row scrolled
+    // away) is left out: it would show nothing, and asking for its texture would bring its atlas's detail in.
+    Vec2 low = {mesh[0].x, mesh[0].y}, high = low;
+    for (uint32_t i = 1; i < quads * 4; ++i) {
+        low = glm::min(low, Vec2(mesh[i].x, mesh[i].y));
+        high = glm::max(high, Vec2(mesh[i].x, mesh[i].y));
+    }
+    Vec2 placedLow{std::numeric_limits<float>::max()}, placedHigh{std::numeric_limits<float>::lowest()};
+    for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+        const Vec2 placed = Vec2(toWorld * Vec4(corner, 0, 1));
+        placedLow = glm::min(placedLow, placed);
+        placedHigh = glm::max(placedHigh, placed);
+    }
+    const Rect& shown = clip >= 0 ? clipRects[static_cast<size_t>(clip)] : visibleArea;
+    if (placedHigh.x < shown.x || placedHigh.y < shown.y || placedLow.x > shown.x + shown.width ||
+        placedLow.y > shown.y + shown.height)
+        return;
     Vertex* out = batcher.Add(graphic.Material(), graphic.MainTexture(), clip, quads * 4);
     for (uint32_t i = 0; i < quads * 4; ++i) {
         const Vertex& v = mesh[i];

@@ -91,6 +91,8 @@ private:
     std::vector<Entry> entries;
     std::vector<Rect> clipRects;
     std::vector<Ref<Node>> masks;
+    // The screen in canvas units as the last build saw it: graphics wholly outside it are not drawn.
+    Rect visibleArea;
 };
 
 }  // namespace Engine

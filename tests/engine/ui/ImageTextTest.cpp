@@ -10,6 +10,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "platform/Screenshot.h"
 
@@ -147,6 +148,27 @@ TEST_F(Interface, TextsBuiltBeforeTheGlyphAtlasGrowsAreBuiltAgainInTheSameFrame)
     ASSERT_GT(FontLibrary::Find("Nunito-Regular")->Atlas().Generation(), generation) << "the atlas grew";
     EXPECT_FALSE(Text::MarkMovedGlyphs()) << "every text matches the atlas it is drawn from";
     EXPECT_FALSE(late.Layout().Quads().empty());
+}
+
+TEST_F(Interface, PicturesWhollyOffTheScreenOrOutsideTheirMaskAreLeftOutAndBringNoPixelsIn) {
+    // Beside a phone's width, as a wider screen's trees; and a row scrolled away above its mask.
+    Ui::Image& beside = AddImage("Beside", "scenery/tree_oak", {1100, 100, 300, 358});
+    RectTransform& window = AddRect(Root(), "Window", {200, 200}, {100, 100}, {0, 0}, {0, 0});
+    window.SetPivot({0, 0});
+    window.GetNode().AddComponent<RectMask2D>();
+    RectTransform& row = AddRect(window.GetNode(), "Row", {190, 315}, {0, 250}, {0, 0}, {0, 0});
+    row.SetPivot({0, 0});
+    row.GetNode().AddComponent<Ui::Image>()->SetSprite(SpriteHandle("scenery/tree_pine"));
+    // Partly on the screen, across its right edge: still drawn.
+    AddImage("Edge", "ui/white", {1000, 100, 200, 200});
+    Draw();
+    const auto scenery = renderer->Atlases().Load("scenery");
+    EXPECT_FALSE(scenery->TextureLoaded()) << "neither picture shows, so their atlas stays off the device";
+    EXPECT_EQ(Pixel(105, 15).r, 255) << "the part of a picture that is on the screen is drawn";
+
+    beside.GetNode().SetLocalPosition({900, 100, 0});
+    Draw();
+    EXPECT_TRUE(scenery->TextureLoaded()) << "moved onto the screen, it is drawn";
 }
 
 TEST_F(Interface, TheGallerySectionDrawsInItsColours) {

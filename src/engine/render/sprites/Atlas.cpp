@@ -42,7 +42,7 @@ namespace {
 // still keep neighbours from bleeding in.
 constexpr int kFirstDetailSide = 1024;
 
-int SkippedLevels(const TextureFile& file) {
+int FirstSkippedLevels(const TextureFile& file) {
     int skipped = 0;
     while (skipped + 1 < file.Levels() &&
            std::max(file.Width() >> skipped, file.Height() >> skipped) > kFirstDetailSide)
@@ -60,7 +60,7 @@ int Atlas::SpareLevels(float scale) {
 
 const Texture* Atlas::Upload(int spareLevels) const {
     try {
-        const int skipped = std::min(std::max(SkippedLevels(*file), spareLevels), file->Levels() - 1);
+        const int skipped = std::min(std::max(FirstSkippedLevels(*file), spareLevels), file->Levels() - 1);
         auto loading = std::make_unique<Engine::Texture>(std::max(1, file->Width() >> skipped),
                                                          std::max(1, file->Height() >> skipped),
                                                          file->Levels() - skipped, TextureOptions{});
@@ -86,25 +86,34 @@ size_t Atlas::RefineDetail(size_t bytes) {
     if (DetailComplete()) return 0;
     try {
         if (!detail) {
+            // Down to the finest level drawing samples, no further: the levels finer than that would cost memory
+            // and never show. A closer view later asks for another round.
+            const int skip = std::min(WantedSkip(), file->Levels() - 1);
+            if (skip >= skippedLevels) return 0;
             // Making the storage clears it on some drivers, so it has a frame of its own.
-            detail = std::make_unique<Engine::Texture>(file->Width(), file->Height(), file->Levels(), TextureOptions{});
+            detail = std::make_unique<Engine::Texture>(std::max(1, file->Width() >> skip),
+                                                       std::max(1, file->Height() >> skip), file->Levels() - skip,
+                                                       TextureOptions{});
+            detailSkip = skip;
+            nextBand = file->FirstBand(skip);
             return std::max<size_t>(bytes, 1);
         }
         size_t end = nextBand, spent = 0;
         while (end < file->BandCount() && (end == nextBand || spent + file->BandBytes(end) <= bytes))
             spent += file->BandBytes(end++);
         Engine::Texture& target = *detail;
+        const int skip = detailSkip;
         file->Read(
-            [&target](int level, int row, int rows, const uint8_t* pixels) {
-                target.UpdateLevel(level, 0, row, std::max(1, target.Width() >> level), rows, pixels);
+            [&target, skip](int level, int row, int rows, const uint8_t* pixels) {
+                target.UpdateLevel(level - skip, 0, row, std::max(1, target.Width() >> (level - skip)), rows, pixels);
             },
             nextBand, end);
         nextBand = end;
         if (nextBand == file->BandCount()) {
             texture->TakeOver(*detail);
             detail.reset();
-            file.reset();
-            skippedLevels = 0;
+            skippedLevels = skip;
+            if (skip == 0) file.reset();
         }
         return spent;
     } catch (const std::exception& e) {

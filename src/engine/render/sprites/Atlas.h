@@ -27,9 +27,10 @@ AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view f
 /// A texture and the sprites packed into it. Sprites are found by name; their `atlas` points back here, so an atlas
 /// must stay alive while its sprites are drawn (hold the shared pointer the library hands out). An atlas made from a
 /// texture file reads its pixels only when it is first drawn; a large one, or one drawn small, first sends only its
-/// smaller mip levels and brings full detail over later frames with RefineDetail, in the same texture object, once
-/// drawing wants it. A file that fails is logged
-/// once, naming it: the atlas then draws nothing, or stays at the detail it had.
+/// smaller mip levels and brings more detail over later frames with RefineDetail, in the same texture object, once
+/// drawing wants it: down to the finest level the drawing samples, so an atlas drawn at under half its pixels never
+/// holds its full-size level until a closer view asks for it. A file that fails is logged once, naming it: the atlas
+/// then draws nothing, or stays at the detail it had.
 class Atlas {
 public:
     Atlas(AtlasDescription description, std::unique_ptr<Engine::Texture> texture);
@@ -58,22 +59,25 @@ public:
     }
     /// Whether drawing wants more detail than the device has: every level after a drawing that gave no scale, else
     /// those the largest scale drawn samples.
-    bool WantsDetail() const {
-        return !DetailComplete() && skippedLevels > (fullDetailWanted ? 0 : SpareLevels(drawnScale));
-    }
+    bool WantsDetail() const { return !DetailComplete() && skippedLevels > WantedSkip(); }
     /// How many of the finest levels a picture drawn at `scale` screen pixels to one texel never samples.
     static int SpareLevels(float scale);
     /// Whether the pixels are on the graphics device yet.
     bool TextureLoaded() const { return texture != nullptr; }
     /// Whether all of the file's detail is on the device (or nothing more will come).
     bool DetailComplete() const { return !file || !texture; }
-    /// Sends part of the full-size levels of a texture drawn from its small ones so far: about `bytes` of pixels, or
-    /// the making of the full-size texture. Returns the bytes it counts as spent, 0 when there was nothing to do.
+    /// How many of the file's finest levels the device holds none of (0 once it has full detail).
+    int SkippedLevels() const { return skippedLevels; }
+    /// Sends part of the finer levels that drawing wants of a texture drawn from smaller ones so far: about `bytes`
+    /// of pixels, or the making of the finer texture. Returns the bytes it counts as spent, 0 when there was nothing
+    /// to do.
     size_t RefineDetail(size_t bytes);
     size_t SpriteCount() const { return sprites.size(); }
 
 private:
     const Engine::Texture* Upload(int spareLevels) const;
+    /// The finest levels that no drawing so far samples.
+    int WantedSkip() const { return fullDetailWanted ? 0 : SpareLevels(drawnScale); }
 
     std::string name;
     IVec2 size;
@@ -84,8 +88,9 @@ private:
     mutable int skippedLevels = 0;
     mutable bool fullDetailWanted = false;
     mutable float drawnScale = 0;
-    // The full-size texture while its bands arrive, and the next band it needs.
+    // The finer texture while its bands arrive, the file's level it starts from and the next band it needs.
     std::unique_ptr<Engine::Texture> detail;
+    int detailSkip = 0;
     size_t nextBand = 0;
     std::unordered_map<std::string_view, std::unique_ptr<Sprite>> sprites;
 };
