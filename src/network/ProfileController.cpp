@@ -104,6 +104,9 @@ Engine::JsonObject OldSummary(const std::string& text, const Engine::JsonValue& 
     return summary;
 }
 
+/// Whether a user record of an answer names a user: the server's ids start at 1.
+bool NamesUser(const Engine::JsonObject* data) { return Int(data, "id") > 0; }
+
 }  // namespace
 
 NetworkPassport ProfileController::passport() { return {NetworkConfig::ProfileSalt(), "Profile", 1, "api"}; }
@@ -174,7 +177,9 @@ Engine::Task<void> ProfileController::InitTask() {
     }
     initSending = false;
     const std::string error = answer ? Text(&*answer, "error") : std::string();
-    if (answer && StringUtils::IsBlank(error)) {
+    // A broken server or a meddling network can send a whole answer that names no user; taken as the player's, it
+    // would replace the stored profile id, and every request after it would be refused as another user's.
+    if (answer && StringUtils::IsBlank(error) && NamesUser(&*answer)) {
         isInitializing = true;
         ParsingProfileData(&*answer);
         const Engine::JsonObject* global = Object(&*answer, "gl_data");
@@ -188,7 +193,7 @@ Engine::Task<void> ProfileController::InitTask() {
 }
 
 void ProfileController::ParsingProfileData(const Engine::JsonObject* data) {
-    if (!data) return;
+    if (!NamesUser(data)) return;
     const int32_t userId = Int(data, "id");
     const Engine::JsonObject* profile = Object(data, "profile");
     auto user =
