@@ -254,7 +254,6 @@ void ProfileController::OnPlayerSave(Player* player) {
 
 Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Save() {
     if (!IsInitializing() || lastSave.Empty()) co_return std::nullopt;
-    ProfileInfo* current = ProfileDispatcher::GetCurrent();
     const std::vector<uint8_t> archive = ZipFile::Save(lastSave, Password());
     Engine::JsonObject info;
     if (Player* player = Player::Current()) {
@@ -264,13 +263,15 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Sav
                 if (!info.Has(key)) info.Set(key, value);
         }
     }
+    co_await TakeLock();
+    ProfileLockHold lock;
+    // The user and profile are read once the lock is ours: an init answered meanwhile may have named another user.
+    const ProfileInfo* current = ProfileDispatcher::GetCurrent();
     Engine::JsonObject payload{{"uid", current ? current->id() : 0},
                                {"pid", current ? current->activeProfileID : 0},
                                {"save", StringUtils::EscapeURL(StringUtils::Encode(archive))},
                                {"isEnc", 1},
                                {"info", std::move(info)}};
-    co_await TakeLock();
-    ProfileLockHold lock;
     auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Save);
     lock.Release();
     co_return ParseProfilesData(answer ? &*answer : nullptr);

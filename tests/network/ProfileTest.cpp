@@ -267,6 +267,26 @@ TEST_F(ProfileTest, ANameChangeWaitingForTheLockSendsTheUserThatIsCurrentThen) {
     EXPECT_EQ(ProfileDispatcher::GetCurrent()->photoUrl(), "def:3");
 }
 
+TEST_F(ProfileTest, ASaveCopyWaitingForTheLockGoesUpForTheUserThatIsCurrentThen) {
+    Connect(7, 70, 5);
+    ProfileController::lastSave.Set("level", "5");
+    ProfileController::locked = true;
+    auto upload = ProfileController::Save();
+    RunFor(1);
+    // While it waits, an init names another user: the device belongs to that user now.
+    JsonObject other{{"id", 9}, {"name", "Odile"}, {"profile", JsonObject{{"id", 90}, {"level", 5}}}};
+    ProfileController::ParsingProfileData(&other);
+    sent.clear();
+    answers.push_back(Data({{"list", Engine::JsonArray{}}}));
+    ProfileController::locked = false;
+    Await(upload);
+    ASSERT_EQ(Modes(), std::vector<std::string>{"Save"});
+    auto payload = JsonObject::FromJson(NetworkTesting::Field(sent[0], "data"));
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(JSONHelper::Get<int32_t>(&*payload, "uid", 0), 9);
+    EXPECT_EQ(JSONHelper::Get<int32_t>(&*payload, "pid", 0), 90);
+}
+
 TEST_F(ProfileTest, ANewProfileWithoutAnIdChangesNothing) {
     Connect(7, 70, 5);
     for (const char* reply : {R"({"data":{"vsign":1}})", R"({"data":{"pid":0,"vsign":2}})", "garbage"}) {
