@@ -104,6 +104,9 @@ Engine::JsonObject OldSummary(const std::string& text, const Engine::JsonValue& 
     return summary;
 }
 
+/// Whether a user record of an answer names a user: the server's ids start at 1.
+bool NamesUser(const Engine::JsonObject* data) { return Int(data, "id") > 0; }
+
 }  // namespace
 
 NetworkPassport ProfileController::passport() { return {NetworkConfig::ProfileSalt(), "Profile", 1, "api"}; }
@@ -174,7 +177,9 @@ Engine::Task<void> ProfileController::InitTask() {
     }
     initSending = false;
     const std::string error = answer ? Text(&*answer, "error") : std::string();
-    if (answer && StringUtils::IsBlank(error)) {
+    // A broken server or a meddling network can send a whole answer that names no user; taken as the player's, it
+    // would replace the stored profile id, and every request after it would be refused as another user's.
+    if (answer && StringUtils::IsBlank(error) && NamesUser(&*answer)) {
         isInitializing = true;
         ParsingProfileData(&*answer);
         const Engine::JsonObject* global = Object(&*answer, "gl_data");
@@ -188,7 +193,7 @@ Engine::Task<void> ProfileController::InitTask() {
 }
 
 void ProfileController::ParsingProfileData(const Engine::JsonObject* data) {
-    if (!data) return;
+    if (!NamesUser(data)) return;
     const int32_t userId = Int(data, "id");
     const Engine::JsonObject* profile = Object(data, "profile");
     auto user =
@@ -249,7 +254,6 @@ void ProfileController::OnPlayerSave(Player* player) {
 
 Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Save() {
     if (!IsInitializing() || lastSave.Empty()) co_return std::nullopt;
-    ProfileInfo* current = ProfileDispatcher::GetCurrent();
     const std::vector<uint8_t> archive = ZipFile::Save(lastSave, Password());
     Engine::JsonObject info;
     if (Player* player = Player::Current()) {
@@ -259,13 +263,15 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Sav
                 if (!info.Has(key)) info.Set(key, value);
         }
     }
+    co_await TakeLock();
+    ProfileLockHold lock;
+    // The user and profile are read once the lock is ours: an init answered meanwhile may have named another user.
+    const ProfileInfo* current = ProfileDispatcher::GetCurrent();
     Engine::JsonObject payload{{"uid", current ? current->id() : 0},
                                {"pid", current ? current->activeProfileID : 0},
                                {"save", StringUtils::EscapeURL(StringUtils::Encode(archive))},
                                {"isEnc", 1},
                                {"info", std::move(info)}};
-    co_await TakeLock();
-    ProfileLockHold lock;
     auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Save);
     lock.Release();
     co_return ParseProfilesData(answer ? &*answer : nullptr);

@@ -91,6 +91,33 @@ TEST_F(ProfileTest, AnInitNamesTheUserAndItsProfile) {
     EXPECT_EQ((*data)["profile_id"].AsInt(), 0);
 }
 
+TEST_F(ProfileTest, AnInitAnswerThatNamesNoUserIsAFailedInit) {
+    // Whole answers, their count right, from a broken server or a meddling network: none names a user the server
+    // has, and a request sent for it would be refused as another user's.
+    const std::vector<JsonObject> answersWithoutUser = {
+        {{"id", -1}, {"list", JsonObject{{"a", 1}}}, {"gl_data", 5}, {"avatars", "x"}},
+        {{"name", "Odile"}},
+        {{"id", "seven"}, {"profile", JsonObject{{"id", 90}, {"level", 9}}}},
+        {{"id", 0}, {"profile", JsonObject{{"id", 90}, {"level", 9}}}},
+    };
+    for (const JsonObject& body : answersWithoutUser) {
+        SCOPED_TRACE(body.ToJson());
+        Connect(7, 70, 5);
+        int failed = 0;
+        ProfileController::OnConnectionFailed.Add(Engine::Key("test"), [&] { ++failed; });
+        answers.push_back(Data(body));
+        auto init = ProfileController::InitTask();
+        Await(init);
+        ProfileController::OnConnectionFailed.RemoveAll(Engine::Key("test"));
+        EXPECT_FALSE(ProfileController::IsInitializing()) << "nothing goes up for a user nobody named";
+        EXPECT_EQ(failed, 1) << "the timed retry asks again";
+        EXPECT_EQ(ProfileDispatcher::DravikUserId(), 7);
+        EXPECT_EQ(player->ProfileId, 7);
+        EXPECT_EQ(ProfileDispatcher::DravikProfileId(), 70);
+        EXPECT_EQ(store->GetInt(ProfileDispatcher::kProfileIdKey), 70) << "the stored profile id stays";
+    }
+}
+
 TEST_F(ProfileTest, AFriendshipListedFromBothSidesNamesTheFriendOnce) {
     auto link = [](int from, int to, int status) {
         return JsonObject{{"user_id", from},
@@ -238,6 +265,26 @@ TEST_F(ProfileTest, ANameChangeWaitingForTheLockSendsTheUserThatIsCurrentThen) {
     EXPECT_EQ(JSONHelper::Get<std::string>(&*payload, "name", ""), "Odile");
     EXPECT_FALSE(ProfileController::locked);
     EXPECT_EQ(ProfileDispatcher::GetCurrent()->photoUrl(), "def:3");
+}
+
+TEST_F(ProfileTest, ASaveCopyWaitingForTheLockGoesUpForTheUserThatIsCurrentThen) {
+    Connect(7, 70, 5);
+    ProfileController::lastSave.Set("level", "5");
+    ProfileController::locked = true;
+    auto upload = ProfileController::Save();
+    RunFor(1);
+    // While it waits, an init names another user: the device belongs to that user now.
+    JsonObject other{{"id", 9}, {"name", "Odile"}, {"profile", JsonObject{{"id", 90}, {"level", 5}}}};
+    ProfileController::ParsingProfileData(&other);
+    sent.clear();
+    answers.push_back(Data({{"list", Engine::JsonArray{}}}));
+    ProfileController::locked = false;
+    Await(upload);
+    ASSERT_EQ(Modes(), std::vector<std::string>{"Save"});
+    auto payload = JsonObject::FromJson(NetworkTesting::Field(sent[0], "data"));
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(JSONHelper::Get<int32_t>(&*payload, "uid", 0), 9);
+    EXPECT_EQ(JSONHelper::Get<int32_t>(&*payload, "pid", 0), 90);
 }
 
 TEST_F(ProfileTest, ANewProfileWithoutAnIdChangesNothing) {

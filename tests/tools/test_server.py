@@ -180,6 +180,27 @@ class ServerTest(unittest.TestCase):
         first.upload(b"advanced", 9)
         self.assertEqual(second.data("Profile", "GetList", {"uid": first.user})["list"][0]["level"], 9)
 
+    def test_a_device_that_joined_a_social_account_stays_with_it_under_a_new_device_id(self):
+        # The game makes a new device id each time it repeats a failed init; the installation is the same.
+        home, device = Device(self.server, "udid-home"), Device(self.server, "udid-retry")
+        home.init()
+        home.data("Social", "Init", {"uid": home.user, "key": "fb", "sid": "s-retry", "photo": ""})
+        device.init()
+        joined = device.data("Social", "Init", {"uid": device.user, "key": "fb", "sid": "s-retry", "photo": ""})
+        self.assertEqual(joined["id"], home.user)
+        for stored_profile in (device.profile, 0):
+            with self.subTest(profile_id=stored_profile):
+                retry = Device(self.server, "udid-retry")
+                retry.profile = stored_profile
+                answer = retry.init()
+                self.assertEqual(answer["id"], joined["id"])
+                self.assertEqual(answer["profile"]["id"], device.profile)
+                listed = retry.data("Profile", "GetList", {"uid": joined["id"]})["list"]
+                self.assertIn(device.profile, [profile["id"] for profile in listed])
+        stranger = Device(self.server, "udid-stranger")
+        stranger.profile = device.profile
+        self.assertNotEqual(stranger.init()["id"], joined["id"], "a profile id alone names no user")
+
     def test_maintenance_answers_technical_works_until_it_ends(self):
         device = Device(self.server, "udid-maintenance")
         flag = self.server.data / "maintenance"

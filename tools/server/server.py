@@ -82,7 +82,7 @@ CREATE TABLE IF NOT EXISTS users (
     avatar TEXT NOT NULL DEFAULT 'def:0', lang TEXT NOT NULL DEFAULT 'EN', active_profile INTEGER NOT NULL DEFAULT 0,
     offline INTEGER NOT NULL DEFAULT 0, updated_at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS devices (device_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL, model TEXT, bundle TEXT,
-    platform TEXT, seen_at TEXT NOT NULL);
+    platform TEXT, seen_at TEXT NOT NULL, udid TEXT);
 CREATE TABLE IF NOT EXISTS profiles (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
     level INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, deleted INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS saves (id INTEGER PRIMARY KEY AUTOINCREMENT, profile_id INTEGER NOT NULL,
@@ -196,6 +196,9 @@ class Store:
         self.db.row_factory = sqlite3.Row
         self.db.execute("PRAGMA journal_mode=WAL")
         self.db.executescript(SCHEMA)
+        # Data kept from before devices remembered the installation they were introduced from.
+        if "udid" not in {column["name"] for column in self.db.execute("PRAGMA table_info(devices)")}:
+            self.db.execute("ALTER TABLE devices ADD COLUMN udid TEXT")
         self.lock = threading.Lock()
         if self.db.execute("SELECT 1 FROM global_data WHERE key='minsavelvl'").fetchone() is None:
             self.db.execute("INSERT INTO global_data VALUES ('minsavelvl', ?)",
@@ -369,19 +372,25 @@ class Server:
             raise Refusal("no device id")
         user = None
         profile = s.one("SELECT user_id FROM profiles WHERE id=? AND deleted=0", (as_int(p.get("profile_id")),))
-        # A profile id alone does not name a user: the user must also have this UDID or know this device.
+        # A profile id alone does not name a user: the user must also have this UDID, know this device or have a
+        # device introduced from this installation (one that joined the user through a social account).
         if profile is not None and (
                 s.one("SELECT 1 FROM users WHERE id=? AND udid=?", (profile["user_id"], udid)) or
-                s.one("SELECT 1 FROM devices WHERE device_id=? AND user_id=?", (device, profile["user_id"]))):
+                s.one("SELECT 1 FROM devices WHERE device_id=? AND user_id=?", (device, profile["user_id"])) or
+                (udid and s.one("SELECT 1 FROM devices WHERE udid=? AND user_id=?", (udid, profile["user_id"])))):
             user = profile["user_id"]
         if user is None and udid:
-            row = s.one("SELECT id FROM users WHERE udid=? ORDER BY id DESC", (udid,))
+            # The game makes a new device id whenever it repeats a failed init: the installation's newest device
+            # names the user it plays as, the one it joined rather than the one first made for it.
+            row = (s.one("SELECT user_id AS id FROM devices WHERE udid=? ORDER BY seen_at DESC, rowid DESC",
+                         (udid,)) or s.one("SELECT id FROM users WHERE udid=? ORDER BY id DESC", (udid,)))
             user = row["id"] if row else None
         if user is None:
             user = s.new_user(udid)
-        s.run("INSERT OR REPLACE INTO devices VALUES (?, ?, ?, ?, ?, ?)",
+        s.run("INSERT OR REPLACE INTO devices (device_id, user_id, model, bundle, platform, seen_at, udid) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?)",
               (device, user, as_text(p.get("model")), as_text(p.get("bundle")), as_text(p.get("platform")),
-               now_text()))
+               now_text(), udid))
         lang = as_text(p.get("lang"))[:8] or "EN"
         s.run("UPDATE users SET lang=?, offline=0 WHERE id=?", (lang, user))
         answer = s.user_json(user)
