@@ -32,7 +32,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960, kWarmFrames = 60, kFrames = 600, kPlaceEvery = 30;
+constexpr int kWidth = 540, kHeight = 960, kWarmFrames = 60, kSettleFrames = 20000, kFrames = 600, kPlaceEvery = 30;
 
 // Enabled after the room screen, so the camera asks it last: it notes when the gathering of the frame is done.
 class RoomGatherProbe : public Renderable {
@@ -99,13 +99,17 @@ int Run() {
                 chosen = &stage;
         }
         background->SetRoom(room.get());
-        for (int f = 0; f < kWarmFrames; ++f) application.Frame();
+        // A stage's change lands after its short delay in game time, which a quiet machine's fast frames may not
+        // reach within the warm-up alone.
+        const auto stageCount = static_cast<int32_t>(data->stages.size());
+        for (int f = 0; f < kWarmFrames || (room->GetFinishedCount() != stageCount && f < kSettleFrames); ++f)
+            application.Frame();
         const std::string name = data->Name();
         if (!background->RoomView() || background->RoomView()->CurrentLoadRoom() != room.get() || !window->IsOpened()) {
             std::fprintf(stderr, "bench_room: the room screen did not open on %s\n", name.c_str());
             return 1;
         }
-        if (!chosen || room->GetFinishedCount() != static_cast<int32_t>(data->stages.size())) {
+        if (!chosen || room->GetFinishedCount() != stageCount) {
             std::fprintf(stderr, "bench_room: %s is not finished, or no stage of it offers three looks\n",
                          name.c_str());
             return 1;
