@@ -326,6 +326,12 @@ TEST_F(PlaytestRun, TheAutomaticPlayerGivesUpWhereNothingMovesOnAndSaysWhatItSaw
     EXPECT_NE(result.message.find("Menu"), std::string::npos) << "the screen it saw: " << result.message;
 }
 
+TEST_F(PlaytestRun, TheAutomaticPlayerClosesAFullScreenAdThatTakesItsTaps) {
+    // The ad is no window: a player who went on tapping the board under it would tap the ad for ever.
+    const auto result = Play("expect TestAd/Panel/Close\nautoplay 4 1\nexpect no TestAd/Panel", "playtest_ad");
+    EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Passed) << result.message;
+}
+
 TEST_F(PlaytestRun, ASeededMonkeyNamesTheStepToReplayAndTheReplayFailsThere) {
     const auto first = Play("allow error nothing\nmonkey 400 5", "playtest_trouble");
     ASSERT_EQ(first.outcome, PlaytestResult::Outcome::Failed);
