@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
 #include "gui/lists/GUIList.h"
+#include "platform/services/PaymentService.h"
 #include "visuals/switchers/ModeSwitcher.h"
 #include "windows/subscription/UISubscribe.h"
 
@@ -24,7 +25,7 @@ std::string SubscriptionWindow(const std::string& tag) {
     return R"({ "name": "Pass", "active": false, "RectTransform": {},
     "UISubscribe": { "modeSwitcher": "@:ModeSwitcher", "subscribeButton": "@Subscribe", "subscribeText": "@Subscribe/Label",
                      "subscribeTag": "bank_pass_subscribe", "timeText": "@Time", "bonusItems": "@Bonuses",
-                     "untilText": "@Until", "untilTag": "bank_pass_until",
+                     "untilPanel": "@Until", "untilText": "@Until/Label", "untilTag": "bank_pass_until",
                      "subscriptionBundle": ")" +
            tag + R"(" },
     "ModeSwitcher": { "ModeObjects": [ { "ModeName": "active", "Data": [ { "class": "SwitchObjects", "Objects": ["@Time"] } ] },
@@ -32,12 +33,19 @@ std::string SubscriptionWindow(const std::string& tag) {
     "children": [
       { "name": "Subscribe", "RectTransform": {}, "Button": {}, "children": [ { "name": "Label", "RectTransform": {}, "Text": {} } ] },
       { "name": "Time", "RectTransform": {}, "Text": {} },
-      { "name": "Until", "RectTransform": {}, "Text": {} },
+      { "name": "Until", "RectTransform": {}, "children": [ { "name": "Label", "RectTransform": {}, "Text": {} } ] },
       { "name": "Bonuses", "RectTransform": {}, "GUIList": { "prefab": "@../Templates/Bonus" } },
       { "name": "Templates", "active": false, "RectTransform": {}, "children": [
         { "name": "Bonus", "RectTransform": {}, "UISubscribeItem": { "Image": "@Icon", "Text": "@Title" },
           "children": [ { "name": "Icon", "RectTransform": {}, "Image": {} }, { "name": "Title", "RectTransform": {}, "Text": {} } ] } ] } ] })";
 }
+
+/// A store that renews every subscription and sells nothing.
+class RenewingStore final : public Engine::PaymentService {
+public:
+    void Buy(const std::string&) override {}
+    bool WillRenew(const std::string&) const override { return true; }
+};
 
 class SubscriptionWindowTest : public BillingTesting::BillingFixture {
 protected:
@@ -88,10 +96,20 @@ TEST_F(SubscriptionWindowTest, ItSellsThePassAtItsPriceThenCountsDownUntilThePas
     EXPECT_EQ(Entries(window), 3) << "drawn again, not added to";
     EXPECT_GT(pass.TimeRemain(), 7 * 86400 - 5);
     EXPECT_EQ(TextOf(window, "Time"), Language::SecToTime(static_cast<float>(pass.TimeRemain())));
-    // Bought at noon on the first of March, it is not offered again, even though the desktop's store renews
-    // nothing: the window says that it runs until noon a week later.
+    // The desktop's store renews nothing, so the next period is offered while this one runs.
+    EXPECT_TRUE(window.GetNode().Find("Subscribe")->ActiveSelf());
+    EXPECT_FALSE(window.GetNode().Find("Until")->ActiveSelf());
+    // A store that renews it: bought at noon on the first of March, it is not offered again, and the button's place
+    // says that it renews at noon a week later.
+    Engine::PaymentService::Use(std::make_shared<RenewingStore>());
+    window.Close(true);
+    Frames(2);
+    ASSERT_TRUE(window.Open());
+    Frames(2);
+    Engine::PaymentService::Use(nullptr);
     EXPECT_FALSE(window.GetNode().Find("Subscribe")->ActiveSelf());
-    EXPECT_EQ(TextOf(window, "Until"),
+    EXPECT_TRUE(window.GetNode().Find("Until")->ActiveSelf());
+    EXPECT_EQ(TextOf(window, "Until/Label"),
               Language::Get("bank_pass_until", {Language::DateToString(DateTime(2027, 3, 8, 12, 0))}));
     // Two hours on, with the window open all along.
     clock.Skip(7200);

@@ -40,6 +40,7 @@ void UISubscribe::Describe(Engine::Type<UISubscribe>& type) {
     type.Field("legalHintTransform", &UISubscribe::legalHintTransform);
     type.Field("legalTextTag", &UISubscribe::legalTextTag);
     type.Field("timeTag", &UISubscribe::timeTag);
+    type.Field("untilPanel", &UISubscribe::untilPanel);
     type.Field("untilText", &UISubscribe::untilText);
     type.Field("untilTag", &UISubscribe::untilTag);
     type.Field("subscriptionBundle", &UISubscribe::subscriptionBundle).Required();
@@ -112,16 +113,19 @@ void UISubscribe::Init() {
             Clocks::OnTick.Add(this, &UISubscribe::RefreshTime);
             ticking = true;
         }
-        // A running pass is not offered again, whether or not the store renews it: the window says until when it
-        // runs instead, and the store's page manages it.
-        subscribeButton->GetNode().SetActive(false);
-        if (Engine::Text* text = untilText.Get()) {
+        // A running pass is offered again only when the store will not renew it; while it renews, the button's
+        // place says when.
+        const bool offerAgain = BundlesController::NextPeriodUnavailableForBundle(bundle);
+        subscribeButton->GetNode().SetActive(offerAgain);
+        if (Engine::Node* panel = untilPanel.Get()) panel->SetActive(!offerAgain);
+        if (Engine::Text* text = untilText.Get(); text && !offerAgain) {
             const DateTime end((Clocks::time() + std::max<int64_t>(0, bundle->TimeRemain())) *
                                DateTime::kTicksPerSecond);
             text->SetText(Language::Get(untilTag, {Language::DateToString(end)}));
         }
     } else {
         subscribeButton->GetNode().SetActive(true);
+        if (Engine::Node* panel = untilPanel.Get()) panel->SetActive(false);
         SetLook("inactive");
     }
 }

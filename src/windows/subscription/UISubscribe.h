@@ -36,8 +36,9 @@ private:
 };
 
 /// Lists the subscription bundle's bonuses and sells it with its price on the button; while it runs it shows the
-/// time left, every second, and the day and hour it ends in place of the button. It refuses to open while its tag
-/// names no bundle, and then ignores every bundle's activation.
+/// time left, every second, and offers to buy again only when the store will not renew the period; while it renews,
+/// the button's place says the day and hour of the renewal. It refuses to open while its tag names no bundle, and
+/// then ignores every bundle's activation.
 class UISubscribe : public WindowBase {
     DESCRIBED(UISubscribe, WindowBase)
 
@@ -82,7 +83,9 @@ private:
     Engine::Ref<Engine::Node> legalHintTransform;
     std::string legalTextTag;
     std::string timeTag;
-    /// While the pass runs: its end, as the key `untilTag` words it with the date as {0}.
+    /// While the pass runs and the store renews it: the panel in the button's place, and in it the end of the period,
+    /// as the key `untilTag` words it with the date as {0}.
+    Engine::Ref<Engine::Node> untilPanel;
     Engine::Ref<Engine::Text> untilText;
     std::string untilTag;
     std::string subscriptionBundle;
