@@ -132,13 +132,6 @@ struct Preferences::Database {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
-        try {
-            // The first statement to read the file is the one that finds out whether it is a database at all.
-            if (write) Exec(db, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)", "reading");
-        } catch (...) {
-            sqlite3_close_v2(db);
-            throw;
-        }
     }
     ~Database() { sqlite3_close_v2(db); }
     Database(const Database&) = delete;
@@ -182,10 +175,17 @@ void Preferences::Load() {
 void Preferences::ReadValues() {
     // A file can read without an error and still be damaged where the next write lands, which then makes the whole
     // file unreadable: check it whole before trusting it.
+    // It is also the first statement to read the file, the one that finds out whether it is a database at all.
     {
         Statement check(database->db, "PRAGMA integrity_check(1)");
         if (check.Step("checking") && check.Text(0) != std::optional<std::string_view>("ok"))
             throw SqliteFailure{SQLITE_CORRUPT, fmt::format("checking: {}", check.Text(0).value_or("damaged"))};
+    }
+    // A new file gets its table with the first write, in the same transaction, rather than in a commit of its own:
+    // each commit waits for the disk several times.
+    {
+        Statement table(database->db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+        if (!table.Step("reading")) return;
     }
     std::optional<Statement> select;
     try {
@@ -244,6 +244,8 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 bool Preferences::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 void Preferences::Set(std::string_view key, std::string_view value) {
+    // A value held already is written already, or waits in `pending` for the next flush.
+    if (const std::string* held = Find(key); held && *held == value) return;
     values.insert_or_assign(std::string(key), std::string(value));
     pending.insert_or_assign(std::string(key), std::string(value));
 }
@@ -312,6 +314,7 @@ void Preferences::Write() {
     sqlite3* db = database->db;
     try {
         Exec(db, "BEGIN IMMEDIATE", "starting to write");
+        Exec(db, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)", "writing");
         Statement upsert(db,
                          "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");

@@ -82,6 +82,27 @@ TEST_F(PreferencesTest, ClosingFlushes) {
     EXPECT_EQ(OnDisk(), (Values{{"d", "kept"}}));
 }
 
+// Each commit waits for the disk several times, and the game opens its store and sets its values at every start.
+TEST_F(PreferencesTest, OnlyChangesReachTheDisk) {
+    FaultyDisk disk;
+    disk.Arm(1 << 30, FaultyDisk::Mode::Fail);  // counts only
+    Preferences prefs(temp.Path(), clock);
+    EXPECT_EQ(disk.Count(), 0) << "a new store is written with its first change, table and all";
+    prefs.Set("a", "1");
+    prefs.Flush();
+    const int written = disk.Count();
+    EXPECT_GT(written, 0);
+    prefs.Set("a", "1");
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+    prefs.Flush();
+    Preferences again(temp.Path(), clock);
+    again.Set("a", "1");
+    again.Flush();
+    EXPECT_EQ(disk.Count(), written) << "a value set as it is held is not written again, nor is an old store opened";
+    EXPECT_EQ(again.Get("a"), "1");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PreferencesTest, TypedValuesRoundTripAndBadOnesFallBack) {
     {
         Preferences prefs(temp.Path(), clock);

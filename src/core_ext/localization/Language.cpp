@@ -83,6 +83,7 @@ void Language::Init() {
         auto name = entries.find(std::string(LanguageNameTag));
         availableLanguages[code] = name != entries.end() ? name->second : std::string(LanguageCodeName(code));
         availableLanguageCodes.push_back(code);
+        tablesRead.emplace(code, std::move(entries));
     }
     listsBuilt = true;
     if (availableLanguageCodes.empty()) {
@@ -90,6 +91,7 @@ void Language::Init() {
         return;
     }
     SwitchToPreferredLanguage();
+    tablesRead.clear();
 }
 
 std::unordered_map<std::string, std::string> Language::LoadTable(LanguageCode code) {
@@ -107,14 +109,14 @@ void Language::SwitchToPreferredLanguage() {
     if (!stored.empty()) {
         const LanguageCode code = LocalizationSettings::GetLanguageEnum(stored);
         if (HasLanguage(code)) {
-            SwitchLanguage(code);
+            Switch(code, false);
             return;
         }
     }
     const bool useSystem = settings ? settings->UseSystemLanguageByDefault : true;
     const LanguageCode fallback = settings ? settings->DefaultLanguage : LanguageCode::EN;
     if (!useSystem) {
-        SwitchLanguage(fallback);
+        Switch(fallback, false);
         return;
     }
     LanguageCode candidate = LanguageNameToCode(deviceLanguage ? deviceLanguage() : std::string());
@@ -123,15 +125,15 @@ void Language::SwitchToPreferredLanguage() {
         if (culture != "iv") candidate = LocalizationSettings::GetLanguageEnum(culture);
     }
     if (HasLanguage(candidate)) {
-        SwitchLanguage(candidate);
+        Switch(candidate, false);
     } else if (candidate == LanguageCode::EN && HasLanguage(LanguageCode::EN_GB)) {
-        SwitchLanguage(LanguageCode::EN_GB);
+        Switch(LanguageCode::EN_GB, false);
     } else if (candidate == LanguageCode::EN && HasLanguage(LanguageCode::EN_US)) {
-        SwitchLanguage(LanguageCode::EN_US);
+        Switch(LanguageCode::EN_US, false);
     } else if (candidate == LanguageCode::PT && HasLanguage(LanguageCode::PT_BR)) {
-        SwitchLanguage(LanguageCode::PT_BR);
+        Switch(LanguageCode::PT_BR, false);
     } else {
-        SwitchLanguage(fallback);
+        Switch(fallback, false);
     }
 }
 
@@ -147,9 +149,11 @@ const std::vector<LanguageCode>& Language::AvailableLanguageCodes() {
 
 bool Language::HasLanguage(LanguageCode code) { return availableLanguages.count(code) > 0; }
 
-bool Language::SwitchLanguage(LanguageCode code) {
+bool Language::SwitchLanguage(LanguageCode code) { return Switch(code, true); }
+
+bool Language::Switch(LanguageCode code, bool writeNow) {
     if (HasLanguage(code)) {
-        DoSwitch(code);
+        DoSwitch(code, writeNow);
         return true;
     }
     Engine::Log::Error("Could not switch from language {} to {}", LanguageCodeName(currentLanguage),
@@ -157,7 +161,7 @@ bool Language::SwitchLanguage(LanguageCode code) {
     if (currentLanguage != LanguageCode::N) return false;
     if (!availableLanguageCodes.empty()) {
         const LanguageCode first = availableLanguageCodes.front();
-        DoSwitch(first);
+        DoSwitch(first, writeNow);
         Engine::Log::Error("Switched to {} instead", LanguageCodeName(first));
     } else if (settings) {
         Engine::Log::Error("No language table: check that {}.json exists", settings->GetSheetPath(code));
@@ -168,17 +172,20 @@ bool Language::SwitchLanguage(LanguageCode code) {
     return false;
 }
 
-void Language::DoSwitch(LanguageCode code) {
+void Language::DoSwitch(LanguageCode code, bool writeNow) {
     if (preferences) {
         preferences->Set(kPreferenceKey, LanguageCodeName(code));
         try {
-            preferences->Flush();
+            if (writeNow) preferences->Flush();
         } catch (const std::exception& e) {
             Engine::Log::Error("Language: the choice is not stored: {}", e.what());
         }
     }
     currentLanguage = code;
-    currentEntries = LoadTable(code);
+    if (auto read = tablesRead.find(code); read != tablesRead.end())
+        currentEntries = std::move(read->second);
+    else
+        currentEntries = LoadTable(code);
     LanguageReciever::OnChangedLanguage(code);
 }
 
@@ -320,6 +327,7 @@ void Language::Reset() {
     availableLanguages.clear();
     availableLanguageCodes.clear();
     currentEntries.clear();
+    tablesRead.clear();
     isInitialized = false;
     preferences = nullptr;
     deviceLanguage = nullptr;

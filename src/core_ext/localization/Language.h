@@ -86,7 +86,11 @@ public:
 
 private:
     static void SwitchToPreferredLanguage();
-    static void DoSwitch(LanguageCode code);
+    /// Switches to `code`, or to the first language there is when it has no table. The choice is written to the
+    /// store at once when the player made it; the one the start makes goes with the next write, since the next
+    /// start would make it again.
+    static bool Switch(LanguageCode code, bool writeNow);
+    static void DoSwitch(LanguageCode code, bool writeNow);
     static std::unordered_map<std::string, std::string> LoadTable(LanguageCode code);
 
     static inline LocalizationSettings* settings = nullptr;
@@ -95,6 +99,8 @@ private:
     static inline std::map<LanguageCode, std::string> availableLanguages;
     static inline std::vector<LanguageCode> availableLanguageCodes;
     static inline std::unordered_map<std::string, std::string> currentEntries;
+    // The tables Init reads for the list of languages, so that the switch it ends with does not read its own again.
+    static inline std::map<LanguageCode, std::unordered_map<std::string, std::string>> tablesRead;
     static inline bool isInitialized = false;
     static inline Engine::Preferences* preferences = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/LocateOften.h"
 #include "engine/text/Font.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Texture.h"
@@ -144,7 +145,7 @@ void Codec<FontName>::Read(FontName& out, const JsonValue& value, LoadContext& c
         context.Error("expected a font name, such as \"Nunito-Bold\"");
         return;
     }
-    if (!Assets::Main().Locate(fmt::format("fonts/{}.ttf", *text))) {
+    if (!LocateOften(fmt::format("fonts/{}.ttf", *text))) {
         context.Error(fmt::format("no font \"{}\" (fonts/{}.ttf is in no asset folder)", *text, *text));
         return;
     }

@@ -163,10 +163,17 @@ void PlayerProfileLocal::BackupProfile(Dravik::Player* player, bool isFirstLoad)
         }
     }
     // Nor does a damaged first backup replace the second.
-    if (std::optional<std::string> first = preferences->Get(Key(1)); first && ReadsWhole(1))
+    bool copied = false;
+    if (std::optional<std::string> first = preferences->Get(Key(1)); first && ReadsWhole(1)) {
         preferences->Set(Key(2), *first);
-    if (std::optional<std::string> stored = preferences->Get(Key(0))) preferences->Set(Key(1), *stored);
-    preferences->Flush();
+        copied = true;
+    }
+    if (std::optional<std::string> stored = preferences->Get(Key(0))) {
+        preferences->Set(Key(1), *stored);
+        copied = true;
+    }
+    // A new profile has nothing to back up yet: what others left waiting goes with the next write.
+    if (copied) preferences->Flush();
 }
 
 void PlayerProfileLocal::DeleteAllPreferences() {

@@ -6,6 +6,7 @@
 #include "base/Describe.h"
 #include "base/Log.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/LocateOften.h"
 #include "engine/render/sprites/Atlas.h"
 #include "engine/render/sprites/AtlasLibrary.h"
 #include "platform/Files.h"
@@ -40,7 +41,7 @@ std::optional<std::string> SpriteHandle::Problem(const std::string& path) {
         return fmt::format("\"{}\" is not an atlas and a sprite (expected \"atlas/sprite\")", path);
     const std::string atlas = path.substr(0, slash);
     const std::string file = "atlases/" + atlas + ".json";
-    const auto located = Assets::Main().Locate(file);
+    const auto located = LocateOften(file);
     if (!located) return fmt::format("\"{}\": there is no atlas \"{}\"", path, atlas);
     auto& described = DescribedSprites();
     auto names = described.find(located->string());
