@@ -295,6 +295,29 @@ TEST_F(RoomDrawingTest, AViewHiddenWhileItsRoomLoadsShowsTheRoomWhenShownAgain) 
     EXPECT_EQ(Shown("table"), "log");
 }
 
+TEST_F(RoomDrawingTest, ALookOfTheRoomShownBeforeLandingWhileAnotherLoadsNeitherBlanksNorPreviewsIntoIt) {
+    // The look lands at each moment of the cellar's load in turn, as one delayed past the switch of rooms does.
+    std::vector<std::string> errors;
+    const int sink = Engine::Log::AddSink([&errors](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    for (int landsAfter = 0; landsAfter < 8; ++landsAfter) {
+        SCOPED_TRACE("the parlour's look lands " + std::to_string(landsAfter) + " frames into the cellar's load");
+        background->SetRoom(&Parlour());
+        for (int i = 0; i < 20 && view->CurrentLoadRoom() != &Parlour(); ++i) Frame();
+        background->SetRoom(&Cellar());
+        Frames(landsAfter);
+        Parlour().PickVariantInStage(Stage(Parlour(), "table", 2), "v2");
+        for (int i = 0; i < 20 && view->CurrentLoadRoom() != &Cellar(); ++i) Frame();
+        ASSERT_EQ(view->CurrentLoadRoom(), &Cellar());
+        RunFor(1.5);
+        EXPECT_EQ(Shown("barrel"), "box") << "the cellar is drawn";
+        EXPECT_FALSE(handle->IsPreviewing());
+    }
+    Engine::Log::RemoveSink(sink);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 TEST_F(RoomDrawingTest, ALockedRoomIsSkippedAndCountsAsLoaded) {
     UntilShown();
     view->skipLocked = true;

@@ -21,6 +21,8 @@ IRoom* InteriorVariantHandle::Room() const { return roomLife && roomLife->alive 
 bool InteriorVariantHandle::IsPreviewing() const { return PreviewRoutine.IsRunning(); }
 
 void InteriorVariantHandle::Unfollow() {
+    // A preview shows a stage of the room followed so far, which the view no longer shows once it loads a room.
+    StopRoutine(PreviewRoutine);
     if (IRoom* room = Room()) {
         room->OnSelectVariant().Remove(this, &InteriorVariantHandle::OnUpdateVariant);
         room->OnVariantPicked().Remove(this, &InteriorVariantHandle::OnUpdateVariantOfItem);
@@ -37,6 +39,7 @@ void InteriorVariantHandle::Follow(IRoom* room) {
 
 void InteriorVariantHandle::OnEnable() {
     if (!_interiorView) return;
+    _interiorView->OnRoomLoadBegin.Add(this, &InteriorVariantHandle::Unfollow);
     _interiorView->OnRoomLoad.Add(this, &InteriorVariantHandle::EndLoadRoom);
     Unfollow();
     if (IRoom* loaded = _interiorView->CurrentLoadRoom()) Follow(loaded);
@@ -54,7 +57,10 @@ void InteriorVariantHandle::OnDisable() {
     Unfollow();
     _currentRoom = nullptr;
     roomLife.reset();
-    if (_interiorView) _interiorView->OnRoomLoad.Remove(this, &InteriorVariantHandle::EndLoadRoom);
+    if (_interiorView) {
+        _interiorView->OnRoomLoadBegin.Remove(this, &InteriorVariantHandle::Unfollow);
+        _interiorView->OnRoomLoad.Remove(this, &InteriorVariantHandle::EndLoadRoom);
+    }
 }
 
 void InteriorVariantHandle::OnUpdateVariant(const RoomStage* stage, std::string variant) {
@@ -91,8 +97,8 @@ Engine::Routine InteriorVariantHandle::DrawPreviewAnimated(Engine::Ref<InteriorV
         co_await Engine::NextFrame();
         if (!self) co_return;
     }
-    room = self->Room();
-    if (!room || !group || !self->_interiorView) co_return;
+    // The view may have loaded another room while the redraw was awaited.
+    if (self->Room() != room || !group || !self->_interiorView) co_return;
     InteriorView& view = *self->_interiorView;
     const RoomData& data = room->Data();
     const bool incomplete = !room->StepComplete(*stage);

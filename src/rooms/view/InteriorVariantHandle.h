@@ -13,9 +13,10 @@ class IRoom;
 class InteriorView;
 struct RoomStage;
 
-/// Follows the room its view has loaded. A selected look first brings the real progress back (a redraw), then lets
-/// the stage's items appear one after another and stay highlighted; a cleared selection redraws the progress. At
-/// most one preview runs; a new selection stops the running one.
+/// Follows the room its view has loaded, and none while the view loads another (a running preview stops then). A
+/// selected look first brings the real progress back (a redraw), then lets the stage's items appear one after
+/// another and stay highlighted; a cleared selection redraws the progress. At most one preview runs; a new selection
+/// stops the running one.
 class InteriorVariantHandle : public Engine::Component {
     DESCRIBED(InteriorVariantHandle, Engine::Component)
 

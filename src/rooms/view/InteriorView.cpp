@@ -159,7 +159,13 @@ void InteriorView::DrawRoomProgress(IRoom* room) {
     }
 }
 
-void InteriorView::EndLoadRoom(IRoom*) {
+void InteriorView::EndLoadRoom(IRoom* room) {
+    // Redraw requests coalesce into the last one, so another room's (a look of the room shown before landing late)
+    // may have taken the place of this load's: the load ends only once its own room is drawn.
+    if (IRoom* own = StoredRoom(); own && room != own) {
+        InteriorViewController::CallDrawRoom(own, nullptr);
+        return;
+    }
     InteriorViewController::OnRoomDrawn.Remove(this, &InteriorView::EndLoadRoom);
     CalculateSize();
     FinishLoad(true);

@@ -25,8 +25,9 @@ class SimplePool;
 class UIValueSlider;
 
 /// A room drawn in a scene. A load asks for the room's atlases, makes the slots five a frame from the pool (a slot
-/// made once serves every later room that has a part of its name) and draws the progress through the drawing hub.
-/// A part whose sprite or slot is missing is not drawn; an atlas set with an error ends the load in `Error`.
+/// made once serves every later room that has a part of its name) and draws the progress through the drawing hub; it
+/// ends once its own room is drawn. A part whose sprite or slot is missing is not drawn; an atlas set with an error
+/// ends the load in `Error`.
 class InteriorView : public Engine::Component {
     DESCRIBED(InteriorView, Engine::Component)
 
