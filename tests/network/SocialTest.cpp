@@ -453,6 +453,48 @@ TEST_F(SocialTest, ASaveCardOrFriendEntryStaysUntilTheServerHasDeletedIt) {
     EXPECT_FALSE(friendEntry->GetNode().ActiveSelf());
 }
 
+TEST_F(SocialTest, ADeletedSaveOrGameLeavesTheListTheSavesWindowShowsAgainWithoutTheServer) {
+    Connect();
+    ProfileDispatcher::DravikProfileId(70);
+    auto* panel = Make<UIProfiles>("network/saves_window");
+    ASSERT_NE(panel, nullptr);
+    // Its own request for the list goes unanswered and ends; the list it kept from before is this one.
+    for (int i = 0; i < 1200 && panel->isLoading; ++i) Frame();
+    ASSERT_FALSE(panel->isLoading);
+    panel->cachedProfiles = {
+        GameProfileInfo(70, 4, "01.03.27 10:00",
+                        {SaveInfo(5, 70, {}, "01.03.27 12:00"), SaveInfo(6, 70, {}, "02.03.27 12:00")}),
+        GameProfileInfo(71, 2, "01.03.27 09:00", {SaveInfo(8, 71, {}, "01.03.27 11:00")})};
+    auto cached = [&] {
+        std::vector<std::string> games;
+        for (const GameProfileInfo& game : panel->cachedProfiles) {
+            std::string saves = std::to_string(game.id) + ":";
+            for (const SaveInfo& save : game.saves) saves += " " + std::to_string(save.id);
+            games.push_back(saves);
+        }
+        return games;
+    };
+    auto inPanel = [&](const char* prefab) {
+        Engine::Node* made =
+            Engine::World::Main().Instantiate(Engine::Assets::Main().Prefab(prefab), &panel->GetNode());
+        made->SetActive(true);
+        return made;
+    };
+    auto* card = inPanel("network/save_card")->GetComponent<SaveUIItem>();
+    card->Init(SaveInfo(5, 70, {}, "01.03.27 12:00"), nullptr);
+    answers.push_back(Data({{"deleted", 1}}));
+    auto deleting = card->DeleteSave();
+    Await(deleting);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"70: 6", "71: 8"}));
+    // The device's own game is never deleted; another one is.
+    for (int32_t id : {70, 71}) {
+        auto* entry = inPanel("network/profile_entry")->GetComponent<ProfileUIItem>();
+        entry->Init(GameProfileInfo(id, 2, "01.03.27 09:00", {}), true);
+        entry->RemoveProfile();
+    }
+    EXPECT_EQ(cached(), (std::vector<std::string>{"70: 6"}));
+}
+
 TEST_F(SocialTest, AFriendEntryShowsTheLevelOnlyWhenTheServerKnowsIt) {
     Connect();
     // A friend who has not reached the minimum save level yet has sent no save copy, and the server names level 0.

@@ -94,9 +94,12 @@ void SaveUIItem::DeleteButtonOnClick() {
 Engine::Task<void> SaveUIItem::DeleteSave() {
     if (!info) co_return;
     Engine::Ref<SaveUIItem> self(this);
-    const bool deleted = co_await ProfileController::DeleteSave(info->profileID, info->id);
+    const SaveInfo save = *info;
+    const bool deleted = co_await ProfileController::DeleteSave(save.profileID, save.id);
     // A skipped or failed request leaves the save on the server, and so the card on screen.
     if (!deleted || !self) co_return;
+    if (UIProfiles* panel = self->GetNode().GetComponentInParent<UIProfiles>(true))
+        panel->Forget(save.profileID, save.id);
     self->Deinit();
     self->GetNode().SetActive(false);
 }
@@ -192,6 +195,9 @@ void ProfileUIItem::AskRemoveProfile() {
 }
 
 void ProfileUIItem::RemoveProfile() {
+    // The device's active profile is never deleted: it stays in the cached list.
+    if (profileId != ProfileDispatcher::DravikProfileId())
+        if (UIProfiles* panel = GetNode().GetComponentInParent<UIProfiles>(true)) panel->Forget(profileId);
     ProfileDispatcher::DeleteProfile(profileId);
     Deinit();
     GetNode().SetActive(false);
@@ -335,6 +341,16 @@ void UIProfiles::Init(const std::vector<GameProfileInfo>* list) {
             });
         },
         Delay::EntryOwner(this), static_cast<int64_t>(Clocks::time() + 1));
+}
+
+void UIProfiles::Forget(int32_t profileId, std::optional<int32_t> saveId) {
+    if (!saveId) {
+        std::erase_if(cachedProfiles, [&](const GameProfileInfo& profile) { return profile.id == profileId; });
+        return;
+    }
+    for (GameProfileInfo& profile : cachedProfiles)
+        if (profile.id == profileId)
+            std::erase_if(profile.saves, [&](const SaveInfo& save) { return save.id == *saveId; });
 }
 
 void UIProfiles::DeleteModeTrigger() {

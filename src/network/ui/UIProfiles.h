@@ -106,6 +106,9 @@ public:
     void DeleteModeTrigger();
     Engine::Task<void> ProfilesInit(int32_t userId);
     void Init(const std::vector<GameProfileInfo>* list);
+    /// Takes a save the server deleted, or without a save id a deleted profile, out of the cached list, so that
+    /// an opening that gets no list from the server does not show it again.
+    void Forget(int32_t profileId, std::optional<int32_t> saveId = std::nullopt);
     int mode() const;
     void mode(Modes value);
     bool deleteMode() const;
