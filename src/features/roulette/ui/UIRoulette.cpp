@@ -293,7 +293,7 @@ void UIRoulette::StopRolling(const Item& prize) {
         counter->Set(count, count * 2, [icon](Engine::Text* text) {
             if (!text) return;
             if (const FontColorSettings* palette = FontColorSettings::Instance()) text->SetColor(palette->goodColor);
-            text->SetText("×" + std::string(text->GetText()));
+            text->SetText("x" + std::string(text->GetText()));
             if (auto* anim = text->GetNode().GetComponent<Engine::Animator>()) anim->CrossFade("pulse", 0);
             if (icon)
                 if (auto* anim = icon->GetNode().GetComponent<Engine::Animator>()) anim->CrossFade("pulse", 0);
