@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         CameraFixture::SetUp();
         Build();
-        Engine::Random::Shared().Seed(7);
+        Engine::Random::SeedAll(7);
     }
     Unit& MakeUnit(Vec3 at = Vec3(0), bool active = true) {
         Engine::Node* node = scene->CreateRoot("Unit");
@@ -192,6 +192,7 @@ TEST_F(UnitTest, ANodeHoldsThePointsOfItsRectangleWhateverTheHeight) {
 }
 
 TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyPath) {
+    Engine::Random::SeedAll(2);  // the walks below are those of this seed's strolls
     UnitPathPosition& p = Waypoint(Vec3(0, 0, 0));
     UnitPathPosition& q = Waypoint(Vec3(3, 0, 0));
     UnitPathPosition& r = Waypoint(Vec3(3, 0, 3));
@@ -227,6 +228,42 @@ TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyP
     Frames(3);
     EXPECT_FALSE(lost.IsMoveRoutineActive());
     EXPECT_EQ(lost.GetNode().WorldPosition(), Vec3(9, 0, 9));
+}
+
+TEST_F(UnitTest, AStrollDrawsFromTheSeedButLeavesTheGamesDrawsAlone) {
+    // A fork at every node, random points inside the nodes and random waits: each leg draws.
+    UnitPathPosition& p = Waypoint(Vec3(0, 0, 0), {2, 2});
+    UnitPathPosition& q = Waypoint(Vec3(4, 0, 0), {2, 2});
+    UnitPathPosition& r = Waypoint(Vec3(4, 0, 4), {2, 2});
+    UnitPathMono& paths =
+        Path({Join(p, q, UnitPath::TransitionType::Normal), Join(q, r, UnitPath::TransitionType::Normal),
+              Join(r, p, UnitPath::TransitionType::Normal)});
+    // Ten seconds of the town with or without a walker, then the draws that the board and the shops would make.
+    struct Run {
+        std::vector<Vec3> track;
+        std::vector<uint32_t> gameDraws;
+    };
+    auto play = [&](bool walking) {
+        Engine::Random::SeedAll(9);
+        Run run;
+        Unit* walker = walking ? &MakeUnit() : nullptr;
+        if (walker) {
+            walker->Speed = 6;
+            walker->MoveAround(&paths, &p);
+        }
+        for (int second = 0; second < 10; ++second) {
+            Frames(60);
+            if (walker) run.track.push_back(walker->GetNode().WorldPosition());
+        }
+        if (walker) walker->GetNode().Destroy();
+        Frames(1);
+        for (int i = 0; i < 8; ++i) run.gameDraws.push_back(Engine::Random::Shared().NextU32());
+        return run;
+    };
+    const Run still = play(false);
+    const Run walked = play(true);
+    EXPECT_EQ(walked.gameDraws, still.gameDraws) << "a walker's stroll moved the draws of the board and the shops";
+    EXPECT_EQ(play(true).track, walked.track) << "the same seed walks the same way";
 }
 
 TEST_F(UnitTest, AChangeOfTheTownShownSendsAStrollerStoppedOnADetourBackOnItsStroll) {
