@@ -192,21 +192,31 @@ TEST_F(UnitTest, ANodeHoldsThePointsOfItsRectangleWhateverTheHeight) {
 }
 
 TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyPath) {
-    Engine::Random::SeedAll(2);  // the walks below are those of this seed's strolls
     UnitPathPosition& p = Waypoint(Vec3(0, 0, 0));
     UnitPathPosition& q = Waypoint(Vec3(3, 0, 0));
     UnitPathPosition& r = Waypoint(Vec3(3, 0, 3));
     UnitPathMono& loop = Path({Join(p, q), Join(q, r), Join(r, p)});
     Unit& walker = MakeUnit();
     walker.Speed = 4;
+    // The node each leg heads for, as the walker picks it. A leg ends on a random point of that node, or short of
+    // it by no more than the distance a unit counts as arrived, so that near an edge it may stop just outside.
     std::vector<UnitPathPosition*> visited;
+    UnitPathPosition* heading = nullptr;
+    walker.OnStart.Add(Engine::Key("t"), [&](Unit* unit, Vec3) { heading = unit->UsedPoint(); });
     walker.OnStop.Add(Engine::Key("t"), [&](Unit* unit) {
-        UnitPathPosition* at = loop.Path.GetOverlapping(unit->GetNode().WorldPosition());
-        if (at && (visited.empty() || visited.back() != at)) visited.push_back(at);
+        ASSERT_NE(heading, nullptr);
+        const Vec3 off = heading->GetNode().InverseTransformPoint(unit->GetNode().WorldPosition());
+        const float reach = Unit::MoveStopThreshold + 1e-3f;
+        EXPECT_TRUE(std::abs(off.x) <= heading->Size.x / 2 + reach && std::abs(off.z) <= heading->Size.y / 2 + reach)
+            << "a leg ended away from its node, " << off.x << " " << off.z << " off its centre";
+        visited.push_back(heading);
     });
     ASSERT_TRUE(walker.MoveAround(&loop, &p));
     Frames(60 * 12);
-    ASSERT_GE(visited.size(), 4u);
+    // The walker strolls on below; the scene's end stops it wherever it is.
+    walker.OnStop.RemoveAll(Engine::Key("t"));
+    // Two rounds at least, back at the first node each time round.
+    ASSERT_GE(visited.size(), 7u);
     for (size_t i = 1; i < visited.size(); ++i) {
         const auto step = std::make_pair(visited[i - 1], visited[i]);
         const bool forward =
@@ -219,6 +229,7 @@ TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyP
 
     UnitPathMono& chain = Path({Join(p, q)});
     Unit& stuck = MakeUnit(Vec3(3, 0, 0));
+    stuck.Speed = 4;  // at the dead end in time, whatever point of p it draws
     ASSERT_TRUE(stuck.MoveAround(&chain, &q));
     Frames(60 * 3);
     EXPECT_FALSE(stuck.IsMoveRoutineActive());
