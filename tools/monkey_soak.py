@@ -25,8 +25,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 PARTS = ROOT / "tests/playthroughs/parts"
-# The hot-load check logs an error for every profile list the server does not give.
-ONLINE_ALLOWED = "allow error [HotLoadController] GetListProfiles error.\n"
+# The hot-load check logs an error for every profile list the server does not give, and loading a save or a
+# friend's town one for every save the server does not give whole.
+ONLINE_ALLOWED = "allow error [HotLoadController] GetListProfiles error.\nallow error [ProfileDispatcher] Loading error.\n"
 SERVER_UP = "server start\nwait 2\nserver settle\n"
 STARTS = {
     "new": {"offline": "scene town\nwait 1\n", "online": "scene town\nwait 1\n" + SERVER_UP},

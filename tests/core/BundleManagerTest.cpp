@@ -105,7 +105,7 @@ TEST_F(BundleManagerTest, ReportListsTheBuildAndTakesExtensions) {
     CurrentBundle::InfoCollector.RemoveAll(Engine::Key(&owner));
     EXPECT_EQ(report.rfind("device: ", 0), 0u);
     EXPECT_NE(report.find(fmt::format("\r\nbundle: {} v.", CurrentBundle::identifier())), std::string::npos);
-    EXPECT_NE(report.find("(7) for ANDROID"), std::string::npos) << report;
+    EXPECT_NE(report.find("(7) for "), std::string::npos) << report;
     EXPECT_NE(report.find("\r\nlang: device: "), std::string::npos);
     EXPECT_EQ(report.substr(report.size() - 10), "\r\nspent: 0");
 }
@@ -115,11 +115,14 @@ TEST_F(BundleManagerTest, ReportNamesTheIdAsTheDeviceKnowsIt) {
     // A phone whose id is known.
     auto phone = std::make_shared<Engine::Testing::FakeDevice>("a1b2c3");
     phone->android = true;
+    // The desktop plays the Android build, with its bundle and platform, but its report names the system it runs on.
     struct Case {
         std::shared_ptr<Engine::Device> device;
         bool imei;
+        std::string platform;
     };
-    for (const Case& c : {Case{std::make_shared<Engine::DesktopDevice>(), false}, Case{phone, true}}) {
+    for (const Case& c : {Case{std::make_shared<Engine::DesktopDevice>(), false, "Linux desktop (ANDROID build)"},
+                          Case{phone, true, "ANDROID"}}) {
         Engine::Device::SetCurrent(c.device);
         NativeTools::ResetCache();
         const std::string id = c.device->DeviceId();
@@ -127,6 +130,8 @@ TEST_F(BundleManagerTest, ReportNamesTheIdAsTheDeviceKnowsIt) {
         EXPECT_NE(report.find("\r\nUDID: " + id + "\r\n"), std::string::npos) << report;
         EXPECT_EQ(report.find("IMEI") != std::string::npos, c.imei) << report;
         EXPECT_EQ(report.find("\r\nIMEI: " + id + "\r\n") != std::string::npos, c.imei) << report;
+        EXPECT_NE(report.find(") for " + c.platform + " u"), std::string::npos) << report;
+        EXPECT_EQ(CurrentBundle::platform(), PlatformType::ANDROID);
     }
     Engine::Device::SetCurrent(nullptr);
     NativeTools::ResetCache();

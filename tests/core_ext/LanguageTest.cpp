@@ -158,8 +158,9 @@ TEST_F(LanguageTest, DurationsAndHoursUseTheirForms) {
     Settings();
     Table("EN", R"("time_d1": "d1:{0}", "time_d2": "d2:{0}", "time_d5": "d5:{0}", "time_h1": "h1:{0}",
         "time_h2": "h2:{0}", "time_h5": "h5:{0}", "time_hm": "hm:{0}:{1}", "time_ms": "ms:{0}:{1}",
-        "time_m": "m:{0}", "time_s": "s:{0}")");
-    Table("RU");
+        "time_m": "m:{0}", "time_s": "s:{0}", "time_date": "{1} {0} at {2}", "time_month_1": "Jan",
+        "time_month_12": "Dec")");
+    Table("RU", R"("time_date": "{0} {1}, {2}", "time_month_3": "марта")");
     Language::Init();
     const std::pair<float, const char*> durations[] = {
         {90061, "d1:1 h1:1"},
@@ -180,8 +181,11 @@ TEST_F(LanguageTest, DurationsAndHoursUseTheirForms) {
     EXPECT_EQ(Language::HourToString(15), "3 pm");
     EXPECT_EQ(Language::HourToString(30), "11 pm");
     EXPECT_EQ(Language::HourToString(-4), "12 am");
+    EXPECT_EQ(Language::DateToString(DateTime(2027, 1, 6, 0, 5)), "Jan 6 at 12:05 am");
+    EXPECT_EQ(Language::DateToString(DateTime(2026, 12, 31, 22, 41, 59)), "Dec 31 at 10:41 pm");
     Language::SwitchLanguage(LanguageCode::RU);
     EXPECT_EQ(Language::HourToString(15), "15:00");
+    EXPECT_EQ(Language::DateToString(DateTime(2027, 3, 1, 9, 7)), "1 марта, 9:07");
 }
 
 TEST_F(LanguageTest, CountsTakeThePluralFormOfTheLanguage) {

@@ -60,6 +60,22 @@ TEST_F(SpriteGeometry, SlicedKeepsBordersAndStretchesTheMiddle) {
     EXPECT_FLOAT_EQ(Area(), 4 * 100);
 }
 
+TEST_F(SpriteGeometry, SqueezedMiddleSamplesNoDenserThanTheBorders) {
+    // The framed sprite's middle is 16 pixels high, a hundredth of the atlas each. Squeezed into fewer units it
+    // keeps one pixel a unit, taken from its centre, and the whole height is still covered.
+    for (float height : {5.0f, 8.0f, 12.0f, 20.0f, 60.0f}) {
+        Build("framed", {.type = ImageType::Sliced}, {0, 0, 200, height});
+        EXPECT_FLOAT_EQ(Area(), 200 * height) << height;
+        for (size_t q = 0; q < out.size(); q += 4) {
+            const float units = out[q + 2].y - out[q].y, texels = std::abs(out[q + 2].v - out[q].v) * 100;
+            EXPECT_LE(texels, units + 1e-3f) << height << " at y " << out[q].y;
+            if (out[q].y == 2 && height < 20) {
+                EXPECT_NEAR((out[q].v + out[q + 2].v) / 2, 0.30f, 1e-5f) << height;
+            }
+        }
+    }
+}
+
 TEST_F(SpriteGeometry, TiledRepeatsTheMiddleAndCutsTheLastTile) {
     // The middle is 32 x 16 pixels; 100 - 8 units of middle hold 2 whole tiles and 28/32 of a third.
     Build("framed", {.type = ImageType::Tiled}, {0, 0, 100, 20});

@@ -19,11 +19,12 @@ namespace Dravik {
 namespace {
 
 /// The subscription window of the given bundle tag: a look per state, the buy button with its caption, the time
-/// left and a list of bonus entries.
+/// left, the end and a list of bonus entries.
 std::string SubscriptionWindow(const std::string& tag) {
     return R"({ "name": "Pass", "active": false, "RectTransform": {},
     "UISubscribe": { "modeSwitcher": "@:ModeSwitcher", "subscribeButton": "@Subscribe", "subscribeText": "@Subscribe/Label",
                      "subscribeTag": "bank_pass_subscribe", "timeText": "@Time", "bonusItems": "@Bonuses",
+                     "untilText": "@Until", "untilTag": "bank_pass_until",
                      "subscriptionBundle": ")" +
            tag + R"(" },
     "ModeSwitcher": { "ModeObjects": [ { "ModeName": "active", "Data": [ { "class": "SwitchObjects", "Objects": ["@Time"] } ] },
@@ -31,6 +32,7 @@ std::string SubscriptionWindow(const std::string& tag) {
     "children": [
       { "name": "Subscribe", "RectTransform": {}, "Button": {}, "children": [ { "name": "Label", "RectTransform": {}, "Text": {} } ] },
       { "name": "Time", "RectTransform": {}, "Text": {} },
+      { "name": "Until", "RectTransform": {}, "Text": {} },
       { "name": "Bonuses", "RectTransform": {}, "GUIList": { "prefab": "@../Templates/Bonus" } },
       { "name": "Templates", "active": false, "RectTransform": {}, "children": [
         { "name": "Bonus", "RectTransform": {}, "UISubscribeItem": { "Image": "@Icon", "Text": "@Title" },
@@ -86,6 +88,11 @@ TEST_F(SubscriptionWindowTest, ItSellsThePassAtItsPriceThenCountsDownUntilThePas
     EXPECT_EQ(Entries(window), 3) << "drawn again, not added to";
     EXPECT_GT(pass.TimeRemain(), 7 * 86400 - 5);
     EXPECT_EQ(TextOf(window, "Time"), Language::SecToTime(static_cast<float>(pass.TimeRemain())));
+    // Bought at noon on the first of March, it is not offered again, even though the desktop's store renews
+    // nothing: the window says that it runs until noon a week later.
+    EXPECT_FALSE(window.GetNode().Find("Subscribe")->ActiveSelf());
+    EXPECT_EQ(TextOf(window, "Until"),
+              Language::Get("bank_pass_until", {Language::DateToString(DateTime(2027, 3, 8, 12, 0))}));
     // Two hours on, with the window open all along.
     clock.Skip(7200);
     Frames(2);

@@ -15,6 +15,7 @@
 #include "app/playtest/ScreenObjects.h"
 #include "board/model/Funnel.h"
 #include "board/model/MergeContext.h"
+#include "engine/scene/World.h"
 #include "gui/windows/WindowBase.h"
 #include "items/PlayerItems.h"
 #include "player/Player.h"
@@ -23,6 +24,7 @@
 #include "quests/quests/QuestData.h"
 #include "quests/quests/QuestManager.h"
 #include "quests/quests/objectives/QuestLogicCollect.h"
+#include "services/ads/networks/UITestAd.h"
 
 namespace Dravik {
 namespace {
@@ -98,6 +100,15 @@ std::string Autoplay::Run() {
 }
 
 Autoplay::Turn Autoplay::PlayTurn() {
+    // A full-screen ad is no window, and it takes every tap: once its countdown ends it is closed by its own button.
+    if (Engine::World::Main().FindComponent<UITestAd>()) {
+        const ScreenObjects screen = driver.Look();
+        const ScreenObject* close = Button(screen, {"TestAd/Panel/Close"});
+        if (!close) return Turn::Idle;
+        Tap(close->Centre()->x, close->Centre()->y);
+        Rest(0.5);
+        return Turn::Played;
+    }
     // A look at the whole screen is dear; the board alone needs none until a quest can be claimed.
     const BoardCells cells(driver.ScreenPixels());
     Int2 free = kNoCell;

@@ -112,6 +112,10 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
     auto Consider = [&](Move move) {
         if (move.score > best.score) best = move;
     };
+    // A full board where nothing else can be done: the element furthest below what an errand asks for goes, as the
+    // tool boxes make it again once there is room, rather than the errand waiting with no cell to drop into.
+    Move lastResort;
+    int lastResortSteps = 0;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const ElementPtr& element = board.GetItem({x, y});
@@ -124,9 +128,16 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
                                     [&element](const auto& tried) { return tried.get() == element.get(); });
             };
             if (!roomy && enabled && element->CanMove() && !ToolBoxOf(element.get()) &&
-                !dynamic_cast<TapConverterElement*>(element.get()) && !Kept(*element) && !StepsBelow(*element) &&
-                unsold())
-                Consider({5, {x, y}, kNoCell, true});
+                !dynamic_cast<TapConverterElement*>(element.get()) && !Kept(*element) && unsold()) {
+                if (const auto steps = StepsBelow(*element)) {
+                    if (*steps > lastResortSteps) {
+                        lastResortSteps = *steps;
+                        lastResort = {1, {x, y}, kNoCell, true};
+                    }
+                } else {
+                    Consider({5, {x, y}, kNoCell, true});
+                }
+            }
             if (enabled) {
                 if (auto* converter = dynamic_cast<TapConverterElement*>(element.get())) {
                     const bool isEnergy = converter->ConvertData().id() == kEnergyId;
@@ -164,6 +175,7 @@ Autoplay::Turn Autoplay::OnBoard(const BoardCells& cells) {
             }
         }
     }
+    if (best.score == 0) best = lastResort;
     if (best.score == 0) {
         if (energy < 1) {
             WaitFor(kEnergyWaitSeconds);

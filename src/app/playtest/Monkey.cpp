@@ -295,6 +295,9 @@ void Monkey::ProbeInput() {
 }
 
 void Monkey::CloseWindows() {
+    // The room screen leaves the back key to the quit window, which a tap on its own close button closes again: once
+    // the back key has opened a window, only buttons are tried, or the two would take turns for ever.
+    bool backOpens = false;
     for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
         // A window that a lesson holds stays open until the player has done what the lesson teaches there, which a
         // player does before anything else; held without a lesson under way it is stuck.
@@ -321,11 +324,15 @@ void Monkey::CloseWindows() {
         const ScreenObjects screen = driver.Look();
         const ScreenObject* button =
             screen.FirstTappable({"Close", "Conversation/Next", "Skip", "Comics", "Answer", "Bar/Home", "Back"});
-        if (button && attempt % 2 == 1)
+        if (button && (attempt % 2 == 1 || backOpens)) {
             driver.Tap(*button->Centre(), 0);
-        else
-            driver.PressBack();
+            driver.Wait(0.5);
+            continue;
+        }
+        const size_t before = OpenWindows().size();
+        driver.PressBack();
         driver.Wait(0.5);
+        backOpens = backOpens || OpenWindows().size() > before;
     }
     // A window a lesson holds names the hold's reason, and the lessons under way name the stage they are at.
     std::string names;

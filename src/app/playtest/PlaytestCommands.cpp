@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -350,8 +351,13 @@ bool Playtest::ServerCommand(const std::string& what) {
 }
 
 void Playtest::SettleNetwork() {
-    // The server answers in real time while the game's clock is stepped.
+    // The server answers in real time while the game's clock is stepped: how many frames the answers take depends
+    // on the machine and the build. Once no exchange has been under way for a while the frames go on to the next
+    // whole span of game time from the start, so that the game goes on from the same moment however fast the
+    // answers came, and a seeded script plays the same game on a slow build as on a fast one.
     constexpr int kQuietFrames = 60;
+    constexpr double kSpanSeconds = 5;
+    const double start = GameSeconds();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int quiet = 0;
     while (quiet < kQuietFrames && std::chrono::steady_clock::now() < end) {
@@ -363,6 +369,9 @@ void Playtest::SettleNetwork() {
         quiet = busy ? 0 : quiet + 1;
     }
     if (quiet < kQuietFrames) Fail("server settle: an exchange is still under way after 30 s");
+    // Frames to a moment rather than a number of them: the frames' times from the start are the same in every run.
+    const double until = start + kSpanSeconds * std::ceil((GameSeconds() - start) / kSpanSeconds);
+    while (GameSeconds() < until) Step();
 }
 
 }  // namespace Dravik

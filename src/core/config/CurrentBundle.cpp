@@ -43,6 +43,22 @@ PlatformType CurrentBundle::GetCommonPlatformType() {
 #endif
 }
 
+std::string CurrentBundle::RunningPlatformName() {
+    const std::string_view store = PlatformTypeName(platform());
+    if (Engine::Device::Current().IsAndroid() || GetCommonPlatformType() == PlatformType::ANDROID)
+        return std::string(store);
+#if defined(__APPLE__)
+    constexpr std::string_view system = "macOS";
+#elif defined(_WIN32)
+    constexpr std::string_view system = "Windows";
+#elif defined(__linux__)
+    constexpr std::string_view system = "Linux";
+#else
+    constexpr std::string_view system = "a";
+#endif
+    return fmt::format("{} desktop ({} build)", system, store);
+}
+
 std::string CurrentBundle::PlatformName() { return PlatformName(platform()); }
 
 std::string CurrentBundle::PlatformName(PlatformType type) {
@@ -73,7 +89,7 @@ std::string CurrentBundle::fullInfo() {
     text += fmt::format("\r\nmemory: base {} video {}", facts.systemMemoryMb, facts.graphicsMemoryMb);
     text += fmt::format("\r\nproc: {} MHz os: {}", facts.processorMhz, facts.operatingSystem);
     text += fmt::format("\r\nbundle: {} v.{}({}) for {} u{}", identifier(), version(), revision(),
-                        PlatformTypeName(platform()), app.version);
+                        RunningPlatformName(), app.version);
     text += fmt::format("\r\ninst: {} - {}  {}", app.installerName, app.installMode, identifier());
     text += fmt::format("\r\nUDID: {}", NativeTools::IMEI());
     // Only a phone has an IMEI line; the desktop's one id is its UDID.

@@ -20,6 +20,10 @@ public:
     static bool IsAndroid(PlatformType type);
     /// The platform of the operating system the game runs on: the desktop counts as FAKE.
     static PlatformType GetCommonPlatformType();
+    /// What the game runs on, for the report: on a phone its store platform ("ANDROID"); on the desktop, which stands
+    /// in for that store's build (its services' settings, links and server paths follow the platform), the system
+    /// with that platform ("Linux desktop (ANDROID build)").
+    static std::string RunningPlatformName();
     /// The store's display name for the platform ("Google Play").
     static std::string PlatformName();
     static std::string PlatformName(PlatformType type);

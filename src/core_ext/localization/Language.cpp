@@ -281,6 +281,15 @@ std::string Language::HourToString(int hour) {
     return fmt::format("{} am", hour);
 }
 
+std::string Language::DateToString(const DateTime& moment) {
+    const int hour = moment.Hour();
+    const std::string time =
+        currentLanguage == LanguageCode::RU
+            ? fmt::format("{}:{:02}", hour, moment.Minute())
+            : fmt::format("{}:{:02} {}", (hour + 11) % 12 + 1, moment.Minute(), hour < 12 ? "am" : "pm");
+    return Get("time_date", std::to_string(moment.Day()), Get(fmt::format("time_month_{}", moment.Month())), time);
+}
+
 LanguageCode Language::LanguageNameToCode(std::string_view deviceLanguage) {
     static const std::pair<std::string_view, LanguageCode> kNames[] = {
         {"Afrikaans", LanguageCode::AF},  {"Arabic", LanguageCode::AR},        {"Basque", LanguageCode::EU},

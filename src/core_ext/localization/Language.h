@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "core/clock/DateTime.h"
 #include "core_ext/localization/LanguageCode.h"
 
 namespace Engine {
@@ -68,6 +69,8 @@ public:
     static std::string SecToTime(float seconds);
     /// A clock hour: "3 pm", or "15:00" in Russian.
     static std::string HourToString(int hour);
+    /// A day of the year with its time: "6 January, 10:41 pm", or "6 января, 22:41" in Russian.
+    static std::string DateToString(const DateTime& moment);
     /// The code of a device language by its English name ("Portuguese"); N for one without a table of codes.
     static LanguageCode LanguageNameToCode(std::string_view deviceLanguage);
 

@@ -40,6 +40,8 @@ void UISubscribe::Describe(Engine::Type<UISubscribe>& type) {
     type.Field("legalHintTransform", &UISubscribe::legalHintTransform);
     type.Field("legalTextTag", &UISubscribe::legalTextTag);
     type.Field("timeTag", &UISubscribe::timeTag);
+    type.Field("untilText", &UISubscribe::untilText);
+    type.Field("untilTag", &UISubscribe::untilTag);
     type.Field("subscriptionBundle", &UISubscribe::subscriptionBundle).Required();
     type.Method("Subscribe", &UISubscribe::Subscribe);
     type.Method("Unsubscribe", &UISubscribe::Unsubscribe);
@@ -110,7 +112,14 @@ void UISubscribe::Init() {
             Clocks::OnTick.Add(this, &UISubscribe::RefreshTime);
             ticking = true;
         }
-        subscribeButton->GetNode().SetActive(BundlesController::NextPeriodUnavailableForBundle(bundle));
+        // A running pass is not offered again, whether or not the store renews it: the window says until when it
+        // runs instead, and the store's page manages it.
+        subscribeButton->GetNode().SetActive(false);
+        if (Engine::Text* text = untilText.Get()) {
+            const DateTime end((Clocks::time() + std::max<int64_t>(0, bundle->TimeRemain())) *
+                               DateTime::kTicksPerSecond);
+            text->SetText(Language::Get(untilTag, {Language::DateToString(end)}));
+        }
     } else {
         subscribeButton->GetNode().SetActive(true);
         SetLook("inactive");

@@ -36,8 +36,8 @@ private:
 };
 
 /// Lists the subscription bundle's bonuses and sells it with its price on the button; while it runs it shows the
-/// time left, every second, and offers to buy again only when the store will not renew the period. It refuses to
-/// open while its tag names no bundle, and then ignores every bundle's activation.
+/// time left, every second, and the day and hour it ends in place of the button. It refuses to open while its tag
+/// names no bundle, and then ignores every bundle's activation.
 class UISubscribe : public WindowBase {
     DESCRIBED(UISubscribe, WindowBase)
 
@@ -82,6 +82,9 @@ private:
     Engine::Ref<Engine::Node> legalHintTransform;
     std::string legalTextTag;
     std::string timeTag;
+    /// While the pass runs: its end, as the key `untilTag` words it with the date as {0}.
+    Engine::Ref<Engine::Text> untilText;
+    std::string untilTag;
     std::string subscriptionBundle;
     bool ticking = false;
 

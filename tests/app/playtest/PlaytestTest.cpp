@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/text/MissingTextKey.h"
+#include "network/NetworkController.h"
 #include "platform/Image.h"
 
 namespace Dravik {
@@ -30,6 +32,8 @@ public:
     static inline std::vector<Engine::InputEvent> received;
     static inline int clicks = 0;
     static inline std::optional<ScreenObjects> looked;
+    /// Real seconds from its start for which the probe keeps the game's exchange with its server under way.
+    static inline double busyRealSeconds = 0;
     void Clicked() { ++clicks; }
     void OpenHelp() { NativeTools::OpenURL("https://mendwick.example/help?from=playtest"); }
 
@@ -37,8 +41,11 @@ protected:
     void OnEnable() override {
         Engine::Application::Current()->OnInput.Add(this, &PlaytestProbe::Record);
         start = Engine::Time::Now();
+        busyUntil =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int64_t>(busyRealSeconds * 1000));
     }
     void Update() override {
+        if (busyRealSeconds > 0) NetworkController::semaphor = std::chrono::steady_clock::now() < busyUntil;
         const double now = Engine::Time::Now() - start;
         if (errorAfter >= 0 && now >= errorAfter) {
             errorAfter = -1;
@@ -66,6 +73,7 @@ private:
     double showAfter = 0;
     double lookAfter = -1;
     double start = 0;
+    std::chrono::steady_clock::time_point busyUntil;
     Engine::Ref<Engine::Node> shows;
 };
 
@@ -94,8 +102,10 @@ protected:
         PlaytestProbe::received.clear();
         PlaytestProbe::clicks = 0;
         PlaytestProbe::looked.reset();
+        PlaytestProbe::busyRealSeconds = 0;
     }
     void TearDown() override {
+        NetworkController::semaphor = false;
         Engine::Log::SetQuiet(false);
         fs::remove_all(folder);
         contentRoots.reset();
@@ -292,12 +302,34 @@ TEST_F(PlaytestRun, TheSameSeedPlaysTheSameMonkey) {
     EXPECT_NE(Moves(8), first);
 }
 
+TEST_F(PlaytestRun, AServerSettleGoesOnFromTheSameGameTimeHoweverLongTheAnswersTook) {
+    // A slow build or machine keeps the exchange under way for longer in real time, and the stepped clock must not
+    // tell: a seeded script goes on from the same moment and plays the same game. Settling waits on the game's own
+    // exchanges, so the server named here need not run.
+    const Engine::Testing::ScopedEnv server("MENDWICK_PLAYTEST_SERVER",
+                                            ("0 1 " + (folder / "server").string()).c_str());
+    auto SettledAt = [&](double busySeconds) {
+        PlaytestProbe::busyRealSeconds = busySeconds;
+        const auto result = Play("wait 0.5\nserver settle\nrestart\n");
+        EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Restart) << result.message;
+        return result.utcMicroseconds;
+    };
+    const int64_t quick = SettledAt(0);
+    EXPECT_EQ(SettledAt(0.5), quick);
+}
+
 TEST_F(PlaytestRun, TheAutomaticPlayerGivesUpWhereNothingMovesOnAndSaysWhatItSaw) {
     const auto result = Play("wait 0.5\nautoplay 4");
     ASSERT_EQ(result.outcome, PlaytestResult::Outcome::Failed);
     EXPECT_EQ(result.message.rfind("t.play:2: autoplay: nothing moved on for 2:00:00 of game time", 0), 0u)
         << result.message;
     EXPECT_NE(result.message.find("Menu"), std::string::npos) << "the screen it saw: " << result.message;
+}
+
+TEST_F(PlaytestRun, TheAutomaticPlayerClosesAFullScreenAdThatTakesItsTaps) {
+    // The ad is no window: a player who went on tapping the board under it would tap the ad for ever.
+    const auto result = Play("expect TestAd/Panel/Close\nautoplay 4 1\nexpect no TestAd/Panel", "playtest_ad");
+    EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Passed) << result.message;
 }
 
 TEST_F(PlaytestRun, ASeededMonkeyNamesTheStepToReplayAndTheReplayFailsThere) {

@@ -188,6 +188,14 @@ Axis BuildAxis(float start, float length, float pixels, float borderLow, float b
             axis.Add(middleStart + at, middleStart + at + step, uvMiddleLow,
                      uvMiddleLow + (uvMiddleHigh - uvMiddleLow) * (step / tile), true);
         }
+    } else if (const float middlePixels = pixels - borderLow - borderHigh;
+               scale > 0 && middlePixels * scale > middleLength) {
+        // A middle squeezed below its pixels takes only as many of its central texels as it has room for. Packed
+        // tighter than the borders, it would make the sampler pick a coarser mip level, one that blurs the
+        // picture's clear margin into the fill: a thin line of the fill beside a low button.
+        const float uvCentre = (uvMiddleLow + uvMiddleHigh) / 2;
+        const float uvHalf = middleLength / scale / 2 * uvPerPixel;
+        axis.Add(middleStart, middleStart + middleLength, uvCentre - uvHalf, uvCentre + uvHalf, true);
     } else {
         axis.Add(middleStart, middleStart + middleLength, uvMiddleLow, uvMiddleHigh, true);
     }
