@@ -1,5 +1,10 @@
 #include "base/Random.h"
 
+#include <map>
+#include <string>
+
+#include "base/Hash.h"
+
 namespace Engine {
 namespace {
 
@@ -49,6 +54,40 @@ int Random::Range(int min, int max) {
 Random& Random::Shared() {
     static Random shared;
     return shared;
+}
+
+namespace {
+
+struct Streams {
+    uint64_t gameSeed = Random::kDefaultSeed;
+    // A node map: a stream handed out stays where it is as others are added.
+    std::map<std::string, Random, std::less<>> byName;
+};
+
+Streams& AllStreams() {
+    static Streams streams;
+    return streams;
+}
+
+uint64_t StreamSeed(uint64_t gameSeed, std::string_view name) {
+    return gameSeed ^ (static_cast<uint64_t>(Crc32(name)) << 32 | Crc32(name));
+}
+
+}  // namespace
+
+Random& Random::Stream(std::string_view name) {
+    Streams& streams = AllStreams();
+    auto found = streams.byName.find(name);
+    if (found == streams.byName.end())
+        found = streams.byName.emplace(std::string(name), Random(StreamSeed(streams.gameSeed, name))).first;
+    return found->second;
+}
+
+void Random::SeedAll(uint64_t seed) {
+    Shared().Seed(seed);
+    Streams& streams = AllStreams();
+    streams.gameSeed = seed;
+    for (auto& [name, stream] : streams.byName) stream.Seed(StreamSeed(seed, name));
 }
 
 }  // namespace Engine

@@ -305,7 +305,7 @@ void GameCamera::ShakeStop() {
 Engine::Routine GameCamera::ShakeUniformRoutine(float force, float duration) {
     const double end = Engine::Time::Now() + duration;
     while (Engine::Time::Now() < end) {
-        const float angle = Engine::Random::Shared().Range(0.0f, 6.2831853f);
+        const float angle = Engine::Random::Stream("camera").Range(0.0f, 6.2831853f);
         shakeOffset = Engine::Vec3(std::cos(angle), std::sin(angle), 0) * force;
         for (int i = 0; i < 3; ++i) co_await Engine::FixedStep();
     }

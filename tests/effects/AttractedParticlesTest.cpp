@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FlightsFixture.h"
+#include "base/Random.h"
 #include "effects/flights/ColoringParticle.h"
+#include "effects/flights/DropItemAnimation.h"
 #include "effects/flights/ItemGetAnimation.h"
 #include "engine/input/Input.h"
 #include "engine/pools/SpawnPool.h"
@@ -33,6 +35,30 @@ TEST_F(AttractedParticlesTest, TheAmountDecidesTheParticleCount) {
         EXPECT_EQ(flight.ParticleCount(c.amount, c.inFlight), c.expected) << c.amount << " with " << c.inFlight;
     flight.amountToParticleCount = Engine::AnimationCurve::Constant(-4);
     EXPECT_EQ(flight.ParticleCount(500, 0), 1);
+}
+
+TEST_F(AttractedParticlesTest, FlightsDrawFromTheSeedButLeaveTheGamesDrawsAlone) {
+    Engine::Random::SeedAll(13);
+    const uint32_t untouched = Engine::Random::Shared().NextU32();
+    // A flight of particles to a counter and an item thrown out of the board, each under the same game seed.
+    auto fly = [this] {
+        Engine::Random::SeedAll(13);
+        AttractedParticles& flight = Flight(1);
+        flight.Play(nullptr, 3, nullptr, nullptr, nullptr, nullptr, nullptr);
+        Engine::Node* thrown = scene->CreateRoot("Thrown");
+        thrown->AddComponent<DropItemAnimation>()->Play(nullptr, 1, DisplayType::Normal, nullptr, nullptr, nullptr);
+        RunFor(0.5);
+        const auto seen =
+            std::make_pair(flight.GetNode().GetComponent<Engine::ParticleSystem>()->seed, thrown->LocalPosition());
+        flight.GetNode().SetActive(false);
+        thrown->Destroy();
+        Frame();
+        return seen;
+    };
+    const auto first = fly();
+    EXPECT_EQ(Engine::Random::Shared().NextU32(), untouched) << "a flight moved the draws of the board and the shops";
+    EXPECT_NE(first.second, Engine::Vec3(0)) << "the item is thrown";
+    EXPECT_EQ(fly(), first) << "the same seed flies the same way";
 }
 
 TEST_F(AttractedParticlesTest, PlaysInTheSameFrameShareTheBudget) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "CameraFixture.h"
+#include "base/Random.h"
 #include "core/interfaces/QueryInterfaces.h"
 #include "engine/render/cameras/WorldCamera.h"
 
@@ -58,6 +59,27 @@ TEST_F(GameCameraTravel, AFlightHoldsMoveUntilItArrives) {
     EXPECT_NEAR(glm::distance(camera.GetPosition(), Engine::Vec3(6, 0, -4)), 0, 0.05f);
     EXPECT_NEAR(glm::distance(GameCamera::PointViewport2World({0.5f, 0.5f}), Engine::Vec3(6, 0, -4)), 0, 0.05f);
     ExpectIdle(camera);
+}
+
+TEST_F(GameCameraTravel, AShakeDrawsFromTheSeedButLeavesTheGamesDrawsAlone) {
+    GameCamera& camera = Build();
+    Engine::Random::SeedAll(11);
+    const uint32_t untouched = Engine::Random::Shared().NextU32();
+    auto shake = [&] {
+        Engine::Random::SeedAll(11);
+        camera.ShakeUniform(0.5f, 0.3f);
+        std::vector<Engine::Vec3> offsets;
+        for (int i = 0; i < 12; ++i) {
+            Frame();
+            offsets.push_back(camera.ShakeOffset());
+        }
+        Frames(30);
+        return offsets;
+    };
+    const std::vector<Engine::Vec3> first = shake();
+    EXPECT_EQ(Engine::Random::Shared().NextU32(), untouched) << "a shake moved the draws of the board and the shops";
+    EXPECT_NE(first[4], first[10]) << "the shake moves about";
+    EXPECT_EQ(shake(), first) << "the same seed shakes the same way";
 }
 
 TEST_F(GameCameraTravel, ASecondFlightEndsTheFirstWhichReportsOnce) {

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         CameraFixture::SetUp();
         Build();
-        Engine::Random::Shared().Seed(7);
+        Engine::Random::SeedAll(7);
     }
     Unit& MakeUnit(Vec3 at = Vec3(0), bool active = true) {
         Engine::Node* node = scene->CreateRoot("Unit");
@@ -198,14 +198,25 @@ TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyP
     UnitPathMono& loop = Path({Join(p, q), Join(q, r), Join(r, p)});
     Unit& walker = MakeUnit();
     walker.Speed = 4;
+    // The node each leg heads for, as the walker picks it. A leg ends on a random point of that node, or short of
+    // it by no more than the distance a unit counts as arrived, so that near an edge it may stop just outside.
     std::vector<UnitPathPosition*> visited;
+    UnitPathPosition* heading = nullptr;
+    walker.OnStart.Add(Engine::Key("t"), [&](Unit* unit, Vec3) { heading = unit->UsedPoint(); });
     walker.OnStop.Add(Engine::Key("t"), [&](Unit* unit) {
-        UnitPathPosition* at = loop.Path.GetOverlapping(unit->GetNode().WorldPosition());
-        if (at && (visited.empty() || visited.back() != at)) visited.push_back(at);
+        ASSERT_NE(heading, nullptr);
+        const Vec3 off = heading->GetNode().InverseTransformPoint(unit->GetNode().WorldPosition());
+        const float reach = Unit::MoveStopThreshold + 1e-3f;
+        EXPECT_TRUE(std::abs(off.x) <= heading->Size.x / 2 + reach && std::abs(off.z) <= heading->Size.y / 2 + reach)
+            << "a leg ended away from its node, " << off.x << " " << off.z << " off its centre";
+        visited.push_back(heading);
     });
     ASSERT_TRUE(walker.MoveAround(&loop, &p));
     Frames(60 * 12);
-    ASSERT_GE(visited.size(), 4u);
+    // The walker strolls on below; the scene's end stops it wherever it is.
+    walker.OnStop.RemoveAll(Engine::Key("t"));
+    // Two rounds at least, back at the first node each time round.
+    ASSERT_GE(visited.size(), 7u);
     for (size_t i = 1; i < visited.size(); ++i) {
         const auto step = std::make_pair(visited[i - 1], visited[i]);
         const bool forward =
@@ -218,6 +229,7 @@ TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyP
 
     UnitPathMono& chain = Path({Join(p, q)});
     Unit& stuck = MakeUnit(Vec3(3, 0, 0));
+    stuck.Speed = 4;  // at the dead end in time, whatever point of p it draws
     ASSERT_TRUE(stuck.MoveAround(&chain, &q));
     Frames(60 * 3);
     EXPECT_FALSE(stuck.IsMoveRoutineActive());
@@ -227,6 +239,42 @@ TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyP
     Frames(3);
     EXPECT_FALSE(lost.IsMoveRoutineActive());
     EXPECT_EQ(lost.GetNode().WorldPosition(), Vec3(9, 0, 9));
+}
+
+TEST_F(UnitTest, AStrollDrawsFromTheSeedButLeavesTheGamesDrawsAlone) {
+    // A fork at every node, random points inside the nodes and random waits: each leg draws.
+    UnitPathPosition& p = Waypoint(Vec3(0, 0, 0), {2, 2});
+    UnitPathPosition& q = Waypoint(Vec3(4, 0, 0), {2, 2});
+    UnitPathPosition& r = Waypoint(Vec3(4, 0, 4), {2, 2});
+    UnitPathMono& paths =
+        Path({Join(p, q, UnitPath::TransitionType::Normal), Join(q, r, UnitPath::TransitionType::Normal),
+              Join(r, p, UnitPath::TransitionType::Normal)});
+    // Ten seconds of the town with or without a walker, then the draws that the board and the shops would make.
+    struct Run {
+        std::vector<Vec3> track;
+        std::vector<uint32_t> gameDraws;
+    };
+    auto play = [&](bool walking) {
+        Engine::Random::SeedAll(9);
+        Run run;
+        Unit* walker = walking ? &MakeUnit() : nullptr;
+        if (walker) {
+            walker->Speed = 6;
+            walker->MoveAround(&paths, &p);
+        }
+        for (int second = 0; second < 10; ++second) {
+            Frames(60);
+            if (walker) run.track.push_back(walker->GetNode().WorldPosition());
+        }
+        if (walker) walker->GetNode().Destroy();
+        Frames(1);
+        for (int i = 0; i < 8; ++i) run.gameDraws.push_back(Engine::Random::Shared().NextU32());
+        return run;
+    };
+    const Run still = play(false);
+    const Run walked = play(true);
+    EXPECT_EQ(walked.gameDraws, still.gameDraws) << "a walker's stroll moved the draws of the board and the shops";
+    EXPECT_EQ(play(true).track, walked.track) << "the same seed walks the same way";
 }
 
 TEST_F(UnitTest, AChangeOfTheTownShownSendsAStrollerStoppedOnADetourBackOnItsStroll) {

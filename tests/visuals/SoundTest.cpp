@@ -5,6 +5,7 @@
 #include <map>
 
 #include "SoundTableFixture.h"
+#include "base/Random.h"
 #include "core/config/DataManager.h"
 #include "core/requests/AudioController.h"
 #include "engine/audio/SoundListener.h"
@@ -39,7 +40,10 @@ constexpr const char* kTable = R"({
         { "id": 8, "name": "chain", "Loop": "LoopSequence", "LoopSequenceCount": 3, "SubItemPickMode": "Sequence",
           "SubItems": [ { "Clip": "sounds/tap" }, { "Clip": "sounds/pop" } ] },
         { "id": 9, "name": "walk", "Loop": "IntroLoopOutroSequence", "SubItemPickMode": "StartLoopSequenceWithFirst",
-          "SubItems": [ { "Clip": "sounds/tap" }, { "Clip": "sounds/pop" }, { "Clip": "sounds/merge" } ] }
+          "SubItems": [ { "Clip": "sounds/tap" }, { "Clip": "sounds/pop" }, { "Clip": "sounds/merge" } ] },
+        { "id": 10, "name": "spread", "MinTimeBetweenPlayCalls": 0,
+          "SubItems": [ { "Clip": "sounds/tap", "RandomPitch": 3, "RandomVolume": 0.2, "RandomDelay": 0.05 },
+                        { "Clip": "sounds/pop", "RandomPitch": 3 } ] }
       ] }
   ]
 })";
@@ -89,6 +93,29 @@ TEST_F(SoundTest, PickRules) {
     self->Initialize();
     EXPECT_EQ(self->SubItems[0].SummedProbability, -1);
     EXPECT_TRUE(self->ChooseSubItems(self->SubItemPickMode, self->lastChosen).empty());
+}
+
+TEST_F(SoundTest, SpreadsAndPicksDrawFromTheSeedButLeaveTheGamesDrawsAlone) {
+    auto gameDraws = [] {
+        std::vector<uint32_t> draws;
+        for (int i = 0; i < 8; ++i) draws.push_back(Engine::Random::Shared().NextU32());
+        return draws;
+    };
+    auto pitches = [] {
+        std::vector<float> played;
+        for (int i = 0; i < 6; ++i)
+            if (SoundObject* sound = Sound::Play("spread")) played.push_back(sound->Primary().Pitch());
+        return played;
+    };
+    Engine::Random::SeedAll(21);
+    const std::vector<uint32_t> silent = gameDraws();
+    Engine::Random::SeedAll(21);
+    const std::vector<float> first = pitches();
+    EXPECT_EQ(gameDraws(), silent) << "a sound played moved the draws of the board and the shops";
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_NE(first.front(), first.back()) << "the pitch spreads";
+    Engine::Random::SeedAll(21);
+    EXPECT_EQ(pitches(), first) << "the same seed plays the same pitches";
 }
 
 TEST_F(SoundTest, EntriesThatReachThemselvesPlayOnceRoundTheChain) {

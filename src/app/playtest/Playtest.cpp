@@ -147,7 +147,7 @@ void Playtest::Start() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Sound is mixed and dropped, so that a playtest is silent and the same on every machine.
     setenv("ALSOFT_DRIVERS", "null", 0);
-    Engine::Random::Shared().Seed(options.seed);
+    Engine::Random::SeedAll(options.seed);
     // Whatever the script or the monkey taps, no browser opens.
     NativeTools::SetLinks(std::make_shared<LoggedLinks>());
     OpenApplication();

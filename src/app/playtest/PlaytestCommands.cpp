@@ -317,7 +317,7 @@ void Playtest::RunMonkey(const PlayCommand& command) {
 
 void Playtest::RunAutoplay(const PlayCommand& command) {
     // A seed of its own names the whole game from here on: the game's generator draws from it too.
-    if (command.seed) Engine::Random::Shared().Seed(*command.seed);
+    if (command.seed) Engine::Random::SeedAll(*command.seed);
     Autoplay player(*this, command.seed.value_or(options.seed), command.number, command.text);
     player.Run();
 }

@@ -202,7 +202,7 @@ Engine::Routine AttractedParticles::EmissionRoutine(int count, Action onParticle
     Engine::ParticleSystem* system = particles.Get();
     if (system) {
         system->Stop(true);
-        system->SetSeed(static_cast<uint32_t>(std::floor(Engine::Random::Shared().Value() * 100000)));
+        system->SetSeed(static_cast<uint32_t>(std::floor(Engine::Random::Stream("flights").Value() * 100000)));
         system->Restart();
     }
     const float divAmount = static_cast<float>(std::max(count - 1, 1));

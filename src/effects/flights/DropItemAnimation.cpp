@@ -39,14 +39,14 @@ void DropItemAnimation::Play(ItemData* item, double count, DisplayType, Engine::
     const float f = n <= 1 || fixedSize ? 1.0f : static_cast<float>(std::clamp(n / divider, 0.7, 2.0));
     GetNode().SetLocalScale(Engine::Vec3(defaultItemSize * f));
     Billboard::ApplyBillboardRotation(GetNode(), GameCamera::Camera(), false, false, true, false, false);
-    const float roll = Engine::Random::Shared().Range(-15.0f, 15.0f);
+    const float roll = Engine::Random::Stream("flights").Range(-15.0f, 15.0f);
     GetNode().SetLocalRotation(GetNode().LocalRotation() * Engine::EulerDegrees({0, 0, roll}));
     if (Engine::SpriteRenderer* image = Image.Get(); image && item) image->SetSprite(item->IconDrop());
     StartRoutine(DropRoutine(item ? item->ID() : -1, n));
 }
 
 Engine::Routine DropItemAnimation::DropRoutine(int32_t itemId, double count) {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Engine::Random::Stream("flights");
     Engine::Node& node = GetNode();
     const double life = random.Range(1.5f, 2.5f);
     double time = 0;

@@ -83,7 +83,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Update() { Simulate(static_cast<float>(Time::Delta())); }
 
-void ParticleSystem::Reseed() { random.Seed(seed != 0 ? seed : Random::Shared().NextU32()); }
+void ParticleSystem::Reseed() { random.Seed(seed != 0 ? seed : Random::Stream("particles").NextU32()); }
 
 void ParticleSystem::SetSeed(uint32_t value) {
     seed = value;

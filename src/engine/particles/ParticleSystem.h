@@ -68,7 +68,8 @@ public:
     SheetMode sheet = SheetMode::Random;
     /// Null draws with the normal material.
     std::shared_ptr<Material> material;
-    /// A fixed seed replays the same particles on every restart; 0 draws a new seed from the shared generator.
+    /// A fixed seed replays the same particles on every restart; 0 draws a new seed from the particles' own
+    /// stream, which leaves the game's shared draws alone.
     uint32_t seed = 0;
 
     void Play();

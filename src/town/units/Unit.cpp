@@ -283,7 +283,7 @@ bool Unit::Move(const std::vector<Engine::Vec3>& points) {
 bool Unit::MoveAround(Engine::Vec3 center, Engine::Vec2 area, bool isLocal) {
     Engine::Ref<Unit> self(this);
     return Move([self, center, area, isLocal]() -> std::optional<Engine::Vec3> {
-        Engine::Random& random = Engine::Random::Shared();
+        Engine::Random& random = Unit::Strolls();
         Engine::Vec3 point =
             center + Engine::Vec3(area.x * (random.Value() - 0.5f), 0, area.y * (random.Value() - 0.5f));
         const Engine::Node* parent = self ? self->GetNode().Parent() : nullptr;
@@ -380,7 +380,12 @@ void Unit::Pause(float seconds) {
     if (!pauseRoutine.IsRunning()) IsPaused = false;
 }
 
-float Unit::GetRandomWaitTime() { return GetRandomWaitTime(Engine::Random::Shared().Range(WaitMin, WaitMax)); }
+Engine::Random& Unit::Strolls() {
+    static Engine::Random& strolls = Engine::Random::Stream("strolls");
+    return strolls;
+}
+
+float Unit::GetRandomWaitTime() { return GetRandomWaitTime(Strolls().Range(WaitMin, WaitMax)); }
 
 float Unit::GetRandomWaitTime(float wait) {
     const float length = Appearance ? Appearance->CurrentAnimationTime() : 0;
@@ -518,10 +523,10 @@ Engine::Routine Unit::WaypointWalk(Engine::Ref<Unit> unit, Engine::Ref<UnitPathM
         }
         unit->MoveStop();
         float offset = 0;
-        if (!current->States.empty() && Engine::Random::Shared().Value() * 99 < current->StateChance) {
+        if (!current->States.empty() && Unit::Strolls().Value() * 99 < current->StateChance) {
             const auto& states = current->States;
             const UnitPath::AnimationState& state =
-                states[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(states.size())))];
+                states[static_cast<size_t>(Unit::Strolls().Range(0, static_cast<int>(states.size())))];
             if (unit->Appearance) {
                 if (state.FlipState == UnitPath::FlipState::Right) unit->Appearance->Reverted(true);
                 if (state.FlipState == UnitPath::FlipState::Left) unit->Appearance->Reverted(false);
@@ -541,7 +546,7 @@ Engine::Routine Unit::WaypointWalk(Engine::Ref<Unit> unit, Engine::Ref<UnitPathM
         }
         unit->UsedPoint(next);
         co_await Engine::NextFrame();
-        co_await Engine::Seconds(current->Wait.GetRandom());
+        co_await Engine::Seconds(Strolls().Range(current->Wait.Left, current->Wait.Right));
         const float left = unit->Appearance ? unit->Appearance->CurrentAnimationTimeLeft() : 0;
         if (left + offset > 0) co_await Engine::Seconds(left + offset);
         while (unit->IsPaused) co_await Engine::NextFrame();

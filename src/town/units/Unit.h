@@ -6,6 +6,7 @@
 
 #include "base/Event.h"
 #include "base/Math.h"
+#include "base/Random.h"
 #include "base/Ref.h"
 #include "base/Routine.h"
 #include "core/interfaces/QueryInterfaces.h"
@@ -31,6 +32,9 @@ class Unit : public Engine::Component, public IEarlyEntityView, public IDisableI
 public:
     using DestinationFunction = std::function<std::optional<Engine::Vec3>()>;
     static constexpr float MoveStopThreshold = 0.2f;
+    /// What the town's units draw from for their strolls, waits and idle looks: a stream of their own, so that a
+    /// walker in view changes no draw of the game.
+    static Engine::Random& Strolls();
 
     void InitEarly(EntityBase& entity, EntityData& definition) final;
     void Init(EntityBase& entity, EntityData& definition) override;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "base/Hash.h"
-#include "base/Random.h"
 #include "core_ext/scene/ExAnimator.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Clip.h"
+#include "town/units/Unit.h"
 
 namespace Dravik {
 
@@ -126,7 +126,7 @@ void UnitAppearance::OnStop() {
     if (CallWithTriggers) Animator->ResetTrigger("Move");
     if (IdleAnimationStates.empty()) return;
     StartRandomUpdater();
-    const int pick = Engine::Random::Shared().Range(0, static_cast<int>(IdleAnimationStates.size()));
+    const int pick = Unit::Strolls().Range(0, static_cast<int>(IdleAnimationStates.size()));
     TriggerState(IdleAnimationStates[static_cast<size_t>(pick)].Hash(), true);
 }
 
@@ -143,7 +143,7 @@ void UnitAppearance::StartRandomUpdater() {
 
 Engine::Routine UnitAppearance::RandomUpdater(Engine::Ref<UnitAppearance> unit) {
     for (;;) {
-        if (unit->IsAnimatorReady()) unit->Animator->SetFloat("random", Engine::Random::Shared().Value());
+        if (unit->IsAnimatorReady()) unit->Animator->SetFloat("random", Unit::Strolls().Value());
         Engine::Seconds second(1);
         co_await second;
         if (!unit || unit->isMoving) break;
@@ -187,7 +187,7 @@ namespace {
 /// Fades to a state chosen at random; its duration offset.
 float CrossFadeToRandom(Engine::Animator& controller, const std::vector<UnitPath::AnimationState>& states,
                         float transitionTime) {
-    const auto& pick = states[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(states.size())))];
+    const auto& pick = states[static_cast<size_t>(Unit::Strolls().Range(0, static_cast<int>(states.size())))];
     controller.CrossFade(pick.ToString(), transitionTime);
     return pick.DurationOffset;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "base/Random.h"
+#include "town/units/Unit.h"
 
 namespace Dravik {
 
@@ -32,7 +32,7 @@ void UnitPathPosition::Describe(Engine::Type<UnitPathPosition>& type) {
 void UnitPathMono::Describe(Engine::Type<UnitPathMono>& type) { type.Field("Path", &UnitPathMono::Path); }
 
 Engine::Vec3 UnitPathPosition::GetRandomPoint(bool local, const Engine::Node* target) const {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Unit::Strolls();
     const float x = (random.Value() - 0.5f) * Size.x;
     const float z = (random.Value() - 0.5f) * Size.y;
     return GetPoint(Engine::Vec3(x, 0, z), local, target);
@@ -113,7 +113,7 @@ UnitPathPosition* UnitPath::GetNext(UnitPathPosition* current, UnitPathPosition*
     if (!current) return WalkPath.empty() ? previous : WalkPath.front().Start.Get();
     const std::vector<UnitPathPosition*> least = GetLeastUsers(GetConnections(current, previous));
     if (least.empty()) return nullptr;
-    return least[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(least.size())))];
+    return least[static_cast<size_t>(Unit::Strolls().Range(0, static_cast<int>(least.size())))];
 }
 
 std::vector<UnitPathPosition*> UnitPath::GetLeastUsers(const std::vector<UnitPathPosition*>& list) {

@@ -68,7 +68,11 @@ void AudioSubItem::Describe(Engine::Type<AudioSubItem>& type) {
 }
 
 namespace {
-Engine::Random& Rng() { return Engine::Random::Shared(); }
+// A sound's picks and spreads draw from a stream of their own: what plays changes no draw of the game.
+Engine::Random& Rng() {
+    static Engine::Random& sounds = Engine::Random::Stream("sounds");
+    return sounds;
+}
 
 // The entries being played in the current chain of references, innermost last.
 std::vector<const Sound*>& PlayChain() {

@@ -64,7 +64,8 @@ void SoundObject::ScheduleNext(int count) {
     if (item.SubItemType != AudioSubItem::Type::Clip || !item.Clip) return;
     const double left = ClipPlayLength() - CurrentTime();
     double at = Engine::Audio::Now() + left - sound->LoopSequenceOverlap;
-    if (sound->LoopSequenceRandomDelay > 0) at += Engine::Random::Shared().Range(0.0f, sound->LoopSequenceRandomDelay);
+    if (sound->LoopSequenceRandomDelay > 0)
+        at += Engine::Random::Stream("sounds").Range(0.0f, sound->LoopSequenceRandomDelay);
     Engine::SoundSource& next = Secondary();
     next.SetClip(item.Clip.Get());
     next.SetPitch(std::exp2(item.PitchShift / 12));

@@ -6,6 +6,7 @@
 
 #include "../FrameStepper.h"
 #include "base/Describe.h"
+#include "base/Random.h"
 #include "engine/render/sprites/Sprite.h"
 
 using namespace Engine;
@@ -52,6 +53,25 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     a.Restart();
     frames.Frames(6);
     EXPECT_EQ(Positions(a), before);
+}
+
+TEST_F(ParticleSystemTest, WithoutASeedEachStartDrawsOneFromTheGamesSeedButLeavesTheGamesDrawsAlone) {
+    Random::SeedAll(5);
+    const uint32_t untouched = Random::Shared().NextU32();
+    auto play = [this] {
+        Random::SeedAll(5);
+        ParticleSystem& system = System("Unseeded", 0);
+        frames.Frames(6);
+        const std::vector<Vec3> first = Positions(system);
+        system.Restart();
+        frames.Frames(6);
+        return std::make_pair(first, Positions(system));
+    };
+    const auto played = play();
+    EXPECT_EQ(Random::Shared().NextU32(), untouched) << "particles moved the draws of the board and the shops";
+    ASSERT_GT(played.first.size(), 3u);
+    EXPECT_NE(played.first, played.second) << "a restart without a seed draws a new one";
+    EXPECT_EQ(play(), played) << "the same game seed gives the same particles";
 }
 
 TEST_F(ParticleSystemTest, RateBurstsAndCyclesEmitOnTime) {
