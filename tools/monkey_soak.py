@@ -12,7 +12,9 @@ usage: monkey_soak.py BUILD_DIR [--steps N] [--seeds 1-10] [--starts new,late,vi
                       [--jobs 3] [--out DIR]
 
 Prints one line per run (its result, its resident megabytes at the start, at most and at the end of the monkey)
-and exits 0 when every run passed, 1 otherwise.
+and exits 0 when every run passed, 1 otherwise. On the sanitize build the resident size holds the sanitizer's
+quarantine of freed blocks too, which fills over a run up to its 64 MB: a new profile online climbs some 40 MB over
+1500 steps with it, and stays level with a quarantine of 4 MB.
 """
 import argparse
 import os

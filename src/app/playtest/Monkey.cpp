@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "app/playtest/BoardCells.h"
@@ -295,9 +296,10 @@ void Monkey::ProbeInput() {
 }
 
 void Monkey::CloseWindows() {
-    // The room screen leaves the back key to the quit window, which a tap on its own close button closes again: once
-    // the back key has opened a window, only buttons are tried, or the two would take turns for ever.
-    bool backOpens = false;
+    // The back key and a button take turns on each window that is the newest open. Turns over all the tries fall
+    // in step with a window that the back key opens over one that takes only its buttons, the quit window over the
+    // room screen: the button would then only ever close the quit window.
+    std::map<const WindowBase*, int> tries;
     for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
         // A window that a lesson holds stays open until the player has done what the lesson teaches there, which a
         // player does before anything else; held without a lesson under way it is stuck.
@@ -324,15 +326,11 @@ void Monkey::CloseWindows() {
         const ScreenObjects screen = driver.Look();
         const ScreenObject* button =
             screen.FirstTappable({"Close", "Conversation/Next", "Skip", "Comics", "Answer", "Bar/Home", "Back"});
-        if (button && (attempt % 2 == 1 || backOpens)) {
+        if (button && tries[open.back()]++ % 2 == 1)
             driver.Tap(*button->Centre(), 0);
-            driver.Wait(0.5);
-            continue;
-        }
-        const size_t before = OpenWindows().size();
-        driver.PressBack();
+        else
+            driver.PressBack();
         driver.Wait(0.5);
-        backOpens = backOpens || OpenWindows().size() > before;
     }
     // A window a lesson holds names the hold's reason, and the lessons under way name the stage they are at.
     std::string names;
