@@ -25,8 +25,9 @@ public:
     /// The game's shared generator; the playtest driver seeds it.
     static Random& Shared();
     /// A generator of its own for draws that only change what is seen and heard (a sound's pitch, a walker's
-    /// stroll, a particle's spread, a flying item's arc, a camera shake), so that they leave the shared draws, the
-    /// board's and the shops', as the seed gives them. It is seeded from the game's seed and its name.
+    /// stroll, a particle's spread, a flying item's arc, a camera shake, which of our other games a banner shows,
+    /// made whenever the server's answer happens to arrive), so that they leave the shared draws, the board's and
+    /// the shops', as the seed gives them. It is seeded from the game's seed and its name.
     static Random& Stream(std::string_view name);
     /// Seeds the shared generator and every stream, those asked for later too, from the game's seed.
     static void SeedAll(uint64_t seed);

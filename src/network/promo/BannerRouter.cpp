@@ -186,7 +186,7 @@ BannerRouter::Pick BannerRouter::GetRandom(PromoType type) {
     });
     float sum = 0;
     for (const auto& game : candidates) sum += static_cast<float>(game->Percent);
-    float threshold = sum * Engine::Random::Shared().Value() * 0.75f;
+    float threshold = sum * Engine::Random::Stream("promo").Value() * 0.75f;
     std::shared_ptr<GamePromo> chosen;
     for (const auto& game : candidates) {
         chosen = game;
@@ -295,7 +295,7 @@ Engine::Routine BannerRouter::LoadConfig() {
     const std::string url = fmt::format("{0}{1}/{2}/art3.json", root, PlatformTypeName(CurrentBundle::platform()),
                                         CurrentBundle::identifier());
     std::vector<std::pair<std::string, std::string>> form{
-        {"r", Engine::JsonNumberText(static_cast<double>(Engine::Random::Shared().Value()))}};
+        {"r", Engine::JsonNumberText(static_cast<double>(Engine::Random::Stream("promo").Value()))}};
     const Engine::JsonObject answer = co_await NetworkController::SendRawRequest(std::move(form), url);
     if (!answer.Has("data")) co_return;
     Deserialize(answer);

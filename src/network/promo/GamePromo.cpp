@@ -270,7 +270,7 @@ std::shared_ptr<LoadedBase> GamePromo::RandomPromo(PromoType kind) {
         if (picture && picture->type == kind && picture->IsLoaded()) usable.push_back(picture);
     if (usable.empty()) return nullptr;
     _lastShowTime = Clocks::time();
-    const int at = Engine::Random::Shared().Range(0, static_cast<int>(usable.size()));
+    const int at = Engine::Random::Stream("promo").Range(0, static_cast<int>(usable.size()));
     return usable[static_cast<size_t>(std::min<int>(at, static_cast<int>(usable.size()) - 1))];
 }
 
