@@ -9,6 +9,11 @@ set(MENDWICK_ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
 if(TARGET mendwick)
   install(TARGETS mendwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# A debug or sanitize tree's game is a shared library, found beside the program's folder.
+if(TARGET mendwick_game)
+  install(TARGETS mendwick_game LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(mendwick PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+endif()
 # The art sources are rasterised into the atlases at build time; the game never reads them.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mendwick
         PATTERN art EXCLUDE)

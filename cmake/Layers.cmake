@@ -28,14 +28,49 @@ function(mendwick_layer name)
   set_property(GLOBAL APPEND PROPERTY MENDWICK_BUILT_LAYERS ${name})
 endfunction()
 
-# mendwick_link_whole(TARGET): links the game library with every layer whole, so that the classes content names
-# are registered even when no code refers to them.
+# mendwick_link_whole(TARGET [APP]): links the game with every layer whole, so that the classes content names are
+# registered even when no code refers to them; APP adds the programs' library (src/app), whole as well. With
+# MENDWICK_SHARED_GAME the target links the shared library mendwick_game instead, which holds all of it.
 function(mendwick_link_whole target)
+  if(MENDWICK_SHARED_GAME)
+    target_link_libraries(${target} PRIVATE mendwick_game)
+    return()
+  endif()
   get_property(layers GLOBAL PROPERTY MENDWICK_BUILT_LAYERS)
   set(files "")
   foreach(layer IN LISTS layers)
     list(APPEND files $<TARGET_FILE:mendwick_${layer}>)
     add_dependencies(${target} mendwick_${layer})
   endforeach()
-  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${MENDWICK_GAME_LIBRARY})
+  set(game ${MENDWICK_GAME_LIBRARY})
+  if(ARGV1 STREQUAL "APP")
+    list(APPEND files $<TARGET_FILE:mendwick_app>)
+    add_dependencies(${target} mendwick_app)
+    set(game mendwick_app)
+  endif()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${game})
+endfunction()
+
+# mendwick_shared_game(): the shared library mendwick_game, every layer and the programs' library whole, linked to
+# the outside libraries they use. Its users get the include folder and those libraries, never the static layers,
+# so no object is in a program twice.
+function(mendwick_shared_game)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/game_library.cpp CONTENT "")
+  add_library(mendwick_game SHARED ${CMAKE_CURRENT_BINARY_DIR}/game_library.cpp)
+  get_property(layers GLOBAL PROPERTY MENDWICK_BUILT_LAYERS)
+  set(files "")
+  set(outside "")
+  foreach(layer IN LISTS layers ITEMS app)
+    list(APPEND files $<TARGET_FILE:mendwick_${layer}>)
+    add_dependencies(mendwick_game mendwick_${layer})
+    get_target_property(libraries mendwick_${layer} LINK_LIBRARIES)
+    foreach(library IN LISTS libraries)
+      if(NOT library MATCHES "^mendwick_")
+        list(APPEND outside ${library})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES outside)
+  target_link_libraries(mendwick_game PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive PUBLIC ${outside})
+  target_include_directories(mendwick_game INTERFACE ${PROJECT_SOURCE_DIR}/src)
 endfunction()
