@@ -38,6 +38,8 @@ constexpr double kStuckSeconds = 2 * 3600;
 constexpr double kIdleWaitSeconds = 120;
 // Turns with nothing to do (half a second each) before the player puts the game down for a while.
 constexpr int kIdleTurnsBeforeWaiting = 3;
+// What a person takes for a move, where the automatic player takes half a second.
+constexpr double kSecondsAMoveByHand = 2.5;
 
 }  // namespace
 
@@ -90,10 +92,12 @@ std::string Autoplay::Run() {
     const Player* player = Player::Current();
     const std::string summary = fmt::format(
         "autoplay: {} quests in {} moves ({} on tool boxes), waited {} of {} played, {} gems spent, level {}, "
-        "energy between {} (at {}) and {}, coins at most {}; rooms {}",
+        "energy between {} (at {}, by hand about {}) and {}, coins at most {}; rooms {}; by hand about {}, the "
+        "longest stretch without a quest or stage done {} ({})",
         questsSeen, moves, toolBoxTaps, Clock(waited), Clock(driver.GameSeconds() - startSeconds), gemsSpent,
-        player ? player->level() : 0, std::max(0.0, lowestEnergy), Clock(lowestEnergyAt), std::max(0.0, highestEnergy),
-        std::max(0.0, highestCoins), RoomsSummary());
+        player ? player->level() : 0, std::max(0.0, lowestEnergy), Clock(lowestEnergyAt), Clock(lowestEnergyByHand),
+        std::max(0.0, highestEnergy), std::max(0.0, highestCoins), RoomsSummary(), Clock(PlayedByHand()),
+        Clock(longestStretch), longestStretchWhere);
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
     return summary;
@@ -205,6 +209,7 @@ void Autoplay::NoteEnergy() {
     if (lowestEnergy < 0 || energy < lowestEnergy) {
         lowestEnergy = energy;
         lowestEnergyAt = driver.GameSeconds() - startSeconds;
+        lowestEnergyByHand = PlayedByHand();
     }
     highestEnergy = std::max(highestEnergy, energy);
     highestCoins = std::max(highestCoins, items->ItemCount(AutoplayGoals::kCoinsId));
@@ -240,6 +245,7 @@ void Autoplay::NoteFinishedQuests() {
         std::printf("autoplay: %-24s %6d %10s %5.0f %10s %s\n", quest ? quest->Name().c_str() : "?", questMoves,
                     Clock(questWaited).c_str(), questGems, Clock(driver.GameSeconds() - startSeconds).c_str(),
                     Held().c_str());
+        NoteStretch(quest ? quest->Name() : "?");
         questMoves = 0;
         questWaited = 0;
         questGems = 0;
@@ -276,6 +282,18 @@ std::string Autoplay::Held() {
     PlayerItems* items = PlayerItems::Current();
     if (!items) return {};
     return fmt::format("{:6.0f} {:6.0f}", items->ItemCount(kEnergyId), items->ItemCount(AutoplayGoals::kCoinsId));
+}
+
+double Autoplay::PlayedByHand() const { return waited + moves * kSecondsAMoveByHand; }
+
+void Autoplay::NoteStretch(const std::string& done) {
+    const double now = PlayedByHand();
+    if (now - lastDoneByHand > longestStretch) {
+        longestStretch = now - lastDoneByHand;
+        longestStretchWhere = fmt::format("from {} to {}, {} in", lastDone, done, Clock(lastDoneByHand));
+    }
+    lastDoneByHand = now;
+    lastDone = done;
 }
 
 std::string Autoplay::Clock(double seconds) const {

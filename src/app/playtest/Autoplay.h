@@ -93,6 +93,10 @@ private:
     std::string Clock(double seconds) const;
     /// The energy and the coins held now, as the columns of a finished quest's or stage's line.
     static std::string Held();
+    /// A person's time at the game so far: the waiting, and a few seconds a move where the player takes half of one.
+    double PlayedByHand() const;
+    /// Keeps the longest stretch of a person's play between two finished quests or stages, `done` the one now.
+    void NoteStretch(const std::string& done);
 
     Playtest& driver;
     Engine::Random random;
@@ -134,10 +138,16 @@ private:
     double lowestEnergy = -1;
     /// The game time, from the start of the play, when the least energy was first held.
     double lowestEnergyAt = 0;
+    double lowestEnergyByHand = 0;
     double highestEnergy = -1;
     double highestCoins = -1;
     /// Moves that were taps on a tool box, of all moves: how much of the play is tapping rather than merging.
     int toolBoxTaps = 0;
+    /// The stretches of a person's play between finished quests and stages: where the last ended, and the longest.
+    double lastDoneByHand = 0;
+    std::string lastDone = "the start";
+    double longestStretch = 0;
+    std::string longestStretchWhere = "none";
     /// 0 until the player is loaded.
     int lastLevel = 0;
     /// Board elements whose panel offered no sale (a fed oven, say): they are passed over when selling.

@@ -112,7 +112,13 @@ Autoplay::Turn Autoplay::OnRoom(const ScreenObjects& screen, bool inTown) {
 
 void Autoplay::NoteFinishedStages() {
     InteriorController* rooms = PlayerRooms();
-    if (!rooms) return;
+    // The first stage's line counts from the rooms' opening, not from the start of the play.
+    if (!rooms || !rooms->Availiable()) {
+        stageMoves = 0;
+        stageWaited = 0;
+        stageGems = 0;
+        return;
+    }
     for (const auto& [id, room] : rooms->Rooms()) {
         if (!room) continue;
         for (const RoomStage& stage : room->Data().stages) {
@@ -124,6 +130,7 @@ void Autoplay::NoteFinishedStages() {
             std::printf("autoplay: %-24s %6d %10s %5.0f %10s %s\n", what.c_str(), stageMoves,
                         Clock(stageWaited).c_str(), stageGems, Clock(driver.GameSeconds() - startSeconds).c_str(),
                         Held().c_str());
+            NoteStretch(what);
             stageMoves = 0;
             stageWaited = 0;
             stageGems = 0;
