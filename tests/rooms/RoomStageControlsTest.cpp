@@ -4,6 +4,7 @@
 
 #include "RoomsFixture.h"
 #include "core/requests/AudioController.h"
+#include "core_ext/localization/UILocale.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "gui/GUIManager.h"
@@ -111,12 +112,15 @@ TEST_F(RoomStageControlsTest, AVideoThatIsNotWatchedGivesThePriceItTookBack) {
     EXPECT_FALSE(Parlour().StepComplete(stage));
 }
 
+// Its confirmation says what the stage's cell on the room screen says, and "place" over looks.
 TEST_F(RoomStageControlsTest, AStageWithoutLooksShowsWhatItMendsAsItsOneEntry) {
-    Engine::Node* node =
-        Make(R"({ "name": "Chooser", "RectTransform": {}, "InteriorVariants": { "variantButtonList": "@Looks" },
+    Engine::Node* node = Make(R"({ "name": "Chooser", "RectTransform": {},
+        "InteriorVariants": { "variantButtonList": "@Looks", "confirmLabel": "@Label:UILocale" },
         "children": [ { "name": "Looks", "RectTransform": {}, "GUIList": { "prefab": "@../Look" } },
-                      { "name": "Look", "active": false, "RectTransform": {}, "ItemVariantButton": {} } ] })");
+                      { "name": "Look", "active": false, "RectTransform": {}, "ItemVariantButton": {} },
+                      { "name": "Label", "RectTransform": {}, "UILocale": {} } ] })");
     auto& chooser = *node->GetComponent<InteriorVariants>();
+    auto confirm = [node] { return node->Find("Label")->GetComponent<UILocale>()->LocaleTag(); };
     auto entries = [node] {
         int shown = 0;
         for (const auto& child : node->Find("Looks")->Children()) shown += child->ActiveSelf() ? 1 : 0;
@@ -124,8 +128,12 @@ TEST_F(RoomStageControlsTest, AStageWithoutLooksShowsWhatItMendsAsItsOneEntry) {
     };
     chooser.OfferVariants(&Parlour(), &Stage(Parlour(), "debris", 1), false);
     EXPECT_EQ(entries(), 1) << "the sweep's picture";
+    EXPECT_EQ(confirm(), "rooms_do_stage");
     chooser.OfferVariants(&Parlour(), &Stage(Parlour(), "table", 2), false);
     EXPECT_GT(entries(), 1) << "the table's looks, in its place";
+    EXPECT_EQ(confirm(), "rooms_place");
+    chooser.OfferVariants(&Parlour(), &Stage(Parlour(), "debris", 1), false);
+    EXPECT_EQ(confirm(), "rooms_do_stage") << "the same chooser, back on a stage without looks";
 }
 
 // A look entry is pooled: drawn again for the next look or stage, its frame and lock follow the look it shows now,

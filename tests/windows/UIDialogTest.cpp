@@ -44,6 +44,7 @@ TEST_F(UIDialogTest, RecordsBecomeLinesInTheirOrderAndViewsAreReused) {
     EXPECT_EQ(dialog->TitleText(), "Storm news");
     EXPECT_EQ(Lines("Elements"), (Strings{"Label:first", "Heading:heading"}));
     EXPECT_EQ(Lines("Buttons"), (Strings{"ButtonBlue:Later", "Button:Go"}));
+    EXPECT_TRUE(dialog->GetNode().Find("Buttons")->ActiveSelf());
     EXPECT_EQ(Lines("Backgrounds").size(), 1u);
     const auto* firstLabel = dialog->Existing().front().Prefab.Get();
 
@@ -54,6 +55,7 @@ TEST_F(UIDialogTest, RecordsBecomeLinesInTheirOrderAndViewsAreReused) {
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Lines("Elements"), (Strings{"Heading:again", "Label:one", "Label:two"}));
     EXPECT_TRUE(Lines("Buttons").empty());
+    EXPECT_FALSE(dialog->GetNode().Find("Buttons")->ActiveSelf()) << "no empty row for buttons at the foot";
     EXPECT_EQ(dialog->Existing()[1].Prefab.Get(), firstLabel);
     EXPECT_FALSE(dialog->GetNode().Find("Title")->ActiveSelf());
     EXPECT_EQ(dialog->GetNode().Find("Title/Label")->GetComponent<Engine::Text>()->GetText(), "");

@@ -79,6 +79,9 @@ void InteriorVariants::Describe(Engine::Type<InteriorVariants>& type) {
     type.Field("back", &InteriorVariants::back);
     type.Field("title", &InteriorVariants::title);
     type.Field("pickLookTag", &InteriorVariants::pickLookTag);
+    type.Field("confirmLabel", &InteriorVariants::confirmLabel);
+    type.Field("placeTag", &InteriorVariants::placeTag);
+    type.Field("doStageTag", &InteriorVariants::doStageTag);
     type.Field("unlockAdTag", &InteriorVariants::unlockAdTag);
     type.Field("notLoadedTitleTag", &InteriorVariants::notLoadedTitleTag);
     type.Field("notLoadedTag", &InteriorVariants::notLoadedTag);
@@ -138,6 +141,7 @@ void InteriorVariants::OfferVariants(IRoom* room, const RoomStage* stage, bool p
     }
     const RoomItemGroup::ItemUpgrade* own = group ? FirstUpgraded(*group, stage->level) : nullptr;
     if (UILocale* label = title.Get()) label->LocaleTag(own || stage->nameTag.empty() ? pickLookTag : stage->nameTag);
+    if (UILocale* label = confirmLabel.Get()) label->LocaleTag(own ? placeTag : doStageTag);
     if (!own) {
         if (variantButtonList) {
             variantButtonList->Clear();

@@ -91,6 +91,11 @@ public:
     /// Says "pick a look" over a stage with looks to choose from, and the stage's own name over one without.
     Engine::Ref<UILocale> title;
     std::string pickLookTag = "rooms_pick_look";
+    /// The confirmation's label: "place" for a look, and the room's own "do it" for a stage with nothing to choose,
+    /// as the stage's cell on the room screen says.
+    Engine::Ref<UILocale> confirmLabel;
+    std::string placeTag = "rooms_place";
+    std::string doStageTag = "rooms_do_stage";
     std::string unlockAdTag = "room_variant";
     std::string notLoadedTitleTag = "ad_wait_title";
     std::string notLoadedTag = "ad_wait";

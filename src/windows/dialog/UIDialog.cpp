@@ -83,6 +83,11 @@ void UIDialog::Init(const std::string& newTitle, const Records& records) {
     Engine::Node& node = GetNode();
     const bool wasActive = node.ActiveSelf();
     node.SetActive(true);
+    // A dialog without buttons keeps no empty row for them at its foot.
+    if (Engine::Node* row = buttonPanel.Get())
+        row->SetActive(std::any_of(records.begin(), records.end(), [](const auto& record) {
+            return dynamic_cast<const DialogParts::ButtonData*>(record.get()) != nullptr;
+        }));
     try {
         for (const auto& record : records)
             if (record) Pull(record);
