@@ -21,6 +21,7 @@
 
 #include "app/Game.h"
 #include "app/Preloader.h"
+#include "base/Ref.h"
 #include "board/model/MergeContext.h"
 #include "board/ui/UIMerge.h"
 #include "dialogue/comics/UIComics.h"
@@ -49,7 +50,19 @@ long PeakResidentKb() {
     return 0;
 }
 
-bool TownIsUp() { return World::Main().FindScene("town") && !World::Main().FindComponent<Dravik::Preloader>(true); }
+// The town is up once its scene is there and the loading screen has gone. The loading screen is looked for once, when
+// the town's scene appears (it is there from the first scene on), and then only watched: a search of the whole world in
+// every frame would weigh on the start it measures.
+bool TownIsUp() {
+    static bool lookedFor = false;
+    static Ref<Dravik::Preloader> loading;
+    if (!World::Main().FindScene("town")) return false;
+    if (!lookedFor) {
+        lookedFor = true;
+        loading = World::Main().FindComponent<Dravik::Preloader>(true);
+    }
+    return !loading;
+}
 
 // A new profile's town opens on the comic of the storm, which holds the player for a few seconds and takes every
 // tap until it is over: nothing else can be opened under it. Taps through it as a player does, one every half a

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,12 +45,58 @@ JsonObject::JsonObject(std::initializer_list<Entry> list) {
     for (const auto& entry : list) Set(entry.first, entry.second);
 }
 
-long JsonObject::IndexOf(std::string_view key) const {
-    const uint32_t hash = Crc32(key);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (hashes[i] == hash && entries[i].first == key) return static_cast<long>(i);
+namespace {
+
+// An object's `hashes` holds the key hashes, parallel to its entries, at its end. Before them, once the object has
+// kIndexedFrom keys, comes a table of entry positions plus one (0 is a free slot) placed by hash, at most half full, so
+// that a lookup in a large object (a language table, a content table) does not go through every key. Both are in one
+// vector, so that a value is no larger for it.
+constexpr size_t kIndexedFrom = 16;
+
+size_t SlotCount(const std::vector<JsonObject::Entry>& entries, const std::vector<uint32_t>& hashes) {
+    return hashes.size() - entries.size();
+}
+
+long Lookup(const std::vector<JsonObject::Entry>& entries, const std::vector<uint32_t>& hashes, std::string_view key,
+            uint32_t hash) {
+    const size_t slots = SlotCount(entries, hashes);
+    if (slots == 0) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (hashes[i] == hash && entries[i].first == key) return static_cast<long>(i);
+        }
+        return -1;
+    }
+    const size_t mask = slots - 1;
+    for (size_t at = hash & mask; hashes[at] != 0; at = (at + 1) & mask) {
+        const size_t i = hashes[at] - 1;
+        if (hashes[slots + i] == hash && entries[i].first == key) return static_cast<long>(i);
     }
     return -1;
+}
+
+void Place(std::vector<uint32_t>& hashes, size_t slots, size_t entry) {
+    const size_t mask = slots - 1;
+    size_t at = hashes[slots + entry] & mask;
+    while (hashes[at] != 0) at = (at + 1) & mask;
+    hashes[at] = static_cast<uint32_t>(entry + 1);
+}
+
+}  // namespace
+
+long JsonObject::IndexOf(std::string_view key) const { return Lookup(entries, hashes, key, Crc32(key)); }
+
+void JsonObject::Reindex() {
+    const size_t count = entries.size();
+    size_t slots = 0;
+    if (count >= kIndexedFrom) {
+        // A quarter full after a rebuild, so that the next one is as many keys away again.
+        slots = 1;
+        while (slots < count * 4) slots <<= 1;
+    }
+    std::vector<uint32_t> table(slots + count, 0);
+    std::copy(hashes.end() - static_cast<long>(count), hashes.end(), table.begin() + static_cast<long>(slots));
+    hashes = std::move(table);
+    for (size_t i = 0; slots && i < count; ++i) Place(hashes, slots, i);
 }
 
 const JsonValue* JsonObject::Find(std::string_view key) const {
@@ -63,12 +110,19 @@ JsonValue* JsonObject::Find(std::string_view key) {
 }
 
 JsonValue& JsonObject::Set(std::string key, JsonValue value) {
-    if (JsonValue* existing = Find(key)) {
-        *existing = std::move(value);
-        return *existing;
+    const uint32_t hash = Crc32(key);
+    if (const long i = Lookup(entries, hashes, key, hash); i >= 0) {
+        JsonValue& existing = entries[static_cast<size_t>(i)].second;
+        existing = std::move(value);
+        return existing;
     }
-    hashes.push_back(Crc32(key));
+    hashes.push_back(hash);
     entries.emplace_back(std::move(key), std::move(value));
+    const size_t slots = SlotCount(entries, hashes);
+    if (slots == 0 ? entries.size() >= kIndexedFrom : entries.size() * 2 > slots)
+        Reindex();
+    else if (slots)
+        Place(hashes, slots, entries.size() - 1);
     return entries.back().second;
 }
 
@@ -80,8 +134,11 @@ JsonValue& JsonObject::operator[](std::string_view key) {
 bool JsonObject::Remove(std::string_view key) {
     const long i = IndexOf(key);
     if (i < 0) return false;
+    const size_t slots = SlotCount(entries, hashes);
     entries.erase(entries.begin() + i);
-    hashes.erase(hashes.begin() + i);
+    hashes.erase(hashes.begin() + static_cast<long>(slots) + i);
+    // The entries after it moved up one place.
+    if (slots) Reindex();
     return true;
 }
 

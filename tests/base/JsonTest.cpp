@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/Random.h"
 
 using namespace Engine;
@@ -16,6 +19,40 @@ TEST(Json, WritesCompactAsciiInKeyOrder) {
     EXPECT_EQ(o.ToJson(), R"({"a":1,"b":2.5,"c":true,"d":null,"e":"x\"y"})");
     o.Set("a", "again");  // replacing keeps the place
     EXPECT_EQ(o.ToJson().substr(0, 13), R"({"a":"again",)");
+}
+
+// Past a few keys an object finds them through a table: every key is still found, replaced in its place, removed
+// with the others keeping their order, at each size around the table's growth and across the removals below it.
+TEST(Json, ManyKeysKeepTheirOrderThroughSetsAndRemovals) {
+    JsonObject o;
+    std::vector<std::string> order;
+    for (int i = 0; i < 300; ++i) {
+        order.push_back("key" + std::to_string(i * 7919 % 1000));
+        o.Set(order.back(), i);
+        ASSERT_EQ(o.Count(), order.size());
+        for (size_t k = 0; k < order.size(); k += 1 + order.size() / 20)
+            ASSERT_EQ(o.Find(order[k])->AsInt(), static_cast<int64_t>(k)) << order[k];
+    }
+    EXPECT_FALSE(o.Has("key1000"));
+    o.Set(order[150], "again");
+    EXPECT_EQ((o.begin() + 150)->second.AsString(), "again");
+    o["key1000"] = -1;
+    order.push_back("key1000");
+    EXPECT_EQ(o.Find("key1000")->AsInt(), -1);
+    std::vector<std::string> removed;
+    for (int i = 0; i < 290; ++i) {
+        removed.push_back(order[static_cast<size_t>(i) % order.size()]);
+        ASSERT_TRUE(o.Remove(removed.back()));
+        order.erase(order.begin() + i % static_cast<long>(order.size()));
+        ASSERT_FALSE(o.Remove("key2000"));
+    }
+    for (const std::string& key : removed) EXPECT_FALSE(o.Has(key)) << key;
+    ASSERT_EQ(o.Count(), order.size());
+    size_t at = 0;
+    for (const auto& [key, value] : o) {
+        ASSERT_EQ(key, order[at++]);
+        EXPECT_EQ(o.Find(key), &value);
+    }
 }
 
 TEST(Json, NumberAndTextForms) {

@@ -98,8 +98,12 @@ Canvas* Canvas::DrawingCanvas() {
 }
 
 void Canvas::MarkHierarchyChanged(Node& node) {
-    if (Canvas* canvas = node.GetComponentInParent<Canvas>(true)) canvas->MarkDrawingDirty();
-    // A canvas node itself also dirties the one it draws into, which leaves it or takes it back.
+    Canvas* canvas = node.GetComponentInParent<Canvas>(true);
+    if (!canvas) return;
+    canvas->MarkDrawingDirty();
+    // A canvas node itself also dirties the one it draws into, which leaves it or takes it back. Any other node's
+    // nearest canvas above is the one just found.
+    if (&canvas->GetNode() != &node) return;
     if (const Node* parent = node.Parent())
         if (Canvas* above = parent->GetComponentInParent<Canvas>(true)) above->MarkDrawingDirty();
 }
