@@ -76,6 +76,17 @@ bool AnyLesson() {
     return std::any_of(TutorialBase::Active.begin(), TutorialBase::Active.end(), [](const auto& t) { return bool(t); });
 }
 
+/// A lesson holds the input while its camera restrictions keep taps from the town or the interface, letting
+/// through only what it points at, and while a window it holds stays open. Errands run on the same machinery
+/// without holding anything, so a running sequence alone says nothing.
+bool LessonHoldsInput() {
+    if (!AnyLesson()) return false;
+    constexpr int32_t taps = GameCamera::Restrictions::Clicks | GameCamera::Restrictions::UI;
+    if ((GameCamera::GetRestrictions() & taps) != 0) return true;
+    const auto open = OpenWindows();
+    return std::any_of(open.begin(), open.end(), [](const WindowBase* window) { return WindowHold::IsHeld(*window); });
+}
+
 bool ProfileLoaded() { return Player::Current() && Player::Current()->IsLoaded(); }
 
 /// What a restart must never take away: the level, the experience held towards the next and the quests finished.
@@ -287,8 +298,8 @@ void Monkey::CheckCounts() const {
 void Monkey::ProbeInput() {
     if (!Player::Current() || !Player::Current()->IsLoaded()) return;
     CloseWindows();
-    // A lesson lets through only what it points at, and the player follows it there.
-    if (AnyLesson()) return;
+    // The player follows the lesson there.
+    if (LessonHoldsInput()) return;
     if (BoardCells(driver.ScreenPixels()).Board())
         ProbeBoard();
     else if (GameCamera::Instance())
