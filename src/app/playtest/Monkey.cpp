@@ -319,11 +319,12 @@ void Monkey::CloseWindows() {
         if (open.empty()) {
             // A closed window stays on screen until its closing animation ends.
             for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
-            // A full-screen ad is no window: it stays after its countdown until its own close button is tapped.
+            // A full-screen ad and the offer wall are no windows: each stays until its own close button is tapped,
+            // the ad after its countdown.
             const ScreenObjects screen = driver.Look();
-            const ScreenObject* adClose = screen.FirstTappable({"TestAd/Panel/Close"});
-            if (!adClose) return;
-            driver.Tap(*adClose->Centre(), 0);
+            const ScreenObject* close = screen.FirstTappable({"TestAd/Panel/Close", "TestOfferWall/Panel/Close"});
+            if (!close) return;
+            driver.Tap(*close->Centre(), 0);
             driver.Wait(0.5);
             continue;
         }
