@@ -425,8 +425,14 @@ void Monkey::ProbeTown() {
         if (events) events->RaycastAll(probe, hits);
         const Engine::Node* cover = hits.empty() ? nullptr : hits.front().node.Get();
         Engine::Node* taker = events ? events->PressTargetAt(probe.position) : nullptr;
-        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}{}",
-                                cover ? " (\"" + cover->Path() + "\" at the centre)" : std::string(),
+        // A window left on screen says how it was left: closed, or still closing, its animation unfinished.
+        const WindowBase* window = cover ? cover->GetComponentInParent<WindowBase>() : nullptr;
+        const std::string left = !window               ? std::string()
+                                 : window->IsOpened()  ? std::string(" (its window open)")
+                                 : window->IsClosing() ? std::string(" (its window still closing)")
+                                                       : std::string(" (its window closed)");
+        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}{}{}",
+                                cover ? " (\"" + cover->Path() + "\" at the centre)" : std::string(), left,
                                 taker ? " (a tap reaches \"" + taker->Name() + "\")" : std::string()));
     }
     bool reached = false;
