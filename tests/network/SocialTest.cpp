@@ -150,6 +150,25 @@ TEST_F(SocialTest, TheAvatarCacheFetchesOnlyWhatItLacksOrWhatANewerSetReplaces) 
     EXPECT_TRUE(std::filesystem::exists(AvatarsController::BasePath() / "1.png"));
 }
 
+TEST_F(SocialTest, APictureOfAnEarlierSetGoesOnceNoViewShowsIt) {
+    // Every connection loads the set anew: a view that showed a picture of the last set shows one of this set.
+    Connect();
+    ProfileController::globalData = AvatarSet(JsonArray{"0"}, "1");
+    answers.push_back(Picture(1));
+    Refresh();
+    Engine::Node* root = scene->CreateRoot("Interface");
+    root->AddComponent<Engine::Canvas>();
+    auto* image = root->AddChild("Avatar")->AddComponent<Engine::RawImage>();
+    std::weak_ptr<const Engine::Image> earlier = AvatarsController::GetAvatar("def:0");
+    AvatarsController::Show(image, earlier.lock());
+    ASSERT_NE(image->GetTexture(), nullptr);
+    EXPECT_EQ(AvatarsController::TextureOf(earlier.lock()), image->GetTexture()) << "one texture per picture";
+    Refresh();
+    AvatarsController::Show(image, AvatarsController::GetAvatar("def:0"));
+    ASSERT_NE(image->GetTexture(), nullptr);
+    EXPECT_TRUE(earlier.expired());
+}
+
 TEST_F(SocialTest, ADownloadThatOutlivesTheStoreWritesTheVersionIntoItsSuccessor) {
     Connect();
     ProfileController::globalData = AvatarSet(JsonArray{"0"}, "3");

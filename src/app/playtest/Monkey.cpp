@@ -76,6 +76,17 @@ bool AnyLesson() {
     return std::any_of(TutorialBase::Active.begin(), TutorialBase::Active.end(), [](const auto& t) { return bool(t); });
 }
 
+/// A lesson holds the input while its camera restrictions keep taps from the town or the interface, letting
+/// through only what it points at, and while a window it holds stays open. Errands run on the same machinery
+/// without holding anything, so a running sequence alone says nothing.
+bool LessonHoldsInput() {
+    if (!AnyLesson()) return false;
+    constexpr int32_t taps = GameCamera::Restrictions::Clicks | GameCamera::Restrictions::UI;
+    if ((GameCamera::GetRestrictions() & taps) != 0) return true;
+    const auto open = OpenWindows();
+    return std::any_of(open.begin(), open.end(), [](const WindowBase* window) { return WindowHold::IsHeld(*window); });
+}
+
 bool ProfileLoaded() { return Player::Current() && Player::Current()->IsLoaded(); }
 
 /// What a restart must never take away: the level, the experience held towards the next and the quests finished.
@@ -287,8 +298,8 @@ void Monkey::CheckCounts() const {
 void Monkey::ProbeInput() {
     if (!Player::Current() || !Player::Current()->IsLoaded()) return;
     CloseWindows();
-    // A lesson lets through only what it points at, and the player follows it there.
-    if (AnyLesson()) return;
+    // The player follows the lesson there.
+    if (LessonHoldsInput()) return;
     if (BoardCells(driver.ScreenPixels()).Board())
         ProbeBoard();
     else if (GameCamera::Instance())
@@ -308,11 +319,12 @@ void Monkey::CloseWindows() {
         if (open.empty()) {
             // A closed window stays on screen until its closing animation ends.
             for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
-            // A full-screen ad is no window: it stays after its countdown until its own close button is tapped.
+            // A full-screen ad and the offer wall are no windows: each stays until its own close button is tapped,
+            // the ad after its countdown.
             const ScreenObjects screen = driver.Look();
-            const ScreenObject* adClose = screen.FirstTappable({"TestAd/Panel/Close"});
-            if (!adClose) return;
-            driver.Tap(*adClose->Centre(), 0);
+            const ScreenObject* close = screen.FirstTappable({"TestAd/Panel/Close", "TestOfferWall/Panel/Close"});
+            if (!close) return;
+            driver.Tap(*close->Centre(), 0);
             driver.Wait(0.5);
             continue;
         }
@@ -413,8 +425,14 @@ void Monkey::ProbeTown() {
         if (events) events->RaycastAll(probe, hits);
         const Engine::Node* cover = hits.empty() ? nullptr : hits.front().node.Get();
         Engine::Node* taker = events ? events->PressTargetAt(probe.position) : nullptr;
-        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}{}",
-                                cover ? " (\"" + cover->Path() + "\" at the centre)" : std::string(),
+        // A window left on screen says how it was left: closed, or still closing, its animation unfinished.
+        const WindowBase* window = cover ? cover->GetComponentInParent<WindowBase>() : nullptr;
+        const std::string left = !window               ? std::string()
+                                 : window->IsOpened()  ? std::string(" (its window open)")
+                                 : window->IsClosing() ? std::string(" (its window still closing)")
+                                                       : std::string(" (its window closed)");
+        driver.Fail(fmt::format("monkey: input stuck: with the windows closed the interface covers the town{}{}{}",
+                                cover ? " (\"" + cover->Path() + "\" at the centre)" : std::string(), left,
                                 taker ? " (a tap reaches \"" + taker->Name() + "\")" : std::string()));
     }
     bool reached = false;

@@ -30,9 +30,11 @@ std::optional<int64_t> WholeNumber(const Engine::JsonValue& value) {
     return number;
 }
 
-/// The texture made of each picture; the picture is held too, so that its address names no other.
+/// The texture made of each picture, by the picture's address. Neither is held: every connection loads the set
+/// anew, and held pictures of the sets before would pile up. An entry whose picture has gone names no other picture
+/// that comes to lie at its address.
 using TextureCache =
-    std::map<const Engine::Image*, std::pair<AvatarsController::Picture, std::weak_ptr<const Engine::Texture>>>;
+    std::map<const Engine::Image*, std::pair<std::weak_ptr<const Engine::Image>, std::weak_ptr<const Engine::Texture>>>;
 TextureCache& Textures() {
     static TextureCache textures;
     return textures;
@@ -136,11 +138,13 @@ AvatarsController::Picture AvatarsController::GetAvatar(const std::string& value
 std::shared_ptr<const Engine::Texture> AvatarsController::TextureOf(const Picture& picture) {
     if (!picture || picture->width <= 0 || picture->height <= 0) return nullptr;
     auto& textures = Textures();
-    if (auto found = textures.find(picture.get()); found != textures.end())
+    if (auto found = textures.find(picture.get()); found != textures.end() && !found->second.first.expired())
         if (auto texture = found->second.second.lock()) return texture;
     auto texture = std::make_shared<const Engine::Texture>(picture->width, picture->height, picture->pixels.data(),
                                                            Engine::TextureOptions{});
-    // The texture lives while a view shows it.
+    // The texture lives while a view shows it; entries whose picture or texture has gone leave.
+    std::erase_if(textures,
+                  [](const auto& entry) { return entry.second.first.expired() || entry.second.second.expired(); });
     textures[picture.get()] = {picture, texture};
     return texture;
 }
