@@ -101,7 +101,7 @@ Engine::Routine Preloader::Animate() {
     // The screen stays until the scene is there as well as the profile, so that it never uncovers a half-built
     // scene.
     while (!profileReady || loader) {
-        if (auto tip = rules.TipDue(RealNow(), Engine::Random::Shared())) ShowTip(*tip);
+        if (auto tip = rules.TipDue(RealNow(), Engine::Random::Stream("tips"))) ShowTip(*tip);
         Pulse(Engine::Time::FixedStep());
         FollowLoad();
         Engine::FixedStep step;
@@ -148,7 +148,7 @@ void Preloader::Pulse(double stepSeconds) {
         icon->SetLocalScale(Engine::Vec3(1 + 0.04f * static_cast<float>(std::sin(time))));
 }
 
-void Preloader::RefreshMessage() { ShowTip(rules.RefreshMessage(Engine::Random::Shared())); }
+void Preloader::RefreshMessage() { ShowTip(rules.RefreshMessage(Engine::Random::Stream("tips"))); }
 
 void Preloader::ShowTip(const StringLocale& tip) {
     if (Engine::Text* text = LoadingText.Get()) text->SetText(tip.Text());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "../core/CoreFixture.h"
+#include "base/Random.h"
 #include "core_ext/localization/Language.h"
 #include "engine/Time.h"
 #include "engine/assets/Assets.h"
@@ -76,6 +77,16 @@ TEST_F(PreloaderTest, EachTipShowsOnceBeforeTheDefaultTakesOver) {
     EXPECT_NE(tips[0].second, tips[1].second);
     EXPECT_NE(tips[1].second, tips[2].second);
     EXPECT_EQ(tips[3].second, StringLocale("loading_tip_default").Text());
+}
+
+TEST_F(PreloaderTest, TheTipsLeaveTheGamesDrawsAlone) {
+    Engine::Random::SeedAll(23);
+    const uint32_t untouched = Engine::Random::Shared().NextU32();
+    Engine::Random::SeedAll(23);
+    Open(R"(, "LoadingMessages": ["loading_tip_merge", "loading_tip_energy", "loading_tip_level"])");
+    StepFor(20);
+    ASSERT_EQ(tips.size(), 4u);
+    EXPECT_EQ(Engine::Random::Shared().NextU32(), untouched) << "the tips moved the board's and the shops' draws";
 }
 
 TEST_F(PreloaderTest, WithoutTipsTheDefaultShowsThroughout) {

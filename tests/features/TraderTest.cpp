@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../items/PlayerItemsFixture.h"
+#include "base/Random.h"
 #include "core/clock/Clocks.h"
 #include "engine/scene/World.h"
 #include "entities/EntityData.h"
@@ -470,6 +471,23 @@ TEST_F(TraderTest, TheStallsCartLeavesWithASale_AndTheTraderIsBackOnceItHasDrive
     EXPECT_EQ(available, 1);
     EXPECT_TRUE(trader.IsSold());
     trader.OnAvailable.RemoveAll(kCatcher);
+}
+
+TEST_F(TraderTest, TheStallsPicturesOfItsGoodsLeaveTheGamesDrawsAlone) {
+    Engine::Random::SeedAll(31);
+    EntityTrader& trader = Trader();
+    trader.RefreshSellingSlots();
+    items->AddItem(Daisy, 3, nullptr, ProcessMethod::NoCheck, DisplayType::Hidden);
+    const Item three(Daisy, 3);
+    trader.SellingLoad(0, &three);
+    ASSERT_FALSE(trader.GetItemsBeeingSold().empty());
+    // The stall shown in the town pictures the goods it is selling, drawn from a stream of its own.
+    Engine::Random unseen = Engine::Random::Shared();
+    Engine::Random pictures = Engine::Random::Stream("stall");
+    trader.ViewObjectCreate();
+    EXPECT_NE(Engine::Random::Stream("stall").NextU32(), pictures.NextU32()) << "the stall pictured no goods";
+    EXPECT_EQ(Engine::Random::Shared().NextU32(), unseen.NextU32())
+        << "the stall's pictures moved the draws of the board and the shops";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "base/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "windows/fireworks/FestivalFireworks.h"
 
@@ -21,6 +22,16 @@ protected:
         return *Build(R"({ "name": "Fireworks", "active": false, "RectTransform": {},
             "FestivalFireworks": { "templates": ["@Gold", "@Rose"], "fireworkCount": 8 },
             "children": [ { "name": "Gold", "RectTransform": {} }, { "name": "Rose", "RectTransform": {} } ] })");
+    }
+    // Plays a whole show under the given game seed and answers where its fireworks went up.
+    std::vector<Engine::Vec2> Show(uint64_t seed) {
+        Engine::Random::SeedAll(seed);
+        FestivalFireworks::Play();
+        RunFor(8);
+        std::vector<Engine::Vec2> places;
+        for (const auto& firework : FestivalFireworks::Instance()->fireworks)
+            places.push_back(firework->GetComponent<Engine::RectTransform>()->AnchoredPosition());
+        return places;
     }
     static int ActiveFireworks(const FestivalFireworks& show) {
         int count = 0;
@@ -61,6 +72,20 @@ TEST_F(FestivalFireworksTest, AShowLaunchesItsFireworksThenClearsAndTheNextReuse
     RunFor(2);
     EXPECT_EQ(show->fireworks.size(), 8u) << "the second show reuses the fireworks";
     EXPECT_EQ(ActiveFireworks(*show), 8);
+}
+
+TEST_F(FestivalFireworksTest, AShowDrawsFromTheSeedButLeavesTheGamesDrawsAlone) {
+    Engine::Node& overlay = MakeOverlay();
+    RunFor(5);
+    Engine::Random::SeedAll(29);
+    const uint32_t untouched = Engine::Random::Shared().NextU32();
+    Show(29);
+    EXPECT_EQ(Engine::Random::Shared().NextU32(), untouched) << "the first show moved the board's and the shops' draws";
+    const std::vector<Engine::Vec2> again = Show(29);
+    EXPECT_EQ(Engine::Random::Shared().NextU32(), untouched) << "a show again moved the board's and the shops' draws";
+    EXPECT_FALSE(overlay.ActiveSelf());
+    ASSERT_EQ(again.size(), 8u);
+    EXPECT_EQ(Show(29), again) << "the same seed places the fireworks the same way";
 }
 
 TEST_F(FestivalFireworksTest, WithoutAnOverlayNothingPlaysAndItSaysSo) {

@@ -135,7 +135,7 @@ void RandomAnimator::OnEnable() {
 void RandomAnimator::OnDisable() { StopRoutine(routine); }
 
 Engine::Routine RandomAnimator::RandomRoutine() {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Engine::Random::Stream("animations");
     if (animator) animator->SetFloat("random", random.Value());
     co_await Engine::Seconds(triggerInterval * (1 + random.Value()));
     while (true) {

@@ -110,7 +110,7 @@ void AnimationsRandomize::OnCreate() {
 // The state to restart is named by the current state's tag, which lets a designer group states; an untagged state
 // restarts itself.
 void AnimationsRandomize::OnEnable() {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Engine::Random::Stream("animations");
     const auto speed = [&] { return SpeedRange.x + (SpeedRange.y - SpeedRange.x) * random.Value(); };
     for (const auto& ref : Mecanim) {
         Engine::Animator* animator = ref.Get();

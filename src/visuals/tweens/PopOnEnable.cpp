@@ -77,7 +77,7 @@ Engine::Routine AnimJumping::JumpAnimation(Engine::Ref<Engine::Node> obj, float 
 
 Engine::Routine AnimJumping::JumpAnimation(Engine::Ref<Engine::Node> obj, Engine::Vec3 jumpOffset, bool isLooped,
                                            std::optional<Engine::Vec3> scale) {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Engine::Random::Stream("animations");
     co_await Engine::Seconds(random.Range(0.1f, 2.0f));
     Engine::Ref<TweenScaleMulti> stage;
     auto stageEnded = [&stage] { return !stage || !stage->Enabled(); };

@@ -87,7 +87,7 @@ void FestivalFireworks::Close() { GetNode().SetActive(false); }
 void FestivalFireworks::OnDisable() { showing = false; }
 
 Engine::Vec2 FestivalFireworks::NewFireworkTransform() {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Engine::Random::Stream("fireworks");
     fireworkTransform = {static_cast<float>(random.Range(-450, 450)), static_cast<float>(random.Range(-250, 250))};
     return fireworkTransform;
 }
@@ -100,7 +100,8 @@ Engine::Routine FestivalFireworks::Show() {
             if (shape) shapes.push_back(shape.Get());
         if (shapes.empty()) co_return;
         for (int32_t i = 0; i < fireworkCount; ++i) {
-            Engine::Node* shape = shapes[static_cast<size_t>(Engine::Random::Shared().Range(0, int(shapes.size())))];
+            Engine::Node* shape =
+                shapes[static_cast<size_t>(Engine::Random::Stream("fireworks").Range(0, int(shapes.size())))];
             Engine::Node* copy = Engine::World::Main().Instantiate(*shape, &GetNode());
             copy->SetLocalScale({1, 1, 1});
             if (auto* rect = copy->GetComponent<Engine::RectTransform>())

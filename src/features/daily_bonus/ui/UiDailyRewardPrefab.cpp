@@ -81,7 +81,7 @@ void UiDailyRewardPrefab::DrawRewards(bool doubled) {
             case RewardIconSelector::Last: shown.push_back(all.back()); break;
             case RewardIconSelector::Random:
                 shown.push_back(
-                    all[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(all.size())))]);
+                    all[static_cast<size_t>(Engine::Random::Stream("rewards").Range(0, static_cast<int>(all.size())))]);
                 break;
         }
     }

@@ -120,7 +120,8 @@ void EntityTraderView::RefreshSoldItems() {
         std::vector<Item> pool;
         for (size_t i = Images.size(); i-- > 0;) {
             if (pool.empty()) pool = running;
-            const size_t drawn = static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(pool.size())));
+            const size_t drawn =
+                static_cast<size_t>(Engine::Random::Stream("stall").Range(0, static_cast<int>(pool.size())));
             if (Images[i]) Images[i]->SetSprite(pool[drawn].Icon());
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(drawn));
         }
