@@ -92,7 +92,7 @@ private:
     void Reindex();
 
     std::vector<Entry> entries;
-    std::vector<uint32_t> hashes;  // parallel to entries, to keep lookups cheap without a second map
+    std::vector<uint32_t> hashes;  // the keys' hashes, and before them a lookup table in a large object (Json.cpp)
 };
 
 enum class JsonType { Null, Bool, Int, Float, Double, String, Object, Array };
