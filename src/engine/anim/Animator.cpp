@@ -94,8 +94,15 @@ int Animator::Parameter(std::string_view name, ParameterKind kind) const {
     return index;
 }
 
+// An animator that was never enabled (its node hidden so far) has built nothing yet: setting a parameter builds
+// the controller first, so that a name the controller has is found rather than warned about.
+int Animator::Settable(std::string_view name, ParameterKind kind) {
+    if (built != Controller()) Rebuild();
+    return Parameter(name, kind);
+}
+
 void Animator::SetBool(std::string_view parameter, bool value) {
-    if (const int i = Parameter(parameter, ParameterKind::Bool); i >= 0) values[static_cast<size_t>(i)] = value;
+    if (const int i = Settable(parameter, ParameterKind::Bool); i >= 0) values[static_cast<size_t>(i)] = value;
 }
 
 bool Animator::GetBool(std::string_view parameter) const {
@@ -104,7 +111,7 @@ bool Animator::GetBool(std::string_view parameter) const {
 }
 
 void Animator::SetFloat(std::string_view parameter, float value) {
-    if (const int i = Parameter(parameter, ParameterKind::Float); i >= 0) values[static_cast<size_t>(i)] = value;
+    if (const int i = Settable(parameter, ParameterKind::Float); i >= 0) values[static_cast<size_t>(i)] = value;
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
@@ -113,24 +120,26 @@ float Animator::GetFloat(std::string_view parameter) const {
 }
 
 void Animator::SetTrigger(std::string parameter) {
-    if (const int i = Parameter(parameter, ParameterKind::Trigger); i >= 0) values[static_cast<size_t>(i)] = 1;
+    if (const int i = Settable(parameter, ParameterKind::Trigger); i >= 0) values[static_cast<size_t>(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string parameter) {
-    if (const int i = Parameter(parameter, ParameterKind::Trigger); i >= 0) values[static_cast<size_t>(i)] = 0;
+    if (const int i = Settable(parameter, ParameterKind::Trigger); i >= 0) values[static_cast<size_t>(i)] = 0;
 }
 
-bool Animator::HasParameter(std::string_view parameter) const { return built && built->FindParameter(parameter) >= 0; }
+bool Animator::HasParameter(std::string_view parameter) const {
+    return Controller() && Controller()->FindParameter(parameter) >= 0;
+}
 
 bool Animator::HasParameter(uint32_t nameHash) const {
-    if (!built) return false;
-    for (const auto& parameter : built->parameters) {
+    if (!Controller()) return false;
+    for (const auto& parameter : Controller()->parameters) {
         if (Crc32(parameter.name) == nameHash) return true;
     }
     return false;
 }
 
-bool Animator::HasState(std::string_view state) const { return built && built->FindState(state) >= 0; }
+bool Animator::HasState(std::string_view state) const { return Controller() && Controller()->FindState(state) >= 0; }
 
 AnimatorStateInfo Animator::Info(const Layer& layer) const {
     if (!built || layer.state < 0) return {};

@@ -82,6 +82,7 @@ private:
     void TakeTransitions();
     bool Holds(const AnimatorCondition& condition) const;
     int Parameter(std::string_view name, ParameterKind kind) const;
+    int Settable(std::string_view name, ParameterKind kind);
     AnimatorStateInfo Info(const Layer& layer) const;
     const AnimatorController* Controller() const { return controller.Get(); }
 

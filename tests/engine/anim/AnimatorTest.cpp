@@ -158,6 +158,31 @@ TEST_F(AnimatorTest, UnknownStatesAndParametersAreIgnored) {
     EXPECT_TRUE(animator->HasParameter(Crc32("open")));
 }
 
+// A button's pig on a hidden panel is told of a refill before it was ever shown: its controller's parameters are
+// known, so only a name the controller lacks is warned about.
+TEST_F(AnimatorTest, ParametersOfAnAnimatorNeverEnabledAreKnown) {
+    Node& hidden = frames.NewNode("Hidden");
+    hidden.SetActive(false);
+    Animator* pig = hidden.AddComponent<Animator>();
+    pig->controller = animator->controller;
+    EXPECT_TRUE(pig->HasParameter("open"));
+    EXPECT_TRUE(pig->HasState("Spin"));
+    int warnings = 0;
+    const int sink =
+        Log::AddSink([&warnings](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    pig->SetTrigger("open");
+    pig->SetFloat("fill", 0.25f);
+    pig->SetBool("closing", false);
+    pig->ResetTrigger("open");
+    pig->SetTrigger("nothing");
+    Log::RemoveSink(sink);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FLOAT_EQ(pig->GetFloat("fill"), 0.25f);
+    hidden.SetActive(true);
+    frames.Frames(1);
+    EXPECT_TRUE(pig->CurrentState().IsName("Idle"));
+}
+
 TEST(AnimatorControllerContent, NamesThatDoNotResolveFailTheLoad) {
     FrameStepper frames;
     frames.Write("anim/broken.json", R"({"class": "AnimatorController", "states": [{"name": "A"}],
