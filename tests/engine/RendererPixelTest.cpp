@@ -6,7 +6,8 @@
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/sprites/AtlasLibrary.h"
 #include "engine/render/sprites/SpriteGeometry.h"
-#include "platform/Screenshot.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
 #include "platform/TextureFile.h"
 #include "platform/Window.h"
 #include "platform/graphics/FrameBuffer.h"
@@ -273,10 +274,10 @@ TEST_F(RendererPixels, ReadBackStartsAtTheTopRowAndSavesAsPng) {
     EXPECT_EQ(pixels[2], 0);
     EXPECT_EQ(pixels[(kSize * kSize - 1) * 4], 0);
     const auto path = (std::filesystem::temp_directory_path() / "mendwick-render-test.png").string();
-    SaveScreenshotPng(path, kSize, kSize, pixels);
+    Image{kSize, kSize, pixels}.Save(path);
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     std::filesystem::remove(path);
-    EXPECT_THROW(SaveScreenshotPng(path, kSize, kSize + 1, pixels), std::runtime_error);
+    EXPECT_THROW((Image{kSize, kSize + 1, pixels}.Save(path)), FileError);
 }
 
 TEST_F(RendererPixels, ABrokenShaderSkipsOnlyItsItems) {

@@ -192,41 +192,51 @@ TEST_F(UnitTest, ANodeHoldsThePointsOfItsRectangleWhateverTheHeight) {
 }
 
 TEST_F(UnitTest, AWaypointWalkCirclesItsLoopOneWay_AndEndsAtADeadEndOrOnAnEmptyPath) {
+    // Whatever the strolls draw, the way round and the first turn among them: each seed walks a loop of its own,
+    // apart from the others, and its walker is gone before the next.
+    for (const uint64_t seed : {1, 2, 3, 7, 9, 12}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Engine::Random::SeedAll(seed);
+        const Vec3 at(10.0f * static_cast<float>(seed), 0, 0);
+        UnitPathPosition& p = Waypoint(at);
+        UnitPathPosition& q = Waypoint(at + Vec3(3, 0, 0));
+        UnitPathPosition& r = Waypoint(at + Vec3(3, 0, 3));
+        UnitPathMono& loop = Path({Join(p, q), Join(q, r), Join(r, p)});
+        Unit& walker = MakeUnit(at);
+        walker.Speed = 4;
+        // The node each leg heads for, as the walker picks it. A leg ends on a random point of that node, or short
+        // of it by no more than the distance a unit counts as arrived, so that near an edge it may stop just outside.
+        std::vector<UnitPathPosition*> visited;
+        UnitPathPosition* heading = nullptr;
+        walker.OnStart.Add(Engine::Key("t"), [&](Unit* unit, Vec3) { heading = unit->UsedPoint(); });
+        walker.OnStop.Add(Engine::Key("t"), [&](Unit* unit) {
+            ASSERT_NE(heading, nullptr);
+            const Vec3 off = heading->GetNode().InverseTransformPoint(unit->GetNode().WorldPosition());
+            const float reach = Unit::MoveStopThreshold + 1e-3f;
+            EXPECT_TRUE(std::abs(off.x) <= heading->Size.x / 2 + reach &&
+                        std::abs(off.z) <= heading->Size.y / 2 + reach)
+                << "a leg ended away from its node, " << off.x << " " << off.z << " off its centre";
+            visited.push_back(heading);
+        });
+        ASSERT_TRUE(walker.MoveAround(&loop, &p));
+        Frames(60 * 12);
+        walker.OnStop.RemoveAll(Engine::Key("t"));
+        EXPECT_TRUE(walker.IsMoveRoutineActive());
+        walker.GetNode().Destroy();
+        // Two rounds at least, back at the first node each time round.
+        ASSERT_GE(visited.size(), 7u);
+        for (size_t i = 1; i < visited.size(); ++i) {
+            const auto step = std::make_pair(visited[i - 1], visited[i]);
+            const bool forward =
+                step == std::make_pair(&p, &q) || step == std::make_pair(&q, &r) || step == std::make_pair(&r, &p);
+            const bool backward =
+                step == std::make_pair(&q, &p) || step == std::make_pair(&r, &q) || step == std::make_pair(&p, &r);
+            EXPECT_TRUE(forward == (visited[1] == &q) && backward == (visited[1] != &q)) << "step " << i;
+        }
+    }
+
     UnitPathPosition& p = Waypoint(Vec3(0, 0, 0));
     UnitPathPosition& q = Waypoint(Vec3(3, 0, 0));
-    UnitPathPosition& r = Waypoint(Vec3(3, 0, 3));
-    UnitPathMono& loop = Path({Join(p, q), Join(q, r), Join(r, p)});
-    Unit& walker = MakeUnit();
-    walker.Speed = 4;
-    // The node each leg heads for, as the walker picks it. A leg ends on a random point of that node, or short of
-    // it by no more than the distance a unit counts as arrived, so that near an edge it may stop just outside.
-    std::vector<UnitPathPosition*> visited;
-    UnitPathPosition* heading = nullptr;
-    walker.OnStart.Add(Engine::Key("t"), [&](Unit* unit, Vec3) { heading = unit->UsedPoint(); });
-    walker.OnStop.Add(Engine::Key("t"), [&](Unit* unit) {
-        ASSERT_NE(heading, nullptr);
-        const Vec3 off = heading->GetNode().InverseTransformPoint(unit->GetNode().WorldPosition());
-        const float reach = Unit::MoveStopThreshold + 1e-3f;
-        EXPECT_TRUE(std::abs(off.x) <= heading->Size.x / 2 + reach && std::abs(off.z) <= heading->Size.y / 2 + reach)
-            << "a leg ended away from its node, " << off.x << " " << off.z << " off its centre";
-        visited.push_back(heading);
-    });
-    ASSERT_TRUE(walker.MoveAround(&loop, &p));
-    Frames(60 * 12);
-    // The walker strolls on below; the scene's end stops it wherever it is.
-    walker.OnStop.RemoveAll(Engine::Key("t"));
-    // Two rounds at least, back at the first node each time round.
-    ASSERT_GE(visited.size(), 7u);
-    for (size_t i = 1; i < visited.size(); ++i) {
-        const auto step = std::make_pair(visited[i - 1], visited[i]);
-        const bool forward =
-            step == std::make_pair(&p, &q) || step == std::make_pair(&q, &r) || step == std::make_pair(&r, &p);
-        const bool backward =
-            step == std::make_pair(&q, &p) || step == std::make_pair(&r, &q) || step == std::make_pair(&p, &r);
-        EXPECT_TRUE(forward == (visited[1] == &q) && backward == (visited[1] != &q)) << "step " << i;
-    }
-    EXPECT_TRUE(walker.IsMoveRoutineActive());
-
     UnitPathMono& chain = Path({Join(p, q)});
     Unit& stuck = MakeUnit(Vec3(3, 0, 0));
     stuck.Speed = 4;  // at the dead end in time, whatever point of p it draws

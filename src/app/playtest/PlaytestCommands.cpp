@@ -26,7 +26,7 @@
 #include "network/ProfileController.h"
 #include "network/ProfileDispatcher.h"
 #include "network/promo/BannerRouter.h"
-#include "platform/Screenshot.h"
+#include "platform/Image.h"
 #include "platform/services/AnalyticsServices.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/ShareSheet.h"
@@ -297,7 +297,7 @@ void Playtest::SaveShot() {
     const Engine::IVec2 size = window.DrawableSize();
     if (const auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
         std::filesystem::create_directories(folder);
-    Engine::SaveScreenshotPng(file, size.x, size.y, pixels);
+    Engine::Image{size.x, size.y, std::move(pixels)}.Save(file);
 }
 
 void Playtest::RunMonkey(const PlayCommand& command) {

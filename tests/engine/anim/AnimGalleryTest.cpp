@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/layout/ScaleWithScreen.h"
 #include "platform/Files.h"
-#include "platform/Screenshot.h"
+#include "platform/Image.h"
 #include "platform/Window.h"
 #include "platform/graphics/FrameBuffer.h"
 
@@ -83,7 +83,7 @@ TEST_F(AnimGallery, DrawsThroughTheSceneCamera) {
     renderer.Device().BindTarget(&target);
     renderer.Device().ReadPixels({0, 0, kWidth, kHeight}, pixels);
     if (const char* folder = std::getenv("MENDWICK_SCREENSHOTS")) {
-        SaveScreenshotPng((std::filesystem::path(folder) / "anim_gallery.png").string(), kWidth, kHeight, pixels);
+        Image{kWidth, kHeight, pixels}.Save(std::filesystem::path(folder) / "anim_gallery.png");
     }
     // Rows from the top: count bright pixels in the left (gift), middle (seedling, sparkles) and right (fountain).
     int lit[3] = {};

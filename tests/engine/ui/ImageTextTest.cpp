@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "platform/Screenshot.h"
+#include "platform/Image.h"
 
 namespace Engine {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(Interface, TheGallerySectionDrawsInItsColours) {
     renderer->Device().BindTarget(target.get());
     renderer->Device().ReadPixels({0, 0, kWidth, kHeight}, rgba);
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    SaveScreenshotPng((folder / "interface_gallery.png").string(), kWidth, kHeight, rgba);
+    Engine::Image{kWidth, kHeight, std::move(rgba)}.Save(folder / "interface_gallery.png");
 }
 
 TEST_F(Interface, ContentErrorsNameTheFileAndTheField) {
