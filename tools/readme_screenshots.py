@@ -32,6 +32,7 @@ PICTURES = {
     "bank.png": ("bank", "bank_gems.png"),
     "money_box.png": ("bank_offers", "moneybox.png"),
     "pass.png": ("bank_offers", "pass.png"),
+    "storehouse.png": ("storage", "storage_phone_barn_en.png"),
     "friends.png": ("social_server", "social_friends_en.png"),
 }
 
