@@ -30,6 +30,9 @@ PICTURES = {
     "wheel.png": ("roulette_window", "roulette_open_en.png"),
     "notice_board.png": ("daily_windows", "daily_window_en.png"),
     "bank.png": ("bank", "bank_gems.png"),
+    "money_box.png": ("bank_offers", "moneybox.png"),
+    "pass.png": ("bank_offers", "pass.png"),
+    "storehouse.png": ("storage", "storage_phone_barn_en.png"),
     "friends.png": ("social_server", "social_friends_en.png"),
 }
 
