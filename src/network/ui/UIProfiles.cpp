@@ -123,8 +123,6 @@ void ProfileUIItem::Describe(Engine::Type<ProfileUIItem>& type) {
     type.Field("removeProfileButton", &ProfileUIItem::removeProfileButton);
     type.Field("deleteTitleTag", &ProfileUIItem::deleteTitleTag);
     type.Field("deleteTextTag", &ProfileUIItem::deleteTextTag);
-    type.Field("savedAtTag", &ProfileUIItem::savedAtTag);
-    type.Field("createdAtTag", &ProfileUIItem::createdAtTag);
     type.Field("deleteConfirmButtonTag", &ProfileUIItem::deleteConfirmButtonTag);
 }
 
@@ -146,18 +144,17 @@ void ProfileUIItem::Init(const GameProfileInfo& profile, bool inDeleteMode) {
     ProfileModes state = ProfileModes::Local;
     if (!profile.saves.empty()) {
         if (savedata) savedata->Init(profile.saves.front().data);
-        if (datetime) datetime->SetText(Language::Get(savedAtTag, profile.saves.front().datetime));
+        if (datetime) datetime->SetText(profile.saves.front().datetime);
         InitSaves(profile.saves);
         state = profile.id == ProfileDispatcher::DravikProfileId() ? ProfileModes::Active
                 : deleteMode                                       ? ProfileModes::DeleteMode
                                                                    : ProfileModes::Off;
     } else {
         if (savedata) savedata->Init();
-        // The state beside it says that nothing is saved yet.
-        if (datetime) datetime->SetText(std::string());
+        if (datetime) datetime->SetText("?");
     }
     SetModeOf(activeModeSwitcher.Get(), static_cast<int>(state));
-    if (createdAt) createdAt->SetText(Language::Get(createdAtTag, profile.datetime));
+    if (createdAt) createdAt->SetText(profile.datetime);
     SetModeOf(selectModeSwitcher.Get(), 0);
 }
 

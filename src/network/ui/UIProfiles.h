@@ -57,9 +57,8 @@ public:
     Engine::Ref<ProfileUIItem> owner;
 };
 
-/// One game profile of the account: the summary of its first save, when it was last saved and when it was started
-/// (each through its text key, which names the date-time as {0}), its saves (shown while selected) and its state:
-/// the device's active one, another, deletable, or without saves.
+/// One game profile of the account: the summary of its first save, its creation date-time, its saves (shown while
+/// selected) and its state: the device's active one, another, deletable, or without saves.
 class ProfileUIItem : public GUIItem {
     DESCRIBED(ProfileUIItem, GUIItem)
 
@@ -87,8 +86,6 @@ public:
     std::string deleteTitleTag = "title_delete_profile";
     std::string deleteTextTag = "text_delete_profile";
     std::string deleteConfirmButtonTag = "confirm";
-    std::string savedAtTag = "social_saved_at";
-    std::string createdAtTag = "social_created_at";
     int32_t profileId = 0;
     bool deleteMode = false;
 
