@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
 #include "GUIFixture.h"
 #include "core/requests/Messages.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/ScaleWithScreen.h"
 #include "gui/windows/WindowCloseButton.h"
 #include "gui/windows/WindowHold.h"
 #include "gui/windows/WindowModeSwitcher.h"
@@ -226,6 +234,53 @@ TEST_F(WindowBaseTest, HideMainUIWindowHidesEveryPartExceptItsOwnList) {
     EXPECT_TRUE(GUIManager::IsUIHidden("Bubbles"));
     a->Close();
     EXPECT_FALSE(GUIManager::IsAnyUIHidden());
+}
+
+TEST_F(WindowBaseTest, AWindowSwitchedOffWhileItClosesHasClosed) {
+    // A window with the game's show and hide animations: its hide ends in AnimatorFinish. The animator moves a
+    // sixtieth of a second a frame here.
+    struct ContentRoots {
+        ContentRoots() {
+            Engine::Assets::Main().SetRoots({std::filesystem::path(MENDWICK_TESTS_DIR) / ".." / "content"});
+        }
+        ~ContentRoots() { Engine::Assets::Main().SetRoots({}); }
+    } roots;
+    Engine::Node& node = a->GetNode();
+    auto* group = node.AddComponent<Engine::CanvasGroup>();
+    node.AddComponent<Engine::ScaleWithScreen>();
+    auto* animator = node.AddComponent<Engine::Animator>();
+    animator->controller = Engine::Assets::Main().Load<Engine::AnimatorController>("anim/window");
+    Start();
+    const std::vector<std::pair<std::string, std::function<void()>>> interruptions{
+        {"closed once more (a second tap on its close button)", [&] { a->Close(); }},
+        {"the interface switched off and on",
+         [&] {
+             gui->SetActive(false);
+             gui->SetActive(true);
+         }},
+    };
+    for (const auto& [what, interrupt] : interruptions) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(a->Open());
+        Frames(30);
+        a->Close();
+        ASSERT_TRUE(a->IsClosing());
+        log.clear();
+        interrupt();
+        Frames(30);
+        EXPECT_FALSE(node.ActiveSelf()) << "the closed window stays on screen, shown anew";
+        EXPECT_FALSE(a->IsClosing());
+        EXPECT_EQ(std::count(log.begin(), log.end(), "A finish"), 1) << "its closing ends once";
+        EXPECT_FALSE(a->IsOpened());
+    }
+    // Opened afterwards it shows whole and closes as before.
+    ASSERT_TRUE(a->Open());
+    Frames(30);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    a->Close();
+    Frames(30);
+    EXPECT_FALSE(node.ActiveSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

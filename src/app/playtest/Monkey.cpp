@@ -17,6 +17,7 @@
 #include "app/playtest/PlaytestServer.h"
 #include "board/model/IBoard.h"
 #include "board/ui/UIMerge.h"
+#include "core/queue/Delay.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Node.h"
 #include "gui/GUIManager.h"
@@ -43,6 +44,9 @@ constexpr double kGrowthFloorMegabytes = 48;
 constexpr int kCloseAttempts = 40;
 // Frames that the closing animations of the windows may take, at most.
 constexpr int kClosingFrames = 60;
+// Frames that a call the queue may make now may take to come, at most: the queue looks again a moment after a
+// window has closed.
+constexpr int kQueueFrames = 30;
 // Frames that loading the profile after a restart may take.
 constexpr int kLoadFrames = 600;
 // The chance, per move, that an answering server is killed or starts answering garbage, and that a killed or
@@ -117,6 +121,15 @@ bool AnyWindowClosing() {
     if (!root) return false;
     for (WindowBase* window : root->GetWindows(WindowBase::StaticType()))
         if (window->GetNode().ActiveInHierarchy() && !window->IsOpened()) return true;
+    return false;
+}
+
+/// Some entry of the call queue, such as a window queued behind the ones open, may run now: all it waits for holds.
+bool QueuedCallDue() {
+    const Delay* queue = Delay::Queue();
+    if (!queue) return false;
+    for (const auto& entry : queue->Entries())
+        if (queue->CheckQueueValid(entry.Conditions)) return true;
     return false;
 }
 
@@ -311,14 +324,22 @@ void Monkey::CloseWindows() {
     // in step with a window that the back key opens over one that takes only its buttons, the quit window over the
     // room screen: the button would then only ever close the quit window.
     std::map<const WindowBase*, int> tries;
-    for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
-        // A window that a lesson holds stays open until the player has done what the lesson teaches there, which a
-        // player does before anything else; held without a lesson under way it is stuck.
+    // A window that a lesson holds stays open until the player has done what the lesson teaches there, which a
+    // player does before anything else; held without a lesson under way it is stuck.
+    const auto unheld = [] {
         auto open = OpenWindows();
         if (AnyLesson()) std::erase_if(open, [](WindowBase* window) { return WindowHold::IsHeld(*window); });
+        return open;
+    };
+    for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
+        const auto open = unheld();
         if (open.empty()) {
             // A closed window stays on screen until its closing animation ends.
             for (int frame = 0; frame < kClosingFrames && AnyWindowClosing(); ++frame) driver.Wait(1.0 / 60);
+            // A window queued behind the closed ones (a gift, a level reached) opens a moment later: the player
+            // closes it too.
+            for (int frame = 0; frame < kQueueFrames && QueuedCallDue(); ++frame) driver.Wait(1.0 / 60);
+            if (!unheld().empty()) continue;
             // A full-screen ad and the offer wall are no windows: each stays until its own close button is tapped,
             // the ad after its countdown.
             const ScreenObjects screen = driver.Look();

@@ -176,6 +176,13 @@ void WindowBase::CloseOnAnyOpen(WindowBase* opened) {
     Close(false);
 }
 
+void WindowBase::OnDisable() {
+    // Switched off while it closes (closed once more, or the interface switched off): its closing is over. Else it
+    // would stay closing, and switched on again its animator would start over from the opening, leaving the
+    // window on screen, though closed.
+    if (isClosing) AnimatorFinish();
+}
+
 void WindowBase::OnDestroy() {
     // A window destroyed while open (a scene reload) leaves quietly, so that it holds back no queued window.
     if (AddClosed() && HasUIRequest()) GUIManager::UIReset(this);

@@ -72,6 +72,7 @@ protected:
     virtual void OnAfterClose() {}
     virtual void OnAnimatorFinish() {}
 
+    void OnDisable() override;
     void OnDestroy() override;
 
     WindowSettings settings = WindowSettings::Normal;
