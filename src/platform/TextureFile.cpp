@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/Files.h"
 
@@ -99,24 +103,95 @@ TextureFile::TextureFile(std::filesystem::path path) : file(std::move(path)) {
         throw FileError(file, fmt::format("the file holds {} bytes where its band table needs {}", size, offset));
 }
 
-void TextureFile::Read(const Band& band, size_t first, size_t end) const {
-    end = std::min(end, bands.size());
-    if (first >= end) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw FileError(file, "cannot be read");
-    in.seekg(static_cast<std::streamoff>(bands[first].offset));
-    std::vector<char> packed, pixels;
-    for (size_t i = first; i < end; ++i) {
-        const BandEntry& entry = bands[i];
-        const size_t expected = BandBytes(i);
+// Decompresses bands one after the other into buffers that the caller hands out, each only once it is free.
+class TextureFile::Decoder {
+public:
+    Decoder(const TextureFile& texture, size_t first) : texture(texture), in(texture.file, std::ios::binary) {
+        if (!in) throw FileError(texture.file, "cannot be read");
+        in.seekg(static_cast<std::streamoff>(texture.bands[first].offset));
+    }
+
+    void Decode(size_t i, std::vector<char>& pixels) {
+        const BandEntry& entry = texture.bands[i];
+        const size_t expected = texture.BandBytes(i);
         packed.resize(entry.bytes);
         pixels.resize(expected);
-        if (!in.read(packed.data(), entry.bytes)) throw FileError(file, fmt::format("band {} cannot be read", i));
+        if (!in.read(packed.data(), entry.bytes))
+            throw FileError(texture.file, fmt::format("band {} cannot be read", i));
         const int got = LZ4_decompress_safe(packed.data(), pixels.data(), static_cast<int>(entry.bytes),
                                             static_cast<int>(expected));
         if (got < 0 || static_cast<size_t>(got) != expected)
-            throw FileError(file, fmt::format("band {} is damaged", i));
-        band(entry.level, entry.row, entry.rows, reinterpret_cast<const uint8_t*>(pixels.data()));
+            throw FileError(texture.file, fmt::format("band {} is damaged", i));
+    }
+
+private:
+    const TextureFile& texture;
+    std::ifstream in;
+    std::vector<char> packed;
+};
+
+void TextureFile::Read(const Band& band, size_t first, size_t end) const {
+    end = std::min(end, bands.size());
+    if (first >= end) return;
+    const auto hand = [&](size_t i, const std::vector<char>& pixels) {
+        band(bands[i].level, bands[i].row, bands[i].rows, reinterpret_cast<const uint8_t*>(pixels.data()));
+    };
+    if (end - first == 1) {
+        std::vector<char> pixels;
+        Decoder(*this, first).Decode(first, pixels);
+        hand(first, pixels);
+        return;
+    }
+    // A thread of its own decompresses the next band while the caller takes this one (the caller is usually the
+    // graphics device's upload, on the main thread), so the two run side by side; two bands are held at most.
+    struct Handoff {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::array<std::vector<char>, 2> slots;
+        size_t decoded = 0, taken = 0;
+        bool stop = false;
+        std::exception_ptr error;
+    } handoff;
+    std::jthread decoding([this, &handoff, first, end] {
+        try {
+            Decoder decoder(*this, first);
+            for (size_t i = first; i < end; ++i) {
+                {
+                    std::unique_lock lock(handoff.mutex);
+                    handoff.changed.wait(lock, [&] { return handoff.stop || handoff.decoded - handoff.taken < 2; });
+                    if (handoff.stop) return;
+                }
+                // The slot of the band two back, which the caller has taken.
+                decoder.Decode(i, handoff.slots[(i - first) % 2]);
+                std::lock_guard lock(handoff.mutex);
+                ++handoff.decoded;
+                handoff.changed.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard lock(handoff.mutex);
+            handoff.error = std::current_exception();
+            handoff.changed.notify_all();
+        }
+    });
+    // Lets the thread go when the caller's hand throws, before it is joined.
+    struct Stop {
+        Handoff& handoff;
+        ~Stop() {
+            std::lock_guard lock(handoff.mutex);
+            handoff.stop = true;
+            handoff.changed.notify_all();
+        }
+    } stopOnLeave{handoff};
+    for (size_t k = 0; k < end - first; ++k) {
+        {
+            std::unique_lock lock(handoff.mutex);
+            handoff.changed.wait(lock, [&] { return handoff.decoded > k || handoff.error; });
+            if (handoff.decoded <= k) std::rethrow_exception(handoff.error);
+        }
+        hand(first + k, handoff.slots[k % 2]);
+        std::lock_guard lock(handoff.mutex);
+        ++handoff.taken;
+        handoff.changed.notify_all();
     }
 }
 

@@ -29,8 +29,9 @@ public:
 
     /// Receives one band: its mip level, the first row it covers, its row count and its tightly packed pixels.
     using Band = std::function<void(int level, int row, int rows, const uint8_t* pixels)>;
-    /// Decompresses the bands numbered `first` up to (not including) `end` in order, level 0 first, each into the
-    /// same buffer.
+    /// Decompresses the bands numbered `first` up to (not including) `end` in order, level 0 first, and hands each
+    /// to `band` on the calling thread; the next band is decompressed meanwhile on another thread, so that two are
+    /// held at most. A fault of the file is thrown here, as is one that `band` throws.
     void Read(const Band& band, size_t first = 0, size_t end = SIZE_MAX) const;
     /// How many bands the file holds, all levels together.
     size_t BandCount() const { return bands.size(); }
@@ -47,6 +48,7 @@ public:
     static std::vector<uint8_t> HalfSize(int width, int height, std::span<const uint8_t> pixels);
 
 private:
+    class Decoder;
     struct BandEntry {
         int level = 0, row = 0, rows = 0;
         uint32_t bytes = 0;

@@ -145,5 +145,39 @@ TEST(TextureFile, ABrokenFileIsAnErrorNamingIt) {
     EXPECT_THROW(TextureFile::Write(temp / "odd.texture", 2, 2, Pixels(15)), FileError);
 }
 
+// The next band is decompressed on another thread while the receiver takes one: a fault on either side still ends
+// the read with that fault, after the bands before it.
+TEST(TextureFile, ADamagedBandOrAFailingReceiverEndsTheReadWithItsFault) {
+    Testing::TempFolder temp;
+    constexpr int kWidth = 70, kHeight = 130;
+    TextureFile::Write(temp / "good.texture", kWidth, kHeight, Noise(kWidth, kHeight));
+    std::string damaged = ReadFile(temp / "good.texture");
+    // The bands follow the header's six words and the table's word a band; the second band is overwritten.
+    const auto word = [&](size_t at) {
+        return uint32_t(uint8_t(damaged[at])) | uint32_t(uint8_t(damaged[at + 1])) << 8 |
+               uint32_t(uint8_t(damaged[at + 2])) << 16 | uint32_t(uint8_t(damaged[at + 3])) << 24;
+    };
+    const size_t second = 24 + 11 * 4 + word(24);
+    std::fill(damaged.begin() + std::ptrdiff_t(second), damaged.begin() + std::ptrdiff_t(second + word(28)), '\xff');
+    WriteFileAtomically(temp / "damaged.texture", damaged);
+
+    int handed = 0;
+    try {
+        TextureFile(temp / "damaged.texture").Read([&](int, int, int, const uint8_t*) { ++handed; });
+        ADD_FAILURE() << "the damaged band was read";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("band 1 is damaged"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(handed, 1);
+
+    handed = 0;
+    const TextureFile good(temp / "good.texture");
+    EXPECT_THROW(good.Read([&](int, int, int, const uint8_t*) {
+        if (++handed == 3) throw std::runtime_error("the device is gone");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(handed, 3);
+}
+
 }  // namespace
 }  // namespace Engine

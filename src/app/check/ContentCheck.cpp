@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 #include "quests/quests/QuestChainCheck.h"
 #include "quests/quests/QuestManager.h"
 
@@ -58,6 +59,16 @@ int ContentCheck::Run() {
     // Sounds are decoded only when first played, so here each one is decoded whole.
     for (const auto& file : assets.List("sounds", ".ogg")) {
         Check([&] { Engine::AudioClip::Load(file.substr(0, file.size() - 4))->Verify(); });
+        ++checked;
+    }
+    // The fonts' glyph fields must have been made from the very font files beside them.
+    for (const auto& file : assets.List("fonts", ".glyphs")) {
+        Check([&] {
+            const std::string font = file.substr(0, file.size() - 7) + ".ttf";
+            const auto fontPath = assets.Locate(font);
+            if (!fontPath) throw std::runtime_error(fmt::format("{}: there is no {} beside it", file, font));
+            Engine::Font::Load(fontPath->string())->LoadFields(*assets.Locate(file));
+        });
         ++checked;
     }
     // Loads the registry and builds its table, which reports two assets of one class.

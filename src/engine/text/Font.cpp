@@ -1,14 +1,14 @@
 #include "engine/text/Font.h"
 
 #include "base/Log.h"
+#include "platform/Files.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
@@ -69,6 +69,34 @@ const FT_Outline_Funcs kOutlineFuncs = {
     0,
 };
 
+// "MWGF", the version, then the font's identity (see FieldsIdentity) and the glyph count, each a little-endian 32-bit
+// number; then per glyph its number, the field's origin (signed), width and height, and its rows from the bottom.
+constexpr std::string_view kFieldsMagic = "MWGF";
+constexpr uint32_t kFieldsVersion = 1;
+constexpr uint32_t kMostFieldSide = 4096;
+
+void PutWord(std::string& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// Reads the words of a `.glyphs` file in turn; FileError once it runs past the end.
+struct FieldsReader {
+    const std::filesystem::path& path;
+    std::string_view bytes;
+    size_t at = 0;
+
+    std::string_view Take(size_t count) {
+        if (bytes.size() - at < count) throw FileError(path, "the glyph file is cut off");
+        const std::string_view taken = bytes.substr(at, count);
+        at += count;
+        return taken;
+    }
+    uint32_t Word() {
+        const auto* b = reinterpret_cast<const unsigned char*>(Take(4).data());
+        return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    }
+};
+
 bool IsInvisible(hb_codepoint_t c) {
     const hb_unicode_general_category_t category = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
     return category == HB_UNICODE_GENERAL_CATEGORY_CONTROL || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
@@ -77,11 +105,8 @@ bool IsInvisible(hb_codepoint_t c) {
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error(fmt::format("{}: cannot open the font file", path));
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) throw std::runtime_error(fmt::format("{}: cannot read the font file", path));
-    return std::make_unique<Font>(std::move(bytes), path);
+    const std::string bytes = ReadFile(path);
+    return std::make_unique<Font>(std::vector<uint8_t>(bytes.begin(), bytes.end()), path);
 }
 
 Font::Font(std::vector<uint8_t> fontBytes, std::string fontName)
@@ -159,9 +184,73 @@ void Font::ReportMissing(std::string_view text, size_t start, size_t length) {
 
 const AtlasGlyph* Font::Glyph(uint32_t glyph) {
     if (const AtlasGlyph* known = atlas.Find(glyph)) return known;
+    if (const auto found = baked.find(glyph); found != baked.end()) {
+        const BakedField& field = found->second;
+        return atlas.Add(glyph, field.origin, field.size,
+                         reinterpret_cast<const uint8_t*>(bakedBytes.data()) + field.offset);
+    }
+    return atlas.Add(glyph, Render(glyph));
+}
+
+const DistanceField& Font::Render(uint32_t glyph) {
     Outline(glyph);
     field.Render(GlyphAtlas::kSpread);
-    return atlas.Add(glyph, field);
+    return field;
+}
+
+// The font file's length and the checksum its header keeps of the whole file, then the field size.
+std::array<uint32_t, 4> Font::FieldsIdentity() const {
+    const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(faces->face, FT_SFNT_HEAD));
+    return {static_cast<uint32_t>(bytes.size()), head ? static_cast<uint32_t>(head->CheckSum_Adjust) : 0,
+            GlyphAtlas::kEmTexels, GlyphAtlas::kSpread};
+}
+
+void Font::SaveFields(const std::filesystem::path& path, std::span<const uint32_t> glyphs) {
+    std::string out(kFieldsMagic);
+    PutWord(out, kFieldsVersion);
+    for (uint32_t word : FieldsIdentity()) PutWord(out, word);
+    PutWord(out, static_cast<uint32_t>(glyphs.size()));
+    for (uint32_t glyph : glyphs) {
+        const DistanceField& rendered = Render(glyph);
+        // A glyph without ink (a space) has no place of its own.
+        const IVec2 origin = rendered.Pixels().empty() ? IVec2(0) : rendered.Origin();
+        for (uint32_t word : {glyph, static_cast<uint32_t>(origin.x), static_cast<uint32_t>(origin.y),
+                              static_cast<uint32_t>(rendered.Width()), static_cast<uint32_t>(rendered.Height())})
+            PutWord(out, word);
+        out.append(reinterpret_cast<const char*>(rendered.Pixels().data()), rendered.Pixels().size());
+    }
+    WriteFileAtomically(path, out);
+}
+
+size_t Font::LoadFields(const std::filesystem::path& path) {
+    std::string bytes = ReadFile(path);
+    FieldsReader in{path, bytes};
+    if (in.Take(kFieldsMagic.size()) != kFieldsMagic) throw FileError(path, "not a glyph file");
+    if (const uint32_t version = in.Word(); version != kFieldsVersion)
+        throw FileError(path, fmt::format("glyph file version {} (this build reads {})", version, kFieldsVersion));
+    for (uint32_t word : FieldsIdentity())
+        if (in.Word() != word)
+            throw FileError(path, fmt::format("made from another font than {} or at another size", name));
+    // Each field takes at least its five words.
+    const uint32_t count = in.Word();
+    if (count > (bytes.size() - in.at) / 20) throw FileError(path, "the glyph file is cut off");
+    std::unordered_map<uint32_t, BakedField> fields;
+    fields.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t glyph = in.Word();
+        const auto x = static_cast<int32_t>(in.Word());
+        const auto y = static_cast<int32_t>(in.Word());
+        const uint32_t width = in.Word(), height = in.Word();
+        if (width > kMostFieldSide || height > kMostFieldSide)
+            throw FileError(path, fmt::format("glyph {} claims a {}x{} field", glyph, width, height));
+        const size_t offset = in.at;
+        in.Take(static_cast<size_t>(width) * height);
+        fields.insert_or_assign(glyph, BakedField{IVec2(x, y), IVec2(width, height), offset});
+    }
+    if (in.at != bytes.size()) throw FileError(path, "the glyph file's length does not match its glyph count");
+    bakedBytes = std::move(bytes);
+    baked = std::move(fields);
+    return baked.size();
 }
 
 // Loads the glyph's outline into the field builder, scaled to atlas texels; a glyph that fails to load stays empty.

@@ -3,10 +3,14 @@
 #include "engine/text/DistanceField.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -49,8 +53,20 @@ public:
     /// appends its glyphs to `out`. Clusters are byte offsets into `text`.
     void Shape(std::string_view text, size_t start, size_t length, std::vector<ShapedGlyph>& out);
 
-    /// The glyph's place in the atlas, rendered on first use; null when the atlas has no room for it.
+    /// The glyph's place in the atlas, stored on first use (from the fields LoadFields took in, else rendered now);
+    /// null when the atlas has no room for it.
     const AtlasGlyph* Glyph(uint32_t glyph);
+    /// Renders the field of `glyph` as Glyph does, without storing it; valid until the next call.
+    const DistanceField& Render(uint32_t glyph);
+
+    /// Writes the fields of `glyphs` to `path` (a `.glyphs` file), for LoadFields. Throws FileError naming the file.
+    void SaveFields(const std::filesystem::path& path, std::span<const uint32_t> glyphs);
+    /// Keeps the fields of a `.glyphs` file for Glyph to store as each is first used, in the order texts ask for
+    /// them, as rendered ones would be, so the atlas is laid out as without the file. FileError naming the file when
+    /// it is cut off or malformed, or was made from other font bytes or at another field size; the font then keeps
+    /// what it had. Returns how many fields it holds.
+    size_t LoadFields(const std::filesystem::path& path);
+
     const GlyphAtlas& Atlas() const { return atlas; }
     GlyphAtlas& Atlas() { return atlas; }
 
@@ -59,6 +75,8 @@ private:
 
     void ReportMissing(std::string_view text, size_t start, size_t length);
     void Outline(uint32_t glyph);
+    // What a `.glyphs` file names the font and the field size by.
+    std::array<uint32_t, 4> FieldsIdentity() const;
 
     std::vector<uint8_t> bytes;
     std::string name;
@@ -67,6 +85,13 @@ private:
     GlyphAtlas atlas;
     DistanceField field;
     std::unordered_set<char32_t> reportedMissing;
+    // The bytes of the `.glyphs` file and where each field lies in them.
+    struct BakedField {
+        IVec2 origin, size;
+        size_t offset = 0;
+    };
+    std::string bakedBytes;
+    std::unordered_map<uint32_t, BakedField> baked;
 };
 
 }  // namespace Engine

@@ -20,9 +20,13 @@ const AtlasGlyph* GlyphAtlas::Find(uint32_t glyph) const {
 }
 
 const AtlasGlyph* GlyphAtlas::Add(uint32_t glyph, const DistanceField& field) {
+    return Add(glyph, field.Origin(), IVec2(field.Width(), field.Height()), field.Pixels().data());
+}
+
+const AtlasGlyph* GlyphAtlas::Add(uint32_t glyph, IVec2 origin, IVec2 size, const uint8_t* source) {
     AtlasGlyph entry;
-    entry.size = IVec2(field.Width(), field.Height());
-    entry.offset = Vec2(field.Origin()) / static_cast<float>(kEmTexels);
+    entry.size = size;
+    entry.offset = Vec2(origin) / static_cast<float>(kEmTexels);
     entry.extent = Vec2(entry.size) / static_cast<float>(kEmTexels);
     if (entry.HasInk()) {
         std::optional<IVec2> place = packer.Insert(entry.size.x + kGap, entry.size.y + kGap);
@@ -35,7 +39,6 @@ const AtlasGlyph* GlyphAtlas::Add(uint32_t glyph, const DistanceField& field) {
             return nullptr;
         }
         entry.texel = *place;
-        const uint8_t* source = field.Pixels().data();
         for (int row = 0; row < entry.size.y; ++row)
             std::memcpy(&pixels[static_cast<size_t>(entry.texel.y + row) * Width() + entry.texel.x],
                         source + static_cast<size_t>(row) * entry.size.x, static_cast<size_t>(entry.size.x));

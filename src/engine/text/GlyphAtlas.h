@@ -44,6 +44,9 @@ public:
     const AtlasGlyph* Find(uint32_t glyph) const;
     /// Stores the field of `glyph`; returns null when there is no room left.
     const AtlasGlyph* Add(uint32_t glyph, const DistanceField& field);
+    /// The same for a field made earlier: `size` texels (rows from the bottom) whose lower left corner lies at
+    /// `origin` in field texels relative to the pen.
+    const AtlasGlyph* Add(uint32_t glyph, IVec2 origin, IVec2 size, const uint8_t* pixels);
 
     int Width() const { return packer.Width(); }
     int Height() const { return packer.Height(); }

@@ -97,6 +97,15 @@ Font* FontLibrary::Find(std::string_view name) {
         loaded.font = Font::Load(path->string());
     } catch (const std::exception& e) {
         Log::Error("font \"{}\": {}", name, e.what());
+        return nullptr;
+    }
+    // The fields the build made of the glyphs our texts use; a glyph it lacks is rendered when first drawn.
+    if (const auto fields = Assets::Main().Locate(fmt::format("fonts/{}.glyphs", name))) {
+        try {
+            loaded.font->LoadFields(*fields);
+        } catch (const std::exception& e) {
+            Log::Error("font \"{}\": {}", name, e.what());
+        }
     }
     return loaded.font.get();
 }

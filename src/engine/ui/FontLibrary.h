@@ -1,7 +1,9 @@
 #pragma once
 // The fonts interface texts are set in, loaded by name from `fonts/NAME.ttf` in the asset folders on first use and
-// kept for the run, each with the texture its glyph atlas is drawn from. A font that is missing or broken is
-// reported once as an error and found as null; its texts stay empty.
+// kept for the run, each with the texture its glyph atlas is drawn from. Its glyphs' fields come from
+// `fonts/NAME.glyphs` when the asset folders hold it (the build makes it for the characters of the shipped texts);
+// one that does not fit the font is reported as an error and the glyphs are rendered instead. A font that is missing
+// or broken is reported once as an error and found as null; its texts stay empty.
 #include <string>
 #include <string_view>
 
