@@ -93,6 +93,7 @@ Engine::Preferences& Game::Preferences() {
 }
 
 void Game::Stop() {
+    Engine::Assets::Main().EndPrefetch();
     PlayerProfileLocal::UsePreferences(nullptr);
     Language::UsePreferences(nullptr);
     Statistics::UsePreferences(nullptr);
@@ -135,7 +136,15 @@ void Game::End() {
 bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
-        if (!LoadSettings(error)) return false;
+        // The number culture goes first, before the workers that parse the content ahead start: the others read
+        // texts and settings.
+        RegionalFixer::Init();
+        Engine::Assets::Main().Prefetch({fmt::format("settings/{}.json", DataManager::ManagerFilename)});
+        Engine::SceneManager::Prefetch(options.firstScene);
+        if (!LoadSettings(error)) {
+            Engine::Assets::Main().EndPrefetch();
+            return false;
+        }
         const std::filesystem::path dataFolder = Engine::DataFolder(options.dataDir);
         // A second copy on the same data would save over the first one's progress. A restart within this process
         // lets its own lock go first.
@@ -151,6 +160,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         if (instanceLock && !instanceLock->Held()) {
             error = "Mendwick is already running: another copy uses " + dataFolder.string() +
                     ". Close it first; two copies would overwrite each other's progress.";
+            Engine::Assets::Main().EndPrefetch();
             return false;
         }
         preferences = std::make_unique<Engine::Preferences>(dataFolder, application.GetClock());
@@ -182,8 +192,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         AvatarsController::UseDataFolder(dataFolder);
         Engine::RemoteConfig::SetCurrent(
             std::make_shared<Engine::LocalRemoteConfig>(dataFolder / "remote_config.json"));
-        // Before the first scene. The number culture goes first: the others read texts and settings.
-        Engine::SceneManager::AddBeforeFirstScene("RegionalFixer", [] { RegionalFixer::Init(); });
+        // Before the first scene.
         Engine::SceneManager::AddBeforeFirstScene("ExternalAppTools", [] { ExternalAppTools::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("Language", [] { Language::Init(); });
         Engine::SceneManager::AddBeforeFirstScene("EffectsImplementation", [] { EffectsImplementation::Init(); });
@@ -270,6 +279,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         Engine::SceneManager::Load(options.firstScene);
     } catch (const std::exception& e) {
         error = e.what();
+        Engine::Assets::Main().EndPrefetch();
         return false;
     }
     return true;

@@ -40,6 +40,8 @@ double Preloader::RealNow() { return Engine::RoutineScheduler::Main().RealTime()
 
 void Preloader::OnCreate() {
     rules = PreloaderRules(LoadingMessages, DefaultLoadMessage, deltaTime);
+    // Its scene's content is parsed on worker threads while the screen fades in.
+    Engine::SceneManager::Prefetch(RoomName);
     Engine::ScreenSleep::SetAllowed(false);
     Player::OnBeforeLoad.Add(this, &Preloader::PlayerBeforeLoad);
     Player::OnAfterLoaded.Add(this, &Preloader::PlayerAfterLoaded);

@@ -130,6 +130,41 @@ TEST_F(LanguageTest, MissingDefaultFallsBackToTheFirstAvailableLanguage) {
     EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::FR);
 }
 
+TEST_F(LanguageTest, TheStartReadsOnlyTheTableItShowsAndTheOthersWhenTheyAreListed) {
+    Settings();
+    Table("EN", R"("lang": "English", "hello": "Hi")");
+    Table("RU", R"("lang": "Русский", "hello": "Привет")");
+    Write("languages/FR.json", "{ broken");
+    Language::Init();
+    EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::EN);
+    EXPECT_EQ(Language::Get("hello"), "Hi");
+    EXPECT_TRUE(errors.empty()) << errors.front();  // the broken table was not read
+    // The language list reads the other tables for their names and leaves out the broken one.
+    EXPECT_EQ(Language::AvailableLanguageCodes(), (std::vector<LanguageCode>{LanguageCode::EN, LanguageCode::RU}));
+    EXPECT_EQ(Language::AvailableLanguages().at(LanguageCode::RU), "Русский");
+    EXPECT_TRUE(Logged("languages/FR.json"));
+    EXPECT_TRUE(Language::SwitchLanguage(LanguageCode::RU));
+    EXPECT_EQ(Language::Get("hello"), "Привет");
+    EXPECT_FALSE(Language::SwitchLanguage(LanguageCode::FR));
+    EXPECT_TRUE(Language::SwitchLanguage(LanguageCode::EN));
+    EXPECT_EQ(Language::Get("hello"), "Hi");
+
+    // A stored choice whose table is broken starts in the default language, and the switch there reads it.
+    Engine::SteppedClock clock;
+    Engine::Testing::TempFolder data;
+    Engine::Preferences preferences(data.Path(), clock);
+    preferences.Set("Language", "FR");
+    Language::Reset();
+    Language::deviceLanguage = [] { return std::string("Unknown"); };
+    Language::UsePreferences(&preferences);
+    Language::Init();
+    EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::EN);
+    EXPECT_FALSE(Language::HasLanguage(LanguageCode::FR));
+    EXPECT_TRUE(Language::SwitchLanguage(LanguageCode::RU));
+    EXPECT_EQ(Language::Get("hello"), "Привет");
+    EXPECT_EQ(preferences.GetString("Language"), "RU");
+}
+
 TEST_F(LanguageTest, WithoutSettingsNothingLoadsAndALaterInitRetries) {
     Table("EN");
     Language::Init();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "base/Describe.h"
 #include "engine/assets/AssetPath.h"
@@ -113,6 +115,53 @@ TEST_F(AssetsTest, AnAssetPathMustLeadToAnAssetOfTheFolders) {
     EXPECT_NE(errors[0].find("scenes/start.json"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("assets"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("tables/rye"), std::string::npos) << errors[0];
+}
+
+TEST_F(AssetsTest, FilesParsedAheadReadAsTheFilesThemselvesAndOnlyOnce) {
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "prefabs/deck");
+    std::ofstream(root / "scenes/table.json") << R"({"objects": [{"prefab": "deck/pile"}, {"prefab": "broken"}]})";
+    std::ofstream(root / "prefabs/deck/pile.json")
+        << R"({"name": "Pile", "children": [{"prefab": "card"}], "Stock": {"recipe": "tables/bread"}})";
+    std::ofstream(root / "prefabs/broken.json") << R"({"name": )";
+    const std::vector<std::string> files = {"scenes/table.json", "prefabs/deck/pile.json", "prefabs/card.json",
+                                            "tables/bread.json"};
+    std::vector<JsonObject> direct;
+    for (const std::string& file : files) direct.push_back(Assets::Main().ReadJson(file));
+    std::string brokenError;
+    try {
+        Assets::Main().ReadJson("prefabs/broken.json");
+    } catch (const ContentError& e) {
+        brokenError = e.what();
+    }
+    ASSERT_FALSE(brokenError.empty());
+
+    // Twice: once taken as soon as asked for (mostly before a worker got to it), once after the workers had time.
+    for (const bool wait : {false, true}) {
+        Assets::Main().Prefetch({"scenes/table.json"});
+        EXPECT_TRUE(Assets::Main().Prefetching("scenes/"));
+        if (wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(Assets::Main().ReadJson(files[i]), direct[i]) << files[i];
+        EXPECT_FALSE(Assets::Main().Prefetching("scenes/"));
+        try {
+            Assets::Main().ReadJson("prefabs/broken.json");
+            ADD_FAILURE() << "a broken file read";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.what(), brokenError);
+        }
+        // A tree is taken once: the next read is of the file as it is now.
+        std::ofstream(root / "prefabs/card.json") << R"({"name": "Joker"})";
+        EXPECT_EQ(*Assets::Main().ReadJson("prefabs/card.json").Find("name"), JsonValue("Joker"));
+        std::ofstream(root / "prefabs/card.json") << R"({"name": "Card", "children": [{"name": "Face"}]})";
+        Assets::Main().EndPrefetch();
+    }
+
+    // What nobody took goes with the end of the prefetch.
+    Assets::Main().Prefetch({"tables/bread.json"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Assets::Main().EndPrefetch();
+    std::ofstream(root / "tables/bread.json") << R"({"class": "Recipe", "count": 4})";
+    EXPECT_EQ(*Assets::Main().ReadJson("tables/bread.json").Find("count"), JsonValue(4));
 }
 
 }  // namespace

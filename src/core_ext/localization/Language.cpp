@@ -1,5 +1,6 @@
 #include "core_ext/localization/Language.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Describe.h"
@@ -76,14 +77,14 @@ void Language::Init() {
     }
     availableLanguages.clear();
     availableLanguageCodes.clear();
+    tablesRead.clear();
+    namesRead = false;
+    // The languages with a table file, from one listing of the folder; only the one chosen is read now.
+    const std::vector<std::string> files = assets.List(LocalizationSettings::kFolder, ".json");
     for (int i = 0; i < kLanguageCodeCount; ++i) {
         const auto code = static_cast<LanguageCode>(i);
-        auto entries = LoadTable(code);
-        if (entries.empty()) continue;
-        auto name = entries.find(std::string(LanguageNameTag));
-        availableLanguages[code] = name != entries.end() ? name->second : std::string(LanguageCodeName(code));
-        availableLanguageCodes.push_back(code);
-        tablesRead.emplace(code, std::move(entries));
+        if (std::binary_search(files.begin(), files.end(), settings->GetSheetPath(code) + ".json"))
+            availableLanguageCodes.push_back(code);
     }
     listsBuilt = true;
     if (availableLanguageCodes.empty()) {
@@ -92,6 +93,7 @@ void Language::Init() {
     }
     SwitchToPreferredLanguage();
     tablesRead.clear();
+    if (availableLanguageCodes.empty()) isInitialized = false;
 }
 
 std::unordered_map<std::string, std::string> Language::LoadTable(LanguageCode code) {
@@ -108,7 +110,7 @@ void Language::SwitchToPreferredLanguage() {
     const std::string stored = preferences ? preferences->GetString(kPreferenceKey) : std::string();
     if (!stored.empty()) {
         const LanguageCode code = LocalizationSettings::GetLanguageEnum(stored);
-        if (HasLanguage(code)) {
+        if (Readable(code)) {
             Switch(code, false);
             return;
         }
@@ -124,13 +126,13 @@ void Language::SwitchToPreferredLanguage() {
         const std::string culture = cultureLanguage ? cultureLanguage() : std::string("iv");
         if (culture != "iv") candidate = LocalizationSettings::GetLanguageEnum(culture);
     }
-    if (HasLanguage(candidate)) {
+    if (Readable(candidate)) {
         Switch(candidate, false);
-    } else if (candidate == LanguageCode::EN && HasLanguage(LanguageCode::EN_GB)) {
+    } else if (candidate == LanguageCode::EN && Readable(LanguageCode::EN_GB)) {
         Switch(LanguageCode::EN_GB, false);
-    } else if (candidate == LanguageCode::EN && HasLanguage(LanguageCode::EN_US)) {
+    } else if (candidate == LanguageCode::EN && Readable(LanguageCode::EN_US)) {
         Switch(LanguageCode::EN_US, false);
-    } else if (candidate == LanguageCode::PT && HasLanguage(LanguageCode::PT_BR)) {
+    } else if (candidate == LanguageCode::PT && Readable(LanguageCode::PT_BR)) {
         Switch(LanguageCode::PT_BR, false);
     } else {
         Switch(fallback, false);
@@ -139,26 +141,76 @@ void Language::SwitchToPreferredLanguage() {
 
 const std::map<LanguageCode, std::string>& Language::AvailableLanguages() {
     if (!listsBuilt) Init();
+    ReadNames();
     return availableLanguages;
 }
 
 const std::vector<LanguageCode>& Language::AvailableLanguageCodes() {
     if (!listsBuilt) Init();
+    // The names first: a table found broken while they are read leaves the list.
+    ReadNames();
     return availableLanguageCodes;
 }
 
-bool Language::HasLanguage(LanguageCode code) { return availableLanguages.count(code) > 0; }
+bool Language::HasLanguage(LanguageCode code) {
+    return std::find(availableLanguageCodes.begin(), availableLanguageCodes.end(), code) !=
+           availableLanguageCodes.end();
+}
+
+bool Language::Readable(LanguageCode code) {
+    if (!HasLanguage(code)) return false;
+    if (tablesRead.count(code) || (code == currentLanguage && !currentEntries.empty())) return true;
+    auto entries = LoadTable(code);
+    if (entries.empty()) {
+        Unlist(code);
+        return false;
+    }
+    tablesRead.emplace(code, std::move(entries));
+    return true;
+}
+
+void Language::Unlist(LanguageCode code) {
+    availableLanguageCodes.erase(std::remove(availableLanguageCodes.begin(), availableLanguageCodes.end(), code),
+                                 availableLanguageCodes.end());
+    availableLanguages.erase(code);
+}
+
+void Language::ReadNames() {
+    if (namesRead || !listsBuilt) return;
+    namesRead = true;
+    const std::string tag(LanguageNameTag);
+    for (const LanguageCode code : std::vector<LanguageCode>(availableLanguageCodes)) {
+        std::unordered_map<std::string, std::string> read;
+        const std::unordered_map<std::string, std::string>* entries = nullptr;
+        if (code == currentLanguage && !currentEntries.empty()) {
+            entries = &currentEntries;
+        } else if (auto kept = tablesRead.find(code); kept != tablesRead.end()) {
+            entries = &kept->second;
+        } else {
+            read = LoadTable(code);
+            entries = &read;
+        }
+        if (entries->empty()) {
+            Unlist(code);
+            continue;
+        }
+        auto name = entries->find(tag);
+        availableLanguages[code] = name != entries->end() ? name->second : std::string(LanguageCodeName(code));
+    }
+}
 
 bool Language::SwitchLanguage(LanguageCode code) { return Switch(code, true); }
 
 bool Language::Switch(LanguageCode code, bool writeNow) {
-    if (HasLanguage(code)) {
+    if (Readable(code)) {
         DoSwitch(code, writeNow);
         return true;
     }
     Engine::Log::Error("Could not switch from language {} to {}", LanguageCodeName(currentLanguage),
                        LanguageCodeName(code));
     if (currentLanguage != LanguageCode::N) return false;
+    while (!availableLanguageCodes.empty() && !Readable(availableLanguageCodes.front())) {
+    }
     if (!availableLanguageCodes.empty()) {
         const LanguageCode first = availableLanguageCodes.front();
         DoSwitch(first, writeNow);
@@ -181,11 +233,13 @@ void Language::DoSwitch(LanguageCode code, bool writeNow) {
             Engine::Log::Error("Language: the choice is not stored: {}", e.what());
         }
     }
-    currentLanguage = code;
-    if (auto read = tablesRead.find(code); read != tablesRead.end())
+    if (auto read = tablesRead.find(code); read != tablesRead.end()) {
         currentEntries = std::move(read->second);
-    else
+        tablesRead.erase(read);
+    } else if (code != currentLanguage || currentEntries.empty()) {
         currentEntries = LoadTable(code);
+    }
+    currentLanguage = code;
     LanguageReciever::OnChangedLanguage(code);
 }
 
@@ -324,6 +378,7 @@ void Language::Reset() {
     settings = nullptr;
     currentLanguage = LanguageCode::N;
     listsBuilt = false;
+    namesRead = false;
     availableLanguages.clear();
     availableLanguageCodes.clear();
     currentEntries.clear();

@@ -59,9 +59,11 @@ public:
     }
     static const std::unordered_map<std::string, std::string>& CurrentEntries() { return currentEntries; }
     static LocalizationSettings* Settings() { return settings; }
-    /// Display name of every language whose table has entries, in enumeration order.
+    /// Display name of every language whose table has entries, in enumeration order. The start reads only the
+    /// table of the language it shows; the first call here reads the others for their names.
     static const std::map<LanguageCode, std::string>& AvailableLanguages();
     static const std::vector<LanguageCode>& AvailableLanguageCodes();
+    /// Whether the language has a table; one that turns out broken when it is read is taken out of the list.
     static bool HasLanguage(LanguageCode code);
     static bool SwitchLanguage(LanguageCode code);
 
@@ -92,14 +94,21 @@ private:
     static bool Switch(LanguageCode code, bool writeNow);
     static void DoSwitch(LanguageCode code, bool writeNow);
     static std::unordered_map<std::string, std::string> LoadTable(LanguageCode code);
+    /// Reads the table of a listed language into `tablesRead`; false, and the language leaves the lists, when it
+    /// has no entries.
+    static bool Readable(LanguageCode code);
+    static void Unlist(LanguageCode code);
+    /// Reads the display name of every listed language.
+    static void ReadNames();
 
     static inline LocalizationSettings* settings = nullptr;
     static inline LanguageCode currentLanguage = LanguageCode::N;
     static inline bool listsBuilt = false;
+    static inline bool namesRead = false;
     static inline std::map<LanguageCode, std::string> availableLanguages;
     static inline std::vector<LanguageCode> availableLanguageCodes;
     static inline std::unordered_map<std::string, std::string> currentEntries;
-    // The tables Init reads for the list of languages, so that the switch it ends with does not read its own again.
+    // A table read to learn that it has entries, kept for the switch that follows.
     static inline std::map<LanguageCode, std::unordered_map<std::string, std::string>> tablesRead;
     static inline bool isInitialized = false;
     static inline Engine::Preferences* preferences = nullptr;

@@ -1,11 +1,10 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "base/Describe.h"
 #include "base/Log.h"
+#include "engine/assets/JsonPrefetch.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 
@@ -21,34 +20,39 @@ Assets& Assets::Main() {
     return *assets;
 }
 
-void Assets::SetRoots(std::vector<std::filesystem::path> value) { roots = std::move(value); }
+Assets::Assets() = default;
+Assets::~Assets() = default;
+
+void Assets::SetRoots(std::vector<std::filesystem::path> value) {
+    EndPrefetch();
+    roots = std::move(value);
+}
 
 std::optional<std::filesystem::path> Assets::Locate(std::string_view relative) const {
-    const std::filesystem::path rel(relative);
-    if (rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const auto& part) { return part == ".."; })) {
-        return std::nullopt;  // content paths stay inside the roots
-    }
-    for (const auto& root : roots) {
-        std::filesystem::path candidate = root / rel;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
-    }
-    return std::nullopt;
+    return LocateUnder(roots, relative);
 }
 
 JsonObject Assets::ReadJson(std::string_view relative) const {
+    if (prefetch) {
+        if (auto json = prefetch->Take(std::string(relative))) return std::move(*json);
+    }
     auto path = Locate(relative);
     if (!path) throw ContentError(fmt::format("{}: file not found", relative));
-    std::ifstream file(*path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file.good() && !file.eof()) throw ContentError(fmt::format("{}: cannot be read", relative));
     std::string error;
-    auto value = JsonValue::Parse(text.str(), &error);
-    if (!value) throw ContentError(fmt::format("{}: {}", relative, error));
-    if (!value->IsObject()) throw ContentError(fmt::format("{}: expected an object at the top", relative));
-    return std::move(value->AsObject());
+    auto json = ReadJsonFile(*path, relative, error);
+    if (!json) throw ContentError(error);
+    if (prefetch) prefetch->Follow(*json);
+    return std::move(*json);
 }
+
+void Assets::Prefetch(const std::vector<std::string>& files) {
+    if (!prefetch) prefetch = std::make_unique<JsonPrefetch>(roots);
+    prefetch->Add(files);
+}
+
+bool Assets::Prefetching(std::string_view folder) const { return prefetch && prefetch->Pending(folder); }
+
+void Assets::EndPrefetch() { prefetch.reset(); }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const {
     std::vector<std::string> out;
@@ -190,6 +194,7 @@ bool Assets::Release(std::string_view path) {
 }
 
 void Assets::Clear() {
+    EndPrefetch();
     for (auto& entry : assets) {
         Asset* asset = entry.second.get();
         if (asset->enabled) Guard("OnAssetDisabled", [asset] { asset->OnAssetDisabled(); });

@@ -18,6 +18,7 @@ namespace Engine {
 
 class LoadContext;
 class Node;
+class JsonPrefetch;
 
 class Assets {
 public:
@@ -26,12 +27,24 @@ public:
 
     static Assets& Main();
 
+    Assets();
+    ~Assets();
+
     void SetRoots(std::vector<std::filesystem::path> roots);
     const std::vector<std::filesystem::path>& Roots() const { return roots; }
     /// The first existing file for a path relative to the roots; nullopt when none has it.
     std::optional<std::filesystem::path> Locate(std::string_view relative) const;
     /// Reads a JSON file (comments allowed) found under the roots; throws ContentError naming the file.
     JsonObject ReadJson(std::string_view relative) const;
+    /// Reads and parses JSON files ahead on worker threads: the files named and, transitively, the prefabs their
+    /// "prefab" fields name and the files their texts name as paths ("settings/General" for settings/General.json).
+    /// A ReadJson of such a file then takes the tree parsed ahead, or reads the file itself when no worker has finished
+    /// it; the trees nobody took go with EndPrefetch. What is read and when it is built stay the same.
+    void Prefetch(const std::vector<std::string>& files);
+    /// Whether a file under `folder` ("scenes/") was prefetched and not yet taken.
+    bool Prefetching(std::string_view folder) const;
+    /// Stops the workers and drops the trees nobody took.
+    void EndPrefetch();
     /// Every file under a folder of the roots with the given extension, as paths relative to the roots.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
@@ -77,6 +90,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Node>> prefabs;
     std::vector<std::string> loadingPrefabs;
     std::vector<std::pair<const TypeInfo*, Provider>> providers;
+    std::unique_ptr<JsonPrefetch> prefetch;
 };
 
 }  // namespace Engine

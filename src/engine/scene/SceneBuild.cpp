@@ -4,10 +4,10 @@
 
 namespace Engine {
 
+std::string SceneBuild::FileOf(std::string_view name) { return fmt::format("{}{}.json", kFolder, name); }
+
 SceneBuild::SceneBuild(std::string_view name)
-    : json(Assets::Main().ReadJson(fmt::format("scenes/{}.json", name))),
-      ownContext(fmt::format("scenes/{}.json", name)),
-      context(ownContext) {
+    : json(Assets::Main().ReadJson(FileOf(name))), ownContext(FileOf(name)), context(ownContext) {
     ReadList();
 }
 

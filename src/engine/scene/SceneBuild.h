@@ -12,6 +12,10 @@ namespace Engine {
 /// outside any scene until Join; errors are collected and thrown by Resolve, naming the file and field.
 class SceneBuild {
 public:
+    static constexpr std::string_view kFolder = "scenes/";
+    /// The file of a scene: "scenes/<name>.json".
+    static std::string FileOf(std::string_view name);
+
     /// Reads "scenes/<name>.json"; throws ContentError when it cannot be read.
     explicit SceneBuild(std::string_view name);
     SceneBuild(JsonObject json, std::string file, LoadContext& context);

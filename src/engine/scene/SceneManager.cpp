@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/SceneBuild.h"
 #include "engine/scene/World.h"
 
@@ -89,8 +90,11 @@ Scene& SceneManager::Activate(SceneBuild& build, const std::string& name, SceneM
         RunAll(launch.after);
     }
     OnSceneLoaded().Raise(scene);
+    if (!Assets::Main().Prefetching(SceneBuild::kFolder)) Assets::Main().EndPrefetch();
     return scene;
 }
+
+void SceneManager::Prefetch(std::string_view name) { Assets::Main().Prefetch({SceneBuild::FileOf(name)}); }
 
 Scene& SceneManager::Load(std::string_view name, SceneMode mode) {
     BeforeLoad();

@@ -64,6 +64,9 @@ public:
     static void AddAfterFirstScene(std::string name, std::function<void()> initializer);
 
     static Scene& Load(std::string_view name, SceneMode mode = SceneMode::Single);
+    /// Has the scene's file and the prefabs and settings it names parsed on worker threads ahead of a load of it; once
+    /// no scene asked for is left to load, a load drops what nobody took.
+    static void Prefetch(std::string_view name);
     /// Builds `objectsPerFrame` root objects a frame, the first ones at once; the scene wakes whole at the end.
     static SceneLoad LoadOverFrames(std::string_view name, SceneMode mode = SceneMode::Single, int objectsPerFrame = 1);
 
