@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace Engine {
 namespace {
 
@@ -53,6 +56,36 @@ TEST(AtlasDescription, ErrorsNameTheFileAndField) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(AtlasDescription, AFileIsParsedOnceWhileItStaysAsItWasAndAgainOnceChangedOrMended) {
+    const auto folder = std::filesystem::temp_directory_path() / "mendwick-atlas-description-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "ui.json";
+    const auto write = [&path](const std::string& text) { std::ofstream(path, std::ios::trunc) << text; };
+    write(R"({"name":"ui","size":[4,4],"sprites":{"b":{"rect":[0,0,1,1]},"a":{"rect":[1,1,1,1]}}})");
+    const auto first = ReadAtlasDescription(path, "atlases/ui.json");
+    ASSERT_EQ(first->sprites.size(), 2u);
+    EXPECT_EQ(first->sprites[0].name, "a") << "sprites come in the order of their names";
+    EXPECT_EQ(ReadAtlasDescription(path, "atlases/ui.json"), first) << "an unchanged file is not parsed again";
+
+    write(R"({"name":"ui","size":[4,4],"sprites":{"c":{"rect":[0,0,2,2]}}})");
+    const auto changed = ReadAtlasDescription(path, "atlases/ui.json");
+    ASSERT_EQ(changed->sprites.size(), 1u);
+    EXPECT_EQ(changed->sprites[0].name, "c");
+
+    write("{");
+    EXPECT_THROW(ReadAtlasDescription(path, "atlases/ui.json"), std::runtime_error);
+    write(R"({"name":"ui","size":[4,4],"sprites":{}})");
+    EXPECT_TRUE(ReadAtlasDescription(path, "atlases/ui.json")->sprites.empty()) << "a file that failed is read again";
+    try {
+        ReadAtlasDescription(folder / "gone.json", "atlases/gone.json");
+        ADD_FAILURE() << "read a file that is not there";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("atlases/gone.json"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

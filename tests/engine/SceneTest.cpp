@@ -58,6 +58,24 @@ private:
     bool revive = true;
 };
 
+/// A final class is looked up by its own type, the others by a cast.
+class Sealed final : public Quiet {
+    DESCRIBED(Sealed, Quiet)
+};
+/// Final, but with the description of the class it derives from: it must not pass for one.
+class Undescribed final : public Quiet {};
+class Marked {
+public:
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+class SealedAndMarked final : public Component, public Marked {
+    DESCRIBED(SealedAndMarked, Component)
+};
+static_assert(detail::ExactComponentType<Sealed> && detail::ExactComponentType<SealedAndMarked>);
+static_assert(!detail::ExactComponentType<Quiet> && !detail::ExactComponentType<Undescribed> &&
+              !detail::ExactComponentType<Marked>);
+
 DESCRIBE(Probe)
 void Probe::Describe(Type<Probe>& type) {
     type.Field("label", &Probe::label);
@@ -67,6 +85,10 @@ DESCRIBE(Quiet)
 void Quiet::Describe(Type<Quiet>&) {}
 DESCRIBE(Reviver)
 void Reviver::Describe(Type<Reviver>&) {}
+DESCRIBE(Sealed)
+void Sealed::Describe(Type<Sealed>&) {}
+DESCRIBE(SealedAndMarked)
+void SealedAndMarked::Describe(Type<SealedAndMarked>&) {}
 
 void RunFrame() {
     RoutineScheduler::Main().BeginFrame(0.016, 0.016);
@@ -103,6 +125,38 @@ TEST_F(SceneTest, HooksRunInsideActivationAndOnlyOverriddenFrameHooksAreListed) 
     EXPECT_EQ(probe->updates, 1);
     sleeper->SetActive(true);
     EXPECT_EQ(sceneJournal.back(), "s.enable");
+}
+
+TEST_F(SceneTest, ComponentLookupsFindFinalClassesByTheirTypeAndOthersByWhatTheyDeriveFrom) {
+    Node* root = scene->CreateRoot("root");
+    auto* quiet = root->AddComponent<Quiet>();
+    auto* sealed = root->AddComponent<Sealed>();
+    auto* both = root->AddComponent<SealedAndMarked>();
+    Node* leaf = root->AddChild("middle")->AddChild("leaf");
+    auto* leafQuiet = leaf->AddComponent<Quiet>();
+    EXPECT_EQ(root->GetComponent<Quiet>(), quiet) << "the first that is one, in order";
+    EXPECT_EQ(root->GetComponent<Sealed>(), sealed) << "not the plain base before it";
+    EXPECT_EQ(root->GetComponent<Undescribed>(), nullptr) << "a base's description does not make it one";
+    EXPECT_EQ(root->GetComponent<SealedAndMarked>(), both);
+    ASSERT_EQ(root->GetComponent<Marked>(), static_cast<Marked*>(both));
+    EXPECT_EQ(root->GetComponent<Marked>()->mark, 7);
+    std::vector<Quiet*> quiets;
+    root->GetComponents(quiets);
+    EXPECT_EQ(quiets, (std::vector<Quiet*>{quiet, sealed}));
+    EXPECT_EQ(leaf->GetComponentInParent<Quiet>(), leafQuiet);
+    EXPECT_EQ(leaf->GetComponentInParent<Sealed>(), sealed);
+    EXPECT_EQ(leaf->GetComponentInParent<SealedAndMarked>(), both);
+    EXPECT_EQ(root->GetComponentInChildren<Sealed>(), sealed);
+    auto* middle = leaf->Parent()->AddComponent<Sealed>();
+    EXPECT_EQ(leaf->GetComponentInParent<Sealed>(), middle);
+    leaf->Parent()->SetActive(false);
+    EXPECT_EQ(leaf->GetComponentInParent<Sealed>(), sealed) << "inactive nodes are passed over by default";
+    EXPECT_EQ(leaf->GetComponentInParent<Sealed>(true), middle);
+    middle->Destroy();
+    sealed->Destroy();
+    RunFrame();
+    EXPECT_EQ(root->GetComponent<Sealed>(), nullptr) << "a destroyed one is no longer found";
+    EXPECT_EQ(leaf->GetComponentInParent<Sealed>(true), nullptr);
 }
 
 TEST_F(SceneTest, ANodeTurnedBackOnByAHookWhileTurningOffKeepsItsComponentsAndChildrenOn) {

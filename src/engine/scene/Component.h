@@ -91,26 +91,57 @@ struct DescribeAccess {
 
 // Node's component lookups, defined here where Component is complete.
 
+namespace detail {
+/// A final component class that describes itself is told by its description alone: nothing derives from it, so a
+/// component is one exactly when its type is that class's own. That is a pointer compare where a cast walks the
+/// bases of the component's class and compares their names; the interface looks its canvases up tens of thousands
+/// of times while a scene wakes.
+template <typename T>
+concept ExactComponentType = std::is_final_v<T> && std::is_base_of_v<Component, T> && requires {
+    requires std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+};
+
+template <typename T>
+T* ComponentAs(Component* component, [[maybe_unused]] const TypeInfo* exact) {
+    if constexpr (ExactComponentType<T>)
+        return &component->GetType() == exact ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
+template <typename T>
+const TypeInfo* ExactTypeOf() {
+    if constexpr (ExactComponentType<T>)
+        return &T::StaticType();
+    else
+        return nullptr;
+}
+}  // namespace detail
+
 template <typename T>
 T* Node::GetComponent() const {
+    const TypeInfo* exact = detail::ExactTypeOf<T>();
     for (const auto& c : components) {
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = detail::ComponentAs<T>(c.get(), exact)) return t;
     }
     return nullptr;
 }
 template <typename T>
 void Node::GetComponents(std::vector<T*>& out) const {
+    const TypeInfo* exact = detail::ExactTypeOf<T>();
     for (const auto& c : components) {
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = detail::ComponentAs<T>(c.get(), exact)) out.push_back(t);
     }
 }
 template <typename T>
 T* Node::GetComponentInParent(bool includeInactive) const {
+    const TypeInfo* exact = detail::ExactTypeOf<T>();
     for (const Node* n = this; n; n = n->parent) {
         if (includeInactive || n->activeInHierarchy)
-            if (T* t = n->GetComponent<T>()) return t;
+            for (const auto& c : n->components)
+                if (c->IsAlive())
+                    if (T* t = detail::ComponentAs<T>(c.get(), exact)) return t;
     }
     return nullptr;
 }

@@ -18,7 +18,7 @@ namespace Engine {
 class Graphic;
 class InterfaceCamera;
 
-class Canvas : public Renderable {
+class Canvas final : public Renderable {
     DESCRIBED(Canvas, Renderable)
 
 public:

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class RectTransform : public Component, public IAnimatedTarget {
+class RectTransform final : public Component, public IAnimatedTarget {
     DESCRIBED(RectTransform, Component)
 
 public:

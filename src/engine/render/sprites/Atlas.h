@@ -3,6 +3,7 @@
 #include "platform/TextureFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace Engine {
 
 class Texture;
 
-/// An atlas's description file as read: its name, image size and sprites.
+/// An atlas's description file as read: its name, image size and sprites, in the order of their names.
 struct AtlasDescription {
     std::string name;
     IVec2 size{0, 0};
@@ -23,6 +24,11 @@ struct AtlasDescription {
 /// Reads an atlas description. Throws std::runtime_error naming `file` and the field (e.g. `sprites.coin.rect`) for
 /// malformed JSON, a missing or mistyped field, or a sprite that does not fit the atlas.
 AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view file);
+/// The description in the file at `path`, read and parsed once while the file stays as it was (the same size and
+/// time of change): an atlas loaded again after its last holder let go, and the checks of the sprite names content
+/// gives, share it. Throws as ParseAtlasDescription does, naming `file`, or when the file cannot be read; a file that
+/// fails is read again on the next call.
+std::shared_ptr<const AtlasDescription> ReadAtlasDescription(const std::filesystem::path& path, std::string_view file);
 
 /// A texture and the sprites packed into it. Sprites are found by name; their `atlas` points back here, so an atlas
 /// must stay alive while its sprites are drawn (hold the shared pointer the library hands out). An atlas made from a

@@ -1,10 +1,16 @@
 // Reading atlas descriptions: the one place in the renderer that parses JSON.
 #include "engine/render/sprites/Atlas.h"
 
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
+
+#include "platform/Files.h"
 
 namespace Engine {
 
@@ -92,6 +98,33 @@ AtlasDescription ParseAtlasDescription(std::string_view json, std::string_view f
     if (!root.contains("sprites") || !root["sprites"].is_object()) reader.Fail("sprites", "expected an object");
     for (const auto& [name, value] : root["sprites"].items())
         description.sprites.push_back(reader.ReadSprite(name, value, description.size));
+    std::sort(description.sprites.begin(), description.sprites.end(),
+              [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
+    return description;
+}
+
+std::shared_ptr<const AtlasDescription> ReadAtlasDescription(const std::filesystem::path& path, std::string_view file) {
+    struct Read {
+        int64_t changedNs = 0;
+        int64_t bytes = 0;
+        std::shared_ptr<const AtlasDescription> description;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Read> read;
+    // One look at the file tells both: content names an atlas in every sprite field.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) throw std::runtime_error(fmt::format("{}: cannot be read", file));
+    const int64_t changedNs = int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    const int64_t bytes = status.st_size;
+    {
+        const std::lock_guard lock(mutex);
+        const auto found = read.find(path.string());
+        if (found != read.end() && found->second.changedNs == changedNs && found->second.bytes == bytes)
+            return found->second.description;
+    }
+    auto description = std::make_shared<const AtlasDescription>(ParseAtlasDescription(ReadFile(path), file));
+    const std::lock_guard lock(mutex);
+    read[path.string()] = {changedNs, bytes, description};
     return description;
 }
 

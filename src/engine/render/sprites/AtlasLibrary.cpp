@@ -4,23 +4,9 @@
 #include "engine/assets/Assets.h"
 #include "platform/TextureFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
-
-namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", path));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 AtlasLibrary::AtlasLibrary(std::string atlasFolder) : folder(std::move(atlasFolder)) {}
 
@@ -35,7 +21,7 @@ std::string AtlasLibrary::Base(const std::string& name) const {
 std::shared_ptr<Atlas> AtlasLibrary::Load(const std::string& name) {
     if (auto existing = loaded[name].lock()) return existing;
     const std::string base = Base(name);
-    AtlasDescription description = ParseAtlasDescription(ReadText(base + ".json"), base + ".json");
+    AtlasDescription description = *ReadAtlasDescription(base + ".json", base + ".json");
     if (description.name != name)
         throw std::runtime_error(
             fmt::format("{}.json: name: \"{}\" differs from the file's name", base, description.name));

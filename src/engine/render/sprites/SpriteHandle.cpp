@@ -1,7 +1,6 @@
 #include "engine/render/sprites/SpriteHandle.h"
 
-#include <map>
-#include <set>
+#include <algorithm>
 
 #include "base/Describe.h"
 #include "base/Log.h"
@@ -12,16 +11,6 @@
 #include "platform/Files.h"
 
 namespace Engine {
-
-namespace {
-
-// Sprite names of each atlas description read so far, by the file they came from.
-std::map<std::string, std::set<std::string, std::less<>>, std::less<>>& DescribedSprites() {
-    static std::map<std::string, std::set<std::string, std::less<>>, std::less<>> described;
-    return described;
-}
-
-}  // namespace
 
 std::shared_ptr<const Sprite> SpriteHandle::Load() const {
     if (path.empty()) return nullptr;
@@ -43,19 +32,18 @@ std::optional<std::string> SpriteHandle::Problem(const std::string& path) {
     const std::string file = "atlases/" + atlas + ".json";
     const auto located = LocateOften(file);
     if (!located) return fmt::format("\"{}\": there is no atlas \"{}\"", path, atlas);
-    auto& described = DescribedSprites();
-    auto names = described.find(located->string());
-    if (names == described.end()) {
-        try {
-            const AtlasDescription description = ParseAtlasDescription(ReadFile(*located), file);
-            std::set<std::string, std::less<>> list;
-            for (const auto& sprite : description.sprites) list.insert(sprite.name);
-            names = described.emplace(located->string(), std::move(list)).first;
-        } catch (const std::exception& e) {
-            return e.what();
-        }
+    std::shared_ptr<const AtlasDescription> description;
+    try {
+        description = ReadAtlasDescription(*located, file);
+    } catch (const std::exception& e) {
+        return e.what();
     }
-    if (!names->second.contains(std::string_view(path).substr(slash + 1)))
+    const std::string_view sprite = std::string_view(path).substr(slash + 1);
+    const auto& sprites = description->sprites;
+    const auto found =
+        std::lower_bound(sprites.begin(), sprites.end(), sprite,
+                         [](const Sprite& described, std::string_view name) { return described.name < name; });
+    if (found == sprites.end() || found->name != sprite)
         return fmt::format("\"{}\": atlas \"{}\" has no sprite \"{}\"", path, atlas, path.substr(slash + 1));
     return std::nullopt;
 }
