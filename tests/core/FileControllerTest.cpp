@@ -1,6 +1,7 @@
 #include "core/files/FileController.h"
 
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,19 @@ TEST_F(FileControllerTest, WritePermissionLooksAtTheNearestExistingFolder) {
     EXPECT_FALSE(Files::HasWritePermission("no/such/folder"));
     Engine::Log::SetQuiet(false);
     EXPECT_FALSE(Files::EnoughFreeSpace(1, ""));
+}
+
+TEST_F(FileControllerTest, FreeSpaceIsMeasuredWhereTheFilesGoAndNothingIsMade) {
+    // A game run with its own data folder: the default one is neither made nor looked at, even where it cannot be.
+    std::ofstream(folder / "taken") << "x";
+    const std::string target = (folder / "chosen" / "Loaded" / "Zorbe").string();
+    for (const char* defaultFolder : {"xdg", "taken/xdg"}) {
+        Engine::Testing::ScopedEnv xdg("XDG_DATA_HOME", (folder / defaultFolder).c_str());
+        EXPECT_TRUE(Files::EnoughFreeSpace(1, target)) << defaultFolder;
+        EXPECT_FALSE(Files::EnoughFreeSpace(std::numeric_limits<int64_t>::max(), target)) << defaultFolder;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "xdg"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "chosen"));
 }
 
 }  // namespace

@@ -10,6 +10,21 @@
 #include "platform/Files.h"
 
 namespace Dravik {
+namespace {
+
+/// The folder itself when it exists, else its nearest existing ancestor; empty when there is none.
+std::string NearestExistingFolder(std::string_view folder) {
+    std::string path(folder);
+    std::error_code error;
+    while (!std::filesystem::is_directory(path, error) && path.find('/') != std::string::npos) {
+        const size_t slash = path.rfind('/');
+        path.resize(slash == 0 ? 1 : slash);  // "/a" is cut to the root, not to nothing
+        if (path == "/") break;
+    }
+    return !path.empty() && std::filesystem::is_directory(path, error) ? path : std::string();
+}
+
+}  // namespace
 
 std::string Files::LoadFromFile(std::string_view filePath) {
     try {
@@ -29,31 +44,22 @@ std::string Files::LoadFromFile(std::string_view filePath) {
 }
 
 bool Files::HasWritePermission(std::string_view directoryPath) {
-    std::string path(directoryPath);
-    std::error_code error;
-    while (!std::filesystem::is_directory(path, error) && path.find('/') != std::string::npos) {
-        const size_t slash = path.rfind('/');
-        path.resize(slash == 0 ? 1 : slash);  // "/a" is cut to the root, not to nothing
-        if (path == "/") break;
-    }
-    if (path.empty() || !std::filesystem::is_directory(path, error)) {
-        Engine::Log::Error("Parent directory not found, path: {} ", path);
+    const std::string path = NearestExistingFolder(directoryPath);
+    if (path.empty()) {
+        Engine::Log::Error("Parent directory not found, path: {} ", directoryPath);
         return false;
     }
     return ::access(path.c_str(), W_OK) == 0;
 }
 
 bool Files::EnoughFreeSpace(int64_t size, std::string_view path) {
-    if (path.empty()) return false;
-    try {
-        struct statvfs info {};
-        if (::statvfs(Engine::DataFolder().c_str(), &info) != 0) return false;
-        const auto free = static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
-        return size < free;
-    } catch (const std::exception& e) {
-        Engine::Log::Warning("{}", e.what());
-        return false;
-    }
+    // The folder may not be made yet: its nearest existing ancestor lies on the partition it will be made on.
+    const std::string folder = NearestExistingFolder(path);
+    if (folder.empty()) return false;
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) return false;
+    const auto free = static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+    return size < free;
 }
 
 }  // namespace Dravik

@@ -15,7 +15,8 @@ public:
     static std::string LoadFromFile(std::string_view filePath);
     /// Whether the folder, or its nearest existing ancestor, may be written.
     static bool HasWritePermission(std::string_view directoryPath);
-    /// Whether `size` bytes are strictly less than the free space of the data folder's partition.
+    /// Whether `size` bytes are strictly less than the free space of the partition that holds the folder, or its
+    /// nearest existing ancestor; false when there is none. Nothing is created.
     static bool EnoughFreeSpace(int64_t size, std::string_view path);
 };
 
