@@ -44,6 +44,10 @@ void CheckConsistent(const Image& image, const std::filesystem::path& file, std:
 
 }  // namespace
 
+Image Image::Blank(int width, int height) {
+    return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0)};
+}
+
 Image Image::Load(const std::filesystem::path& file) {
     std::string bytes = ReadFile(file);
     return Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, file.string());
@@ -108,6 +112,15 @@ void Image::Premultiply() {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         unsigned alpha = pixels[i + 3];
         for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
+    }
+}
+
+void Image::Unpremultiply() {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const int alpha = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            pixels[i + c] =
+                alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255, (pixels[i + c] * 255 + alpha / 2) / alpha));
     }
 }
 

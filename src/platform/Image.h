@@ -15,6 +15,8 @@ struct Image {
     int height = 0;
     std::vector<uint8_t> pixels;
 
+    /// A clear picture of that size.
+    static Image Blank(int width, int height);
     static Image Load(const std::filesystem::path& file);
     /// Decodes PNG bytes; `name` is the file named by an error.
     static Image Decode(std::span<const uint8_t> bytes, std::string_view name);
@@ -24,6 +26,9 @@ struct Image {
 
     /// Multiplies each colour by its alpha, rounding to nearest, as the renderer expects.
     void Premultiply();
+    /// Divides each colour by its alpha, rounding to nearest, back to the straight form PNG files hold; a clear pixel
+    /// turns black.
+    void Unpremultiply();
 
     uint8_t* Pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* Pixel(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

@@ -88,10 +88,14 @@ TEST(Image, RefusesDamagedFilesNamingThem) {
     }
 }
 
-TEST(Image, PremultipliesRoundingToNearest) {
+TEST(Image, PremultipliesAndBackRoundingToNearest) {
     Image image{5, 1, {255, 128, 0, 128, 200, 100, 50, 51, 9, 9, 9, 0, 7, 8, 9, 255, 1, 1, 1, 1}};
     image.Premultiply();
     EXPECT_EQ(image.pixels, (Pixels{128, 64, 0, 128, 40, 20, 10, 51, 0, 0, 0, 0, 7, 8, 9, 255, 0, 0, 0, 1}));
+    // What covers little comes back as near as its alpha allows; what is clear comes back black.
+    image.Unpremultiply();
+    EXPECT_EQ(image.pixels, (Pixels{255, 128, 0, 128, 200, 100, 50, 51, 0, 0, 0, 0, 7, 8, 9, 255, 0, 0, 0, 1}));
+    EXPECT_EQ(Image::Blank(2, 3).pixels, Pixels(24, 0));
 }
 
 }  // namespace

@@ -57,12 +57,12 @@ protected:
     }
 
     void WriteEmoji(const std::string& name, int side) const {
-        Image image(side, side);
+        Image image = Image::Blank(side, side);
         for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
             image.pixels[i + 2] = 255;
             image.pixels[i + 3] = 255;
         }
-        WriteFileAtomically(root / "emoji" / name, EncodePng(image));
+        WritePng(root / "emoji" / name, image);
     }
 
     BuildReport Build() const {

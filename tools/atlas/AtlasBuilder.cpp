@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/Files.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>

@@ -19,12 +19,8 @@ Image ComposeAtlas(const std::vector<RasterSprite>& sprites, const Packing& pack
 /// bottom-left, pivot normalised, border in pixels; trim and border only when they are not the default.
 std::string DescribeAtlas(const std::string& name, const std::vector<RasterSprite>& sprites, const Packing& packing);
 
-/// Encodes straight-alpha RGBA pixels as PNG bytes.
-std::string EncodePng(const Image& picture);
-
-/// Writes through a temporary file beside the target, so a broken run leaves no half file. Throws
-/// std::runtime_error naming the file.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+/// Writes straight-alpha pixels as a PNG file, atomically; FileError naming the file when that fails.
+void WritePng(const std::filesystem::path& file, const Image& picture);
 
 /// Writes NAME.texture (what the game loads: premultiplied, with its mip levels), NAME.png (straight alpha, for
 /// people and tools to look at) and NAME.json into the folder, from a premultiplied picture.

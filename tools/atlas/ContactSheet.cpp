@@ -28,11 +28,11 @@ void WriteContactSheet(const std::vector<std::filesystem::path>& atlases, const 
         height = std::max(height, pictures.back().height);
     }
     height += 2 * Gap;
-    Image sheet(width, height);
+    Image sheet = Image::Blank(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::uint8_t shade = ((x / Square + y / Square) % 2) == 0 ? 0x8c : 0x74;
-            std::uint8_t* p = sheet.At(x, y);
+            std::uint8_t* p = sheet.Pixel(x, y);
             p[0] = shade;
             p[1] = static_cast<std::uint8_t>(shade + 8);
             p[2] = shade;
@@ -43,8 +43,8 @@ void WriteContactSheet(const std::vector<std::filesystem::path>& atlases, const 
     for (const Image& picture : pictures) {
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
-                const std::uint8_t* src = picture.At(x, y);
-                std::uint8_t* dst = sheet.At(left + x, Gap + y);
+                const std::uint8_t* src = picture.Pixel(x, y);
+                std::uint8_t* dst = sheet.Pixel(left + x, Gap + y);
                 for (int c = 0; c < 3; ++c) {
                     dst[c] = static_cast<std::uint8_t>((src[c] * src[3] + dst[c] * (255 - src[3]) + 127) / 255);
                 }
@@ -52,7 +52,7 @@ void WriteContactSheet(const std::vector<std::filesystem::path>& atlases, const 
         }
         left += picture.width + Gap;
     }
-    WriteFileAtomically(file, EncodePng(sheet));
+    WritePng(file, sheet);
 }
 
 }  // namespace Engine::AtlasTool

@@ -21,10 +21,10 @@ void WriteIcons(const std::filesystem::path& svg, const std::filesystem::path& f
         entry.size = SizeOption{size, size, false};
         entry.where = fmt::format("{}: icon of {} px", svg.string(), size);
         RasterSprite sprite = rasterizer.Rasterize(entry);
-        Unpremultiply(sprite.image);
+        sprite.image.Unpremultiply();
         const std::filesystem::path file = folder / fmt::format("{0}x{0}", size) / "apps" / (name + ".png");
         std::filesystem::create_directories(file.parent_path());
-        WriteFileAtomically(file, EncodePng(sprite.image));
+        WritePng(file, sprite.image);
     }
 }
 

@@ -27,7 +27,7 @@ Image DecodeWebp(std::span<const std::uint8_t> bytes, const std::filesystem::pat
     if (!decoded || width <= 0 || height <= 0) {
         throw std::runtime_error(fmt::format("{}: cannot read the picture: a damaged WebP file", file.string()));
     }
-    Image image(width, height);
+    Image image = Image::Blank(width, height);
     std::memcpy(image.pixels.data(), decoded.get(), image.pixels.size());
     return image;
 }
@@ -38,12 +38,7 @@ Image LoadPicture(const std::filesystem::path& file) {
     const std::string content = ReadFile(file);
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
     if (IsWebp(bytes)) return DecodeWebp(bytes, file);
-    Engine::Image png = Engine::Image::Decode(bytes, file.string());
-    Image image;
-    image.width = png.width;
-    image.height = png.height;
-    image.pixels = std::move(png.pixels);
-    return image;
+    return Image::Decode(bytes, file.string());
 }
 
 }  // namespace Engine::AtlasTool

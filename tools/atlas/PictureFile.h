@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "atlas/Image.h"
+#include "platform/Image.h"
 
 namespace Engine::AtlasTool {
 

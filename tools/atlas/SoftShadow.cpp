@@ -56,7 +56,7 @@ ShadowedImage AddSoftShadow(const Image& picture, const ShadowOptions& shadow) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y + m.top + dy) * width + (x + m.left + dx);
-            alpha[at] = picture.Alpha(x, y) / 255.0f;
+            alpha[at] = picture.Pixel(x, y)[3] / 255.0f;
         }
     }
     if (boxRadius > 0) {
@@ -66,11 +66,11 @@ ShadowedImage AddSoftShadow(const Image& picture, const ShadowOptions& shadow) {
         }
     }
 
-    result.image = Image(width, height);
+    result.image = Image::Blank(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float a = alpha[static_cast<std::size_t>(y) * width + x] * shadow.opacity;
-            std::uint8_t* out = result.image.At(x, y);
+            std::uint8_t* out = result.image.Pixel(x, y);
             for (int c = 0; c < 3; ++c) {
                 out[c] = static_cast<std::uint8_t>(std::lround(shadow.color[static_cast<std::size_t>(c)] * a));
             }
@@ -79,8 +79,8 @@ ShadowedImage AddSoftShadow(const Image& picture, const ShadowOptions& shadow) {
     }
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const std::uint8_t* src = picture.At(x, y);
-            std::uint8_t* dst = result.image.At(x + m.left, y + m.top);
+            const std::uint8_t* src = picture.Pixel(x, y);
+            std::uint8_t* dst = result.image.Pixel(x + m.left, y + m.top);
             const int keep = 255 - src[3];
             for (int c = 0; c < 4; ++c) {
                 dst[c] = static_cast<std::uint8_t>(std::min(255, src[c] + (dst[c] * keep + 127) / 255));

@@ -43,12 +43,12 @@ Image FromCairo(cairo_surface_t* surface) {
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    Image image(width, height);
+    Image image = Image::Blank(width, height);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             const std::uint32_t argb = row[x];
-            std::uint8_t* out = image.At(x, y);
+            std::uint8_t* out = image.Pixel(x, y);
             out[0] = static_cast<std::uint8_t>(argb >> 16);
             out[1] = static_cast<std::uint8_t>(argb >> 8);
             out[2] = static_cast<std::uint8_t>(argb);
@@ -65,7 +65,7 @@ Surface ToCairo(const Image& image) {
     for (int y = 0; y < image.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = image.At(x, y);
+            const std::uint8_t* p = image.Pixel(x, y);
             row[x] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
         }
     }
@@ -218,7 +218,7 @@ Image SpriteRasterizer::RenderEmoji(const SpriteEntry& entry, const std::filesys
     } catch (const std::exception& error) {
         entry.Fail(fmt::format("emoji picture does not load: {}", error.what()));
     }
-    Premultiply(source);
+    source.Premultiply();
     const auto [pixelsW, pixelsH] = TargetSize(entry, source.width, source.height);
     if (pixelsW == source.width && pixelsH == source.height) {
         return source;

@@ -1,5 +1,5 @@
 #pragma once
-#include "atlas/Image.h"
+#include "atlas/PixelRect.h"
 #include "atlas/SpriteManifest.h"
 
 #include <filesystem>

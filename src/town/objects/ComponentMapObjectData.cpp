@@ -4,6 +4,7 @@
 #include "base/Describe.h"
 #include "base/Random.h"
 #include "core/json/JSONHelper.h"
+#include "core_ext/geometry/ExBounds.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityDefaults.h"
 #include "entities/PlayerEntities.h"
@@ -205,11 +206,7 @@ Engine::Vec3 ComponentMapObjectData::RandomBorderPosition(bool forceFront, float
 }
 
 Engine::Vec3 ComponentMapObjectData::RandomInsidePosition() const {
-    Engine::Random& random = Engine::Random::Shared();
-    const Engine::Vec3 size = GetSize(true);
-    const float x = random.Range(-0.5f, 0.5f) * size.x;
-    const float z = random.Range(-0.5f, 0.5f) * size.z;
-    return ViewPosition() + Engine::Vec3(x, 0, z);
+    return ExBounds::GetRandomPoint({ViewPosition(), GetSize(true)}, true);
 }
 
 std::vector<Node*> ComponentMapObjectData::GetAvailiableNodesAround() const {
