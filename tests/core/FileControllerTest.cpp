@@ -8,7 +8,7 @@
 #include "../platform/TempFolder.h"
 #include "base/Log.h"
 #include "base/Random.h"
-#include "core/files/FolderChecks.h"
+#include "core/files/Files.h"
 
 namespace Dravik {
 namespace {
@@ -68,10 +68,10 @@ TEST_F(FileControllerTest, PicturesRoundTripAndShortFilesAreDropped) {
 
 TEST_F(FileControllerTest, WritePermissionLooksAtTheNearestExistingFolder) {
     Engine::Log::SetQuiet(true);
-    EXPECT_TRUE(FolderChecks::HasWritePermission((folder / "a" / "b").string()));
-    EXPECT_FALSE(FolderChecks::HasWritePermission("no/such/folder"));
+    EXPECT_TRUE(Files::HasWritePermission((folder / "a" / "b").string()));
+    EXPECT_FALSE(Files::HasWritePermission("no/such/folder"));
     Engine::Log::SetQuiet(false);
-    EXPECT_FALSE(FolderChecks::EnoughFreeSpace(1, ""));
+    EXPECT_FALSE(Files::EnoughFreeSpace(1, ""));
 }
 
 TEST_F(FileControllerTest, FreeSpaceIsMeasuredWhereTheFilesGoAndNothingIsMade) {
@@ -80,8 +80,8 @@ TEST_F(FileControllerTest, FreeSpaceIsMeasuredWhereTheFilesGoAndNothingIsMade) {
     const std::string target = (folder / "chosen" / "Loaded" / "Zorbe").string();
     for (const char* defaultFolder : {"xdg", "taken/xdg"}) {
         Engine::Testing::ScopedEnv xdg("XDG_DATA_HOME", (folder / defaultFolder).c_str());
-        EXPECT_TRUE(FolderChecks::EnoughFreeSpace(1, target)) << defaultFolder;
-        EXPECT_FALSE(FolderChecks::EnoughFreeSpace(std::numeric_limits<int64_t>::max(), target)) << defaultFolder;
+        EXPECT_TRUE(Files::EnoughFreeSpace(1, target)) << defaultFolder;
+        EXPECT_FALSE(Files::EnoughFreeSpace(std::numeric_limits<int64_t>::max(), target)) << defaultFolder;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "xdg"));
     EXPECT_FALSE(std::filesystem::exists(folder / "chosen"));

@@ -9,7 +9,7 @@
 #include "base/Random.h"
 #include "core/clock/Clocks.h"
 #include "core/config/NetworkConfig.h"
-#include "core/files/FolderChecks.h"
+#include "core/files/Files.h"
 #include "core/queue/GCF.h"
 #include "platform/Image.h"
 
@@ -58,9 +58,9 @@ constexpr const char* kLoadError =
 /// The error line of a failed file operation, naming the reason a player can do something about.
 void LogCacheFailure(const std::string& what, int64_t bytes) {
     const std::string folder = LoadedBase::BasePath().string();
-    if (!FolderChecks::HasWritePermission(folder))
+    if (!Files::HasWritePermission(folder))
         Engine::Log::Error("Got no write permissions in directory {}", folder);
-    else if (bytes > 0 && !FolderChecks::EnoughFreeSpace(bytes, folder))
+    else if (bytes > 0 && !Files::EnoughFreeSpace(bytes, folder))
         Engine::Log::Error("Not enough space in directory {}", folder);
     else
         Engine::Log::Error("{}", what);
@@ -102,7 +102,7 @@ bool LoadedBase::IsLoaded() {
     }
     if (error) {
         // The cache's check of a file has always spelled its line so.
-        if (FolderChecks::HasWritePermission(basePath.string()))
+        if (Files::HasWritePermission(basePath.string()))
             Engine::Log::Error("{}", error.message());
         else
             Engine::Log::Error("Got no write permisions in directory {}", basePath.string());

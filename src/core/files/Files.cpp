@@ -1,12 +1,13 @@
-#include "core/files/FolderChecks.h"
+#include "core/files/Files.h"
 
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <string>
 
 #include "base/Log.h"
+#include "engine/assets/Assets.h"
+#include "platform/Files.h"
 
 namespace Dravik {
 namespace {
@@ -25,7 +26,24 @@ std::string NearestExistingFolder(std::string_view folder) {
 
 }  // namespace
 
-bool FolderChecks::HasWritePermission(std::string_view directoryPath) {
+std::string Files::LoadFromFile(std::string_view filePath) {
+    try {
+        if (filePath.rfind("/Resources", 0) == 0) {
+            const std::string relative(filePath.size() > 11 ? filePath.substr(11) : std::string_view());
+            auto found = Engine::Assets::Main().Locate(relative);
+            return found ? Engine::ReadFile(*found) : std::string();
+        }
+        std::string text = Engine::ReadFile(Engine::DataFolder().string() + std::string(filePath));
+        // A byte-order mark says UTF-8; the text is UTF-8 either way.
+        if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+        return text;
+    } catch (const std::exception& e) {
+        Engine::Log::Warning("{}", e.what());
+        return {};
+    }
+}
+
+bool Files::HasWritePermission(std::string_view directoryPath) {
     const std::string path = NearestExistingFolder(directoryPath);
     if (path.empty()) {
         Engine::Log::Error("Parent directory not found, path: {} ", directoryPath);
@@ -34,7 +52,7 @@ bool FolderChecks::HasWritePermission(std::string_view directoryPath) {
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-bool FolderChecks::EnoughFreeSpace(int64_t size, std::string_view path) {
+bool Files::EnoughFreeSpace(int64_t size, std::string_view path) {
     // The folder may not be made yet: its nearest existing ancestor lies on the partition it will be made on.
     const std::string folder = NearestExistingFolder(path);
     if (folder.empty()) return false;
