@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "base/Random.h"
 #include "core_ext/geometry/ExBounds.h"
 #include "core_ext/geometry/ExCamera.h"
@@ -56,14 +54,6 @@ TEST(ExVectors, RandomOffsetsStayInTheirRange) {
         EXPECT_EQ(p.y, 5);
         EXPECT_TRUE(p.x >= 0 && p.x <= 2 && p.z >= -2 && p.z <= 4);
     }
-    // A point drawn from a stream of its own, as a walker's stroll is, leaves the shared draws alone.
-    Engine::Random::Shared().Seed(7);
-    const float next = Engine::Random::Shared().Value();
-    Engine::Random::Shared().Seed(7);
-    Engine::Random own(3);
-    const Vec3 p = ExBounds::GetRandomPoint({{0, 0, 0}, {2, 4, 6}}, false, own);
-    EXPECT_TRUE(std::abs(p.x) <= 1 && std::abs(p.y) <= 2 && std::abs(p.z) <= 3);
-    EXPECT_EQ(Engine::Random::Shared().Value(), next);
 }
 
 TEST(ExRect, FitsBoxesIntoParents) {

@@ -1,29 +1,23 @@
 #include "core_ext/geometry/ExBounds.h"
 
+#include "core_ext/geometry/ExVectors.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Node.h"
 
 namespace Dravik {
 
-Engine::Vec3 ExBounds::GetRandomPoint(const Bounds& box, bool yAsZero, Engine::Random& random) {
-    const float x = (random.Value() - 0.5f) * box.size.x;
-    const float y = yAsZero ? 0.0f : (random.Value() - 0.5f) * box.size.y;
-    const float z = (random.Value() - 0.5f) * box.size.z;
-    return box.center + Engine::Vec3(x, y, z);
-}
-
-Engine::Vec3 ExBounds::FromNodeSpace(const Engine::Node& node, Engine::Vec3 point, bool local,
-                                     const Engine::Node* target) {
-    if (local && !target) return point;
-    const Engine::Vec3 world = node.TransformPoint(point);
-    return local ? target->InverseTransformPoint(world) : world;
+Engine::Vec3 ExBounds::GetRandomPoint(const Bounds& box, bool yAsZero) {
+    return box.center +
+           (yAsZero ? ExVectors::RandomXZ(box.size, -0.5f, 0.5f) : ExVectors::RandomXYZ(box.size, -0.5f, 0.5f));
 }
 
 Engine::Vec3 ExCollider::GetRandomPoint(const Engine::BoxCollider* collider, bool yAsZero, bool local,
                                         const Engine::Node* target) {
     if (!collider) return Engine::Vec3(0);
-    return ExBounds::FromNodeSpace(
-        collider->GetNode(), ExBounds::GetRandomPoint({collider->center, collider->size}, yAsZero), local, target);
+    const Engine::Vec3 p = ExBounds::GetRandomPoint({collider->center, collider->size}, yAsZero);
+    if (local && !target) return p;
+    const Engine::Vec3 world = collider->GetNode().TransformPoint(p);
+    return local ? target->InverseTransformPoint(world) : world;
 }
 
 Engine::Vec3 ExCollider::GetPoint(const Engine::BoxCollider& collider, bool local) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "base/Math.h"
-#include "base/Random.h"
 
 namespace Engine {
 class BoxCollider;
@@ -23,13 +22,8 @@ struct Bounds {
 
 class ExBounds {
 public:
-    /// A uniform point inside the box, drawn x, then y unless yAsZero keeps the centre's height, then z.
-    static Engine::Vec3 GetRandomPoint(const Bounds& box, bool yAsZero,
-                                       Engine::Random& random = Engine::Random::Shared());
-    /// A point of the node's own space in world space, or in the target's space (local with a target); local
-    /// without a target leaves it as it is.
-    static Engine::Vec3 FromNodeSpace(const Engine::Node& node, Engine::Vec3 point, bool local,
-                                      const Engine::Node* target);
+    /// A uniform point inside the box; with yAsZero it keeps the centre's height.
+    static Engine::Vec3 GetRandomPoint(const Bounds& box, bool yAsZero);
 };
 
 /// Box colliders as boxes. A missing collider gives the zero vector where a point is asked for.

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "base/Random.h"
+
 namespace Dravik {
 
 namespace {
+float RandomBetween(float a, float b) { return Engine::Random::Shared().Range(std::min(a, b), std::max(a, b)); }
 float Number(const Engine::JsonObject& json, std::string_view key) {
     const Engine::JsonValue* value = json.Find(key);
     return value && value->IsNumber() ? static_cast<float>(value->AsNumber()) : 0.0f;
@@ -41,6 +44,23 @@ Engine::Vec3 ExVectors::Snap(Engine::Vec3 position, Engine::Vec3 size, bool x, b
         p = cells % 2 != 0 ? std::floor(p) + 0.5f : std::nearbyint(p);
     }
     return position;
+}
+
+Engine::Vec3 ExVectors::RandomXYZ(Engine::Vec3 v, float leftMult, float rightMult) {
+    return {RandomBetween(v.x * leftMult, v.x * rightMult), RandomBetween(v.y * leftMult, v.y * rightMult),
+            RandomBetween(v.z * leftMult, v.z * rightMult)};
+}
+
+Engine::Vec3 ExVectors::RandomXZ(Engine::Vec3 v, float leftMult, float rightMult) {
+    return {RandomBetween(v.x * leftMult, v.x * rightMult), 0, RandomBetween(v.z * leftMult, v.z * rightMult)};
+}
+
+Engine::Vec2 ExVectors::RandomXY(Engine::Vec2 v, float leftMult, float rightMult) {
+    return {RandomBetween(v.x * leftMult, v.x * rightMult), RandomBetween(v.y * leftMult, v.y * rightMult)};
+}
+
+Engine::Vec3 ExVectors::RandomXZ(Engine::Vec2 v, float leftMult, float rightMult) {
+    return {RandomBetween(v.x * leftMult, v.x * rightMult), 0, RandomBetween(v.y * leftMult, v.y * rightMult)};
 }
 
 Engine::Vec3 ExVectors::Lerp(const std::vector<Engine::Vec3>& points, float position) {

@@ -1,6 +1,6 @@
 #pragma once
-// Vector helpers of the camera, the town map, units and widgets: rounding, grid snapping, paths and the JSON form
-// of positions.
+// Vector helpers of the camera, the town map, units and widgets: rounding, grid snapping, random offsets, paths
+// and the JSON form of positions.
 #include <vector>
 
 #include "base/Json.h"
@@ -8,7 +8,8 @@
 
 namespace Dravik {
 
-/// Pure functions of their arguments. Rounding is half to even.
+/// Pure functions of their arguments, except the random ones, which draw from the shared generator. Rounding is
+/// half to even.
 class ExVectors {
 public:
     static Engine::Vec3 SetX(Engine::Vec3 v, float x) { return {x, v.y, v.z}; }
@@ -25,6 +26,10 @@ public:
     static Engine::Vec2 RoundClamp(Engine::Vec2 v);
     /// Each flagged axis to a cell centre when the size's ceiling is odd, else to a cell corner.
     static Engine::Vec3 Snap(Engine::Vec3 position, Engine::Vec3 size, bool x, bool y, bool z);
+    static Engine::Vec3 RandomXYZ(Engine::Vec3 v, float leftMult, float rightMult);
+    static Engine::Vec3 RandomXZ(Engine::Vec3 v, float leftMult, float rightMult);
+    static Engine::Vec2 RandomXY(Engine::Vec2 v, float leftMult, float rightMult);
+    static Engine::Vec3 RandomXZ(Engine::Vec2 v, float leftMult, float rightMult);
     static Engine::Vec2 xz(Engine::Vec3 v) { return {v.x, v.z}; }
     static Engine::Vec3 FlipXZ(Engine::Vec3 v) { return {v.z, v.y, v.x}; }
     static Engine::Vec3 FlipXZ(Engine::Vec3 v, bool doFlip) { return doFlip ? FlipXZ(v) : v; }

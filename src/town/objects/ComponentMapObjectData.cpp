@@ -4,7 +4,6 @@
 #include "base/Describe.h"
 #include "base/Random.h"
 #include "core/json/JSONHelper.h"
-#include "core_ext/geometry/ExBounds.h"
 #include "entities/EntityBase.h"
 #include "entities/EntityDefaults.h"
 #include "entities/PlayerEntities.h"
@@ -206,7 +205,11 @@ Engine::Vec3 ComponentMapObjectData::RandomBorderPosition(bool forceFront, float
 }
 
 Engine::Vec3 ComponentMapObjectData::RandomInsidePosition() const {
-    return ExBounds::GetRandomPoint({ViewPosition(), GetSize(true)}, true);
+    Engine::Random& random = Engine::Random::Shared();
+    const Engine::Vec3 size = GetSize(true);
+    const float x = random.Range(-0.5f, 0.5f) * size.x;
+    const float z = random.Range(-0.5f, 0.5f) * size.z;
+    return ViewPosition() + Engine::Vec3(x, 0, z);
 }
 
 std::vector<Node*> ComponentMapObjectData::GetAvailiableNodesAround() const {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core_ext/geometry/ExBounds.h"
 #include "town/units/Unit.h"
 
 namespace Dravik {
@@ -33,12 +32,16 @@ void UnitPathPosition::Describe(Engine::Type<UnitPathPosition>& type) {
 void UnitPathMono::Describe(Engine::Type<UnitPathMono>& type) { type.Field("Path", &UnitPathMono::Path); }
 
 Engine::Vec3 UnitPathPosition::GetRandomPoint(bool local, const Engine::Node* target) const {
-    const Bounds rectangle{Engine::Vec3(0), Engine::Vec3(Size.x, 0, Size.y)};
-    return GetPoint(ExBounds::GetRandomPoint(rectangle, true, Unit::Strolls()), local, target);
+    Engine::Random& random = Unit::Strolls();
+    const float x = (random.Value() - 0.5f) * Size.x;
+    const float z = (random.Value() - 0.5f) * Size.y;
+    return GetPoint(Engine::Vec3(x, 0, z), local, target);
 }
 
 Engine::Vec3 UnitPathPosition::GetPoint(Engine::Vec3 point, bool local, const Engine::Node* target) const {
-    return ExBounds::FromNodeSpace(GetNode(), point, local, target);
+    if (local && !target) return point;
+    const Engine::Vec3 world = GetNode().TransformPoint(point);
+    return local ? target->InverseTransformPoint(world) : world;
 }
 
 void UnitPath::Init() {
