@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/check/LegacyModeCheck.h"
+#include "app/check/ScrollCheck.h"
 #include "app/check/TextKeyCheck.h"
 #include "app/check/WiringCheck.h"
 #include "base/Describe.h"
@@ -46,6 +47,7 @@ int ContentCheck::Run() {
             const Engine::Node& prefab = assets.Prefab(path);
             texts.CheckLabels(prefab, file);
             CheckLegacyModeLists(prefab, file, tell);
+            CheckScrollAxes(prefab, file, tell);
         });
         ++checked;
     }
@@ -115,6 +117,7 @@ int ContentCheck::Run() {
             for (const auto& root : scene.Roots()) {
                 texts.CheckLabels(*root, file);
                 CheckLegacyModeLists(*root, file, tell);
+                CheckScrollAxes(*root, file, tell);
                 roots.push_back(root.get());
             }
             wiring.CheckScene(roots, file, name == Game::GameScene);
