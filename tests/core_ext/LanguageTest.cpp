@@ -251,6 +251,7 @@ TEST_F(LanguageTest, CountsTakeThePluralFormOfTheLanguage) {
 
 TEST_F(LanguageTest, CapitalsKnowCyrillic) {
     EXPECT_EQ(ExLocalization::Upper("ёлка и яблоко", true), "Ёлка и яблоко");
+    EXPECT_EQ(ExLocalization::Lower("Ёлка И ЯБЛОКО, ÉLAN"), "ёлка и яблоко, élan");
     EXPECT_EQ(ExLocalization::Upper("élan déjà"), "ÉLAN DÉJÀ");
     EXPECT_EQ(ExLocalization::Upper(""), "");
     EXPECT_EQ(ExLocalization::Upper("\xff"

@@ -14,6 +14,14 @@ uint32_t UpperCodePoint(uint32_t c) {
     return c;
 }
 
+uint32_t LowerCodePoint(uint32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // Latin-1 letters
+    if (c >= 0x410 && c <= 0x42F) return c + 32;             // Cyrillic А to Я
+    if (c >= 0x400 && c <= 0x40F) return c + 80;             // Cyrillic Ѐ to Џ
+    return c;
+}
+
 // Reads one UTF-8 character at `at`; a malformed byte reads as itself, one byte long.
 uint32_t Next(std::string_view text, size_t& at) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
@@ -55,7 +63,9 @@ void Append(std::string& out, uint32_t c) {
 
 }  // namespace
 
-std::string ExLocalization::Upper(std::string_view text, bool firstOnly) {
+namespace {
+
+std::string MapLetters(std::string_view text, bool firstOnly, uint32_t (*map)(uint32_t)) {
     std::string out;
     out.reserve(text.size());
     size_t at = 0;
@@ -65,7 +75,7 @@ std::string ExLocalization::Upper(std::string_view text, bool firstOnly) {
         if (code == 0xFFFFFFFF) {
             out.append(text.substr(start, at - start));
         } else {
-            Append(out, UpperCodePoint(code));
+            Append(out, map(code));
         }
         if (firstOnly) {
             out.append(text.substr(at));
@@ -74,6 +84,14 @@ std::string ExLocalization::Upper(std::string_view text, bool firstOnly) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string ExLocalization::Upper(std::string_view text, bool firstOnly) {
+    return MapLetters(text, firstOnly, UpperCodePoint);
+}
+
+std::string ExLocalization::Lower(std::string_view text) { return MapLetters(text, false, LowerCodePoint); }
 
 std::string ExLocalization::Localize(std::string_view tag) { return Language::Get(tag); }
 

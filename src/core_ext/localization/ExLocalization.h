@@ -7,7 +7,7 @@
 
 namespace Dravik {
 
-/// Lookups with capitalisation. Upper-casing knows Latin and Cyrillic letters; other characters stay as they are.
+/// Lookups with capitalisation. Upper- and lower-casing know Latin and Cyrillic letters; other characters stay as they are.
 class ExLocalization {
 public:
     static std::string Localize(std::string_view tag);
@@ -22,6 +22,8 @@ public:
     static std::string GetLanguageLabel(LanguageCode code);
     /// Upper-cases the first character, or all of them, of UTF-8 text.
     static std::string Upper(std::string_view text, bool firstOnly = false);
+    /// Lower-cases every character of UTF-8 text.
+    static std::string Lower(std::string_view text);
 };
 
 }  // namespace Dravik

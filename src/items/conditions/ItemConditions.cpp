@@ -6,6 +6,7 @@
 #include "core/json/JSONHelper.h"
 #include "core/numbers/DoubleShortened.h"
 #include "core_ext/localization/ExLocalization.h"
+#include "core_ext/localization/Language.h"
 #include "engine/script/ScriptInputCodec.h"
 #include "items/PlayerItems.h"
 #include "items/values/ItemCodec.h"
@@ -54,8 +55,7 @@ void ConditionCollectItem::Deserialize(const JsonObject* data) { collectedCount 
 
 std::vector<std::string> ConditionCollectItem::GetLocalizationParams() const {
     std::vector<std::string> params = ConditionProgressable::GetLocalizationParams();
-    // The item as it stands inside a sentence, in the player's language.
-    params.push_back(ExLocalization::LocalizeInText(collectingItem.Name()));
+    params.push_back(ExLocalization::Lower(Language::Get(collectingItem.Name())));
     params.push_back(Invariant(TargetValue()));
     return params;
 }
@@ -90,7 +90,7 @@ void ConditionSpendItem::OnItemsUpdateEventHandler(int32_t id, double count) {
 void ConditionSpendItem::Deserialize(const JsonObject* data) { lostCount = JSONHelper::Get(data, "lostCount", 0.0); }
 
 std::vector<std::string> ConditionSpendItem::GetLocalizationParams() const {
-    return {ExLocalization::LocalizeInText(spendingItem.Name()), Invariant(spendingItem.Count())};
+    return {ExLocalization::Lower(Language::Get(spendingItem.Name())), Invariant(spendingItem.Count())};
 }
 
 void AddItem::Describe(Engine::Type<AddItem>& type) {
