@@ -7,7 +7,8 @@
 
 namespace Dravik {
 
-/// Lookups with capitalisation. Upper- and lower-casing know Latin and Cyrillic letters; other characters stay as they are.
+/// Lookups with capitalisation. Upper- and lower-casing know Latin and Cyrillic letters; other characters stay as they
+/// are.
 class ExLocalization {
 public:
     static std::string Localize(std::string_view tag);
