@@ -60,7 +60,11 @@ Engine::Task<void> HotLoadController::OnAddDataAsCurrent(ProfileInfo* info) {
         co_return;
     }
     oldProfile.reset();
-    auto list = co_await ProfileController::GetListProfiles(ProfileDispatcher::DravikUserId());
+    const int32_t user = ProfileDispatcher::DravikUserId();
+    auto list = co_await ProfileController::GetListProfiles(user);
+    // A login as someone else came in between: the list, or its absence, is of a user no longer logged in, whose
+    // check ends here; the login began a check of its own.
+    if (ProfileDispatcher::DravikUserId() != user) co_return;
     if (!list) {
         Engine::Log::Error("[HotLoadController] GetListProfiles error.");
         co_return;
@@ -86,7 +90,12 @@ Engine::Task<void> HotLoadController::OnAddDataAsCurrent(ProfileInfo* info) {
     }
     if (oldProfile) oldProfileID = oldProfile->id;
     if (!currentProfile || currentProfile->saves.empty()) {
-        Delay::CallIn([info] { [[maybe_unused]] auto again = OnAddDataAsCurrent(info); }, 10);
+        Delay::CallIn(
+            [info, user] {
+                if (ProfileDispatcher::DravikUserId() != user) return;
+                [[maybe_unused]] auto again = OnAddDataAsCurrent(info);
+            },
+            10);
     }
 }
 

@@ -191,7 +191,7 @@ std::optional<Engine::JsonObject> NetworkController::Process(const Engine::HttpR
 
 Engine::Task<std::optional<Engine::JsonObject>> NetworkController::SendRequest(NetworkPassport passport,
                                                                                Engine::JsonObject params,
-                                                                               RequestType mode) {
+                                                                               RequestType mode, Standing standing) {
     if (!NetworkConfig::HasServer()) co_return std::nullopt;
     if (!params.Has("game_bundle")) params.Set("game_bundle", NetworkConfig::MainBundleName());
     if (!params.Has("device_id")) params.Set("device_id", device);
@@ -199,11 +199,28 @@ Engine::Task<std::optional<Engine::JsonObject>> NetworkController::SendRequest(N
     const std::string code = Sign(passport, json, mode);
     const std::string modeName(RequestTypeName(mode));
 
-    while (semaphor) co_await Engine::RealSeconds(kGatePoll);
+    const auto dropped = [&] {
+        Log("<color=Yellow>[Network Controller]</color> Dropped request with mode " + modeName + " path " +
+            passport.name + ": it no longer stands");
+    };
+    for (;;) {
+        while (semaphor) co_await Engine::RealSeconds(kGatePoll);
+        const Turn turn = standing ? standing() : Turn::Go;
+        if (turn == Turn::Drop) {
+            dropped();
+            co_return std::nullopt;
+        }
+        if (turn == Turn::Go) break;
+        co_await Engine::RealSeconds(kGatePoll);
+    }
     GateHold gate;
     int32_t counter = 0;
     for (;;) {
         if (++counter >= repeatCount || IsBackground) co_return std::nullopt;
+        if (counter > 1 && standing && standing() == Turn::Drop) {
+            dropped();
+            co_return std::nullopt;
+        }
         Engine::HttpRequest request;
         request.url = fmt::format("{0}/{1}/{2}/{3}", NetworkConfig::ServerUrl(), passport.path,
                                   passport.protocolVersion, passport.name);

@@ -3,6 +3,7 @@
 // time, checks the answer's integrity count, repeats a broken answer a few times and follows the server's
 // maintenance state. Answers reach the game on the main thread, through the call queue.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,10 +44,17 @@ public:
     static void OnPaused(bool paused);
     static bool TechMode() { return techMode; }
 
+    /// What a request does when the gate is free: goes, lets the gate pass to others for now (a login under way
+    /// may yet name another user), or is dropped unsent (it was asked for a user whom a login has replaced).
+    enum class Turn : uint8_t { Go, Later, Drop };
+    using Standing = std::function<Turn()>;
+
     /// Sends a signed request and completes with the answer's data object, or nullopt on any failure (also at
-    /// once, without a request, while no server address is set).
+    /// once, without a request, while no server address is set). With `standing`, the request asks it each time
+    /// the gate is free and before a repeat; a dropped one completes with nullopt and an informational line.
     static Engine::Task<std::optional<Engine::JsonObject>> SendRequest(NetworkPassport passport,
-                                                                       Engine::JsonObject params, RequestType mode);
+                                                                       Engine::JsonObject params, RequestType mode,
+                                                                       Standing standing = {});
     /// Posts the caller's form to a full address, unsigned; completes with the answer object, an empty one when
     /// nothing usable came.
     static Engine::Task<Engine::JsonObject> SendRawRequest(std::vector<std::pair<std::string, std::string>> form,

@@ -107,6 +107,31 @@ Engine::JsonObject OldSummary(const std::string& text, const Engine::JsonValue& 
 /// Whether a user record of an answer names a user: the server's ids start at 1.
 bool NamesUser(const Engine::JsonObject* data) { return Int(data, "id") > 0; }
 
+/// A request of the user logged in now stands while that user stays logged in: a login as someone else may be
+/// answered while it waits for its turn, and the server would refuse it as another user's. While a login is under
+/// way, its answer not yet read, the request waits for it.
+NetworkController::Standing WhileLoggedIn() {
+    const int32_t user = ProfileDispatcher::DravikUserId();
+    return [user] {
+        using Turn = NetworkController::Turn;
+        if (ProfileController::LoginUnderWay()) return Turn::Later;
+        return ProfileDispatcher::DravikUserId() == user ? Turn::Go : Turn::Drop;
+    };
+}
+
+/// Marks a social login under way until its answer has been read, however the login ends.
+class LoginHold {
+public:
+    explicit LoginHold(bool& flag) : flag(flag) { flag = true; }
+    LoginHold(const LoginHold&) = delete;
+    LoginHold& operator=(const LoginHold&) = delete;
+    ~LoginHold() { Release(); }
+    void Release() { flag = false; }
+
+private:
+    bool& flag;
+};
+
 }  // namespace
 
 NetworkPassport ProfileController::passport() { return {NetworkConfig::ProfileSalt(), "Profile", 1, "api"}; }
@@ -272,7 +297,8 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::Sav
                                {"save", StringUtils::EscapeURL(StringUtils::Encode(archive))},
                                {"isEnc", 1},
                                {"info", std::move(info)}};
-    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Save);
+    auto answer =
+        co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Save, WhileLoggedIn());
     lock.Release();
     co_return ParseProfilesData(answer ? &*answer : nullptr);
 }
@@ -295,7 +321,8 @@ Engine::Task<std::optional<SaveDictionary>> ProfileController::Load(int32_t user
 Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::GetListProfiles(int32_t userId) {
     if (!IsInitializing()) co_return std::nullopt;
     Engine::JsonObject payload{{"uid", userId}};
-    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::GetList);
+    auto answer =
+        co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::GetList, WhileLoggedIn());
     co_return ParseProfilesData(answer ? &*answer : nullptr);
 }
 
@@ -304,7 +331,8 @@ Engine::Task<bool> ProfileController::DeleteSave(int32_t profileId, int32_t id) 
     co_await TakeLock();
     ProfileLockHold lock;
     Engine::JsonObject payload{{"pid", profileId}, {"save", id}};
-    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::DeleteSave);
+    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::DeleteSave,
+                                                          WhileLoggedIn());
     co_return answer.has_value();
 }
 
@@ -315,7 +343,8 @@ void ProfileController::DeleteProfile(int32_t userId, int32_t profileId) {
             co_await TakeLock();
             ProfileLockHold lock;
             Engine::JsonObject payload{{"uid", user}, {"pid", profile}};
-            co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
+            co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete,
+                                                    WhileLoggedIn());
         }
     };
     [[maybe_unused]] auto task = Run::Go(userId, profileId);
@@ -328,7 +357,8 @@ void ProfileController::RemoveUser(int32_t userId) {
             co_await TakeLock();
             ProfileLockHold lock;
             Engine::JsonObject payload{{"uid", user}, {"pid", -1}, {"offline", 1}};
-            co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete);
+            co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Delete,
+                                                    WhileLoggedIn());
         }
     };
     [[maybe_unused]] auto task = Run::Go(userId);
@@ -340,7 +370,8 @@ Engine::Task<std::optional<std::vector<GameProfileInfo>>> ProfileController::New
     ProfileLockHold lock;
     makingNewProfile = true;
     Engine::JsonObject payload{{"uid", userId}};
-    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::New);
+    auto answer =
+        co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::New, WhileLoggedIn());
     const int32_t newId = answer ? Int(&*answer, "pid") : 0;
     // Without the new profile's id nothing changes: the local game and the stored id stay.
     if (newId <= 0) co_return std::nullopt;
@@ -372,7 +403,8 @@ Engine::Task<void> ProfileController::UpdateData() {
     if (!current) co_return;
     const int32_t id = current->id();
     Engine::JsonObject payload{{"uid", id}, {"name", current->name}, {"avatar", current->photoUrl()}};
-    auto answer = co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Update);
+    auto answer =
+        co_await NetworkController::SendRequest(passport(), std::move(payload), RequestType::Update, WhileLoggedIn());
     lock.Release();
     ProfileInfo* record = ProfileDispatcher::Get(id);
     if (answer && record) {
@@ -418,12 +450,14 @@ Engine::Task<void> ProfileController::OnLogin(std::string socialKey, std::string
     const std::string keptName = before ? std::string(StringUtils::Trim(before->name)) : std::string();
     Engine::JsonObject payload{
         {"uid", ProfileDispatcher::DravikUserId()}, {"key", socialKey}, {"sid", socialId}, {"photo", photoUrl}};
+    LoginHold underWay(loggingIn);
     auto answer = co_await NetworkController::SendRequest(passportSocial(), payload, RequestType::Init);
     if (!answer) co_return;
     answer = co_await OnLoginLegacy(std::move(answer), std::move(payload));
     OnSocialProfileLoaded.Raise(socialKey);
     if (!answer) co_return;
     ParsingProfileData(&*answer);
+    underWay.Release();
     ProfileInfo* current = ProfileDispatcher::GetCurrent();
     if (!current) co_return;
     std::string chosen = current->name;
@@ -602,7 +636,7 @@ void ProfileController::ResetStatics() {
     DeepLinkController::OnDeepLink.RemoveAll(kControllerOwner);
     NetworkController::OnEmptyResult.RemoveAll(kControllerOwner);
     NetworkController::OnModeChange.RemoveAll(kControllerOwner);
-    isInitializing = locked = makingNewProfile = fAwait = initSending = false;
+    isInitializing = locked = makingNewProfile = fAwait = initSending = loggingIn = false;
     globalData = Engine::JsonObject{};
     lastSave.Clear();
 }

@@ -97,12 +97,16 @@ public:
     static inline SaveDictionary lastSave;
     static inline bool fAwait = false;
 
+    /// A social login has gone out and its answer is not read yet: it may name another user.
+    static bool LoginUnderWay() { return loggingIn; }
+
     static void ResetStatics();
 
 private:
     static Engine::Task<void> InviteFriendTask(std::string id, bool force);
     /// Set while the init request travels, so that its empty answer does not start another init.
     static inline bool initSending = false;
+    static inline bool loggingIn = false;
 };
 
 }  // namespace Dravik

@@ -163,6 +163,8 @@ void Http::Send(HttpRequest request, Done done) {
     TheWorker().Add({std::move(request), std::move(done)});
 }
 
+void Http::SendOnWorker(HttpRequest request, Done done) { TheWorker().Add({std::move(request), std::move(done)}); }
+
 void Http::SetSender(Sender sender) {
     std::lock_guard lock(senderMutex);
     replaced = std::move(sender);

@@ -43,6 +43,8 @@ public:
     static void Send(HttpRequest request, Done done);
     /// Replaces the sender; an empty function restores the worker.
     static void SetSender(Sender sender);
+    /// Queues the exchange on the worker whatever the sender: for a sender that passes exchanges on.
+    static void SendOnWorker(HttpRequest request, Done done);
     /// The largest answer kept; a longer one completes as a network error.
     static constexpr size_t kMaxBody = 16 * 1024 * 1024;
 };

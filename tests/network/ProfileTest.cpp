@@ -484,6 +484,48 @@ TEST_F(ProfileTest, TheHotLoadOffersOnlyAnOlderGameThatHasASave) {
     HotLoadController::ResetStatics();
 }
 
+TEST_F(ProfileTest, TheHotLoadCheckOfAUserALoginReplacedEndsQuietly) {
+    // A login names the user its social account belongs to while the check's list waits for its turn at the gate,
+    // or after the list came and before the check's retry: the server would refuse the old user's list now.
+    for (const bool listFirst : {false, true}) {
+        SCOPED_TRACE(listFirst ? "the list came first" : "the list waited for the login");
+        Connect(7, 70, 1);
+        HotLoadController::ResetStatics();
+        scene->CreateRoot("Hot load")->AddComponent<HotLoadController>();
+        sent.clear();
+        stalled.clear();
+        log.clear();
+        Engine::Task<void> login;
+        if (!listFirst) login = ProfileController::OnLogin("fb", "test-mara", "Mara", "def:1");
+        if (listFirst) answers.push_back(Data({{"list", Engine::JsonArray{JsonObject{{"id", 70}, {"level", 1}}}}}));
+        auto search = HotLoadController::OnAddDataAsCurrent(ProfileDispatcher::GetCurrent());
+        RunFor(1);
+        if (listFirst) {
+            Await(search);
+            login = ProfileController::OnLogin("fb", "test-mara", "Mara", "def:1");
+            RunFor(1);
+        }
+        ASSERT_EQ(stalled.size(), 1u) << "the login travels";
+        // The name of the login goes up next.
+        answers.push_back(Data({{"name", "Mara"}, {"avatar", "def:1"}}));
+        stalled.front()(Data({{"id", 9}, {"name", "Mara"}, {"profile", JsonObject{{"id", 70}, {"level", 1}}}}));
+        Await(login);
+        Await(search);
+        RunFor(15);
+        EXPECT_EQ(ProfileDispatcher::DravikUserId(), 9);
+        std::vector<int32_t> lists;
+        for (const auto& request : sent) {
+            auto payload = JsonObject::FromJson(NetworkTesting::Field(request, "data"));
+            if (NetworkTesting::Field(request, "mode") == "GetList" && payload)
+                lists.push_back(JSONHelper::Get<int32_t>(&*payload, "uid", 0));
+        }
+        EXPECT_EQ(lists, listFirst ? std::vector<int32_t>{7} : std::vector<int32_t>{})
+            << "no list of the old user goes out after the login, and the retry does not ask for the new one's";
+        for (const std::string& line : log) EXPECT_EQ(line.find("GetListProfiles error"), std::string::npos) << line;
+        HotLoadController::ResetStatics();
+    }
+}
+
 TEST_F(ProfileTest, HotLoadDatesReadOnlyTheirOwnFormat) {
     for (const char* text : {"05.01.27 9:30", "31.12.99 23:59"})
         EXPECT_TRUE(HotLoadController::ParseDate(text)) << text;

@@ -150,6 +150,8 @@ void Playtest::Start() {
     Engine::Random::SeedAll(options.seed);
     // Whatever the script or the monkey taps, no browser opens.
     NativeTools::SetLinks(std::make_shared<LoggedLinks>());
+    // An exchange takes a tenth of a second of game time, however long the server takes to answer.
+    exchanges = std::make_unique<SteppedExchanges>(static_cast<int>(std::ceil(0.1 / clock.FrameSeconds() - 1e-9)));
     OpenApplication();
     if (!options.clipboard.empty()) Engine::SetClipboardText(options.clipboard);
     // Each data folder is a device of its own to the server, as two phones are.
@@ -176,6 +178,7 @@ void Playtest::OpenApplication() {
 }
 
 void Playtest::Step() {
+    if (exchanges) exchanges->BeforeFrame();
     clock.Step();
     application->Frame();
     ThrowIfFailed();

@@ -14,6 +14,7 @@
 
 #include "app/playtest/PlayScript.h"
 #include "app/playtest/ScreenObjects.h"
+#include "app/playtest/SteppedExchanges.h"
 #include "base/Math.h"
 #include "base/Random.h"
 #include "engine/Application.h"
@@ -155,6 +156,7 @@ private:
     Engine::SteppedClock clock;
     Engine::Random monkeyRandom;
     std::unique_ptr<Engine::Application> application;
+    std::unique_ptr<SteppedExchanges> exchanges;
     /// Past the end until the first command plays.
     size_t currentCommand = SIZE_MAX;
     std::string scene;

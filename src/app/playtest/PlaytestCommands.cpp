@@ -351,10 +351,10 @@ bool Playtest::ServerCommand(const std::string& what) {
 }
 
 void Playtest::SettleNetwork() {
-    // The server answers in real time while the game's clock is stepped: how many frames the answers take depends
-    // on the machine and the build. Once no exchange has been under way for a while the frames go on to the next
-    // whole span of game time from the start, so that the game goes on from the same moment however fast the
-    // answers came, and a seeded script plays the same game on a slow build as on a fast one.
+    // An answer reaches the game a fixed number of frames after its request (SteppedExchanges), but the game's own
+    // exchanges may hold the gate for a while in real time. Once no exchange has been under way for a while the
+    // frames go on to the next whole span of game time from the start, so that the game goes on from the same
+    // moment however long that took, and a seeded script plays the same game on a slow build as on a fast one.
     constexpr int kQuietFrames = 60;
     constexpr double kSpanSeconds = 5;
     const double start = GameSeconds();

@@ -1,5 +1,6 @@
 #include "app/playtest/Playtest.h"
 #include "app/playtest/ScreenObjects.h"
+#include "app/playtest/SteppedExchanges.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "../../platform/TempFolder.h"
 #include "base/Log.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/text/MissingTextKey.h"
 #include "network/NetworkController.h"
+#include "platform/Http.h"
 #include "platform/Image.h"
 
 namespace Dravik {
@@ -113,7 +116,7 @@ protected:
 
     PlaytestResult Play(const std::string& source, const std::string& scene = "playtest_quiet",
                         PlaytestOptions options = {}) {
-        options.dataDir = folder / "data";
+        if (options.dataDir.empty()) options.dataDir = folder / "data";
         options.scene = scene;
         Playtest playtest(PlayScript::Parse(source, "t.play"), options);
         return playtest.Run();
@@ -286,9 +289,10 @@ TEST_F(PlaytestRun, ARestartWithATimeStartsAgainThatMuchLaterThanTheQuit) {
 }
 
 TEST_F(PlaytestRun, TheSameSeedPlaysTheSameMonkey) {
-    auto Moves = [&](uint64_t seed) {
+    auto Moves = [&](uint64_t seed, const fs::path& dataDir = {}) {
         PlaytestOptions options;
         options.seed = seed;
+        options.dataDir = dataDir;
         PlaytestProbe::received.clear();
         const auto result = Play("monkey 60", "playtest_quiet", options);
         EXPECT_EQ(result.outcome, PlaytestResult::Outcome::Passed) << result.message;
@@ -299,6 +303,8 @@ TEST_F(PlaytestRun, TheSameSeedPlaysTheSameMonkey) {
     const auto first = Moves(7);
     EXPECT_GT(first.size(), 60u);
     EXPECT_EQ(Moves(7), first);
+    EXPECT_EQ(Moves(7, folder / "a data folder whose path is a good deal longer" / "data"), first)
+        << "a replay plays the same from any folder";
     EXPECT_NE(Moves(8), first);
 }
 
@@ -316,6 +322,32 @@ TEST_F(PlaytestRun, AServerSettleGoesOnFromTheSameGameTimeHoweverLongTheAnswersT
     };
     const int64_t quick = SettledAt(0);
     EXPECT_EQ(SettledAt(0.5), quick);
+}
+
+TEST(SteppedExchangesTest, AnAnswerReachesTheGameAFixedNumberOfFramesAfterItsRequest) {
+    // Whether the answer (here a refused connection) came long before its frame or comes only while the frame
+    // waits for it, the game reads it in the same frame.
+    for (const bool answeredEarly : {true, false}) {
+        SCOPED_TRACE(answeredEarly ? "answered before its frame" : "answered while its frame waits");
+        SteppedExchanges exchanges(3);
+        int frame = 0;
+        int answeredIn = -1;
+        Engine::HttpRequest request;
+        request.url = "http://127.0.0.1:1/";
+        request.timeoutSeconds = 5;
+        Engine::Http::Send(request, [&](Engine::HttpResponse response) {
+            EXPECT_TRUE(response.Failed());
+            answeredIn = frame;
+        });
+        if (answeredEarly) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (frame = 1; frame <= 5; ++frame) {
+            exchanges.BeforeFrame();
+            if (frame < 3) {
+                EXPECT_EQ(answeredIn, -1) << "in frame " << frame;
+            }
+        }
+        EXPECT_EQ(answeredIn, 3);
+    }
 }
 
 TEST_F(PlaytestRun, TheAutomaticPlayerGivesUpWhereNothingMovesOnAndSaysWhatItSaw) {
