@@ -1520,8 +1520,9 @@ def price(coins=0, gems=0):
 
 # Each room: its items from back to front (what is drawn first), and its stages in the order they are offered. A
 # stage's kind says what it does to its item: "clear" empties it, "repair" mends it, "choose" lets the player pick one
-# of three looks. Prices are in coins, about what one or two errands pay: the guest bedroom's rise more slowly than
-# the taproom's, as after the last chapter only the neighbours' errands pay for it.
+# of three looks. Prices are in coins: the taproom's first stages cost about what one or two errands pay, as coins are
+# scarce when it opens; its later stages and the guest bedroom's cost more, so that the coins of the neighbours' and
+# the town's errands are spent on them to the end of the story, the last stage waiting on the last errands' coins.
 ROOMS = [
     {
         "id": 1, "name": "room_taproom", "defaultUnlock": True, "shell": ("taproom_room", taproom_room),
@@ -1541,10 +1542,10 @@ ROOMS = [
             ("taproom_walls", "repair", price(coins=300), [{"id": ENERGY, "count": 10}], {}),
             ("taproom_bar", "choose", price(coins=350), [{"id": COINS, "count": 50}], {}),
             ("taproom_hearth", "choose", price(coins=400), [], {"v3": ("price", price(gems=10))}),
-            ("taproom_tables", "choose", price(coins=450), [], {}),
-            ("taproom_shelves", "choose", price(coins=500), [{"id": ENERGY, "count": 10}], {}),
-            ("taproom_lamps", "choose", price(coins=550), [], {"v3": ("video", [])}),
-            ("taproom_decor", "choose", price(coins=600), [], {}),
+            ("taproom_tables", "choose", price(coins=500), [], {}),
+            ("taproom_shelves", "choose", price(coins=550), [{"id": ENERGY, "count": 10}], {}),
+            ("taproom_lamps", "choose", price(coins=650), [], {"v3": ("video", [])}),
+            ("taproom_decor", "choose", price(coins=700), [], {}),
         ],
         "rewards": [(3, [{"id": GEMS, "count": 5}, {"id": ENERGY, "count": 20}]),
                     (6, [{"id": COINS, "count": 300}, {"id": GEMS, "count": 5}]),
@@ -1564,15 +1565,15 @@ ROOMS = [
             ("bedroom_debris", bedroom_debris, [0.3]),
         ],
         "stages": [
-            ("bedroom_debris", "clear", price(coins=400), [], {}),
-            ("bedroom_walls", "repair", price(coins=450), [{"id": ENERGY, "count": 10}], {}),
-            ("bedroom_bed", "choose", price(coins=500), [{"id": COINS, "count": 80}],
+            ("bedroom_debris", "clear", price(coins=500), [], {}),
+            ("bedroom_walls", "repair", price(coins=600), [{"id": ENERGY, "count": 10}], {}),
+            ("bedroom_bed", "choose", price(coins=700), [{"id": COINS, "count": 80}],
              {"v3": ("price", price(gems=12))}),
-            ("bedroom_rug", "choose", price(coins=500), [], {}),
-            ("bedroom_wardrobe", "choose", price(coins=550), [], {"v3": ("video", [])}),
-            ("bedroom_curtains", "choose", price(coins=550), [{"id": ENERGY, "count": 15}], {}),
-            ("bedroom_nightstand", "choose", price(coins=600), [], {}),
-            ("bedroom_corner", "choose", price(coins=600), [], {}),
+            ("bedroom_rug", "choose", price(coins=750), [], {}),
+            ("bedroom_wardrobe", "choose", price(coins=850), [], {"v3": ("video", [])}),
+            ("bedroom_curtains", "choose", price(coins=950), [{"id": ENERGY, "count": 15}], {}),
+            ("bedroom_nightstand", "choose", price(coins=1050), [], {}),
+            ("bedroom_corner", "choose", price(coins=1200), [], {}),
         ],
         "rewards": [(3, [{"id": GEMS, "count": 5}, {"id": ENERGY, "count": 20}]),
                     (6, [{"id": COINS, "count": 400}, {"id": GEMS, "count": 8}]),

@@ -49,8 +49,8 @@ Autoplay::Autoplay(Playtest& driverValue, uint64_t seed, double minutes, std::st
 std::string Autoplay::Run() {
     startSeconds = driver.GameSeconds();
     lastProgressAt = startSeconds;
-    std::printf("autoplay: %-24s %6s %10s %5s %10s %6s %6s\n", "quest or room stage", "moves", "waited", "gems", "at",
-                "energy", "coins");
+    std::printf("autoplay: %-24s %6s %10s %5s %10s %10s %6s %6s\n", "quest or room stage", "moves", "waited", "gems",
+                "at", "by hand", "energy", "coins");
     int quietTurns = 0;
     while (true) {
         NoteGems();
@@ -278,10 +278,11 @@ void Autoplay::Stuck(const ScreenObjects& screen) const {
     driver.Fail(what);
 }
 
-std::string Autoplay::Held() {
+std::string Autoplay::Held() const {
     PlayerItems* items = PlayerItems::Current();
     if (!items) return {};
-    return fmt::format("{:6.0f} {:6.0f}", items->ItemCount(kEnergyId), items->ItemCount(AutoplayGoals::kCoinsId));
+    return fmt::format("{:>10} {:6.0f} {:6.0f}", Clock(PlayedByHand()), items->ItemCount(kEnergyId),
+                       items->ItemCount(AutoplayGoals::kCoinsId));
 }
 
 double Autoplay::PlayedByHand() const { return waited + moves * kSecondsAMoveByHand; }

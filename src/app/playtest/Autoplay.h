@@ -91,8 +91,9 @@ private:
     bool AllDone() const;
     [[noreturn]] void Stuck(const ScreenObjects& screen) const;
     std::string Clock(double seconds) const;
-    /// The energy and the coins held now, as the columns of a finished quest's or stage's line.
-    static std::string Held();
+    /// A person's time at the game so far, then the energy and the coins held now: the last columns of a finished
+    /// quest's or stage's line.
+    std::string Held() const;
     /// A person's time at the game so far: the waiting, and a few seconds a move where the player takes half of one.
     double PlayedByHand() const;
     /// Keeps the longest stretch of a person's play between two finished quests or stages, `done` the one now.

@@ -51,8 +51,9 @@ bool LessonWaiting();
 const IRoom* RoomShown();
 /// Whether an open room has stages left.
 bool RoomWorkLeft();
-/// Whether the board is to earn coins: for the shown room, when no quest runs and its next stage is not paid for
-/// yet, or for the next step of a repair a running objective waits for, when the coins held do not pay it.
+/// Whether the board is to earn coins: for the shown room, when no running quest asks for anything but the rooms
+/// finished and its next stage is not paid for yet, or for the next step of a repair a running objective waits
+/// for, when the coins held do not pay it.
 bool CoinsWanted();
 /// Whether the coins held fall short of the next step of the repair a running objective waits for.
 bool RepairShortOfCoins();

@@ -11,8 +11,12 @@
 #include "app/playtest/ScreenObjects.h"
 #include "gui/windows/WindowBase.h"
 #include "player/Player.h"
+#include "quests/quests/QuestActions.h"
+#include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestManager.h"
+#include "quests/quests/objectives/QuestLogicCondition.h"
 #include "rooms/model/InteriorController.h"
+#include "rooms/tutorial/RoomConditions.h"
 #include "rooms/ui/UIInteriorController.h"
 #include "rooms/ui/UIRoomStage.h"
 #include "rooms/view/RoomBackgroundController.h"
@@ -31,6 +35,23 @@ bool Finished(const IRoom& room) { return room.GetFinishedCount() >= static_cast
 
 bool RoomScreenOnly(const std::vector<WindowBase*>& open) {
     return open.size() == 1 && dynamic_cast<UIRoomScreen*>(open.front());
+}
+
+bool WaitsOnRooms(const QuestLogic* logic) {
+    const auto* condition = dynamic_cast<const QuestLogicCondition*>(logic);
+    return condition && dynamic_cast<const ConditionRoomsFinished*>(condition->condition.get());
+}
+
+/// Whether every running quest waits for nothing but the rooms' stages, or runs no objective at all (a chapter
+/// waiting on its errands): then the board has nothing to make, and only coins move the rooms on.
+bool OnlyRoomsAwaited(QuestManager& quests) {
+    for (QuestActionsOrder* quest : quests.LiveQuests()) {
+        QuestActions* act = quest ? quest->Active() : nullptr;
+        if (!act) continue;
+        for (const auto& objective : act->GetObjectives())
+            if (!objective.IsComplete() && !WaitsOnRooms(objective.Owner.Get())) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -56,10 +77,11 @@ bool RoomWorkLeft() {
 }
 
 bool CoinsWanted() {
-    // While a quest runs the board serves it: its ingredients are not sold, nor its energy spent on coins.
-    const QuestManager* quests = Quests();
+    // While a quest runs the board serves it: its ingredients are not sold, nor its energy spent on coins. A quest
+    // that waits for nothing but the rooms finished is served by the coins for their stages.
+    QuestManager* quests = Quests();
     // A repair's price is another matter: nothing else brings its coins in.
-    return quests && ((quests->LiveQuests().empty() && RoomWorkLeft() && !PayableStage()) || RepairShortOfCoins());
+    return quests && ((OnlyRoomsAwaited(*quests) && RoomWorkLeft() && !PayableStage()) || RepairShortOfCoins());
 }
 
 const RoomStage* PayableStage() {
