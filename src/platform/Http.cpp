@@ -1,6 +1,8 @@
 #include "platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +26,71 @@ struct Job {
     Http::Done done;
 };
 
+// The HTTP library is opened on the first exchange rather than linked: most runs never speak to a server, and the
+// library with its TLS, name and login dependencies would add some thirty libraries to every start. The calls used
+// are looked up once, by name, with the types of the library's own declarations.
+constexpr const char* kLibrary = "libcurl.so.4";
+
+struct CurlCalls {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_easy_escape) escape = nullptr;
+    decltype(&curl_free) free = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_mime_init) mimeInit = nullptr;
+    decltype(&curl_mime_addpart) mimeAddPart = nullptr;
+    decltype(&curl_mime_name) mimeName = nullptr;
+    decltype(&curl_mime_data) mimeData = nullptr;
+    decltype(&curl_mime_free) mimeFree = nullptr;
+};
+
+template <typename F>
+bool Find(void* library, const char* name, F& call, std::string& error) {
+    call = reinterpret_cast<F>(dlsym(library, name));
+    if (!call && error.empty()) error = fmt::format("the HTTP library {} has no {}", kLibrary, name);
+    return call != nullptr;
+}
+
+/// Opens the library and finds its calls, once, on the worker thread; null with `error` set when that failed.
+const CurlCalls* OpenCurl(std::string& error) {
+    static std::string failure;
+    static const CurlCalls* opened = []() -> const CurlCalls* {
+        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* reason = dlerror();
+            failure = fmt::format("the HTTP library {} cannot be opened: {}", kLibrary, reason ? reason : "unknown");
+            return nullptr;
+        }
+        static CurlCalls calls;
+        const bool found = Find(library, "curl_global_init", calls.globalInit, failure) &&
+                           Find(library, "curl_easy_init", calls.init, failure) &&
+                           Find(library, "curl_easy_setopt", calls.setopt, failure) &&
+                           Find(library, "curl_easy_perform", calls.perform, failure) &&
+                           Find(library, "curl_easy_getinfo", calls.getinfo, failure) &&
+                           Find(library, "curl_easy_strerror", calls.strerror, failure) &&
+                           Find(library, "curl_easy_escape", calls.escape, failure) &&
+                           Find(library, "curl_free", calls.free, failure) &&
+                           Find(library, "curl_easy_cleanup", calls.cleanup, failure) &&
+                           Find(library, "curl_mime_init", calls.mimeInit, failure) &&
+                           Find(library, "curl_mime_addpart", calls.mimeAddPart, failure) &&
+                           Find(library, "curl_mime_name", calls.mimeName, failure) &&
+                           Find(library, "curl_mime_data", calls.mimeData, failure) &&
+                           Find(library, "curl_mime_free", calls.mimeFree, failure);
+        if (!found) return nullptr;
+        if (const CURLcode started = calls.globalInit(CURL_GLOBAL_DEFAULT); started != CURLE_OK) {
+            failure = fmt::format("the HTTP library did not start: {}", calls.strerror(started));
+            return nullptr;
+        }
+        return &calls;
+    }();
+    if (!opened) error = failure;
+    return opened;
+}
+
 size_t Collect(char* data, size_t size, size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
     size_t bytes = size * count;
@@ -32,10 +99,12 @@ size_t Collect(char* data, size_t size, size_t count, void* target) {
     return bytes;
 }
 
-/// One exchange with libcurl's easy interface, on the worker thread.
+/// One exchange with the library's easy interface, on the worker thread.
 HttpResponse Exchange(const HttpRequest& request, const std::atomic<bool>& stopping) {
     HttpResponse response;
-    CURL* curl = curl_easy_init();
+    const CurlCalls* api = OpenCurl(response.error);
+    if (!api) return response;
+    CURL* curl = api->init();
     if (!curl) {
         response.error = "the HTTP library did not start";
         return response;
@@ -43,54 +112,54 @@ HttpResponse Exchange(const HttpRequest& request, const std::atomic<bool>& stopp
     char errors[CURL_ERROR_SIZE] = {};
     curl_mime* mime = nullptr;
     std::string encoded;
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(std::max(1, request.timeoutSeconds)));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(std::max(1, request.timeoutSeconds)));
-    if (!request.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
-    curl_easy_setopt(
+    api->setopt(curl, CURLOPT_URL, request.url.c_str());
+    api->setopt(curl, CURLOPT_ERRORBUFFER, errors);
+    api->setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    api->setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    api->setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
+    api->setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(std::max(1, request.timeoutSeconds)));
+    api->setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(std::max(1, request.timeoutSeconds)));
+    if (!request.caFile.empty()) api->setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
+    api->setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+    api->setopt(
         curl, CURLOPT_XFERINFOFUNCTION, +[](void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
             return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
         });
     if (request.body == HttpRequest::Body::Multipart) {
-        mime = curl_mime_init(curl);
+        mime = api->mimeInit(curl);
         for (const auto& [name, value] : request.fields) {
-            curl_mimepart* part = curl_mime_addpart(mime);
-            curl_mime_name(part, name.c_str());
-            curl_mime_data(part, value.data(), value.size());
+            curl_mimepart* part = api->mimeAddPart(mime);
+            api->mimeName(part, name.c_str());
+            api->mimeData(part, value.data(), value.size());
         }
-        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+        api->setopt(curl, CURLOPT_MIMEPOST, mime);
     } else if (request.body == HttpRequest::Body::UrlEncoded) {
         for (const auto& [name, value] : request.fields) {
             if (!encoded.empty()) encoded += '&';
-            char* n = curl_easy_escape(curl, name.data(), static_cast<int>(name.size()));
-            char* v = curl_easy_escape(curl, value.data(), static_cast<int>(value.size()));
+            char* n = api->escape(curl, name.data(), static_cast<int>(name.size()));
+            char* v = api->escape(curl, value.data(), static_cast<int>(value.size()));
             encoded += n ? n : "";
             encoded += '=';
             encoded += v ? v : "";
-            curl_free(n);
-            curl_free(v);
+            api->free(n);
+            api->free(v);
         }
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, encoded.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(encoded.size()));
+        api->setopt(curl, CURLOPT_POSTFIELDS, encoded.c_str());
+        api->setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(encoded.size()));
     }
-    CURLcode result = curl_easy_perform(curl);
+    CURLcode result = api->perform(curl);
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        api->getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int32_t>(status);
     } else {
-        response.error = errors[0] ? errors : curl_easy_strerror(result);
+        response.error = errors[0] ? errors : api->strerror(result);
         response.body.clear();
     }
-    curl_mime_free(mime);
-    curl_easy_cleanup(curl);
+    api->mimeFree(mime);
+    api->cleanup(curl);
     return response;
 }
 
@@ -117,7 +186,6 @@ public:
 
 private:
     void Run() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
         for (;;) {
             Job job;
             {
