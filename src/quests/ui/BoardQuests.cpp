@@ -4,6 +4,9 @@
 
 #include "base/Describe.h"
 #include "board/ui/MergeItemPrefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "quests/quests/QuestActions.h"
 #include "quests/quests/QuestActionsOrder.h"
 #include "quests/quests/QuestData.h"
@@ -112,23 +115,48 @@ void BoardQuestsRow::OnShow() {
 }
 
 Engine::Routine BoardQuestsRow::RefreshShown(Engine::Ref<BoardQuestsRow> row) {
-    // Cards made while the window was being shown fill their lists again once everything is active.
+    // Cards made while the window was being shown fill their lists again once everything is active, and the row
+    // can only find a ready card's place then.
     co_await Engine::NextFrame();
-    if (row) row->Refresh();
+    if (!row) co_return;
+    row->ready.clear();
+    row->Refresh();
 }
 
 void BoardQuestsRow::OnHide() {
     QuestJournalButton::StopFollowing(this);
     if (list) list->Clear();
+    ready.clear();
 }
 
 void BoardQuestsRow::Refresh() {
     int row = 0;
+    std::vector<Engine::Ref<QuestActionsOrder>> nowReady;
+    std::vector<BoardQuestCard*> newlyReady;
     if (list)
-        for (QuestActionsOrder* instance : Shown())
-            if (auto* card = list->GetItem<BoardQuestCard>(row++, true)) card->Init(instance);
+        for (QuestActionsOrder* instance : Shown()) {
+            auto* card = list->GetItem<BoardQuestCard>(row++, true);
+            if (!card) continue;
+            card->Init(instance);
+            if (!card->CanBeGiven()) continue;
+            nowReady.emplace_back(instance);
+            if (std::none_of(ready.begin(), ready.end(), [instance](const auto& was) { return was.Get() == instance; }))
+                newlyReady.push_back(card);
+        }
     if (list) list->Clear(row);
     if (empty) empty->SetActive(row == 0);
+    ready = std::move(nowReady);
+    ShowFirstHidden(newlyReady);
+}
+
+void BoardQuestsRow::ShowFirstHidden(const std::vector<BoardQuestCard*>& cards) {
+    auto* scroll = GetNode().GetComponent<Engine::ScrollRect>();
+    Engine::RectTransform* content = scroll ? scroll->Content() : nullptr;
+    if (cards.empty() || !content) return;
+    Engine::LayoutRebuilder::ForceRebuild(*content);
+    for (BoardQuestCard* card : cards)
+        if (auto* rect = card->GetNode().GetComponent<Engine::RectTransform>(); rect && scroll->ScrollToShow(*rect))
+            return;
 }
 
 }  // namespace Dravik

@@ -40,7 +40,9 @@ private:
 
 /// The row of errand cards of the merge window: every running quest whose current act waits on collect
 /// objectives and is not hidden from the windows, in the quest manager's order. It follows quest begins, acts,
-/// ends, claims and objective progress while the window shows it; `empty` is shown while no card is.
+/// ends, claims and objective progress while the window shows it; `empty` is shown while no card is. When a card
+/// out of sight in the row (its `ScrollRect`) becomes ready to hand in, or is ready when the window shows, the row
+/// glides to it once.
 class BoardQuestsRow : public UISubMergeElement {
     DESCRIBED(BoardQuestsRow, UISubMergeElement)
 
@@ -58,6 +60,11 @@ protected:
 
 private:
     static Engine::Routine RefreshShown(Engine::Ref<BoardQuestsRow> row);
+    /// Glides the row to the first of `cards` that is out of sight.
+    void ShowFirstHidden(const std::vector<BoardQuestCard*>& cards);
+
+    /// The errands whose cards were ready to hand in at the last refresh since the window showed.
+    std::vector<Engine::Ref<QuestActionsOrder>> ready;
 };
 
 }  // namespace Dravik

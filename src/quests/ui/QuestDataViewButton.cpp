@@ -126,6 +126,9 @@ void QuestDataViewButton::LoadStep() {
 void QuestDataViewButton::GetQuestItems() {
     questItemList->Clear();
     SummaryPriceToBuy.reset();
+    // An element without a gem price is only ever merged: an errand still missing one cannot be bought, not even
+    // for the price of the rest, since the purchase completes every objective.
+    bool unpriced = false;
     int row = 0;
     for (QuestActions* act : _questActionsOrder->ActList()) {
         if (act->WindowStatus == QuestActions::QuestWindowStatus::ForcedHidden) continue;
@@ -140,6 +143,7 @@ void QuestDataViewButton::GetQuestItems() {
             ElementData* element = collect->RequestElementData();
             // What is missing costs one bubble price per missing unit, and the list shows as many as are missing.
             const double missing = std::max(1.0, std::ceil(model.MaxProgress - model.Progress()));
+            if (!model.IsComplete() && element && !element->BubblePrice().Data()) unpriced = true;
             if (!model.IsComplete() && element && element->BubblePrice().Data()) {
                 const double price = element->BubblePrice().Count() * missing;
                 if (SummaryPriceToBuy)
@@ -152,6 +156,10 @@ void QuestDataViewButton::GetQuestItems() {
         }
     }
     questItemList->Clear(row);
+    if (unpriced) {
+        SummaryPriceToBuy.reset();
+        NeedToBuy.clear();
+    }
 }
 
 void QuestDataViewButton::SetRewardItems(const std::vector<Dravik::Item>& items) {

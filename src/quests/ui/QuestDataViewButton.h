@@ -17,7 +17,7 @@ class QuestActionsOrder;
 
 /// Shows one running quest and carries its claim button, the button that buys what is still missing, the info
 /// button and the button that leads to the board. What it shows is a snapshot taken at `Init`. A card without a
-/// missing board element shows no price and its buy button does nothing.
+/// missing board element, or missing one that has no gem price, shows no price and its buy button does nothing.
 class QuestDataViewButton : public GUIItem {
     DESCRIBED(QuestDataViewButton, GUIItem)
 

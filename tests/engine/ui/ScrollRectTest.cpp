@@ -135,3 +135,41 @@ TEST_F(ScrollRectTest, OnAScaledCanvasTheListStaysUnderTheFinger) {
     scroll->OnDrag(data);
     EXPECT_FLOAT_EQ(Y(), 200);
 }
+
+TEST_F(ScrollRectTest, ScrollToShowGlidesTheLeastWayToAChildAndADragTakesOver) {
+    // Rows of 100 from the list's top: row N spans N * 100 to N * 100 + 100 below it.
+    auto row = [&](int index) {
+        Node* node = content->GetNode().AddChild("row" + std::to_string(index));
+        auto* rect = node->AddComponent<RectTransform>();
+        rect->SetAnchors({0, 1}, {1, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetSizeDelta({0, 100});
+        rect->SetAnchoredPosition({0, -100.0f * static_cast<float>(index)});
+        return rect;
+    };
+    RectTransform* first = row(0);
+    RectTransform* fifth = row(4);
+    RectTransform* last = row(9);
+    EXPECT_FALSE(scroll->ScrollToShow(*first)) << "a row in view stays where it is";
+    EXPECT_TRUE(scroll->ScrollToShow(*fifth));
+    Run(0.1);
+    EXPECT_GT(Y(), 0);
+    EXPECT_LT(Y(), 400) << "it glides there";
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Y(), 400) << "the row's bottom at the view's bottom, and no further";
+    EXPECT_FALSE(scroll->ScrollToShow(*fifth));
+    EXPECT_TRUE(scroll->ScrollToShow(*first));
+    Run(1);
+    EXPECT_FLOAT_EQ(Y(), 0) << "back up, the row's top at the view's top";
+
+    scroll->movementType = ScrollMovement::Clamped;
+    EXPECT_TRUE(scroll->ScrollToShow(*last));
+    Run(0.05);
+    const float caught = Y();
+    Drag(50, 50);
+    Run(1);
+    EXPECT_FLOAT_EQ(Y(), caught) << "a finger on the list stops the glide";
+    EXPECT_TRUE(scroll->ScrollToShow(*last));
+    Run(1);
+    EXPECT_FLOAT_EQ(Y(), 900);
+}

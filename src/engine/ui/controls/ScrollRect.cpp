@@ -55,7 +55,7 @@ RectTransform* ScrollRect::Content() const { return content.Get(); }
 
 void ScrollRect::SetContent(RectTransform* value) {
     content = Ref<RectTransform>(value);
-    velocity = Vec2(0);
+    StopMovement();
 }
 
 void ScrollRect::SetViewport(RectTransform* value) { viewport = Ref<RectTransform>(value); }
@@ -136,7 +136,37 @@ bool ScrollRect::PointerInViewport(const PointerEventData& data, Vec2& local) co
     return true;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = Vec2(0); }
+bool ScrollRect::ScrollToShow(const RectTransform& child) {
+    RectTransform* port = Viewport();
+    RectTransform* moved = Content();
+    if (!port || !moved) return false;
+    UpdateBounds();
+    Vec3 corners[4];
+    child.WorldCorners(corners);
+    Vec2 low = port->WorldToLocal(corners[0]);
+    Vec2 high = low;
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, port->WorldToLocal(corner));
+        high = glm::max(high, port->WorldToLocal(corner));
+    }
+    Vec2 delta{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!Scrolls(axis)) continue;
+        // A child larger than the viewport shows from its start.
+        if (low[axis] < view.min[axis] || high[axis] - low[axis] > view.Size()[axis])
+            delta[axis] = view.min[axis] - low[axis];
+        else if (high[axis] > view.max[axis])
+            delta[axis] = view.max[axis] - high[axis];
+    }
+    delta += Offset(delta);
+    if (glm::all(glm::lessThan(glm::abs(delta), Vec2(0.5f)))) return false;
+    velocity = Vec2(0);
+    glideSpeed = Vec2(0);
+    glideTarget = moved->AnchoredPosition() + delta;
+    return true;
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (dragging || !IsActiveAndEnabled() || !Content()) return;
@@ -176,7 +206,7 @@ void ScrollRect::OnEnable() {
 void ScrollRect::OnDisable() {
     dragging = false;
     dragPointer = -1;
-    velocity = Vec2(0);
+    StopMovement();
 }
 
 void ScrollRect::LateUpdate() { Advance(static_cast<float>(Time::UnscaledDelta())); }
@@ -187,7 +217,20 @@ void ScrollRect::Advance(float seconds) {
     UpdateBounds();
     const Vec2 offset = Offset(Vec2(0));
     Vec2 position = moved->AnchoredPosition();
-    if (!dragging && (offset != Vec2(0) || velocity != Vec2(0))) {
+    if (glideTarget && !dragging) {
+        // Most of the way in a fifth of a second, there within half a second, without overshooting the child.
+        bool arrived = true;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!Scrolls(axis)) continue;
+            position[axis] = SmoothDamp(position[axis], (*glideTarget)[axis], glideSpeed[axis], 0.1f, seconds);
+            if (std::abs(position[axis] - (*glideTarget)[axis]) < 0.5f)
+                position[axis] = (*glideTarget)[axis];
+            else
+                arrived = false;
+        }
+        if (arrived) glideTarget.reset();
+        SetContentPosition(position);
+    } else if (!dragging && (offset != Vec2(0) || velocity != Vec2(0))) {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == ScrollMovement::Elastic && offset[axis] != 0) {
                 float speed = velocity[axis];

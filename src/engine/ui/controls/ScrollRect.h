@@ -2,6 +2,8 @@
 // A view that the player drags to move its content inside a viewport. Past the content's edge an elastic view
 // stretches with growing resistance and springs back; released with speed it glides on and slows down. Positions
 // are in the viewport's local units; without a content or viewport rectangle it does nothing.
+#include <optional>
+
 #include "base/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
@@ -56,7 +58,14 @@ public:
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedAxis(value, 0); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAxis(value, 1); }
     /// Stops gliding and springing at once.
-    void StopMovement() { velocity = Vec2(0); }
+    void StopMovement() {
+        velocity = Vec2(0);
+        glideTarget.reset();
+    }
+    /// Glides the content, along the axes that scroll, the least distance that shows `child` (a rectangle inside
+    /// the content) whole, as far as the content's ends let it; a drag takes over from it. False when the child
+    /// shows whole already, or the content cannot move towards it.
+    bool ScrollToShow(const RectTransform& child);
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;
@@ -91,6 +100,9 @@ private:
     Bounds view;
     Bounds contentBounds;
     Vec2 velocity{0};
+    /// Where `ScrollToShow` is taking the content, and the speed it glides at there.
+    std::optional<Vec2> glideTarget;
+    Vec2 glideSpeed{0};
     Vec2 pointerStart{0};
     Vec2 contentStart{0};
     Vec2 previousPosition{0};
