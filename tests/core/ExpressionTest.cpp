@@ -70,6 +70,7 @@ TEST(Expression, FunctionsAndRounding) {
         {"lerp(10, 20, 0.25)", 12.5},
         {"lerp(1, 2)", 0},
         {"lerp()", 0},
+        {"max(1, 2) + lerp( ) + mod(\t) + rnd ( ) * 0", 2},
         {"mod(7.5, 2)", 1.5},
         {"mod(7)", 0},
         {"clamp(5 - (31 - 11) * 0.1, 1, 5)", 3},
@@ -166,6 +167,8 @@ TEST(Expression, DamagedFormulasNeverCrash) {
             }
         }
         Expression formula(text);
+        // The content check's parser, shared from one formula to the next, agrees with a parser of its own.
+        EXPECT_EQ(formula.ParseError().has_value(), !formula.GetArguments().has_value()) << text;
         const double value = formula.Evaluate(Arg{"L", 3}, Arg{"C", 2}, Arg{"R", 0.5});
         (void)formula.EvaluateToInt();
         (void)std::isnan(value);

@@ -54,6 +54,13 @@ double Atan2(double y, double x) { return std::atan2(y, x); }
 /// The parser's multi-argument functions refuse an empty argument list, so "f()" of these is written as a call of
 /// a fixed function of no arguments before parsing.
 std::string RewriteEmptyCalls(const std::string& text) {
+    // Most formulas have no empty parentheses at all, and then nothing is to be rewritten.
+    bool empty = false;
+    for (size_t open = text.find('('); open != std::string::npos && !empty; open = text.find('(', open + 1)) {
+        const size_t next = text.find_first_not_of(" \t\n\r\f\v", open + 1);
+        empty = next != std::string::npos && text[next] == ')';
+    }
+    if (!empty) return text;
     static const std::regex kEmptyCall(R"(\b(rnd|lerp|mod|ifelse|compar|equals)\s*\(\s*\))");
     return std::regex_replace(text, kEmptyCall, "$1_none()");
 }
@@ -71,7 +78,10 @@ struct Expression::Parsed {
         return &values.back();
     }
 
-    explicit Parsed(const std::string& formula) {
+    explicit Parsed(const std::string& formula) : Parsed() { Parse(formula); }
+
+    /// The parser with the game's functions and constants, and no formula yet.
+    Parsed() {
         parser.SetVarFactory(&Parsed::NewParameter, this);
         parser.DefineConst("PI", 3.14159265358979323846);
         parser.DefineConst("e", 2.71828182845904523536);
@@ -93,8 +103,12 @@ struct Expression::Parsed {
         parser.DefineFun("round", Round);
         parser.DefineFun("lg", Lg);
         parser.DefineFun("atan2", Atan2);
+    }
+
+    /// Parses now, so that a bad formula fails here and not on evaluation.
+    void Parse(const std::string& formula) {
         parser.SetExpr(RewriteEmptyCalls(formula));
-        parser.GetUsedVar();  // parses now, so that a bad formula fails here and not on evaluation
+        parser.GetUsedVar();
     }
 };
 
@@ -137,8 +151,13 @@ bool Expression::GotArgument(std::string_view name) {
 
 std::optional<std::string> Expression::ParseError() const {
     if (formula.empty()) return std::nullopt;
+    // Content checks a formula in every field it reads; one parser for the checks saves defining the functions
+    // over again for each.
+    thread_local Parsed check;
     try {
-        Parsed check(formula);
+        check.parser.ClearVar();
+        check.values.clear();
+        check.Parse(formula);
         return std::nullopt;
     } catch (const mu::Parser::exception_type& e) {
         return e.GetMsg();
