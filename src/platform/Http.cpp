@@ -27,7 +27,7 @@ struct Job {
 };
 
 // The HTTP library is opened on the first exchange rather than linked: most runs never speak to a server, and the
-// library with its TLS, name and login dependencies would add some thirty libraries to every start. The calls used
+// library with its TLS, name and login dependencies would add two dozen libraries to every start. The calls used
 // are looked up once, by name, with the types of the library's own declarations.
 constexpr const char* kLibrary = "libcurl.so.4";
 
