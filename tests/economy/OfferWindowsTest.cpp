@@ -15,6 +15,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/GUIManager.h"
@@ -237,6 +238,25 @@ protected:
                 shown.push_back(view->Offer()->ID());
         return shown;
     }
+    /// Where the view of that entry's offer spans across the row's viewport, from its left edge to its right, and
+    /// the viewport's width.
+    struct Span {
+        float left, right, width;
+    };
+    Span Shown(int32_t id) {
+        Engine::Node* viewport = All().GetNode().Find("Body/Scroll/Viewport");
+        auto* port = viewport->GetComponent<Engine::RectTransform>();
+        Span span{0, 0, port->LocalRect().Size().x};
+        for (const auto& child : viewport->Find("Row")->Children()) {
+            auto* view = child->GetComponent<LimitedOfferView>();
+            if (!view || !child->ActiveSelf() || !view->Offer() || view->Offer()->ID() != id) continue;
+            Engine::Vec3 corners[4];
+            child->GetComponent<Engine::RectTransform>()->WorldCorners(corners);
+            span.left = port->WorldToLocal(corners[0]).x - port->LocalRect().Min().x;
+            span.right = port->WorldToLocal(corners[2]).x - port->LocalRect().Min().x;
+        }
+        return span;
+    }
     std::vector<int32_t> Sorted() {
         std::vector<int32_t> ids;
         for (const auto& offer : All().Offers()) ids.push_back(offer->ID());
@@ -264,6 +284,19 @@ TEST_F(OffersWindowTest, EveryOfferShowsTheLastEndingFirstAndTheWindowStandsInFo
     // Ends at 100 s, then two at 1200 s, the higher priority first; the row reads the other way round.
     EXPECT_EQ(Sorted(), (std::vector<int32_t>{10, 12, 11}));
     EXPECT_EQ(Row(), (std::vector<int32_t>{11, 12, 10}));
+    // The row is wider than its view: it scrolls to show the offer asked for, as far as the row's ends let it.
+    ASSERT_GT(shown.GetNode().Find("Body/Scroll/Viewport/Row")->GetComponent<Engine::RectTransform>()->Size().x,
+              Shown(10).width);
+    for (const int32_t id : {11, 10, 12}) {
+        SCOPED_TRACE(id);
+        shown.ScrollTo(id);
+        const Span span = Shown(id);
+        EXPECT_GE(span.left, 0);
+        EXPECT_LE(span.right, span.width);
+        if (id == 12) {
+            EXPECT_NEAR(span.left + span.right, span.width, 1) << "the middle one stands in the middle";
+        }
+    }
 
     // An ended offer leaves the row; the last one's end closes the window a second later, unless another starts.
     OfferManager::DeactivateOffer(shown.Offers().front().Get());

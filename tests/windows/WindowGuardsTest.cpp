@@ -13,7 +13,7 @@
 #include "entities/views/ITargetedWindow.h"
 #include "gui/windows/WindowBase.h"
 #include "visuals/switchers/ModeSwitcher.h"
-#include "windows/guards/UISpeedUpButton.h"
+#include "windows/buttons/UISpeedUpButton.h"
 #include "windows/guards/WindowBlocker.h"
 
 namespace Dravik {

@@ -1,7 +1,6 @@
 #include "gui/indicators/UIExpSlider.h"
 
 #include "base/Describe.h"
-#include "items/PlayerItems.h"
 #include "items/levels/PlayerExperience.h"
 
 namespace Dravik {
@@ -32,11 +31,6 @@ int UIExpSlider::PlayerLevel() {
     return player ? player->level() : 0;
 }
 
-double UIExpSlider::HeldExperience() {
-    PlayerItems* items = PlayerItems::Current();
-    return items ? items->ItemCount(Item::ExperienceID()) : 0;
-}
-
 void UIExpSlider::OnCreate() {
     instance = Engine::Ref<UIExpSlider>(this);
     Player::OnLoaded.Add(this, &UIExpSlider::PlayerLoaded);
@@ -60,7 +54,7 @@ void UIExpSlider::Init(double value) {
 }
 
 void UIExpSlider::SetTargetValue(double) {
-    double target = HeldExperience();
+    double target = PlayerExperience::HeldExperience();
     for (int passed = level; passed < PlayerLevel(); ++passed) target += PlayerExperience::ExpAtLevel(passed);
     valueTarget = target;
 }
@@ -90,7 +84,7 @@ void UIExpSlider::LevelUp() {
     }
     ++level;
     valueCurrent = 0;
-    Set(HeldExperience(), PlayerExperience::ExpAtLevel(level), false);
+    Set(PlayerExperience::HeldExperience(), PlayerExperience::ExpAtLevel(level), false);
     RefreshMaxIndicator();
     PlayerExperience::LevelUpAnimationFinished();
 }

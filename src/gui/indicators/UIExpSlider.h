@@ -41,7 +41,6 @@ private:
     void RefreshMaxIndicator();
     void PlayerLoaded(Dravik::Player* player, bool firstLoad);
     static int PlayerLevel();
-    static double HeldExperience();
 
     Engine::Ref<Engine::Text> levelText;
     Engine::Ref<Engine::Text> maxText;

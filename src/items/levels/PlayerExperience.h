@@ -94,6 +94,8 @@ public:
     static double MaxExp();
     static double ExpAtLevel(int32_t level);
     static double ExpBetweenLevels(int32_t from, int32_t to);
+    /// The experience the current player holds; 0 without a player.
+    static double HeldExperience();
     static std::vector<Reward> RewardsAtLevel(int32_t level);
     static std::vector<std::shared_ptr<Condition>> CurrentLevelUpConditions();
     static std::vector<Reward> CurrentLevelUpRewards();
@@ -126,7 +128,6 @@ private:
     void PlayerUnloaded(Dravik::Player* player);
     void PlayerLoadFinished(Dravik::Player* player, bool firstLoad);
     void ItemsChanged(int32_t id, double count, Engine::Node* source);
-    static double HeldExperience();
 
     static inline Expression::Arguments args{{"L", 0}, {"LL", 0}};
     LevelData* currentLevelData = nullptr;

@@ -14,7 +14,6 @@
 #include "gui/indicators/UIExpSlider.h"
 #include "gui/lists/GUIList.h"
 #include "gui/sliders/Slider.h"
-#include "items/PlayerItems.h"
 #include "player/Player.h"
 #include "town/GameCamera.h"
 #include "visuals/sound/Sound.h"
@@ -132,8 +131,7 @@ void UILevelUpInterface::InitMode(WindowMode shownMode) {
         levelMessageText->SetText(Language::Get("levelup_next"));
     }
     if (Slider* bar = expShowSlider.Get()) {
-        PlayerItems* items = PlayerItems::Current();
-        const double held = items ? items->ItemCount(Item::ExperienceID()) : 0;
+        const double held = PlayerExperience::HeldExperience();
         const double need = PlayerExperience::ExpAtLevel(shownLevel);
         if (expText)
             expText->SetText(_DoubleShortenedHelper::ToStringShortened(held) + " / " +

@@ -4,7 +4,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/indicators/UIExpSlider.h"
-#include "items/PlayerItems.h"
 #include "items/levels/PlayerExperience.h"
 #include "player/Player.h"
 #include "visuals/sound/Sound.h"
@@ -44,9 +43,7 @@ void UILevelUpShowNextLevelRewardsButton::Check() {
     if (!switcher) return;
     switcher->Refresh(false);
     const Player* player = Player::Current();
-    PlayerItems* items = PlayerItems::Current();
-    const double held = items ? items->ItemCount(Item::ExperienceID()) : 0;
-    const bool ready = player && held >= PlayerExperience::ExpAtLevel(player->level());
+    const bool ready = player && PlayerExperience::HeldExperience() >= PlayerExperience::ExpAtLevel(player->level());
     switcher->Mode(ready ? 1 : 0);
 }
 

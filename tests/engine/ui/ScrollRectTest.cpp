@@ -35,6 +35,16 @@ protected:
     void TearDown() override { World::Main().Clear(); }
 
     float Y() const { return content->AnchoredPosition().y; }
+    /// A full-width row of the list, `top` below the list's top edge.
+    RectTransform* Row(float top, float height) {
+        Node* node = content->GetNode().AddChild("row" + std::to_string(content->GetNode().Children().size()));
+        auto* rect = node->AddComponent<RectTransform>();
+        rect->SetAnchors({0, 1}, {1, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetSizeDelta({0, height});
+        rect->SetAnchoredPosition({0, -top});
+        return rect;
+    }
     void Run(double seconds) {
         for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames) {
             clock.Step();
@@ -138,15 +148,7 @@ TEST_F(ScrollRectTest, OnAScaledCanvasTheListStaysUnderTheFinger) {
 
 TEST_F(ScrollRectTest, ScrollToShowGlidesTheLeastWayToAChildAndADragTakesOver) {
     // Rows of 100 from the list's top: row N spans N * 100 to N * 100 + 100 below it.
-    auto row = [&](int index) {
-        Node* node = content->GetNode().AddChild("row" + std::to_string(index));
-        auto* rect = node->AddComponent<RectTransform>();
-        rect->SetAnchors({0, 1}, {1, 1});
-        rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({0, 100});
-        rect->SetAnchoredPosition({0, -100.0f * static_cast<float>(index)});
-        return rect;
-    };
+    auto row = [&](int index) { return Row(100.0f * static_cast<float>(index), 100); };
     RectTransform* first = row(0);
     RectTransform* fifth = row(4);
     RectTransform* last = row(9);
@@ -172,4 +174,27 @@ TEST_F(ScrollRectTest, ScrollToShowGlidesTheLeastWayToAChildAndADragTakesOver) {
     EXPECT_TRUE(scroll->ScrollToShow(*last));
     Run(1);
     EXPECT_FLOAT_EQ(Y(), 900);
+}
+
+TEST_F(ScrollRectTest, ScrollToShowCentresAChildAtOnceAsFarAsTheEndsLet) {
+    struct Case {
+        const char* what;
+        float top, height, y;
+    };
+    for (const Case& c : {Case{"a row in the middle of the list", 300, 50, 275}, Case{"a row at its top", 0, 50, 0},
+                          Case{"a row at its bottom", 960, 40, 900}}) {
+        SCOPED_TRACE(c.what);
+        RectTransform* row = Row(c.top, c.height);
+        EXPECT_TRUE(scroll->ScrollToShow(*row, ScrollPlacement::Centre, false));
+        EXPECT_FLOAT_EQ(Y(), c.y) << "there at once";
+        EXPECT_FALSE(scroll->ScrollToShow(*row, ScrollPlacement::Centre, false));
+        Run(1);
+        EXPECT_FLOAT_EQ(Y(), c.y) << "and it stays";
+    }
+
+    // A list shorter than the view rests where its pivot holds it, whatever row is asked for.
+    content->SetSizeDelta({100, 60});
+    content->SetAnchoredPosition({0, 0});
+    EXPECT_FALSE(scroll->ScrollToShow(*Row(10, 50), ScrollPlacement::Centre, false));
+    EXPECT_FLOAT_EQ(Y(), 0);
 }

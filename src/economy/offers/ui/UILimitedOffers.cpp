@@ -128,23 +128,9 @@ void UILimitedOffers::ScrollTo(int32_t offerId) {
                                     [offerId](const auto& offer) { return offer && offer->ID() == offerId; });
     if (shown == offers.end()) return;
     LimitedOfferView* view = list->Get(shown->Get(), false);
-    if (!view) return;
-    float position = 0;
-    for (Engine::Node* node = &view->GetNode(); node && node != &content->GetNode(); node = node->Parent())
-        if (auto* rect = node->GetComponent<Engine::RectTransform>()) position += rect->AnchoredPosition().x;
-    const Engine::Vec2 at = content->AnchoredPosition();
-    float x = content->Size().x * content->Pivot().x - position;
-    // Kept over the viewport, as a drag would leave it: a row that fits stands in the middle, and a longer one never
-    // shows space beyond its ends.
-    if (Engine::RectTransform* viewport = scroller->Viewport()) {
-        const float shown = viewport->Size().x;
-        const float width = content->Size().x;
-        const float anchor = content->AnchorMin().x * shown;
-        const float left = anchor + x - width * content->Pivot().x;
-        const float kept = width <= shown ? (shown - width) / 2 : std::clamp(left, shown - width, 0.0f);
-        x += kept - left;
-    }
-    content->SetAnchoredPosition({x, at.y});
+    // Centred at once, as far as the row's ends let it: a row that fits stands where a drag would leave it.
+    if (auto* rect = view ? view->GetNode().GetComponent<Engine::RectTransform>() : nullptr)
+        scroller->ScrollToShow(*rect, Engine::ScrollPlacement::Centre, false);
 }
 
 void UILimitedOffers::OfferActivated(ILimitedOffer* started) {

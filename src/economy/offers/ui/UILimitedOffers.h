@@ -35,7 +35,7 @@ public:
     const std::vector<Engine::Ref<ILimitedOffer>>& Offers() const { return offers; }
     /// The entry id the row scrolls to when it is next built; -1 for the offer that ends first.
     int32_t FocusedOffer() const { return focusedOffer; }
-    /// Scrolls the row to the view of the offer of that entry; nothing when it has no view.
+    /// Centres the row on the view of the offer of that entry, at once; nothing when it has no view.
     void ScrollTo(int32_t offerId);
 
 protected:

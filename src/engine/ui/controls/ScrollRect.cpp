@@ -136,7 +136,7 @@ bool ScrollRect::PointerInViewport(const PointerEventData& data, Vec2& local) co
     return true;
 }
 
-bool ScrollRect::ScrollToShow(const RectTransform& child) {
+bool ScrollRect::ScrollToShow(const RectTransform& child, ScrollPlacement placement, bool glide) {
     RectTransform* port = Viewport();
     RectTransform* moved = Content();
     if (!port || !moved) return false;
@@ -152,17 +152,23 @@ bool ScrollRect::ScrollToShow(const RectTransform& child) {
     Vec2 delta{0};
     for (int axis = 0; axis < 2; ++axis) {
         if (!Scrolls(axis)) continue;
-        // A child larger than the viewport shows from its start.
-        if (low[axis] < view.min[axis] || high[axis] - low[axis] > view.Size()[axis])
+        if (placement == ScrollPlacement::Centre) {
+            delta[axis] = (view.min[axis] + view.max[axis] - low[axis] - high[axis]) / 2;
+        } else if (low[axis] < view.min[axis] || high[axis] - low[axis] > view.Size()[axis]) {
+            // A child larger than the viewport shows from its start.
             delta[axis] = view.min[axis] - low[axis];
-        else if (high[axis] > view.max[axis])
+        } else if (high[axis] > view.max[axis]) {
             delta[axis] = view.max[axis] - high[axis];
+        }
     }
     delta += Offset(delta);
     if (glm::all(glm::lessThan(glm::abs(delta), Vec2(0.5f)))) return false;
-    velocity = Vec2(0);
+    StopMovement();
     glideSpeed = Vec2(0);
-    glideTarget = moved->AnchoredPosition() + delta;
+    if (glide)
+        glideTarget = moved->AnchoredPosition() + delta;
+    else
+        SetContentPosition(moved->AnchoredPosition() + delta);
     return true;
 }
 

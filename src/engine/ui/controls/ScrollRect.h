@@ -21,6 +21,14 @@ enum class ScrollMovement : uint8_t {
     Clamped,
 };
 
+/// Where `ScrollRect::ScrollToShow` brings a child.
+enum class ScrollPlacement : uint8_t {
+    /// The least move that shows it whole.
+    Nearest,
+    /// Its centre over the viewport's centre.
+    Centre,
+};
+
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -62,10 +70,12 @@ public:
         velocity = Vec2(0);
         glideTarget.reset();
     }
-    /// Glides the content, along the axes that scroll, the least distance that shows `child` (a rectangle inside
-    /// the content) whole, as far as the content's ends let it; a drag takes over from it. False when the child
-    /// shows whole already, or the content cannot move towards it.
-    bool ScrollToShow(const RectTransform& child);
+    /// Moves the content, along the axes that scroll, so that `child` (a rectangle inside the content) stands as
+    /// `placement` asks, as far as the content's ends let it: a content no larger than the viewport rests where it
+    /// would after a drag. With `glide` it glides there and a drag takes over from it, else it is there at once.
+    /// False when the child stands so already, or the content cannot move towards it.
+    bool ScrollToShow(const RectTransform& child, ScrollPlacement placement = ScrollPlacement::Nearest,
+                      bool glide = true);
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;

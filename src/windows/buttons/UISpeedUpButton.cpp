@@ -1,4 +1,4 @@
-#include "windows/guards/UISpeedUpButton.h"
+#include "windows/buttons/UISpeedUpButton.h"
 
 #include <algorithm>
 
