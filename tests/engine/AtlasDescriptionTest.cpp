@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Routine.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/sprites/SpriteHandle.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -85,6 +89,39 @@ TEST(AtlasDescription, AFileIsParsedOnceWhileItStaysAsItWasAndAgainOnceChangedOr
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("atlases/gone.json"), std::string::npos) << e.what();
     }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(AtlasDescription, SpriteNamesAreCheckedAgainstTheAtlasFileAsItChanges) {
+    const auto folder = std::filesystem::temp_directory_path() / "mendwick-sprite-names-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "atlases");
+    const auto roots = Assets::Main().Roots();
+    Assets::Main().SetRoots({folder});
+    const auto write = [&folder](const std::string& sprites) {
+        std::ofstream(folder / "atlases/ui.json", std::ios::trunc)
+            << R"({"name":"ui","size":[4,4],"sprites":{)" << sprites << "}}";
+    };
+    const auto problem = [](const std::string& path) { return SpriteHandle::Problem(path).value_or("none"); };
+    write(R"("a":{"rect":[0,0,1,1]})");
+    EXPECT_EQ(problem("ui/a"), "none");
+    EXPECT_EQ(problem("ui/bee"), "\"ui/bee\": atlas \"ui\" has no sprite \"bee\"");
+    EXPECT_EQ(problem("shop/a"), "\"shop/a\": there is no atlas \"shop\"");
+
+    // Each text is of another length from the one before: a change within the file system's tick is told by the size.
+    write(R"("bee":{"rect":[0,0,1,1]})");
+    RoutineScheduler::Main().BeginFrame(0.016, 0.016);
+    EXPECT_EQ(problem("ui/a"), "\"ui/a\": atlas \"ui\" has no sprite \"a\"") << "one taken out, from the next frame";
+    write(R"("bee":{"rect":[0,0,1,1]},"c":{"rect":[0,0,1,1]})");
+    EXPECT_EQ(problem("ui/c"), "none") << "one added, at once";
+
+    write(R"("bee":{"rect":[0,0,1,1]},)");
+    RoutineScheduler::Main().BeginFrame(0.016, 0.016);
+    EXPECT_NE(problem("ui/bee").find("atlases/ui.json"), std::string::npos) << "a damaged file is named";
+    write(R"("bee":{"rect":[1,1,2,2]})");
+    EXPECT_EQ(problem("ui/bee"), "none") << "and read again once mended";
+
+    Assets::Main().SetRoots(roots);
     std::filesystem::remove_all(folder);
 }
 
