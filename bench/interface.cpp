@@ -33,10 +33,11 @@ int Run() {
     SceneRenderer& renderer = *application.GetSceneRenderer();
     // The canvases prepare themselves between these two handlers: the first is subscribed before any canvas exists.
     double prepareStart = 0, prepared = 0;
-    SceneRenderer::BeforeDraw().Add(Key("bench start"), [&prepareStart](IVec2) { prepareStart = Bench::Seconds(); });
+    SceneRenderer::BeforeInterface().Add(Key("bench start"),
+                                         [&prepareStart](IVec2) { prepareStart = Bench::Seconds(); });
     Scene& scene = SceneManager::Load("ui_gallery");
     application.Frame();
-    SceneRenderer::BeforeDraw().Add(Key("bench end"), [&](IVec2) { prepared = Bench::Seconds() - prepareStart; });
+    SceneRenderer::BeforeInterface().Add(Key("bench end"), [&](IVec2) { prepared = Bench::Seconds() - prepareStart; });
     auto* label = scene.Find("Interface/Window/Progress/Label")->GetComponent<Text>();
     auto* fill = scene.Find("Interface/Window/Progress/Fill")->GetComponent<Ui::Image>();
 

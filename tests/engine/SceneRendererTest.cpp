@@ -77,6 +77,18 @@ public:
 DESCRIBE(Spawner)
 void Spawner::Describe(Type<Spawner>&) {}
 
+// Notes in `log` each time a camera gathers it.
+class GatherNote : public Renderable {
+    DESCRIBED(GatherNote, Renderable)
+
+public:
+    std::string* log = nullptr;
+    void Submit(RenderContext&) override { *log += "world "; }
+};
+
+DESCRIBE(GatherNote)
+void GatherNote::Describe(Type<GatherNote>&) {}
+
 class SceneRendering : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -271,6 +283,31 @@ TEST_F(SceneRendering, AnOpaqueInterfaceOverTheWholeScreenSparesTheWorldCamerasU
     Draw();
     EXPECT_EQ(renderer->Stats().cameras, 2u);
     EXPECT_EQ(Pixel(kSize / 2, kSize / 2), kRed);
+}
+
+TEST_F(SceneRendering, TheInterfaceIsPreparedOnceADrawAfterTheWorldCamerasAndBeforeTheInterfaceGathers) {
+    std::string log;
+    World::Main().ActiveScene()->CreateRoot("Note")->AddComponent<GatherNote>()->log = &log;
+    auto* interface = World::Main().ActiveScene()->CreateRoot("Interface camera")->AddComponent<CanvasCamera>();
+    Node* cover = World::Main().ActiveScene()->CreateRoot("Cover");
+    cover->AddComponent<CanvasGroup>();
+    cover->AddComponent<ScreenCover>()->SetEnabled(false);
+    SceneRenderer::BeforeInterface().Add(Key("test notes"), [&log](IVec2) { log += "interface "; });
+    SceneRenderer::BeforeDraw().Add(Key("test notes"), [&log](IVec2) { log += "draw "; });
+    struct Case {
+        bool interfaceDrawn, covered;
+        const char* expected;
+    };
+    for (const Case& c : {Case{true, false, "draw world interface "}, Case{false, false, "draw world interface "},
+                          Case{true, true, "draw interface "}, Case{false, true, "draw interface "}}) {
+        interface->SetEnabled(c.interfaceDrawn);
+        cover->GetComponent<ScreenCover>()->SetEnabled(c.covered);
+        log.clear();
+        Draw();
+        EXPECT_EQ(log, c.expected) << "interface camera " << c.interfaceDrawn << ", covered " << c.covered;
+    }
+    SceneRenderer::BeforeInterface().RemoveAll(Key("test notes"));
+    SceneRenderer::BeforeDraw().RemoveAll(Key("test notes"));
 }
 
 TEST_F(SceneRendering, ACameraWithATargetTextureDrawsThereOverTheSameShareAndLeavesTheScreenToTheOthers) {

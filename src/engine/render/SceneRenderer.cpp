@@ -40,6 +40,11 @@ Event<IVec2>& SceneRenderer::BeforeDraw() {
     return event;
 }
 
+Event<IVec2>& SceneRenderer::BeforeInterface() {
+    static Event<IVec2> event;
+    return event;
+}
+
 void SceneRenderer::Draw(IVec2 screen) { DrawCameras(nullptr, screen); }
 
 void SceneRenderer::Draw(const FrameBuffer& target) { DrawCameras(&target, {target.Width(), target.Height()}); }
@@ -60,10 +65,18 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
     if (cameras.empty()) device.Clear({0, 0, 0, 1});
     const SortingLayers& layers = Layers();
     static const int interfaceLayer = LayerFromName("UI"), overlayLayer = LayerFromName("UIOverlay");
+    bool interfacePrepared = false;
     for (const SceneCamera* camera : cameras) {
+        const bool drawsInterface = camera->DrawsLayer(interfaceLayer) || camera->DrawsLayer(overlayLayer);
         // Under an interface that covers the screen, the world would be drawn only to be hidden.
-        if (SceneCamera::ScreenCovered() && !camera->DrawsLayer(interfaceLayer) && !camera->DrawsLayer(overlayLayer))
-            continue;
+        if (SceneCamera::ScreenCovered() && !drawsInterface) continue;
+        if (drawsInterface && !interfacePrepared) {
+            // The world's draws go to the device first, so that it works on them while the interface is laid out
+            // and its pictures are sent.
+            if (stats.cameras > 0) device.Flush();
+            interfacePrepared = true;
+            BeforeInterface().Raise(screen);
+        }
         // A camera with a texture of its own draws there, over the same share of it as of the screen.
         const FrameBuffer* into = camera->TargetTexture() ? camera->TargetTexture().get() : target;
         Camera view = camera->View();
@@ -80,6 +93,7 @@ void SceneRenderer::DrawCameras(const FrameBuffer* target, IVec2 screen) {
         renderer.Render(queue, view, into);
         ++stats.cameras;
     }
+    if (!interfacePrepared) BeforeInterface().Raise(screen);
     stats.batches = renderer.Stats().batches;
     stats.drawCalls = device.Stats().drawCalls;
 }

@@ -49,9 +49,13 @@ public:
     SortingLayers& Layers() { return renderer.Layers(); }
     AtlasLibrary& Atlases() { return atlases; }
     const SceneRenderStats& Stats() const { return stats; }
-    /// Raised with the screen size at the start of every Draw, before any camera gathers: the interface lays itself
-    /// out and builds its geometry here.
+    /// Raised with the screen size at the start of every Draw, before any camera gathers: what decides which cameras
+    /// draw (an interface that covers the screen) is asked here.
     static Event<IVec2>& BeforeDraw();
+    /// Raised with the screen size once in every Draw, just before the first camera that draws the interface layers
+    /// gathers (after the cameras when none does): the interface lays itself out and builds its geometry here. The
+    /// cameras before it have handed their draws to the device by then, which carries them out meanwhile.
+    static Event<IVec2>& BeforeInterface();
 
 private:
     void DrawCameras(const FrameBuffer* target, IVec2 screen);

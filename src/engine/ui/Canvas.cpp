@@ -123,7 +123,7 @@ void Canvas::OnEnable() {
     Renderable::OnEnable();
     // The scene renderer lays the interface out and builds what changed once a frame, before any camera draws.
     static const bool subscribed = [] {
-        SceneRenderer::BeforeDraw().Add(Engine::Key("interface canvases"), [](IVec2 screen) {
+        SceneRenderer::BeforeInterface().Add(Engine::Key("interface canvases"), [](IVec2 screen) {
             for (SceneCamera* camera : SceneCamera::Enabled())
                 if (auto* canvasCamera = dynamic_cast<CanvasCamera*>(camera)) {
                     PrepareAll(canvasCamera->Interface());

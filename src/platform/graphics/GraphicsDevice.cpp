@@ -172,4 +172,6 @@ void GraphicsDevice::ReadPixels(const PixelRect& rect, std::vector<uint8_t>& out
 
 void GraphicsDevice::Finish() const { glFinish(); }
 
+void GraphicsDevice::Flush() const { glFlush(); }
+
 }  // namespace Engine

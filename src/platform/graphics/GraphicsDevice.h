@@ -60,6 +60,8 @@ public:
     void ReadPixels(const PixelRect& rect, std::vector<uint8_t>& out) const;
     /// Waits until GL has finished every command sent (for measuring, never in a frame).
     void Finish() const;
+    /// Hands the commands sent so far to GL to carry out, without waiting for them.
+    void Flush() const;
 
     /// Forgets what it believes is bound, after other code has used GL directly (a benchmark's bare loop).
     void ForgetState();
