@@ -10,6 +10,7 @@
 
 #include "base/Describe.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/JsonPrefetch.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 
@@ -162,6 +163,26 @@ TEST_F(AssetsTest, FilesParsedAheadReadAsTheFilesThemselvesAndOnlyOnce) {
     Assets::Main().EndPrefetch();
     std::ofstream(root / "tables/bread.json") << R"({"class": "Recipe", "count": 4})";
     EXPECT_EQ(*Assets::Main().ReadJson("tables/bread.json").Find("count"), JsonValue(4));
+}
+
+TEST_F(AssetsTest, FilesParsedAheadCountHowOftenTheyAreNamedOnceAllAreParsed) {
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "prefabs/deck");
+    std::ofstream(root / "scenes/table.json")
+        << R"({"objects": [{"prefab": "deck/pile"}, {"prefab": "deck/pile", "children": [{"prefab": "card"}]}]})";
+    std::ofstream(root / "prefabs/deck/pile.json") << R"({"name": "Pile", "children": [{"prefab": "card"}]})";
+    JsonPrefetch prefetch({root});
+    prefetch.Add({"scenes/table.json"});
+    std::optional<int> pile;
+    for (int i = 0; i < 1000 && !pile; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        pile = prefetch.Mentions("prefabs/deck/pile.json");
+    }
+    ASSERT_TRUE(pile);
+    EXPECT_EQ(*pile, 2);
+    // Once in the scene and once in the pile's file, however often the pile is used.
+    EXPECT_EQ(prefetch.Mentions("prefabs/card.json"), 2);
+    EXPECT_EQ(prefetch.Mentions("prefabs/table.json"), 0);
 }
 
 }  // namespace

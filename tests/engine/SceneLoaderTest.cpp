@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Calls.h"
@@ -95,6 +97,45 @@ TEST_F(SceneLoaderTest, PrefabsOverlaysAndReferences) {
     panel->onOpen.Invoke();
     EXPECT_EQ(shop->opened, 1);
     EXPECT_TRUE(hud->ActiveInHierarchy());
+}
+
+// With the content parsed ahead, a prefab the loaded files name once is built in place rather than copied from a
+// template; the scene must come out the same, and a later request must still get the prefab as its file has it.
+TEST_F(SceneLoaderTest, APrefabBuiltInPlaceForItsOneUseLeavesTheTemplateAsTheFileHasIt) {
+    Write("prefabs/ui/badge.json", R"({"name": "Badge", "Panel": {"title": "badge", "close": "@Pin"},
+                                       "children": [{"name": "Pin"}]})");
+    Write("scenes/once.json", R"({"objects": [
+        {"name": "Hud", "prefab": "ui/window", "Panel": {"width": 3},
+         "with": {"Close": {"scale": [2, 2, 2]}}, "children": [{"prefab": "ui/badge"}, {"prefab": "ui/badge"}]}
+    ]})");
+    Assets::Main().Prefetch({"scenes/once.json"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Scene& scene = SceneManager::Load("once");
+    Node* hud = scene.Find("Hud");
+    ASSERT_TRUE(hud);
+    auto* panel = hud->GetComponent<Panel>();
+    EXPECT_EQ(panel->title, "base");
+    EXPECT_EQ(panel->width, 3);
+    EXPECT_EQ(panel->close.Get(), hud->Find("Close"));
+    EXPECT_EQ(hud->Find("Close")->LocalScale(), Vec3(2));
+    ASSERT_EQ(hud->ChildCount(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        Node* badge = hud->Child(i);
+        EXPECT_EQ(badge->GetComponent<Panel>()->close.Get(), badge->Find("Pin"));
+        EXPECT_TRUE(badge->ActiveInHierarchy());
+    }
+    EXPECT_NE(hud->Child(1), hud->Child(2));
+
+    Node& window = Assets::Main().Prefab("ui/window");
+    EXPECT_EQ(window.GetScene(), nullptr);
+    EXPECT_EQ(window.ChildCount(), 1u);
+    EXPECT_EQ(window.GetComponent<Panel>()->width, 10);
+    EXPECT_EQ(window.GetComponent<Panel>()->close.Get(), window.Find("Close"));
+    EXPECT_EQ(window.Find("Close")->LocalScale(), Vec3(1));
+    Node* again = World::Main().Instantiate(window);
+    EXPECT_EQ(again->GetComponent<Panel>()->close.Get(), again->Find("Close"));
+    EXPECT_EQ(panel->close.Get(), hud->Find("Close"));
+    Assets::Main().EndPrefetch();
 }
 
 TEST_F(SceneLoaderTest, ErrorsNameTheFileAndTheField) {

@@ -130,6 +130,20 @@ Asset* Assets::Adopt(std::string path, std::unique_ptr<Asset> asset) {
 Node& Assets::Prefab(std::string_view path) {
     const std::string key(path);
     if (auto it = prefabs.find(key); it != prefabs.end()) return *it->second;
+    auto root = BuildPrefab(key);
+    Node& node = *root;
+    prefabs[key] = std::move(root);
+    return node;
+}
+
+std::unique_ptr<Node> Assets::PrefabCopy(std::string_view path) {
+    const std::string key(path);
+    if (auto it = prefabs.find(key); it != prefabs.end()) return World::Main().CloneDetached(*it->second);
+    if (prefetch && prefetch->Mentions(fmt::format("prefabs/{}.json", key)) == 1) return BuildPrefab(key);
+    return World::Main().CloneDetached(Prefab(key));
+}
+
+std::unique_ptr<Node> Assets::BuildPrefab(const std::string& key) {
     if (std::find(loadingPrefabs.begin(), loadingPrefabs.end(), key) != loadingPrefabs.end()) {
         throw ContentError(fmt::format("prefabs/{}.json: prefab: the prefab includes itself", key));
     }
@@ -143,9 +157,7 @@ Node& Assets::Prefab(std::string_view path) {
     LoadContext context(file);
     auto root = SceneLoader::BuildTemplate(json, context);
     context.ThrowIfErrors();
-    Node& node = *root;
-    prefabs[key] = std::move(root);
-    return node;
+    return root;
 }
 
 void Assets::RegisterProvider(const TypeInfo& kind, Provider provider) {

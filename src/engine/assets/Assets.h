@@ -70,6 +70,10 @@ public:
 
     /// The template tree of a prefab "prefabs/<path>.json", loaded once; it is asleep and belongs to no scene.
     Node& Prefab(std::string_view path);
+    /// A detached, sleeping copy of a prefab, for a node of content to build on. When the files parsed ahead name the
+    /// prefab only once, this is the one use the content being loaded makes of it: the tree is then built for it
+    /// alone, not copied from a template, and none is kept; a later request builds the template as Prefab does.
+    std::unique_ptr<Node> PrefabCopy(std::string_view path);
 
     /// Registers how references to a kind are made; a reference is offered to the provider of the expected kind
     /// or of its nearest base.
@@ -85,6 +89,8 @@ public:
     void Clear();
 
 private:
+    std::unique_ptr<Node> BuildPrefab(const std::string& key);
+
     std::vector<std::filesystem::path> roots;
     std::unordered_map<std::string, std::unique_ptr<Asset>> assets;
     std::unordered_map<std::string, std::unique_ptr<Node>> prefabs;

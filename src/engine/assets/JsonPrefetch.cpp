@@ -75,6 +75,13 @@ void JsonPrefetch::Add(const std::vector<std::string>& files) {
     work.notify_all();
 }
 
+void JsonPrefetch::QueueNamedLocked(std::vector<std::string>& named) {
+    for (std::string& file : named) {
+        ++mentions[file];
+        QueueLocked(std::move(file));
+    }
+}
+
 void JsonPrefetch::QueueLocked(std::string relative) {
     if (!seen.insert(relative).second) return;
     entries.emplace(relative, Entry{});
@@ -103,7 +110,7 @@ void JsonPrefetch::Follow(const JsonObject& json) {
     for (const auto& [key, value] : json) Collect(value, key, named);
     {
         std::lock_guard lock(mutex);
-        for (std::string& file : named) QueueLocked(std::move(file));
+        QueueNamedLocked(named);
     }
     work.notify_all();
 }
@@ -113,6 +120,13 @@ bool JsonPrefetch::Pending(std::string_view folder) const {
     return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
         return entry.first.starts_with(folder) && entry.second.state != State::Failed && !entry.second.taken;
     });
+}
+
+std::optional<int> JsonPrefetch::Mentions(const std::string& relative) const {
+    std::lock_guard lock(mutex);
+    if (!queue.empty() || parsing > 0) return std::nullopt;
+    const auto found = mentions.find(relative);
+    return found == mentions.end() ? 0 : found->second;
 }
 
 void JsonPrefetch::Collect(const JsonValue& value, std::string_view key, std::vector<std::string>& out) {
@@ -142,6 +156,7 @@ void JsonPrefetch::Run() {
         // A reference stays good while the lock is let go: Take erases no entry that is being parsed.
         Entry& entry = found->second;
         entry.state = State::Parsing;
+        ++parsing;
         lock.unlock();
         std::optional<JsonObject> json;
         std::vector<std::string> named;
@@ -164,8 +179,10 @@ void JsonPrefetch::Run() {
             entry.state = json ? State::Parsed : State::Failed;
             entry.json = std::move(json);
         }
-        for (std::string& file : named) QueueLocked(std::move(file));
-        if (!named.empty()) work.notify_all();
+        const bool queued = !named.empty();
+        QueueNamedLocked(named);
+        --parsing;
+        if (queued) work.notify_all();
     }
 }
 

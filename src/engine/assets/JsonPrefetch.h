@@ -40,10 +40,15 @@ public:
     /// Queues the files a tree names, for a tree the owner read itself.
     void Follow(const JsonObject& json);
     bool Pending(std::string_view folder) const;
+    /// How many times the trees parsed so far name `relative` ("prefabs/card.json"), counted once per parse of each
+    /// naming file; nullopt while a file is still queued or being parsed, when the count may yet grow.
+    std::optional<int> Mentions(const std::string& relative) const;
 
 private:
     enum class State { Queued, Parsing, Parsed, Failed };
     void Run();
+    /// Counts each file a tree names and queues it.
+    void QueueNamedLocked(std::vector<std::string>& named);
     /// Unchecked: a worker looks for the file before it reads it.
     void QueueLocked(std::string relative);
     static void Collect(const JsonValue& value, std::string_view key, std::vector<std::string>& out);
@@ -61,6 +66,9 @@ private:
     std::unordered_map<std::string, Entry> entries;
     // Every file ever queued, taken or not, so that none is read twice.
     std::unordered_set<std::string> seen;
+    std::unordered_map<std::string, int> mentions;
+    // Workers between taking a file from the queue and queueing what it names.
+    int parsing = 0;
     bool stopping = false;
     std::vector<std::thread> workers;
 };

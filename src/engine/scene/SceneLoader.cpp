@@ -63,7 +63,7 @@ Node* SceneLoader::BuildNode(const JsonObject& json, LoadContext& context, Node*
             context.Error("expected a prefab path");
         } else {
             try {
-                owned = World::Main().CloneDetached(Assets::Main().Prefab(*path));
+                owned = Assets::Main().PrefabCopy(*path);
             } catch (const ContentError& e) {
                 context.Error(e.what());
             }
