@@ -182,9 +182,11 @@ void Preferences::ReadValues() {
             throw SqliteFailure{SQLITE_CORRUPT, fmt::format("checking: {}", check.Text(0).value_or("damaged"))};
     }
     // A new file gets its table with the first write, in the same transaction, rather than in a commit of its own:
-    // each commit waits for the disk several times.
+    // each commit waits for the disk several times. Whether the table is there is asked of the schema as the
+    // database understands it, not of the schema table's text: a row whose type was damaged still names a table
+    // that the first write fills, and that must then be read back.
     {
-        Statement table(database->db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+        Statement table(database->db, "PRAGMA table_info(preferences)");
         if (!table.Step("reading")) return;
     }
     std::optional<Statement> select;

@@ -82,6 +82,29 @@ TEST_F(PreferencesTest, ClosingFlushes) {
     EXPECT_EQ(OnDisk(), (Values{{"d", "kept"}}));
 }
 
+// The schema table's row for the store can be damaged in its type while the table itself reads and writes: what it
+// holds, and what is written to it, must be there at the next start.
+TEST_F(PreferencesTest, AStoreWhoseSchemaRowHasADamagedTypeKeepsItsValues) {
+    {
+        Preferences prefs(temp.Path(), clock);
+        prefs.Set("a", "old");
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA writable_schema = ON; "
+                           "UPDATE sqlite_master SET type = 'tablE' WHERE name = 'preferences'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        Preferences prefs(temp.Path(), clock);
+        EXPECT_EQ(prefs.Get("a"), "old");
+        prefs.Set("b", "new");
+    }
+    EXPECT_EQ(OnDisk(), (Values{{"a", "old"}, {"b", "new"}}));
+}
+
 // Each commit waits for the disk several times, and the game opens its store and sets its values at every start.
 TEST_F(PreferencesTest, OnlyChangesReachTheDisk) {
     FaultyDisk disk;
