@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "entities/shop/ComponentShop.h"
+#include "gui/indicators/ResourceIndicator.h"
+#include "gui/indicators/UIExpSlider.h"
 #include "windows/hud/UIMainInterface.h"
 
 namespace Dravik {
@@ -151,6 +153,32 @@ TEST_F(MainInterfaceTest, TheNewShopItemsCounterCountsNewEntitiesAndRaisedCapaci
     EXPECT_EQ(node->Find("Count")->GetComponent<Engine::Text>()->GetText(), "+3");
     report = NewsReport();
     Player::OnAfterLoaded.RemoveAll(Engine::Key("NewsReport"));
+}
+
+TEST_F(MainInterfaceTest, TheCountersStartFromTheHeldItemsAndFollowEachGain) {
+    items->AddItem(Exp, 40);
+    Engine::Node* node = Build(R"({ "name": "Counters", "RectTransform": {},
+        "HudCounters": { "experienceBar": "@Level", "counters": [ { "item": 1, "indicator": "@Gems" } ] },
+        "children": [ { "name": "Level", "prefab": "ui/level_ring" }, { "name": "Gems", "prefab": "ui/counter" } ] })");
+    auto* bar = node->Find("Level")->GetComponent<UIExpSlider>();
+    auto* gems = node->Find("Gems")->GetComponent<ResourceIndicator>();
+    ASSERT_TRUE(bar && gems);
+    EXPECT_EQ(bar->Value(), 40);
+    EXPECT_EQ(bar->MaxValue(), 100);
+    EXPECT_EQ(gems->Value(), 10);
+
+    items->AddItem(Exp, 30);
+    items->AddItem(Gems, 5);
+    EXPECT_EQ(gems->Value(), 15);
+    RunFor(2);
+    EXPECT_EQ(bar->Value(), 70);
+    EXPECT_EQ(node->Find("Level/Caption")->GetComponent<Engine::Text>()->GetText(), "70/100");
+    // Spending moves the bar back down; a change of another item leaves it alone.
+    items->RemoveItem(Exp, 20);
+    items->AddItem(Coins, 50);
+    RunFor(2);
+    EXPECT_EQ(bar->Value(), 50);
+    EXPECT_EQ(gems->Value(), 15);
 }
 
 }  // namespace

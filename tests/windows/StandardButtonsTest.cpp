@@ -4,15 +4,15 @@
 #include "core/requests/Messages.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/SceneLoader.h"
-#include "windows/buttons/AutoSizingText.h"
 #include "windows/buttons/CheckBoxButton.h"
 #include "windows/buttons/ConfirmButton.h"
-#include "windows/buttons/CounterText.h"
-#include "windows/buttons/EditableText.h"
 #include "windows/buttons/LongPressButton.h"
 #include "windows/buttons/PriceButton.h"
 #include "windows/buttons/SimpleButtons.h"
 #include "windows/buttons/ToggleSlider.h"
+#include "windows/labels/AutoSizingText.h"
+#include "windows/labels/CounterText.h"
+#include "windows/labels/EditableText.h"
 
 namespace Dravik {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "items/PlayerItems.h"
+#include "items/levels/PlayerExperience.h"
 
 namespace Dravik {
 
@@ -18,8 +19,7 @@ void ProgressShowcase::Describe(Engine::Type<ProgressShowcase>& type) {
 
 void ProgressShowcase::OnEnable() {
     PlayerItems::ItemsUpdatedEventGlobal.Add(this, &ProgressShowcase::ItemsUpdated);
-    PlayerItems* items = PlayerItems::Current();
-    if (UIExpSlider* bar = experienceBar.Get()) bar->Init(items ? items->ItemCount(Item::ExperienceID()) : 0);
+    if (UIExpSlider* bar = experienceBar.Get()) bar->Init(PlayerExperience::HeldExperience());
 }
 
 void ProgressShowcase::OnDisable() {
@@ -28,8 +28,7 @@ void ProgressShowcase::OnDisable() {
 
 void ProgressShowcase::ItemsUpdated(Dravik::Player* player, int32_t id, double) {
     if (id != Item::ExperienceID() || !player || !player->IsCurrent()) return;
-    PlayerItems* items = PlayerItems::Current();
-    if (UIExpSlider* bar = experienceBar.Get()) bar->Set(items ? items->ItemCount(id) : 0, false);
+    if (UIExpSlider* bar = experienceBar.Get()) bar->Set(PlayerExperience::HeldExperience(), false);
 }
 
 void ProgressShowcase::GainExperience() {

@@ -35,7 +35,7 @@ public:
     std::vector<std::string> socialWrappers;
 };
 
-/// What may be posted to the player's social pages (no feature posts yet).
+/// What may be posted to the player's social pages: stored settings that nothing in the game reads, as nothing posts.
 class SocialSettings : public Engine::Asset {
     DESCRIBED(SocialSettings, Engine::Asset)
 

@@ -19,7 +19,7 @@
 #include "network/avatars/AvatarsController.h"
 #include "network/ui/UIInfoItems.h"
 #include "visuals/switchers/ModeSwitcher.h"
-#include "windows/buttons/EditableText.h"
+#include "windows/labels/EditableText.h"
 
 namespace Dravik {
 

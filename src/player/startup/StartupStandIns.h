@@ -4,7 +4,7 @@
 
 namespace Dravik {
 
-/// Starts the social network's stand-in on its first frame and logs when it is ready.
+/// Logs on its first frame that the social network's start is complete; the network's adapter is what starts it.
 class FBConnector : public Engine::Component {
     DESCRIBED(FBConnector, Engine::Component)
 

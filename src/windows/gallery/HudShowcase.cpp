@@ -26,7 +26,7 @@ void HudShowcase::GainLevel() {
     PlayerItems* items = PlayerItems::Current();
     Player* player = Player::Current();
     if (!items || !player) return;
-    const double missing = PlayerExperience::ExpAtLevel(player->level()) - items->ItemCount(Item::ExperienceID());
+    const double missing = PlayerExperience::ExpAtLevel(player->level()) - PlayerExperience::HeldExperience();
     if (missing > 0) items->AddItem(Item::ExperienceID(), missing, &GetNode(), ProcessMethod::NoCheck);
 }
 

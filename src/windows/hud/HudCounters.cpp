@@ -5,6 +5,7 @@
 #include "gui/indicators/ResourceIndicator.h"
 #include "gui/indicators/UIExpSlider.h"
 #include "items/PlayerItems.h"
+#include "items/levels/PlayerExperience.h"
 #include "player/Player.h"
 
 namespace Dravik {
@@ -42,7 +43,7 @@ bool HudCounters::SteppedByFlights(const ItemCounter& counter) {
 void HudCounters::Reset() {
     PlayerItems* items = PlayerItems::Current();
     if (!items) return;
-    if (UIExpSlider* bar = experienceBar.Get()) bar->Init(items->ItemCount(Item::ExperienceID()));
+    if (UIExpSlider* bar = experienceBar.Get()) bar->Init(PlayerExperience::HeldExperience());
     for (ItemCounter& counter : counters) {
         if (SteppedByFlights(counter)) continue;
         if (ResourceIndicator* indicator = counter.indicator.Get()) indicator->Init(items->ItemCount(counter.item));
@@ -54,7 +55,7 @@ void HudCounters::ItemsUpdated(Player* player, int32_t id, double) {
     PlayerItems* items = PlayerItems::Current();
     if (!items) return;
     if (id == Item::ExperienceID()) {
-        if (UIExpSlider* bar = experienceBar.Get()) bar->Set(items->ItemCount(id), false);
+        if (UIExpSlider* bar = experienceBar.Get()) bar->Set(PlayerExperience::HeldExperience(), false);
     }
     for (ItemCounter& counter : counters) {
         if (counter.item != id || SteppedByFlights(counter)) continue;

@@ -11,6 +11,7 @@
 #include "gui/GUIManager.h"
 #include "gui/windows/QueueConditionWindows.h"
 #include "items/PlayerItems.h"
+#include "items/levels/PlayerExperience.h"
 #include "items/values/Item.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
@@ -94,18 +95,14 @@ void UIVoteInterface::Deserialize(Player& player, const Engine::JsonValue* secti
 }
 
 void UIVoteInterface::ItemUpdate(int32_t id, double) {
-    if (id != Item::ExperienceID()) return;
-    Player* player = Player::Current();
-    PlayerItems* items = player ? PlayerItems::Get(player) : nullptr;
-    if (items && items->ItemCount(id) >= minExperience) ShowVoteInterface();
+    if (id == Item::ExperienceID() && PlayerExperience::HeldExperience() >= minExperience) ShowVoteInterface();
 }
 
 bool UIVoteInterface::IsVoteAvailable() const {
     Player* player = Player::Current();
     if (!player || player->sessionNumber < minSession) return false;
     if (player->level() != minLevel) return player->level() > minLevel;
-    PlayerItems* items = PlayerItems::Get(player);
-    return items && items->ItemCount(Item::ExperienceID()) >= minExperience;
+    return PlayerExperience::HeldExperience() >= minExperience;
 }
 
 void UIVoteInterface::ShowVoteInterface() {

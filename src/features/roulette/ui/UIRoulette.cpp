@@ -30,8 +30,8 @@
 #include "services/ads/AdsDravik.h"
 #include "visuals/anim/TextEffects.h"
 #include "visuals/switchers/ModeSwitcher.h"
-#include "windows/buttons/CounterText.h"
 #include "windows/items/ClickableItemPrefab.h"
+#include "windows/labels/CounterText.h"
 #include "windows/soaring/SoaringText.h"
 #include "windows/video/UIVideoButton.h"
 

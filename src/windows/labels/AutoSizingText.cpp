@@ -1,4 +1,4 @@
-#include "windows/buttons/AutoSizingText.h"
+#include "windows/labels/AutoSizingText.h"
 
 #include "base/Describe.h"
 #include "base/Log.h"

@@ -1,4 +1,4 @@
-#include "windows/buttons/AnimatorEventReciever.h"
+#include "visuals/anim/AnimatorEventReciever.h"
 
 #include "base/Describe.h"
 

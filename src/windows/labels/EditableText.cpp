@@ -1,4 +1,4 @@
-#include "windows/buttons/EditableText.h"
+#include "windows/labels/EditableText.h"
 
 #include <memory>
 

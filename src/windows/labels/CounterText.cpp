@@ -1,4 +1,4 @@
-#include "windows/buttons/CounterText.h"
+#include "windows/labels/CounterText.h"
 
 #include <charconv>
 #include <cstdlib>
