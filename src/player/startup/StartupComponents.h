@@ -1,5 +1,5 @@
 #pragma once
-// Start-up pieces with no behaviour of their own on the desktop.
+// The loading scene's two small components: the social network's start log and the debug hotkeys' slot.
 #include "engine/scene/Component.h"
 
 namespace Dravik {
@@ -12,7 +12,7 @@ protected:
     void OnStart() override;
 };
 
-/// A placeholder for debug hotkeys; it does nothing.
+/// The debug hotkeys' component: empty, it only has to be there for the loading scene.
 class DebugHotkeys : public Engine::Component {
     DESCRIBED(DebugHotkeys, Engine::Component)
 };

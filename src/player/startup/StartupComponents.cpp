@@ -1,4 +1,4 @@
-#include "player/startup/StartupStandIns.h"
+#include "player/startup/StartupComponents.h"
 
 #include "base/Describe.h"
 #include "base/Log.h"
