@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../core/CoreFixture.h"
 #include "board/model/MergeContext.h"
 #include "board/model/definitions/ElementData.h"
@@ -157,6 +159,21 @@ TEST_F(PanelsLookTest, TheBarNamesTheSelectedElementAndItsChainHintAndTheBagOpen
     auto* panel = window->GetNode().Find("Bar/Info")->GetComponent<UISelectMergeItemPanel>();
     EXPECT_EQ(panel->ElementNameText->GetText(), Language::Get(element->Data()->Name()));
     EXPECT_TRUE(window->GetNode().Find("Bar/Info/Action/SellSlot/Sell")->ActiveInHierarchy());
+    // The sell button and the description stand well inside the panel's rim: the cream shows round the button,
+    // and the text's second line keeps above the rounded lower corner.
+    const auto bounds = [&](const char* path) {
+        return window->GetNode().Find(path)->GetComponent<Engine::RectTransform>()->WorldBounds();
+    };
+    const Engine::Rect info = bounds("Bar/Info");
+    const float unit = info.width / 720.0f;
+    for (const char* path : {"Bar/Info/Action/SellSlot/Sell", "Bar/Info/Description"}) {
+        const Engine::Rect inner = bounds(path);
+        EXPECT_GE(std::min({inner.x - info.x, info.x + info.width - inner.x - inner.width, inner.y - info.y,
+                            info.y + info.height - inner.y - inner.height}) /
+                      unit,
+                  24.0f)
+            << path;
+    }
     EXPECT_LE(DrawAll("board_panel"), 20u);
 
     ButtonAt("Bar/Info/Hint").onClick.Invoke();
