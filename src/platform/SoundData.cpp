@@ -84,7 +84,7 @@ std::optional<ogg_page> PageAt(std::span<const uint8_t> bytes, size_t at) {
     constexpr size_t kFixedHeader = 27;
     if (at > bytes.size() || bytes.size() - at < kFixedHeader) return std::nullopt;
     const uint8_t* head = bytes.data() + at;
-    if (std::memcmp(head, "OggS", 4) != 0 || head[4] != 0) return std::nullopt;
+    if (std::memcmp(head, "OggS", 4) != 0) return std::nullopt;
     const size_t headerSize = kFixedHeader + head[26];
     if (bytes.size() - at < headerSize) return std::nullopt;
     size_t bodySize = 0;
@@ -98,6 +98,18 @@ std::optional<ogg_page> PageAt(std::span<const uint8_t> bytes, size_t at) {
     ogg_page_checksum_set(&copy);
     if (std::memcmp(header.data() + 22, head + 22, 4) != 0) return std::nullopt;
     return ogg_page{const_cast<unsigned char*>(head), copy.header_len, copy.body, copy.body_len};
+}
+
+// Whether a page starts at `at` that the data ends before the end of.
+bool CutShort(std::span<const uint8_t> bytes, size_t at) {
+    const uint8_t* head = bytes.data() + at;
+    const size_t left = bytes.size() - at;
+    if (left < 27 || std::memcmp(head, "OggS", 4) != 0) return left < 27;
+    const size_t headerSize = 27 + head[26];
+    if (left < headerSize) return true;
+    size_t bodySize = 0;
+    for (size_t i = 27; i < headerSize; ++i) bodySize += head[i];
+    return left - headerSize < bodySize;
 }
 
 size_t PageSize(const ogg_page& page) { return static_cast<size_t>(page.header_len + page.body_len); }
@@ -160,9 +172,9 @@ const vorbis_info* SetupOf(std::string_view identification, ogg_packet& packet, 
 
 // The format of a file of one logical stream, found as the decoder finds it when it opens the file: the length is the
 // last page's granule position less the stream's starting offset, which comes from the first audio page's granule
-// position and the block sizes of the packets up to it. Only the headers and those two pages are read, and no
-// decoder is built. Nothing for anything else (several streams, damage, gaps between pages, a sound the device
-// cannot play): the decoder is the one to answer for those.
+// position and the block sizes of the packets up to it. Only the headers, that page and the pages of the last stretch
+// are read, and no decoder is built. Nothing for anything else (several streams, damage, gaps between pages, a sound
+// the device cannot play): the decoder is the one to answer for those.
 std::optional<SoundFormat> QuickFormat(std::span<const uint8_t> bytes) {
     Headers headers;
     std::optional<ogg_page> page = PageAt(bytes, 0);
@@ -171,7 +183,7 @@ std::optional<SoundFormat> QuickFormat(std::span<const uint8_t> bytes) {
     ogg_stream_init(&headers.stream, serial);
     headers.streamOpen = true;
     size_t at = PageSize(*page);
-    ogg_stream_pagein(&headers.stream, &*page);
+    if (ogg_stream_pagein(&headers.stream, &*page) != 0) return std::nullopt;
     // The next page of the stream, taken in; false at the end, on damage or on another stream.
     const auto nextPage = [&] {
         page = PageAt(bytes, at);
@@ -224,14 +236,22 @@ std::optional<SoundFormat> QuickFormat(std::span<const uint8_t> bytes) {
         }
     }
 
-    // The last page, which must end the data, be of this stream and say where it ends. (The data is at least a page.)
-    constexpr size_t kLongestPage = 27 + 255 + 255 * 255;
-    const size_t earliest = bytes.size() > kLongestPage ? bytes.size() - kLongestPage : 0;
+    // The last page as the decoder finds it: walking forward through the last stretch of the data a page at a time,
+    // and past anything that is not an intact page to the next 'O'; a page cut short by the end ends the walk. A page
+    // of another stream leaves the answer to the decoder.
+    constexpr size_t kLastStretch = 65536;
     std::optional<ogg_page> last;
-    for (size_t start = bytes.size() - 26; start-- > earliest;) {
-        if (bytes[start] != 'O' || !(last = PageAt(bytes, start))) continue;
-        if (start + PageSize(*last) != bytes.size()) return std::nullopt;
-        break;
+    for (size_t start = bytes.size() > kLastStretch ? bytes.size() - kLastStretch : 0; bytes.size() - start >= 27;) {
+        if (std::optional<ogg_page> found = PageAt(bytes, start)) {
+            if (ogg_page_serialno(&*found) != serial) return std::nullopt;
+            last = found;
+            start += PageSize(*last);
+            continue;
+        }
+        if (CutShort(bytes, start)) break;
+        const void* next = std::memchr(bytes.data() + start + 1, 'O', bytes.size() - start - 1);
+        if (!next) break;
+        start = static_cast<size_t>(static_cast<const uint8_t*>(next) - bytes.data());
     }
     if (!last || ogg_page_serialno(&*last) != serial) return std::nullopt;
     const int64_t end = ogg_page_granulepos(&*last);

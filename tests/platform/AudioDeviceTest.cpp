@@ -111,6 +111,15 @@ TEST(SoundData, InspectingAgreesWithTheDecoder) {
         {"only the headers", tone.substr(0, tone.find("OggS", setup))},
     };
     files.insert(files.end(), std::begin(odd), std::end(odd));
+    // A page whose length, damaged with its checksum made good, runs over the start of the last page: the decoder's
+    // walk through the pages then never meets the last one.
+    const std::string longest = std::max_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
+                                    return a.second.size() < b.second.size();
+                                })->second;
+    const size_t before = longest.rfind("OggS", longest.rfind("OggS") - 1);
+    size_t lacing = before + 27;
+    while (longest[lacing] & 0x20) ++lacing;
+    files.emplace_back("a page that runs over the last one", Damaged(longest, lacing));
     for (const auto& [name, bytes] : files) EXPECT_EQ(InspectedAs(bytes), OpenedAs(bytes)) << name;
 }
 
