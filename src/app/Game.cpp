@@ -140,6 +140,9 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         // texts and settings.
         RegionalFixer::Init();
         Engine::Assets::Main().Prefetch({fmt::format("settings/{}.json", DataManager::ManagerFilename)});
+        // The language tables are read before the first scene, the one chosen only: each is parsed ahead, and the
+        // trees of the others go when the start ends.
+        Engine::Assets::Main().Prefetch(Engine::Assets::Main().List(LocalizationSettings::kFolder, ".json"));
         Engine::SceneManager::Prefetch(options.firstScene);
         if (!LoadSettings(error)) {
             Engine::Assets::Main().EndPrefetch();

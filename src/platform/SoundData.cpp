@@ -1,10 +1,17 @@
 #include "platform/SoundData.h"
 
+#include <ogg/ogg.h>
+#include <vorbis/codec.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/Files.h"
 
@@ -72,6 +79,186 @@ const vorbis_info& Open(MemoryStream& stream, VorbisFile& vorbis, const std::fil
     return *info;
 }
 
+// The whole, intact page that starts at `at`, if one does.
+std::optional<ogg_page> PageAt(std::span<const uint8_t> bytes, size_t at) {
+    constexpr size_t kFixedHeader = 27;
+    if (at > bytes.size() || bytes.size() - at < kFixedHeader) return std::nullopt;
+    const uint8_t* head = bytes.data() + at;
+    if (std::memcmp(head, "OggS", 4) != 0) return std::nullopt;
+    const size_t headerSize = kFixedHeader + head[26];
+    if (bytes.size() - at < headerSize) return std::nullopt;
+    size_t bodySize = 0;
+    for (size_t i = kFixedHeader; i < headerSize; ++i) bodySize += head[i];
+    if (bytes.size() - at - headerSize < bodySize) return std::nullopt;
+    // The checksum is computed over the page with its own field cleared, on a copy of the header.
+    std::array<unsigned char, kFixedHeader + 255> header;
+    std::memcpy(header.data(), head, headerSize);
+    ogg_page copy{header.data(), static_cast<long>(headerSize), const_cast<unsigned char*>(head + headerSize),
+                  static_cast<long>(bodySize)};
+    ogg_page_checksum_set(&copy);
+    if (std::memcmp(header.data() + 22, head + 22, 4) != 0) return std::nullopt;
+    return ogg_page{const_cast<unsigned char*>(head), copy.header_len, copy.body, copy.body_len};
+}
+
+// Whether a page starts at `at` that the data ends before the end of.
+bool CutShort(std::span<const uint8_t> bytes, size_t at) {
+    const uint8_t* head = bytes.data() + at;
+    const size_t left = bytes.size() - at;
+    if (left < 27 || std::memcmp(head, "OggS", 4) != 0) return left < 27;
+    const size_t headerSize = 27 + head[26];
+    if (left < headerSize) return true;
+    size_t bodySize = 0;
+    for (size_t i = 27; i < headerSize; ++i) bodySize += head[i];
+    return left - headerSize < bodySize;
+}
+
+size_t PageSize(const ogg_page& page) { return static_cast<size_t>(page.header_len + page.body_len); }
+
+/// The header state of one file, cleared on every way out.
+struct Headers {
+    ogg_stream_state stream{};
+    vorbis_info info{};
+    vorbis_comment comment{};
+    bool streamOpen = false;
+    Headers() {
+        vorbis_info_init(&info);
+        vorbis_comment_init(&comment);
+    }
+    ~Headers() {
+        if (streamOpen) ogg_stream_clear(&stream);
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info);
+    }
+};
+
+// Unpacking a setup header's codebooks is most of what opening a file costs, and the sounds of one encoding share
+// one setup: each distinct one (with the identification header it was read under) is unpacked once and kept.
+struct KnownSetup {
+    std::string identification, setup;
+    vorbis_info info{};
+    KnownSetup() { vorbis_info_init(&info); }
+    ~KnownSetup() { vorbis_info_clear(&info); }
+    KnownSetup(const KnownSetup&) = delete;
+    KnownSetup& operator=(const KnownSetup&) = delete;
+};
+
+constexpr size_t kMostKnownSetups = 8;
+std::mutex knownSetupsMutex;
+std::deque<KnownSetup> knownSetups;  // only added to, so their infos stay where they are
+
+std::string_view PacketBytes(const ogg_packet& packet) {
+    return {reinterpret_cast<const char*>(packet.packet), static_cast<size_t>(packet.bytes)};
+}
+
+// The setup read under `identification`: one known before, or else `packet` unpacked into `headers` (kept for the
+// next file when there is room); null for a setup the decoder refuses.
+const vorbis_info* SetupOf(std::string_view identification, ogg_packet& packet, Headers& headers) {
+    const std::string_view setup = PacketBytes(packet);
+    {
+        std::lock_guard lock(knownSetupsMutex);
+        for (const KnownSetup& known : knownSetups) {
+            if (known.identification == identification && known.setup == setup) return &known.info;
+        }
+    }
+    if (vorbis_synthesis_headerin(&headers.info, &headers.comment, &packet) != 0) return nullptr;
+    std::lock_guard lock(knownSetupsMutex);
+    if (knownSetups.size() >= kMostKnownSetups) return &headers.info;
+    KnownSetup& known = knownSetups.emplace_back();
+    known.identification = identification;
+    known.setup = setup;
+    std::swap(known.info, headers.info);
+    return &known.info;
+}
+
+// The format of a file of one logical stream, found as the decoder finds it when it opens the file: the length is the
+// last page's granule position less the stream's starting offset, which comes from the first audio page's granule
+// position and the block sizes of the packets up to it. Only the headers, that page and the pages of the last stretch
+// are read, and no decoder is built. Nothing for anything else (several streams, damage, gaps between pages, a sound
+// the device cannot play): the decoder is the one to answer for those.
+std::optional<SoundFormat> QuickFormat(std::span<const uint8_t> bytes) {
+    Headers headers;
+    std::optional<ogg_page> page = PageAt(bytes, 0);
+    if (!page || !ogg_page_bos(&*page)) return std::nullopt;
+    const int serial = ogg_page_serialno(&*page);
+    ogg_stream_init(&headers.stream, serial);
+    headers.streamOpen = true;
+    size_t at = PageSize(*page);
+    if (ogg_stream_pagein(&headers.stream, &*page) != 0) return std::nullopt;
+    // The next page of the stream, taken in; false at the end, on damage or on another stream.
+    const auto nextPage = [&] {
+        page = PageAt(bytes, at);
+        if (!page || ogg_page_bos(&*page) || ogg_page_serialno(&*page) != serial) return false;
+        at += PageSize(*page);
+        return ogg_stream_pagein(&headers.stream, &*page) == 0;
+    };
+
+    ogg_packet packet;
+    if (ogg_stream_packetout(&headers.stream, &packet) <= 0 || !vorbis_synthesis_idheader(&packet) ||
+        vorbis_synthesis_headerin(&headers.info, &headers.comment, &packet) != 0) {
+        return std::nullopt;
+    }
+    const std::string identification(PacketBytes(packet));
+    if (headers.info.channels < 1 || headers.info.channels > 2 || headers.info.rate <= 0) return std::nullopt;
+    const SoundFormat read{headers.info.channels, static_cast<int>(headers.info.rate), 0};
+    if (!nextPage()) return std::nullopt;
+    const vorbis_info* setup = nullptr;
+    for (int header = 1; header < 3;) {
+        const int got = ogg_stream_packetout(&headers.stream, &packet);
+        if (got < 0) return std::nullopt;
+        if (got == 0) {
+            if (!nextPage()) return std::nullopt;
+            continue;
+        }
+        if (header == 1) {
+            if (vorbis_synthesis_headerin(&headers.info, &headers.comment, &packet) != 0) return std::nullopt;
+        } else if (!(setup = SetupOf(identification, packet, headers))) {
+            return std::nullopt;
+        }
+        ++header;
+    }
+
+    // Where the audio starts: the first page with a granule position, less the samples its packets (and any before it)
+    // make. Short of zero means samples trimmed off the start, which starts it at zero.
+    int64_t accumulated = 0;
+    long lastBlock = -1;
+    for (;;) {
+        if (!nextPage()) return std::nullopt;
+        for (int got; (got = ogg_stream_packetout(&headers.stream, &packet)) != 0;) {
+            if (got < 0) continue;
+            const long block = vorbis_packet_blocksize(const_cast<vorbis_info*>(setup), &packet);
+            if (block < 0) continue;
+            if (lastBlock != -1) accumulated += (lastBlock + block) >> 2;
+            lastBlock = block;
+        }
+        if (const int64_t granule = ogg_page_granulepos(&*page); granule != -1) {
+            accumulated = std::max<int64_t>(granule - accumulated, 0);
+            break;
+        }
+    }
+
+    // The last page as the decoder finds it: walking forward through the last stretch of the data a page at a time,
+    // and past anything that is not an intact page to the next 'O'; a page cut short by the end ends the walk. A page
+    // of another stream leaves the answer to the decoder.
+    constexpr size_t kLastStretch = 65536;
+    std::optional<ogg_page> last;
+    for (size_t start = bytes.size() > kLastStretch ? bytes.size() - kLastStretch : 0; bytes.size() - start >= 27;) {
+        if (std::optional<ogg_page> found = PageAt(bytes, start)) {
+            if (ogg_page_serialno(&*found) != serial) return std::nullopt;
+            last = found;
+            start += PageSize(*last);
+            continue;
+        }
+        if (CutShort(bytes, start)) break;
+        const void* next = std::memchr(bytes.data() + start + 1, 'O', bytes.size() - start - 1);
+        if (!next) break;
+        start = static_cast<size_t>(static_cast<const uint8_t*>(next) - bytes.data());
+    }
+    if (!last || ogg_page_serialno(&*last) != serial) return std::nullopt;
+    const int64_t end = ogg_page_granulepos(&*last);
+    if (end <= accumulated) return std::nullopt;
+    return SoundFormat{read.channels, read.sampleRate, end - accumulated};
+}
+
 }  // namespace
 
 SoundData SoundData::LoadOgg(const std::filesystem::path& file) {
@@ -80,6 +267,7 @@ SoundData SoundData::LoadOgg(const std::filesystem::path& file) {
 }
 
 SoundFormat SoundData::InspectOgg(std::span<const uint8_t> bytes, std::string_view name) {
+    if (std::optional<SoundFormat> format = QuickFormat(bytes)) return *format;
     MemoryStream stream{bytes};
     VorbisFile vorbis;
     const vorbis_info& info = Open(stream, vorbis, std::filesystem::path(name));

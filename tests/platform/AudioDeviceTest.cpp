@@ -1,6 +1,8 @@
 #include "platform/AudioDevice.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
 #include <chrono>
 #include <thread>
@@ -47,6 +49,78 @@ std::shared_ptr<const std::string> TestBytes(const char* name) {
 SoundFormat FormatOf(const char* name) {
     const auto bytes = TestBytes(name);
     return SoundData::InspectOgg({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, name);
+}
+
+// What inspecting a file answers, or the error it throws, beside what the decoder answers on opening it.
+std::string InspectedAs(const std::string& bytes) {
+    try {
+        const SoundFormat format =
+            SoundData::InspectOgg({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, "sounds/a.ogg");
+        return fmt::format("{} channels at {} Hz, {} frames", format.channels, format.sampleRate, format.frames);
+    } catch (const FileError& e) {
+        return e.what();
+    }
+}
+
+std::string OpenedAs(const std::string& bytes) {
+    try {
+        const SoundStream stream(std::make_shared<const std::string>(bytes), "sounds/a.ogg");
+        const SoundFormat& format = stream.Format();
+        return fmt::format("{} channels at {} Hz, {} frames", format.channels, format.sampleRate, format.frames);
+    } catch (const FileError& e) {
+        return e.what();
+    }
+}
+
+// `bytes` with the byte at `at` changed and the checksum of its page made good again, so that the damage reaches the
+// headers' reader rather than being caught as a damaged page.
+std::string Damaged(std::string bytes, size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+    const size_t start = bytes.rfind("OggS", at);
+    auto* head = reinterpret_cast<unsigned char*>(bytes.data() + start);
+    ogg_page page{head, 27 + head[26], nullptr, 0};
+    for (int i = 0; i < head[26]; ++i) page.body_len += head[27 + i];
+    page.body = head + page.header_len;
+    ogg_page_checksum_set(&page);
+    return bytes;
+}
+
+// Inspecting reads the headers and the last page without opening the decoder; its answer must be the decoder's, for
+// every sound the game ships (most share one setup, which is unpacked only for the first) and for odd and damaged
+// files, where the decoder is left to answer.
+TEST(SoundData, InspectingAgreesWithTheDecoder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& folder : ContentFolders()) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".ogg") files.emplace_back(entry.path().string(), ReadFile(entry.path()));
+        }
+    }
+    ASSERT_GE(files.size(), 10u) << "the game's sounds were not found";
+    const std::string tone = ReadFile(Testing::TestData("tone.ogg"));
+    const size_t setup = tone.find("\x05vorbis");
+    ASSERT_NE(setup, std::string::npos);
+    const std::pair<std::string, std::string> odd[] = {
+        {"tone", tone},
+        {"a stereo stream chained to a mono one", ReadFile(Testing::TestData("tone_then_stereo.ogg"))},
+        {"the same stream twice over", tone + tone},
+        {"junk after the last page", tone + "junk"},
+        {"the last page cut short", tone.substr(0, tone.size() - 10)},
+        {"a damaged last page", tone.substr(0, tone.size() - 5) + "xxxxx"},
+        {"a damaged setup header", Damaged(tone, setup + 2)},
+        {"a mistaken channel count", Damaged(tone, tone.find("\x01vorbis") + 11)},
+        {"only the headers", tone.substr(0, tone.find("OggS", setup))},
+    };
+    files.insert(files.end(), std::begin(odd), std::end(odd));
+    // A page whose length, damaged with its checksum made good, runs over the start of the last page: the decoder's
+    // walk through the pages then never meets the last one.
+    const std::string longest = std::max_element(files.begin(), files.end(), [](const auto& a, const auto& b) {
+                                    return a.second.size() < b.second.size();
+                                })->second;
+    const size_t before = longest.rfind("OggS", longest.rfind("OggS") - 1);
+    size_t lacing = before + 27;
+    while (longest[lacing] & 0x20) ++lacing;
+    files.emplace_back("a page that runs over the last one", Damaged(longest, lacing));
+    for (const auto& [name, bytes] : files) EXPECT_EQ(InspectedAs(bytes), OpenedAs(bytes)) << name;
 }
 
 TEST(SoundStream, DecodesInPiecesWhatTheWholeDecodeGives) {
