@@ -178,6 +178,7 @@ TEST_F(ItemHintTest, ANewTargetStartsFromAnEmptyBubble) {
     recipe.Time = 60;
     hint->Init(&recipe, target, false);
     EXPECT_EQ(gui->Find("Hint/Bubble/Entries")->GetComponent<GUIList>()->Count(), 1);
+    EXPECT_TRUE(Shown("Entries"));
     EXPECT_TRUE(Shown("Time"));
     EntityData* bakery = (*EntityDatabase::Instance())["bakery"];
     ASSERT_NE(bakery, nullptr);
@@ -185,6 +186,8 @@ TEST_F(ItemHintTest, ANewTargetStartsFromAnEmptyBubble) {
     EXPECT_TRUE(hint->IsOpened());
     EXPECT_EQ(Text("Title"), ExLocalization::CapitalLocalize("entity_bakery"));
     EXPECT_EQ(gui->Find("Hint/Bubble/Entries")->GetComponent<GUIList>()->Count(), 0);
+    // An empty row would keep its height in the bubble, a blank band above the buttons.
+    EXPECT_FALSE(Shown("Entries"));
     EXPECT_FALSE(Shown("Time"));
     EXPECT_FALSE(Shown("Icon"));
 }

@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 #include "core_ext/localization/ExLocalization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gui/lists/GUIList.h"
@@ -15,11 +16,12 @@ namespace Dravik {
 namespace {
 
 constexpr const char* kStorageWindow = R"({ "name": "Storage", "active": false, "RectTransform": {},
-    "UIStorage": { "storeName": "@Name", "progressBars": ["@Bar"], "extendButton": "@Extend" },
+    "UIStorage": { "storeName": "@Name", "progressBars": ["@Bar"], "extendButton": "@Extend", "goodsArea": "@Goods" },
     "children": [
       { "name": "Name", "RectTransform": {}, "Text": {} },
       { "name": "Bar", "RectTransform": {}, "UIValueSlider": {} },
-      { "name": "Extend", "RectTransform": {}, "Button": { "onClick": "@/Storage:UIStorage.ExtendButton" } } ] })";
+      { "name": "Goods", "RectTransform": { "sizeDelta": [0, 300] } },
+      { "name": "Extend", "RectTransform": { "sizeDelta": [500, 150] }, "Button": { "onClick": "@/Storage:UIStorage.ExtendButton" } } ] })";
 
 /// The storage window under an interface root, and every upgrade dialog asked for, with the action it was given.
 class UIStorageTest : public HudTesting::HudFixture {
@@ -86,14 +88,20 @@ TEST_F(UIStorageTest, AnUpgradeRequestIsAnsweredAndItsActionPaysOrOffersTheShort
 }
 
 TEST_F(UIStorageTest, TheButtonIsHiddenForAStorageThatCannotGrowAndWhileGoodsAreChosen) {
+    // The goods' well takes the hidden button's place only while browsing: the picker needs it back.
+    const auto goodsHeight = [this] {
+        return window->GetNode().Find("Goods")->GetComponent<Engine::RectTransform>()->SizeDelta().y;
+    };
     window->Show(&items->Storages.front());
     Frames(2);
     EXPECT_FALSE(window->GetNode().Find("Extend")->ActiveSelf());
+    EXPECT_EQ(goodsHeight(), 450);
     window->Close();
     Frames(2);
     window->Show(&Barn());
     Frames(2);
     EXPECT_TRUE(window->GetNode().Find("Extend")->ActiveSelf());
+    EXPECT_EQ(goodsHeight(), 300);
     window->Close();
     Frames(2);
     // Choosing goods from the same storage: the picker stands where the button was.
@@ -101,6 +109,7 @@ TEST_F(UIStorageTest, TheButtonIsHiddenForAStorageThatCannotGrowAndWhileGoodsAre
     window->GetItem(&target, nullptr, nullptr);
     Frames(2);
     EXPECT_FALSE(window->GetNode().Find("Extend")->ActiveSelf());
+    EXPECT_EQ(goodsHeight(), 300);
     window->Close();
     Frames(2);
     window->Show(&Barn());

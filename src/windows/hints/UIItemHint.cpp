@@ -87,7 +87,11 @@ void UIItemHint::ResetContent() {
     if (Engine::Node* panel = timePanel.Get()) panel->SetActive(false);
     Show(sourceImage.Get(), false);
     Show(ShowButton.Get(), false);
-    if (GUIList* entries = componentsItems.Get()) entries->Clear();
+    // An empty row of entries would still keep its height in the bubble's layout.
+    if (GUIList* entries = componentsItems.Get()) {
+        entries->Clear();
+        entries->GetNode().SetActive(false);
+    }
 }
 
 bool UIItemHint::TryOpenHint(Engine::Key identity, Engine::Node* tapTarget) {
@@ -153,6 +157,7 @@ void UIItemHint::FillEntries(const std::vector<Item>& entries) {
     GUIList* list = componentsItems.Get();
     if (!list) return;
     list->Clear();
+    list->GetNode().SetActive(!entries.empty());
     for (size_t i = 0; i < entries.size(); ++i)
         if (auto* view = list->GetItem<ItemPrefab>(static_cast<int>(i), true))
             view->Init(&entries[i], true, true, true);

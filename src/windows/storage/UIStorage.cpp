@@ -11,6 +11,7 @@
 #include "core_ext/localization/Language.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "entities/EntityBase.h"
@@ -46,6 +47,7 @@ void UIStorage::Describe(Engine::Type<UIStorage>& type) {
     type.Field("loadGoodsWindow", &UIStorage::loadGoodsWindow);
     type.Field("bonusSize", &UIStorage::bonusSize);
     type.Field("emptyNote", &UIStorage::emptyNote);
+    type.Field("goodsArea", &UIStorage::goodsArea);
     type.Field("Categories", &UIStorage::Categories);
     type.Method("ExtendButton", &UIStorage::ExtendButton);
 }
@@ -410,6 +412,15 @@ void UIStorage::Refresh() {
     const auto price = storage && !storage->Unlimited ? storage->UpgradePrice() : std::nullopt;
     // While goods are being chosen the picker stands in the enlarge button's place.
     if (extendButton) extendButton->GetNode().SetActive(price.has_value() && mode == StorageMode::Browsing);
+    // A storage that cannot grow leaves the button's place to its goods rather than to an empty band.
+    if (goodsArea) {
+        if (!goodsHeight) goodsHeight = goodsArea->SizeDelta().y;
+        float grow = 0;
+        if (extendButton && !price && mode == StorageMode::Browsing)
+            if (const auto* button = extendButton->GetComponent<Engine::RectTransform>())
+                grow = button->SizeDelta().y + button->AnchoredPosition().y;
+        goodsArea->SetSizeDelta({goodsArea->SizeDelta().x, *goodsHeight + grow});
+    }
     if (extendPrice && price) {
         const int count = static_cast<int>(price->size());
         extendPrice->Clear(count, true);

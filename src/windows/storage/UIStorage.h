@@ -16,6 +16,7 @@
 
 namespace Engine {
 class Button;
+class RectTransform;
 namespace Ui {
 class Image;
 }
@@ -127,6 +128,9 @@ private:
     Engine::Ref<Engine::Text> bonusSize;
     /// Shown while the list has nothing to show.
     Engine::Ref<Engine::Node> emptyNote;
+    /// The well the goods lie in; it reaches down into the enlarge button's place while that button is hidden.
+    Engine::Ref<Engine::RectTransform> goodsArea;
+    std::optional<float> goodsHeight;  // the well's authored height
     std::string targetName;
     StorageMode mode = StorageMode::Browsing;
     StorageLimitMode limitMode = StorageLimitMode::Normal;
