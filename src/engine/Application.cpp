@@ -62,6 +62,10 @@ bool Application::Open(std::string& error) {
         return false;
     }
     OnRender.Add(sceneRenderer.get(), [this] { DrawScene(); });
+    // A software driver sets up the window's buffer the first time it is drawn to. Cleared now, that happens on the
+    // driver's threads while the game loads, not in the first frame.
+    sceneRenderer->Device().Clear({0, 0, 0, 1});
+    sceneRenderer->Device().Flush();
     return true;
 }
 
