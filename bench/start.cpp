@@ -31,6 +31,7 @@
 #include "gui/GUIManager.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Memory.h"
 #include "support/BenchApplication.h"
 #include "support/InnBoard.h"
 
@@ -93,6 +94,7 @@ bool TapThroughTheComic(Application& application, SteppedClock& clock) {
 // the window, then, with `board`, taps through the opening comic and opens the inn's full board for a while; last the
 // peak resident memory.
 int RunGame(const std::filesystem::path& dataDir, bool board) {
+    ReserveHeap(Dravik::Game::HeapReserve);
     SteppedClock clock(SteppedClock::ParseUtc("2027-03-01T12:00:00"));
     ApplicationOptions options;
     options.window.size = IVec2(540, 960);
@@ -101,15 +103,18 @@ int RunGame(const std::filesystem::path& dataDir, bool board) {
     options.clock = &clock;
     options.drawOnRequest = true;
     Application application(options);
+    const Dravik::GameOptions game{dataDir, "loading"};
+    Dravik::Game::Prepare(game);
     std::string error;
     if (!application.Open(error)) {
         std::fprintf(stderr, "bench_start: %s\n", error.c_str());
+        Dravik::Game::Stop();
         return 1;
     }
     application.GetWindow()->SetSwapInterval(0);
     SceneRenderer& renderer = *application.GetSceneRenderer();
     application.OnFrameDrawn.Add(&renderer, [&renderer] { renderer.Device().Finish(); });
-    if (!Dravik::Game::Start(application, {dataDir, "loading"}, error)) {
+    if (!Dravik::Game::Start(application, game, error)) {
         std::fprintf(stderr, "bench_start: the game did not start: %s\n", error.c_str());
         return 1;
     }

@@ -80,11 +80,16 @@
 #include "windows/fireworks/FestivalFireworks.h"
 #include "windows/settings/UISettingsInterface.h"
 
+#include <future>
+
 namespace Dravik {
 
 namespace {
 std::unique_ptr<Engine::Preferences> preferences;
 std::unique_ptr<Engine::InstanceLock> instanceLock;
+// The settings being read on their own thread, from Prepare until Start or Stop waits for them: the reason they did
+// not load, or empty.
+std::future<std::string> settingsLoad;
 }  // namespace
 
 Engine::Preferences& Game::Preferences() {
@@ -93,6 +98,8 @@ Engine::Preferences& Game::Preferences() {
 }
 
 void Game::Stop() {
+    if (settingsLoad.valid()) settingsLoad.wait();
+    settingsLoad = {};
     Engine::Assets::Main().EndPrefetch();
     PlayerProfileLocal::UsePreferences(nullptr);
     Language::UsePreferences(nullptr);
@@ -133,7 +140,8 @@ void Game::End() {
     DataManager::Reset();
 }
 
-bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
+void Game::Prepare(const GameOptions& options) {
+    if (settingsLoad.valid()) return;
     try {
         Engine::Assets::Main().SetRoots(Engine::ContentFolders());
         // The number culture goes first, before the workers that parse the content ahead start: the others read
@@ -144,10 +152,29 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
         // trees of the others go when the start ends.
         Engine::Assets::Main().Prefetch(Engine::Assets::Main().List(LocalizationSettings::kFolder, ".json"));
         Engine::SceneManager::Prefetch(options.firstScene);
-        if (!LoadSettings(error)) {
-            Engine::Assets::Main().EndPrefetch();
-            return false;
-        }
+        // Until Start or Stop has waited for it, nothing else touches the asset store: opening the window does not.
+        settingsLoad = std::async(std::launch::async, [] { return LoadSettings(); });
+    } catch (const std::exception& e) {
+        // Start tells it.
+        std::promise<std::string> failed;
+        failed.set_value(e.what());
+        settingsLoad = failed.get_future();
+    }
+}
+
+bool Game::SettingsLoaded(std::string& error) {
+    error = settingsLoad.get();
+    settingsLoad = {};
+    return error.empty();
+}
+
+bool Game::Start(Engine::Application& application, const GameOptions& options, std::string& error) {
+    Prepare(options);
+    if (!SettingsLoaded(error)) {
+        Engine::Assets::Main().EndPrefetch();
+        return false;
+    }
+    try {
         const std::filesystem::path dataFolder = Engine::DataFolder(options.dataDir);
         // A second copy on the same data would save over the first one's progress. A restart within this process
         // lets its own lock go first.
@@ -288,7 +315,7 @@ bool Game::Start(Engine::Application& application, const GameOptions& options, s
     return true;
 }
 
-bool Game::LoadSettings(std::string& error) {
+std::string Game::LoadSettings() {
     // Without its rules the game would show an empty town at level 1 and then save that over the progress.
     try {
         DataManager::Get(Engine::Asset::StaticType());
@@ -297,13 +324,14 @@ bool Game::LoadSettings(std::string& error) {
             assets.Load<LocalizationSettings>(LocalizationSettings::kPath);
     } catch (const Engine::ContentError& e) {
         DataManager::Reset();
-        error = fmt::format(
+        return fmt::format(
             "A settings file of the game does not load, so the game does not start; the saved "
             "progress is left as it is.\n{}",
             e.what());
-        return false;
+    } catch (const std::exception& e) {
+        return e.what();
     }
-    return true;
+    return {};
 }
 
 void Game::StartCoreRuntime() {

@@ -7,9 +7,11 @@
 #include "base/Log.h"
 #include "engine/Application.h"
 #include "network/Invitations.h"
+#include "platform/Memory.h"
 #include "platform/services/Alert.h"
 
 int main(int argc, char** argv) {
+    Engine::ReserveHeap(Dravik::Game::HeapReserve);
     CLI::App cli{"Mendwick: merge, build and decorate a storm-battered town."};
     std::string dataDir, size, scene = "loading", link;
     bool verbose = false;
@@ -36,14 +38,16 @@ int main(int argc, char** argv) {
     }
     Engine::Application application(options);
     Engine::Application::QuitOnSignals();
-    std::string error;
-    if (!application.Open(error)) {
-        std::fprintf(stderr, "mendwick: %s\n", error.c_str());
-        return 1;
-    }
     Dravik::GameOptions game;
     game.dataDir = dataDir;
     game.firstScene = scene;
+    Dravik::Game::Prepare(game);
+    std::string error;
+    if (!application.Open(error)) {
+        std::fprintf(stderr, "mendwick: %s\n", error.c_str());
+        Dravik::Game::Stop();
+        return 1;
+    }
     if (!Dravik::Game::Start(application, game, error)) {
         Engine::Alert::Show("Mendwick could not start", error);
         return 1;

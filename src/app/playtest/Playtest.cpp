@@ -152,6 +152,8 @@ void Playtest::Start() {
     NativeTools::SetLinks(std::make_shared<LoggedLinks>());
     // An exchange takes a tenth of a second of game time, however long the server takes to answer.
     exchanges = std::make_unique<SteppedExchanges>(static_cast<int>(std::ceil(0.1 / clock.FrameSeconds() - 1e-9)));
+    // As the game starts: the settings load while the window opens.
+    Game::Prepare({DeviceFolder(), options.scene});
     OpenApplication();
     if (!options.clipboard.empty()) Engine::SetClipboardText(options.clipboard);
     // Each data folder is a device of its own to the server, as two phones are.
