@@ -14,9 +14,11 @@
 #include <optional>
 #include <system_error>
 
+#include "app/Game.h"
 #include "app/playtest/Playtest.h"
 #include "base/Log.h"
 #include "platform/Files.h"
+#include "platform/Memory.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ int Continue(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Memory as the game keeps it.
+    Engine::ReserveHeap(Dravik::Game::HeapReserve);
     CLI::App cli{"Plays Mendwick from a script on a stepped clock, offscreen."};
     cli.footer(R"(Commands, one a line (# starts a comment); T is a path's tail, "a text", cell X Y or a pixel X,Y:
   tap T, hold T SECONDS, drag T T [SECONDS], pinch FACTOR, back, type TEXT   input
