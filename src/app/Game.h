@@ -31,8 +31,9 @@ public:
     static constexpr size_t HeapReserve = size_t(128) << 20;
 
     /// Finds the content and begins to read the settings on a thread of their own, so that they load while the
-    /// window opens: neither needs the other, and the two take about as long. Optional: Start prepares when nothing
-    /// was, and waits for the settings.
+    /// window opens: neither needs the other, and the two take about as long. Called once the application is made
+    /// and before it opens, as the settings read its clock. Optional: Start prepares when nothing was, and waits
+    /// for the settings.
     static void Prepare(const GameOptions& options);
     /// False with a reason when the content is missing, a settings asset does not load or the first scene does not
     /// load; nothing is saved then.

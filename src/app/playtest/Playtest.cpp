@@ -152,8 +152,6 @@ void Playtest::Start() {
     NativeTools::SetLinks(std::make_shared<LoggedLinks>());
     // An exchange takes a tenth of a second of game time, however long the server takes to answer.
     exchanges = std::make_unique<SteppedExchanges>(static_cast<int>(std::ceil(0.1 / clock.FrameSeconds() - 1e-9)));
-    // As the game starts: the settings load while the window opens.
-    Game::Prepare({DeviceFolder(), options.scene});
     OpenApplication();
     if (!options.clipboard.empty()) Engine::SetClipboardText(options.clipboard);
     // Each data folder is a device of its own to the server, as two phones are.
@@ -174,8 +172,13 @@ void Playtest::OpenApplication() {
     appOptions.clock = &clock;
     appOptions.drawOnRequest = true;
     application = std::make_unique<Engine::Application>(appOptions);
+    // As the game starts: the settings load while the window opens.
+    Game::Prepare({DeviceFolder(), scene});
     std::string error;
-    if (!application->Open(error)) throw PlayScriptError(fmt::format("{}: {}", script.name, error));
+    if (!application->Open(error)) {
+        Game::Stop();
+        throw PlayScriptError(fmt::format("{}: {}", script.name, error));
+    }
     application->OnFrameDrawn.Add(this, &Playtest::SaveShot);
 }
 
